@@ -99,7 +99,10 @@ TF_Patrimonio::TF_Patrimonio(QWidget* parent, const registers::Context& ctx)
     core().withinDelete = [this](kit::db::Transaction&) {
         description_ = query().field(QStringLiteral("DESCRICAO")).asString();
     };
-    core().afterDelete = [this] { audit(kAlteracao + description_); };
+    core().afterDelete = [this] {
+        audit(kAlteracao + description_);
+        followRow();
+    };
 
     using kit::ui::onClicked;
     onClicked(ui->BitBtn1, this, [this] { listOrderedBy(QStringLiteral("DESCRICAO")); });
@@ -140,6 +143,16 @@ bool TF_Patrimonio::bt_incluiClick()
         return false;
     ui->DateTimePicker1->setDate(QDate::currentDate());
     return true;
+}
+
+// The picker is no box of the row: after a cancelled edit it shows the date
+// of the row current again, so a later change never stores the date given up.
+bool TF_Patrimonio::bt_cancelaClick()
+{
+    const bool done = RegisterForm::bt_cancelaClick();
+    if (done)
+        followRow();
+    return done;
 }
 
 bool TF_Patrimonio::bt_pesquisaClick()

@@ -29,6 +29,7 @@ public:
 
     bool bt_incluiClick() override;
     bool bt_pesquisaClick() override;
+    bool bt_cancelaClick() override;
     // "Ordem Alfabética", "Ordem de Data", "Ordem de Código".
     void listOrderedBy(const QString& column);
     // "Calcular": both totals of the list into Label9 and Label10.

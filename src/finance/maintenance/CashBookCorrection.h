@@ -37,6 +37,9 @@ struct CashCorrection {
 void applyCorrection(kit::db::DataSet& ds, const CashCorrection& c);
 void applyAccount(kit::db::DataSet& ds, const QString& banco, const QString& conta);
 
+// "Confirma" of an account move with no account picked in "Para Conta:".
+inline const QString kEscolhaConta = QStringLiteral("Selecione a conta em \"Para Conta:\".");
+
 inline const QString kCorrecaoSaldos =
     QStringLiteral("É necessário ir na opção Utilitários -> Correção de Saldos\nExecute a operação");
 

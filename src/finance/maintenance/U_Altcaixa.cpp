@@ -7,6 +7,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/OnExit.h"
@@ -56,6 +57,8 @@ TF_Altcaixa::TF_Altcaixa(QWidget* parent, const registers::Context& ctx)
                     a.value(QStringLiteral("DESCRI")).toString(),
                 QStringList{a.value(QStringLiteral("CONTA")).toString(), a.value(QStringLiteral("BANCO")).toString()});
     }
+    // No account is taken for the user: a move goes where one was picked.
+    ui->DBLookupComboBox1->setCurrentIndex(-1);
 
     kit::ui::onExit(ui->MaskEdit2, this, [this] { listar(true); });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this] { listar(false); });
@@ -131,6 +134,12 @@ bool TF_Altcaixa::postAndCommit()
     return ok;
 }
 
+// The posting the boxes show when "Confirma" is pressed.
+kit::ui::AskedRow TF_Altcaixa::shownPosting(const QVariant& codigo)
+{
+    return kit::ui::AskedRow(*postings_, {QStringLiteral("CODIGO")}, {codigo});
+}
+
 bool TF_Altcaixa::confirmaValores()
 {
     if (!postings_->isActive() || postings_->isEmpty())
@@ -139,13 +148,19 @@ bool TF_Altcaixa::confirmaValores()
         prompts().warning(ui->MaskEdit3->refusal());
         return false;
     }
-    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
-        return false;
-    applyCorrection(*postings_, {.dtlan = ui->MaskEdit3->date(),
-                                 .hist = ui->Edit2->text(),
-                                 .hist1 = ui->Edit3->text(),
-                                 .numd = ui->Edit4->text()});
-    return postAndCommit();
+    // What was typed, kept before the question: a list read again meanwhile
+    // refills the boxes.
+    const CashCorrection typed{.dtlan = ui->MaskEdit3->date(),
+                               .hist = ui->Edit2->text(),
+                               .hist1 = ui->Edit3->text(),
+                               .numd = ui->Edit4->text()};
+    bool saved = false;
+    kit::ui::actOnAskedRow(shownPosting(postings_->value(QStringLiteral("CODIGO"))),
+                           QStringLiteral("Confirma a gravação?"), [&](const kit::ui::AskedRow&) {
+                               applyCorrection(*postings_, typed);
+                               saved = postAndCommit();
+                           });
+    return saved;
 }
 
 bool TF_Altcaixa::gravaDocumento(int row, const QString& typed)
@@ -165,18 +180,26 @@ void TF_Altcaixa::alterarConta()
 
 bool TF_Altcaixa::confirmaConta()
 {
-    if (!postings_->isActive() || postings_->isEmpty() || ui->DBLookupComboBox1->currentIndex() < 0)
+    if (!postings_->isActive() || postings_->isEmpty())
         return false;
-    if (!prompts().confirm(QStringLiteral("Confirma a alteração desta conta?")))
+    if (ui->DBLookupComboBox1->currentIndex() < 0) {
+        prompts().warning(kEscolhaConta);
         return false;
-    // The row whose account "Para Conta:" shows.
-    if (hold_.active() && !postings_->locate(QStringLiteral("CODIGO"), hold_.key()))
-        return false;
+    }
     const QStringList chosen = ui->DBLookupComboBox1->currentData().toStringList();
-    applyAccount(*postings_, chosen.value(1), chosen.value(0));
-    if (!postAndCommit())
+    // The row whose account "Para Conta:" shows.
+    const QVariant shown = hold_.active() ? hold_.key() : postings_->value(QStringLiteral("CODIGO"));
+    bool moved = false;
+    kit::ui::actOnAskedRow(shownPosting(shown), QStringLiteral("Confirma a alteração desta conta?"),
+                           [&](const kit::ui::AskedRow&) {
+                               applyAccount(*postings_, chosen.value(1), chosen.value(0));
+                               moved = postAndCommit();
+                           });
+    if (!moved)
         return false;
     hold_.end();
+    // The next move is picked again.
+    ui->DBLookupComboBox1->setCurrentIndex(-1);
     // The balances follow only through the balance correction.
     prompts().information(kCorrecaoSaldos);
     return true;

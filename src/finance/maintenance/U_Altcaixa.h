@@ -4,6 +4,7 @@
 // to another account.
 #pragma once
 
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/EditHold.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -39,6 +40,7 @@ public:
 
 private:
     void rowReached();
+    kit::ui::AskedRow shownPosting(const QVariant& codigo);
     bool postAndCommit();
 
     registers::Context ctx_;

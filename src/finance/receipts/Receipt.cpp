@@ -4,6 +4,7 @@
 #include "finance/receipts/AmountInWords.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/report/RowSource.h"
 #include "shell/TableKeys.h"
 #include "shell/routines/MonthDates.h"
@@ -106,8 +107,8 @@ bool deleteReceipt(kit::db::Database& db, int numero)
     return ledger::runAction(
                db,
                [&](kit::db::Transaction& tr) {
-                   kit::db::execute(tr, QStringLiteral("delete from RECIBO where NUMERO = :n"),
-                                    {{QStringLiteral("n"), numero}});
+                   kit::db::updateOne(tr, QStringLiteral("delete from RECIBO where NUMERO = :n"),
+                                      {{QStringLiteral("n"), numero}});
                },
                kErroExclusao) == ledger::ActionEnd::Committed;
 }

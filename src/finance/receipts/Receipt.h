@@ -66,7 +66,8 @@ std::optional<Receipt> readReceipt(kit::db::Transaction& tr, int numero);
 std::optional<int> saveReceipt(kit::db::Database& db, Receipt r);
 
 // "Excluir": deletes receipt `numero` in one transaction; false when it
-// failed ("Houve erro na exclusão!" shown).
+// failed ("Houve erro na exclusão!" shown, with why when another seat
+// deleted it meanwhile).
 bool deleteReceipt(kit::db::Database& db, int numero);
 
 }  // namespace finance::receipts

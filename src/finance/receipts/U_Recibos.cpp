@@ -9,6 +9,7 @@
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/OnExit.h"
@@ -104,11 +105,23 @@ void TF_Recibos::typing(bool on)
         hold_.begin(QVariant(), {ui->BitBtn7});
     else
         hold_.end();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn7, ui->BitBtn8})
-        w->setEnabled(!on);
+    ui->BitBtn1->setEnabled(!on);
+    ui->BitBtn7->setEnabled(!on);
     ui->BitBtn4->setEnabled(on);
     ui->BitBtn5->setEnabled(on);
     ui->SpeedButton1->setEnabled(on);
+    showing(on ? std::nullopt : shown_);
+}
+
+// The receipt the boxes show, or none. "Excluir" and "Imprimir" act on it
+// and on nothing else: with empty boxes they are off, whatever row the list
+// stands on.
+void TF_Recibos::showing(std::optional<int> numero)
+{
+    shown_ = numero;
+    const bool idle = !ui->BitBtn5->isEnabled();
+    ui->BitBtn2->setEnabled(idle && shown_.has_value());
+    ui->BitBtn8->setEnabled(idle && shown_.has_value());
 }
 
 void TF_Recibos::BitBtn1Click()
@@ -127,10 +140,6 @@ void TF_Recibos::BitBtn4Click()
     clearBoxes();
     ui->MaskEdit1->setDate(QDate());  // a receipt abandoned leaves no date behind
     typing(false);
-    // The boxes show no receipt now: "Excluir" and "Imprimir" wait for one
-    // found or saved, never reaching a receipt nobody sees.
-    ui->BitBtn2->setEnabled(false);
-    ui->BitBtn8->setEnabled(false);
 }
 
 // The boxes checked and converted before anything is written: a missing
@@ -181,6 +190,7 @@ void TF_Recibos::BitBtn5Click()
     if (!numero)
         return;
     reopen(numero);
+    shown_ = numero;
     typing(false);
 }
 
@@ -216,15 +226,16 @@ void TF_Recibos::BitBtn7Click()
         prompts().information(kNaoAutorizadoPesquisar);
         return;
     }
-    ui->BitBtn8->setEnabled(true);
     TF_Pesqrec search(ctx_.database(), this);
     kit::ui::execModal(search);
+    // Nothing found leaves the boxes, and the receipt they show, as they were.
     if (const auto numero = search.chosen()) {
         reopen(numero);
-        if (current() == numero)
+        if (current() == numero) {
             load(receiptFromRow(kit::report::rowOf(*Qy_Recibo_, Qy_Recibo_->recNo())));
+            showing(numero);
+        }
     }
-    ui->BitBtn2->setEnabled(!Qy_Recibo_->isEmpty());
 }
 
 void TF_Recibos::BitBtn2Click()
@@ -233,24 +244,27 @@ void TF_Recibos::BitBtn2Click()
         prompts().information(kNaoAutorizadoExcluir);
         return;
     }
-    const auto numero = current();
-    if (!numero || !prompts().confirm(kConfirmaExclusao))
+    if (!shown_)
         return;
-    if (!deleteReceipt(ctx_.database(), *numero))
+    bool deleted = false;
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Recibo_, {QStringLiteral("NUMERO")}, {*shown_}), kConfirmaExclusao,
+                           [&](const kit::ui::AskedRow&) { deleted = deleteReceipt(ctx_.database(), *shown_); });
+    if (!deleted)
         return;
     // The list read again stands on the lowest number, which the boxes show.
     reopen(std::nullopt);
-    if (current())
+    const auto lowest = current();
+    if (lowest)
         load(receiptFromRow(kit::report::rowOf(*Qy_Recibo_, Qy_Recibo_->recNo())));
     else
         clearBoxes();
-    ui->BitBtn2->setEnabled(!Qy_Recibo_->isEmpty());
+    showing(lowest);
 }
 
 // The receipt as stored, read again: a reprint shows what was issued.
 void TF_Recibos::BitBtn8Click()
 {
-    const auto numero = current();
+    const auto numero = shown_;
     if (!numero) {
         prompts().information(kNaoHaRecibo);
         return;

@@ -53,10 +53,12 @@ private:
     void load(const Receipt& r);
     std::optional<Receipt> boxes();
     std::optional<int> current() const;
+    void showing(std::optional<int> numero);
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Recibo_;
+    std::optional<int> shown_;  // the receipt found or saved that the boxes show
     // A new receipt is typed: "Pesquisar", which would load another, is off.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Recibos")};
     kit::ui::FormGlobalBinding<TF_Recibos> global_{F_Recibos, this};

@@ -7,6 +7,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
@@ -462,15 +463,17 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->RealEdit4->setValue(rate_);
     const Money vlBaixa = i.valorPa - i.valorPg;
     ui->RealEdit3->setMoney(vlBaixa);
-    if (variant == Totals::BStatus) {
-        ui->RealEdit5->setMoney(i.multa);
-        ui->RealEdit6->setMoney(i.tarifa);
-        ui->RealEdit7->setMoney(i.cartorio);
-    } else {
-        ui->RealEdit2->setMoney(i.juros);
-        ui->RealEdit6->setMoney(i.tarifa);
+    // Every box "&Baixar" reads comes from the row landed on, also those the
+    // variant's own figures leave out: a discount, fine or interest typed
+    // for the instalment before would otherwise be stored on this one.
+    ui->RealEdit2->setMoney(i.juros);
+    ui->RealEdit5->setMoney(i.multa);
+    ui->RealEdit6->setMoney(i.tarifa);
+    ui->RealEdit7->setMoney(i.cartorio);
+    const int form = i.fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(i.fpgto);
+    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+    if (variant != Totals::BStatus)
         showComment(&i);
-    }
     Money valorTotal = vlBaixa;
     if (interestOn()) {
         // Interest here runs on the whole open amount, discount included.
@@ -670,12 +673,15 @@ void TF_Recebimento::SpeedButton6Click()
         prompts().information(kInformarFormaPgto);
         return;
     }
+    // An instalment (or order) another seat deleted meanwhile is told, not
+    // taken for changed.
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO_PGTO = :f where CODIGO = :v"),
-                     {{QStringLiteral("f"), code.left(2)}, {QStringLiteral("v"), cur_->cVenda}});
-    kit::db::execute(tr, QStringLiteral("update CONTASR set FPGTO = :f where CODIGO = :c"),
-                     {{QStringLiteral("f"), code.left(10)}, {QStringLiteral("c"), cur_->codigo}});
-    kit::ui::commitOrTell(tr);
+    kit::ui::writeOrTell(tr, [&] {
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO_PGTO = :f where CODIGO = :v"),
+                           {{QStringLiteral("f"), code.left(2)}, {QStringLiteral("v"), cur_->cVenda}});
+        kit::db::updateOne(tr, QStringLiteral("update CONTASR set FPGTO = :f where CODIGO = :c"),
+                           {{QStringLiteral("f"), code.left(10)}, {QStringLiteral("c"), cur_->codigo}});
+    });
 }
 
 void TF_Recebimento::SpeedButton7Click()
@@ -688,12 +694,13 @@ void TF_Recebimento::SpeedButton7Click()
         return;
     }
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(
-        tr,
-        QStringLiteral("update CONTASR R set CONTA = :c, BANCO = (select BANCO from CONTAS where CONTA = :c), "
-                       "DESCRI = (select DESCRI from CONTAS where CONTA = :c) where R.CODIGO = :k"),
-        {{QStringLiteral("c"), chosenAccount()}, {QStringLiteral("k"), cur_->codigo}});
-    kit::ui::commitOrTell(tr);
+    kit::ui::writeOrTell(tr, [&] {
+        kit::db::updateOne(
+            tr,
+            QStringLiteral("update CONTASR R set CONTA = :c, BANCO = (select BANCO from CONTAS where CONTA = :c), "
+                           "DESCRI = (select DESCRI from CONTAS where CONTA = :c) where R.CODIGO = :k"),
+            {{QStringLiteral("c"), chosenAccount()}, {QStringLiteral("k"), cur_->codigo}});
+    });
 }
 
 void TF_Recebimento::showComment(const Instalment* i)
@@ -733,10 +740,13 @@ void TF_Recebimento::BitBtn7Click()
         return;
     ui->BitBtn9->setEnabled(true);
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update CONTASR set COMENTARIO = :t where CODIGO = :c"),
-                     {{QStringLiteral("t"), ui->Memo2->toPlainText()}, {QStringLiteral("c"), *row}});
-    const std::optional<Instalment> written = readInstalment(tr, *row);
-    if (!kit::ui::commitOrTell(tr))
+    std::optional<Instalment> written;
+    // An instalment another seat deleted meanwhile keeps the comment typed.
+    if (!kit::ui::writeOrTell(tr, [&] {
+            kit::db::updateOne(tr, QStringLiteral("update CONTASR set COMENTARIO = :t where CODIGO = :c"),
+                               {{QStringLiteral("t"), ui->Memo2->toPlainText()}, {QStringLiteral("c"), *row}});
+            written = readInstalment(tr, *row);
+        }))
         return;
     commentOf_ = row;
     commentHold_.end();

@@ -13,6 +13,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -119,6 +121,11 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
     kit::ui::onClicked(SpeedButton4, this, &AgendaForm::SpeedButton4Click);
     kit::ui::onEvent(DBGrid1, &QListWidget::itemDoubleClicked, this, [this] { DBGrid1DblClick(); });
     kit::ui::onEvent(DBLookupComboBox1, &QComboBox::activated, this, [this] { architectChosen(false); });
+    // Given while browsing, not shown from the booking: a new booking keeps it.
+    kit::ui::onEvent(Edit13, &QLineEdit::textChanged, this, [this] { given_.nomcol |= !showing_; });
+    kit::ui::onEvent(Edit14, &QLineEdit::textChanged, this, [this] { given_.orcped |= !showing_; });
+    kit::ui::onEvent(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
+                     [this] { given_.arquiteto |= !showing_; });
     Dbl1->installEventFilter(this);
     Dbl2->installEventFilter(this);
     DBLookupComboBox1->installEventFilter(this);
@@ -131,8 +138,7 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
         // Every booking, the highest number shown.
         openBookings();
         Qy_Agmed->last();
-        if (!Qy_Agmed->isEmpty())
-            showBooking(false);
+        showBooking();
         browseButtons();
     }
 }
@@ -269,12 +275,11 @@ void AgendaForm::MaskEdit4Exit()
         DBGrid2->setItem(0, k, cell);
     }
     MaskEdit2->setText(MaskEdit4->text());
+    showBooking();
     if (!Qy_Agmed->isEmpty()) {
-        showBooking(false);
         Edit15->setText(QString::number(Qy_Agmed->recordCount()));
         Timer1.start();
     } else {
-        clearFields();
         Edit15->setText(QStringLiteral("0"));
         Timer1.stop();
     }
@@ -303,17 +308,23 @@ void AgendaForm::EvDBGrid3D1CellClick()
 {
     if (!mode_.isEmpty() || !Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
         return;
-    showBooking(true);
+    showBooking();
     browseButtons();
 }
 
-void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
+// Every way a booking becomes current (the opening, a date chosen, a click,
+// "Cancelar", a save, a delete) shows all of it, the order number, the
+// architect and the architect's telephones included: an "Alterar" then
+// "Gravar" writes back what the booking holds, and the buttons act on the
+// booking the boxes show.
+void AgendaForm::showBooking()
 {
     const kit::db::DataSet& q = *Qy_Agmed;
     if (!q.isActive() || q.isEmpty()) {
         clearFields();
         return;
     }
+    const QScopedValueRollback<bool> showing(showing_, true);
     auto s = [&q](const char* f) { return q.field(QLatin1String(f)).asString(); };
     Edit1->setText(s("NOMCLI"));
     Edit2->setText(s("ENDERECO"));
@@ -323,8 +334,7 @@ void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
     Edit10->setText(s("COMPLEMENTO"));
     Edit11->setText(s("CELULAR"));
     Edit12->setText(s("REFERENCIA"));
-    if (withMarketing)
-        Edit13->setText(s("NOMCOL"));
+    Edit13->setText(s("NOMCOL"));
     Edit6->setText(s("OBS"));
     Edit7->setText(s("MOTMED"));
     Edit8->setText(s("CODPER"));
@@ -335,14 +345,18 @@ void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
     MaskEdit1->setDate(q.field(QStringLiteral("DTANOT")).asDateTime().date());
     MaskEdit2->setDate(q.field(QStringLiteral("DTMARC")).asDateTime().date());
     MaskEdit3->setDate(q.field(QStringLiteral("DTMEDI")).asDateTime().date());
-    if (withOrderAndArchitect) {
-        Edit14->setText(s("ORCPED"));
-        DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s("ARQUITETO")));
-    }
+    Edit14->setText(s("ORCPED"));
+    DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s("ARQUITETO")));
+    Label19->setText(s("FONE_AR"));
+    given_ = {};
+    shown_ = q.field(QStringLiteral("CODIGO")).asInt();
+    shownOwner_ = q.field(QStringLiteral("CODUSU")).value();
 }
 
 void AgendaForm::clearFields()
 {
+    shown_.reset();
+    shownOwner_.clear();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
         e->clear();
     Memo2->clear();
@@ -370,17 +384,17 @@ void AgendaForm::setFieldsEnabled(bool on)
     MaskEdit2->setEnabled(on && (mode_ == QLatin1String("2") || !v_.limited));
 }
 
-std::optional<int> AgendaForm::currentCode() const
+// The booking the boxes show, put current again; told when another seat
+// deleted it and the list read since no longer holds it.
+bool AgendaForm::standOnShown()
 {
-    if (!Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
-        return std::nullopt;
-    return Qy_Agmed->field(QStringLiteral("CODIGO")).asInt();
+    return shown_ && kit::ui::AskedRow(*Qy_Agmed, {QStringLiteral("CODIGO")}, {*shown_}).standOn();
 }
 
 void AgendaForm::browseButtons()
 {
-    const bool any = currentCode().has_value();
-    const bool may = any && (!v_.limited || mayChange(ctx_, Qy_Agmed->field(QStringLiteral("CODUSU")).value()));
+    const bool any = shown_.has_value();
+    const bool may = any && (!v_.limited || mayChange(ctx_, shownOwner_));
     BitBtn1->setEnabled(true);
     BitBtn3->setEnabled(v_.limited ? may : true);
     BitBtn2->setEnabled(v_.limited ? may : true);
@@ -428,6 +442,19 @@ void AgendaForm::BitBtn1Click()
         if (!checkLimit(LimitStage::Incluir))
             return;
     }
+    // The marketing, order number and architect the user gave while browsing
+    // (a picker, a choice) go into the new booking; what they show only
+    // because the booking current then holds it does not.
+    if (shown_) {
+        if (!given_.nomcol)
+            Edit13->clear();
+        if (!given_.orcped)
+            Edit14->clear();
+        if (!given_.arquiteto) {
+            DBLookupComboBox1->setCurrentIndex(-1);
+            Label19->clear();
+        }
+    }
     clearFields();
     MaskEdit1->setDate(QDate::currentDate());
     if (!v_.limited)
@@ -437,7 +464,7 @@ void AgendaForm::BitBtn1Click()
 
 void AgendaForm::BitBtn3Click()
 {
-    if (!currentCode())
+    if (!shown_ || !standOnShown())
         return;
     startEntry(QStringLiteral("2"));
 }
@@ -446,7 +473,7 @@ void AgendaForm::BitBtn3Click()
 // still, and only "Cancelar" and "Gravar" offered until one of them ends it.
 void AgendaForm::startEntry(const QString& mode)
 {
-    const std::optional<int> code = currentCode();
+    const std::optional<int> code = shown_;
     hold_.begin(mode == QLatin1String("2") && code ? QVariant(*code) : QVariant(),
                 {EvDBGrid3D1, BitBtn1, BitBtn2, BitBtn3, BitBtn8, MaskEdit4, DBGrid2});
     mode_ = mode;
@@ -469,8 +496,7 @@ void AgendaForm::BitBtn4Click()
     hold_.end();
     mode_.clear();
     EvDBGrid3D1->setEnabled(true);
-    if (!Qy_Agmed->isEmpty() || !v_.limited)
-        showBooking(false, false);
+    showBooking();
     setFieldsEnabled(false);
     browseButtons();
 }
@@ -553,26 +579,35 @@ void AgendaForm::BitBtn5Click()
     hold_.end();
     mode_.clear();
     openBookings();
-    Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code);
+    // A booking moved to another day leaves this day's list: the list's
+    // first booking is then the one current, and shown.
+    if (!Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code))
+        Qy_Agmed->first();
+    showBooking();
     setFieldsEnabled(false);
     browseButtons();
 }
 
 void AgendaForm::BitBtn2Click()
 {
-    const std::optional<int> code = currentCode();
-    if (!code)
+    if (!shown_)
         return;
-    if (!prompts().confirm(kConfirmDelete))
-        return;
-    // The agenda says "Houve erro na gravação!" after a refused deletion too.
-    if (!kit::ui::writeOrTell([&] { deleteBooking(ctx_.database(), v_.agenda, *code); }, kSaveError))
+    bool deleted = false;
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Agmed, {QStringLiteral("CODIGO")}, {*shown_}), kConfirmDelete,
+        [&](const kit::ui::AskedRow& asked) {
+            // The agenda says "Houve erro na gravação!" after a refused deletion too.
+            deleted = kit::ui::writeOrTell(
+                [&] { deleteBooking(ctx_.database(), v_.agenda, asked.key(QStringLiteral("CODIGO")).toInt()); },
+                kSaveError);
+        });
+    if (!deleted)
         return;
     const int row = Qy_Agmed->recNo();
     openBookings();
     if (!Qy_Agmed->isEmpty())
         Qy_Agmed->moveTo(std::min(row, Qy_Agmed->recordCount() - 1));
-    showBooking(false);
+    showBooking();
     browseButtons();
 }
 
@@ -580,7 +615,9 @@ void AgendaForm::BitBtn8Click()
 {
     // With no booking on show the order prints with its captions and empty
     // values, a blank form for the measurer.
-    const QVariantMap booking = currentCode() ? kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()) : QVariantMap();
+    if (shown_ && !standOnShown())
+        return;
+    const QVariantMap booking = shown_ ? kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()) : QVariantMap();
     TF_Medicao1 layout(booking, ctx_);
     kit::report::preview(layout, this);
 }

@@ -117,7 +117,7 @@ private:
     void buildUi();
     void loadLists();
     void openBookings();
-    void showBooking(bool withOrderAndArchitect, bool withMarketing = true);
+    void showBooking();
     void clearFields();
     void setFieldsEnabled(bool on);
     void startEntry(const QString& mode);
@@ -125,7 +125,7 @@ private:
     bool checkLimit(LimitStage stage);
     std::optional<QDate> dateOf(kit::ui::DateEdit* box);
     BookingInput input() const;
-    std::optional<int> currentCode() const;
+    bool standOnShown();
 
     AgendaVariant v_;
     registers::Context ctx_;
@@ -135,6 +135,17 @@ private:
     kit::db::DataSet* Qy_Agmed = nullptr;
     kit::db::DataSetModel* model_ = nullptr;
     QVector<StripDay> strip_;
+    // The booking the boxes show (none when they show none) and who saved
+    // it: "Alterar", "Excluir" and "Imprimir" act on it.
+    std::optional<int> shown_;
+    QVariant shownOwner_;
+    // The boxes a new booking keeps ("Marketing:", "N. Pedido", the
+    // architect) given by the user since the booking was shown.
+    struct Given {
+        bool nomcol = false, orcped = false, arquiteto = false;
+    };
+    Given given_;
+    bool showing_ = false;
     // "Incluir" (no key) or "Alterar" (the booking's code): the list, the
     // date strip and the other buttons wait for "Gravar" or "Cancelar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao")};

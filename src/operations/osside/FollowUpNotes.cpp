@@ -45,6 +45,8 @@ QVariant FollowUpNotes::findKey(kit::db::Transaction& tr) const
 
 QString FollowUpNotes::history() const
 {
+    if (!hasOs())
+        return {};
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
     const QVariant key = findKey(tr);
     if (key.isNull())
@@ -67,6 +69,8 @@ QString FollowUpNotes::entry(const QString& note, const QString& userName, const
 QString FollowUpNotes::append(kit::db::Transaction& tr, const QString& note, const QString& userName,
                               const QDateTime& when)
 {
+    if (!hasOs())
+        return {};
     // Read-write from the start: the history is read under its lock and the
     // key drawn from the generator in the transaction that writes them.
     tr.start();

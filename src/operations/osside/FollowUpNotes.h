@@ -20,6 +20,9 @@ class Transaction;
 
 namespace operations::osside {
 
+// "Gravar" with no O.S. under the search's cursor.
+inline const QString kSemOrdemServico = QStringLiteral("Não possui Ordem de Serviço selecionada");
+
 enum class NotesScope {
     OrdemServico,  // OS_COM
     Global,        // OS_COMI
@@ -30,11 +33,16 @@ public:
     // nVenda, orcOrigem: the O.S. row's N_VENDA and ORC_ORIGEM.
     FollowUpNotes(kit::db::Database& db, NotesScope scope, const QVariant& nVenda, QString orcOrigem);
 
-    // The stored history (empty when the O.S. has no notes).
+    // Whether the notes belong to an O.S.: an empty search has none under
+    // its cursor, and a note written then would belong to nothing.
+    bool hasOs() const { return !nVenda_.isNull() || !orcOrigem_.isEmpty(); }
+
+    // The stored history (empty when the O.S. has no notes, or there is no O.S.).
     QString history() const;
 
     // Appends the note and returns the history as stored. One transaction;
-    // throws on a database failure (nothing written).
+    // throws on a database failure (nothing written). Without an O.S.
+    // nothing is written.
     QString append(kit::db::Transaction& tr, const QString& note, const QString& userName, const QDateTime& when);
 
     // The three lines a note adds (CR LF ended).

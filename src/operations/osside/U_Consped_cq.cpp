@@ -233,8 +233,11 @@ void TF_Consped_cq::Edit2Change()
 
 void TF_Consped_cq::MaskEdit2Exit()
 {
-    // Dates that are no dates never reach the statement.
-    if (!ui->MaskEdit1->date().isValid() || !ui->MaskEdit2->date().isValid())
+    // The verdict being typed is written first; then a period that is no
+    // period is told, and the list of the filter before is closed rather
+    // than left on show as the period's.
+    postItem();
+    if (!serviceorders::periodGiven(ui->MaskEdit1, ui->MaskEdit2, search_))
         return;
     apply(serviceorders::periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), false));
 }

@@ -6,6 +6,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
 
 namespace operations::osside {
 
@@ -45,6 +46,10 @@ void TF_OS_COM::FormShow()
 
 void TF_OS_COM::BitBtn5Click()
 {
+    if (!notes_.hasOs()) {
+        kit::ui::prompts().information(kSemOrdemServico);
+        return;
+    }
     kit::db::Transaction tr(*view_.db, kit::db::EndAction::Rollback);
     const QString texto = notes_.append(tr, ui->Memo1->toPlainText(), view_.userName, clock());
     if (!kit::ui::commitOrTell(tr))

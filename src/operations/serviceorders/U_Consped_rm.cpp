@@ -398,12 +398,14 @@ void TF_Consped_rm::Edit2Change()
 
 void TF_Consped_rm::MaskEdit2Exit()
 {
+    // A date typed in the list is written first: a period refused closes the
+    // list.
+    postScheduleEdit();
     // Dates that are no dates never reach the statement.
     if (!periodGiven(ui->MaskEdit1, ui->MaskEdit2, search_)) {
         run_.clear();
         return;
     }
-    postScheduleEdit();
     search_.apply(
         periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), ui->CheckBox1->isChecked(), modelDA_));
     listed(true);

@@ -166,4 +166,37 @@ TEST_F(AssetsTest, WhileAnAssetIsTypedTheOrdersCalculationAndPrintWait)
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
+// A cancelled edit leaves the row as stored, and the date picker (which is
+// not bound to the row) shows the row's own date again: a later change does
+// not store the date that was cancelled. The same for an addition given up.
+TEST_F(AssetsTest, ACancelledEditPutsTheRowsOwnDateBackInThePicker)
+{
+    struct Case {
+        const char* name;
+        bool include;
+    };
+    for (const Case c : {Case{"Alterar", false}, Case{"Incluir", true}}) {
+        SCOPED_TRACE(c.name);
+        exec("delete from PATRIMONIO");
+        asset(1, "MESA", QDate(2020, 1, 10), 500, 300);
+        TF_Patrimonio f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.query().locate("CODIGO", 1));
+        ASSERT_TRUE(c.include ? f.bt_incluiClick() : f.bt_alterarClick());
+        f.ui->DateTimePicker1->setDate(QDate(2023, 9, 9));
+        prompts->expectConfirm("Cancelar a edição?", true);
+        ASSERT_TRUE(f.bt_cancelaClick());
+        EXPECT_EQ(f.ui->DateTimePicker1->date(), QDate(2020, 1, 10));
+
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect("PreviewDialog", [](QDialog& d) { d.accept(); });
+        f.ui->bt_impressao->click();
+        ASSERT_TRUE(f.bt_alterarClick());
+        f.ui->DBEdit6->setText("250,00");
+        prompts->expectConfirm("Confirma a gravação?", true);
+        ASSERT_TRUE(f.bt_gravaClick());
+        EXPECT_EQ(scalar("select DATA from PATRIMONIO where CODIGO = 1").toDate(), QDate(2020, 1, 10));
+    }
+}
+
 }  // namespace financetest

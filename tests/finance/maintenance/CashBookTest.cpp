@@ -173,6 +173,71 @@ TEST_F(CashBookTest, ARowReachedDuringAnAccountChangeShowsItsAccountAndIsTheOneM
     EXPECT_EQ(f.ui->Edit5->text(), "BB");
 }
 
+// "Para Conta:" opens with no account chosen and is emptied again after each
+// move: a "Confirma" with nothing picked moves nothing and says why.
+TEST_F(CashBookTest, AnAccountMoveNeedsAnAccountPickedEachTime)
+{
+    TF_Altcaixa f(nullptr, ctx);
+    EXPECT_EQ(f.ui->DBLookupComboBox1->currentIndex(), -1);
+    march(f.ui->MaskEdit1, f.ui->MaskEdit2);
+    ASSERT_TRUE(f.listar(true));
+    f.postings().moveTo(0);  // CODIGO 1, on CX
+    f.alterarConta();
+    prompts->expectWarning(kEscolhaConta);
+    EXPECT_FALSE(f.confirmaConta());
+    EXPECT_EQ(column(1, "CONTA"), "CX");
+
+    f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findText("BB", Qt::MatchStartsWith));
+    prompts->expectConfirm(QString::fromUtf8("Confirma a alteração desta conta?"), true)
+        .expectInformation(kCorrecaoSaldos);
+    ASSERT_TRUE(f.confirmaConta());
+    EXPECT_EQ(column(1, "CONTA"), "BB");
+    EXPECT_EQ(f.ui->DBLookupComboBox1->currentIndex(), -1);
+
+    f.postings().moveTo(1);  // CODIGO 2, on CX
+    prompts->expectWarning(kEscolhaConta);
+    EXPECT_FALSE(f.confirmaConta());
+    EXPECT_EQ(column(2, "CONTA"), "CX");
+}
+
+// Both "Confirma" act on the posting the boxes show when asked. When the
+// list is read again during the question and that posting was deleted
+// meanwhile by another seat, the neighbour now current is left alone.
+TEST_F(CashBookTest, AConfirmActsOnThePostingShownOrOnNone)
+{
+    struct Case {
+        const char* name;
+        bool account;
+    };
+    for (const Case c : {Case{"values", false}, Case{"account", true}}) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CAIXA where CODIGO = 5");
+        row(5, QDate(2024, 3, 2), "1010", 0, 10, "CINCO", "", "");
+        TF_Altcaixa f(nullptr, ctx);
+        march(f.ui->MaskEdit1, f.ui->MaskEdit2);
+        ASSERT_TRUE(f.listar(true));
+        ASSERT_TRUE(f.postings().locate(QStringLiteral("CODIGO"), 5));
+        const auto relist = [&] {
+            exec("delete from CAIXA where CODIGO = 5");
+            f.listar(false);
+        };
+        if (c.account) {
+            f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findText("BB", Qt::MatchStartsWith));
+            prompts->expectConfirm(QString::fromUtf8("Confirma a alteração desta conta?"), true).meanwhile(relist);
+        } else {
+            f.ui->Edit2->setText("OUTRO");
+            prompts->expectConfirm(QString::fromUtf8("Confirma a gravação?"), true).meanwhile(relist);
+        }
+        prompts->expectInformation(kit::db::kRowGoneText);
+        EXPECT_FALSE(c.account ? f.confirmaConta() : f.confirmaValores());
+        for (int codigo : {1, 2, 3}) {
+            EXPECT_EQ(column(codigo, "CONTA"), "CX") << codigo;
+            EXPECT_NE(column(codigo, "HIST"), "OUTRO") << codigo;
+        }
+        EXPECT_FALSE(f.postings().isEditing());
+    }
+}
+
 TEST_F(CashBookTest, AnotherSeatsChangeIsNotOverwritten)
 {
     TF_Altcaixa f(nullptr, ctx);

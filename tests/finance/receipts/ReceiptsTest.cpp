@@ -6,6 +6,7 @@
 #include "finance/receipts/U_Recibos.h"
 #include "finance/receipts/U_Recibos1.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "registers/pattern/SearchDialog.h"
@@ -215,6 +216,49 @@ TEST_F(ReceiptsTest, AfterCancelarNoReceiptUnseenIsDeletedOrPrinted)
     EXPECT_FALSE(f.ui->BitBtn8->isEnabled());
     f.ui->BitBtn2->click();
     EXPECT_EQ(count("RECIBO"), 2);
+}
+
+// "Excluir" and "Imprimir" are on only while the boxes show a receipt found
+// or saved: a search that finds nothing leaves them as they were, and with
+// empty boxes no receipt is deleted or printed.
+TEST_F(ReceiptsTest, ASearchThatFindsNothingLeavesNoReceiptToDeleteOrPrint)
+{
+    ASSERT_TRUE(saveReceipt(db(), typed(1000)));
+    TF_Recibos f(nullptr, ctx);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqrec", [this](QDialog& d) {
+        auto& s = static_cast<TF_Pesqrec&>(d);
+        prompts->expectInformation("Nenhum registro encontrado!");
+        s.ui->Edit2->setText("ZZZ");
+        s.Edit2Change();
+        d.reject();
+    });
+    f.ui->BitBtn7->click();
+    EXPECT_TRUE(f.ui->Edit2->text().isEmpty());
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+    EXPECT_FALSE(f.ui->BitBtn8->isEnabled());
+    f.BitBtn2Click();
+    EXPECT_EQ(count("RECIBO"), 1);
+    prompts->expectInformation(kNaoHaRecibo);
+    f.BitBtn8Click();
+}
+
+// The receipt shown is the one deleted; when another seat deleted it while
+// the question waited, that is told and the boxes keep it.
+TEST_F(ReceiptsTest, ExcluirDeletesTheReceiptShownOrTellsItIsGone)
+{
+    ASSERT_TRUE(saveReceipt(db(), typed(1000)));
+    ASSERT_TRUE(saveReceipt(db(), typed(2000)));
+    TF_Recibos f(nullptr, ctx);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqrec", [](QDialog& d) { d.accept(); });  // receipt 2, the last
+    f.ui->BitBtn7->click();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(20));
+    prompts->expectConfirm(kConfirmaExclusao, true).meanwhile([&] { exec("delete from RECIBO where NUMERO = 2"); });
+    prompts->expectInformation(kErroExclusao + u'\n' + kit::db::kRowGoneText);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count("RECIBO", "NUMERO = 1"), 1);
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(20));
 }
 
 TEST_F(ReceiptsTest, WithoutTheRightsNothingStarts)

@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
 #include "ui_U_Recebimento.h"
 
@@ -188,6 +189,153 @@ TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
     EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
     EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
     EXPECT_EQ(f->ui->MaskEdit1->date(), QDate::currentDate());
+}
+
+// Whatever totalling lands on an instalment, every box "&Baixar" reads shows
+// that instalment: a discount, fine or interest typed for the instalment
+// before (or the discount of a reversed settlement) is not carried over and
+// stored on it, and "Fpgto:" shows its payment form.
+TEST_F(RecebimentoFormTest, EveryTotallingFillsThePanelFromTheRowItLandsOn)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "DINHEIRO"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "BOLETO"}});
+    struct Case {
+        const char* name;
+        bool reversed;                              // A was settled and is reversed
+        std::function<void(TF_Recebimento&)> land;  // lands on B (or on A reversed)
+        bool baixar;                                // "&Baixar" is on afterwards
+    };
+    const auto typeStale = [](TF_Recebimento& f) {
+        f.ui->RealEdit7->setMoney(Money(40));
+        f.ui->RealEdit5->setMoney(Money(9));
+        f.ui->RealEdit2->setMoney(Money(6));
+        f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findData("1"));
+    };
+    const Case cases[] = {
+        {"order search", false,
+         [](TF_Recebimento& f) {
+             f.ui->Edit2->setText("13");
+             f.Edit2Exit();
+         },
+         true},
+        {"leaving Cliente", false,
+         [](TF_Recebimento& f) {
+             f.ui->Edit1->setText("BIA");
+             f.Edit1Change();
+             f.Edit1Exit();
+         },
+         false},
+        {"status button", false,
+         [](TF_Recebimento& f) {
+             f.ui->Edit1->setText("BIA");
+             f.Edit1Change();
+             f.ui->RadioButton2->click();
+         },
+         false},
+        {"Estorno", true,
+         [this](TF_Recebimento& f) {
+             f.ui->RealEdit3->setMoney(Money(990));
+             f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+             prompts->expectConfirm(kConfirmaEstorno, true);
+             f.BitBtn6Click();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        order(13);
+        const int a = instalment(12, 1, due1, "1000");
+        exec("update CONTASR set MULTA = 5, TARIFA = 3, CARTORIO = 10, JUROS = 7, FPGTO = '1' where CODIGO = :k",
+             {{"k", a}});
+        const int b = instalment(13, 1, due1, "1000");
+        exec(
+            "update CONTASR set CLIENTE = 'BIA', MULTA = 2, TARIFA = 1, CARTORIO = 0, JUROS = 4, FPGTO = '2' "
+            "where CODIGO = :k",
+            {{"k", b}});
+        if (c.reversed)
+            ASSERT_EQ(settle(entry(a, "990", "10")), Outcome::Done);
+        auto f = open();
+        f->ui->Edit2->setText("12");
+        f->Edit2Exit();
+        ASSERT_TRUE(f->current());
+        ASSERT_EQ(f->current()->codigo, a);
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+        typeStale(*f);
+        if (!c.reversed)
+            f->ui->Edit2->clear();
+        c.land(*f);
+        const int landed = c.reversed ? a : b;
+        ASSERT_TRUE(f->current());
+        ASSERT_EQ(f->current()->codigo, landed);
+        const auto stored = [&](const char* column) {
+            return money(QStringLiteral("select %1 from CONTASR where CODIGO = :k").arg(QLatin1String(column)),
+                         {{"k", landed}});
+        };
+        EXPECT_EQ(f->ui->RealEdit7->money(), stored("CARTORIO"));
+        EXPECT_EQ(f->ui->RealEdit5->money(), stored("MULTA"));
+        EXPECT_EQ(f->ui->RealEdit6->money(), stored("TARIFA"));
+        EXPECT_EQ(f->ui->RealEdit2->money(), stored("JUROS"));
+        EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), field(landed, "FPGTO").trimmed());
+        ASSERT_EQ(f->ui->BitBtn2->isEnabled(), c.baixar);
+        if (c.baixar) {
+            const Money cartorio = stored("CARTORIO"), multa = stored("MULTA"), juros = stored("JUROS");
+            f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+            f->ui->BitBtn2->click();
+            EXPECT_EQ(field(landed, "HIST_PGTO"), "1");
+            EXPECT_EQ(stored("CARTORIO"), cartorio);
+            EXPECT_EQ(stored("MULTA"), multa);
+            EXPECT_EQ(stored("JUROS"), juros);
+        }
+    }
+}
+
+// The two "OK" buttons and "Gravar Comentário" write the instalment shown:
+// when another seat deleted it meanwhile, that is told and nothing is
+// written (the order keeps its payment form too).
+TEST_F(RecebimentoFormTest, AnInstalmentDeletedMeanwhileIsToldByEachOfItsWrites)
+{
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "BOLETO"}});
+    struct Case {
+        const char* name;
+        std::function<void(TF_Recebimento&)> write;
+    };
+    const Case cases[] = {
+        {"Fpgto OK",
+         [](TF_Recebimento& f) {
+             f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findData("2"));
+             f.SpeedButton6Click();
+         }},
+        {"Conta OK",
+         [](TF_Recebimento& f) {
+             f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+             f.SpeedButton7Click();
+         }},
+        {"Gravar Comentário",
+         [](TF_Recebimento& f) {
+             f.ui->Memo2->setPlainText("LIGAR");
+             f.BitBtn7Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        const int k = instalment(12, 1, due1, "1000");
+        auto f = open();
+        f->ui->Edit2->setText("12");
+        f->Edit2Exit();
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+        ASSERT_TRUE(f->current());
+        exec("delete from CONTASR where CODIGO = :k", {{"k", k}});
+        prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowDeletedText);
+        c.write(*f);
+        EXPECT_TRUE(scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 12").isNull());
+        EXPECT_EQ(count("ARQLOG"), 0);
+    }
 }
 
 TEST_F(RecebimentoFormTest, ARowReachedWithTheKeysStartsFromItsStoredInterest)

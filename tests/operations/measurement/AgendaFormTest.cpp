@@ -80,6 +80,7 @@ TEST_F(AgendaFormTest, WithoutLimitOpensOnTheLastAndAnyUserChangesAnyBooking)
     EXPECT_EQ(f.bookings().field("NOMCLI").asString(), "NOVO");
     // Any user deletes any booking.
     f.bookings().locate("CODIGO", 1);
+    f.EvDBGrid3D1CellClick();
     prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
     f.BitBtn2Click();
     EXPECT_EQ(countRows("ORDMED", "CODIGO = 1"), 0);
@@ -216,6 +217,140 @@ TEST_F(AgendaFormTest, OwnerRuleOnTheListAndEscClearsTheMeasurer)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(f.Dbl1, &esc);
     EXPECT_EQ(f.Dbl1->currentIndex(), -1);
+}
+
+// Whatever way a booking becomes current, the boxes show all of it: its
+// order number, architect and the architect's telephones too, so "Alterar",
+// "Gravar" writes them back as they were.
+TEST_F(AgendaFormTest, EveryWayABookingBecomesCurrentShowsItWhole)
+{
+    switch1On(39);
+    insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
+    insertRow("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNA"}, {"CELULAR", "9222"}, {"TELEFONE", "3222"}});
+    const auto whole = [&](int code, const char* orcped, const char* architect, const char* phones) {
+        exec(QStringLiteral("update ORDMED set ORCPED = :o, ARQUITETO = :a, FONE_AR = :f where CODIGO = :c"),
+             {{"o", orcped}, {"a", architect}, {"f", phones}, {"c", code}});
+    };
+    struct Way {
+        const char* name;
+        std::function<std::unique_ptr<AgendaForm>()> open;
+        std::function<void(AgendaForm&)> reach;  // makes booking 1 current
+        bool second = true;                      // booking 2 stands beside it
+    };
+    const auto onTheDay = [this] {
+        auto f = std::make_unique<TF_Medicao>();
+        f->MaskEdit4->setDate(day);
+        f->MaskEdit4Exit();
+        return f;
+    };
+    const Way ways[] = {
+        {"a date chosen", [] { return std::make_unique<TF_Medicao>(); },
+         [&](AgendaForm& f) {
+             f.MaskEdit4->setDate(day);
+             f.MaskEdit4Exit();
+         }},
+        // the agenda without a date opens on the highest number
+        {"the opening", [] { return std::make_unique<TF_Medicao_01>(); }, [](AgendaForm&) {}, false},
+        {"Cancelar", onTheDay,
+         [](AgendaForm& f) {
+             f.BitBtn1Click();
+             f.Edit14->setText("55");
+             f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BRUNA"));
+             f.architectChosen(false);
+             f.BitBtn4Click();
+         }},
+        {"Excluir", onTheDay,
+         [](AgendaForm& f) {
+             f.bookings().locate("CODIGO", 2);
+             f.EvDBGrid3D1CellClick();
+             testsupport::ScriptedPromptsGuard prompts;
+             prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+             f.BitBtn2Click();
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        exec("delete from ORDMED");
+        book(1, day, 7, "ANA");
+        whole(1, "41", "ALICE", "Tel: 9111 / 3111");
+        if (w.second) {
+            book(2, day, 7, "BIA");
+            whole(2, "42", "BRUNA", "Tel: 9222 / 3222");
+        }
+        const std::unique_ptr<AgendaForm> f = w.open();
+        w.reach(*f);
+        ASSERT_EQ(f->bookings().field("CODIGO").asInt(), 1);
+        EXPECT_EQ(f->Edit1->text(), "ANA");
+        EXPECT_EQ(f->Edit14->text(), "41");
+        EXPECT_EQ(f->DBLookupComboBox1->currentText(), "ALICE");
+        EXPECT_EQ(f->Label19->text(), "Tel: 9111 / 3111");
+        f->BitBtn3Click();
+        ASSERT_EQ(f->editMode(), "2");
+        f->Edit6->setText("OBS NOVA");
+        f->MaskEdit1->setDate(day);
+        f->BitBtn5Click();
+        ASSERT_EQ(f->editMode(), "");
+        EXPECT_EQ(
+            scalar("select OBS || '/' || ORCPED || '/' || ARQUITETO || '/' || FONE_AR from ORDMED where CODIGO = 1")
+                .toString(),
+            "OBS NOVA/41/ALICE/Tel: 9111 / 3111");
+    }
+}
+
+// "Incluir" keeps the marketing, order number and architect the user gave
+// while browsing (a picker, a choice), never those only shown because they
+// belong to the booking current then.
+TEST_F(AgendaFormTest, ANewBookingTakesNoOrderNumberOrArchitectOfTheBookingShown)
+{
+    switch1On(39);
+    insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
+    book(1, day, 7, "ANA");
+    exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "given while browsing" : "only shown");
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        ASSERT_EQ(f.Edit14->text(), "41");
+        if (given)
+            f.Edit14->setText("55");
+        f.BitBtn1Click();
+        ASSERT_EQ(f.editMode(), "1");
+        EXPECT_EQ(f.Edit14->text(), given ? "55" : "");
+        EXPECT_EQ(f.Edit13->text(), "");
+        EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
+        EXPECT_EQ(f.Label19->text(), "");
+    }
+}
+
+// A booking moved to another day leaves the day's list: the booking then
+// current is the one shown, and "Excluir" deletes the booking shown.
+TEST_F(AgendaFormTest, AfterABookingIsMovedAwayTheBookingShownIsTheOneActedOn)
+{
+    book(1, day, 7, "ANA");
+    book(2, day, 7, "BIA");
+    book(3, day, 7, "CAIO");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.bookings().locate("CODIGO", 2);
+    f.EvDBGrid3D1CellClick();
+    ASSERT_EQ(f.Edit1->text(), "BIA");
+    f.BitBtn3Click();
+    f.MaskEdit1->setDate(day);
+    f.MaskEdit2->setDate(day.addDays(3));
+    f.BitBtn5Click();
+    ASSERT_EQ(f.editMode(), "");
+    EXPECT_EQ(scalar("select cast(DTMARC as date) from ORDMED where CODIGO = 2").toDate(), day.addDays(3));
+    EXPECT_EQ(f.Edit1->text(), "ANA");
+    EXPECT_EQ(f.MaskEdit2->date(), day);
+    // the list moved on without the boxes: the buttons stay with the booking shown
+    f.bookings().locate("CODIGO", 3);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.BitBtn2Click();
+    EXPECT_EQ(countRows("ORDMED", "CODIGO = 1"), 0);
+    EXPECT_EQ(countRows("ORDMED", "CODIGO = 3"), 1);
 }
 
 TEST_F(AgendaFormTest, WorkAddressPickerListsOrdersAndSearchesValuedDocuments)

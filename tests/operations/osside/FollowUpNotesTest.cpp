@@ -13,6 +13,8 @@
 #include "kit/db/Transaction.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 
 using namespace ossidetest;
 using operations::osside::FollowUpNotes;
@@ -43,6 +45,32 @@ TEST_F(FollowUpNotesTest, FirstNoteCreatesTheRowOfTheOsNumberWithItsStamp)
     // The note stays typed: a second "Gravar" appends it again.
     form.BitBtn5Click();
     EXPECT_EQ(scalar("select TEXTO from OS_COM").toString(), expected + expected);
+}
+
+// An empty search has no O.S. under its cursor: both windows say so and
+// write nothing, and show no notes (not even notes that belong to nothing).
+TEST_F(FollowUpNotesTest, WithoutAnOsGravarSaysSoAndWritesNothing)
+{
+    insertRow("OS_COM", {{"CODIGO", 1}, {"N_OS", ""}, {"TEXTO", "DE NINGUEM\r\n"}});
+    view.current = {};
+    using Make = std::function<std::unique_ptr<operations::osside::TF_OS_COM>()>;
+    const std::pair<const char*, Make> windows[] = {
+        {"TF_OS_COM", [this] { return std::make_unique<operations::osside::TF_OS_COM>(view); }},
+        {"TF_OS_COMI", [this] { return std::make_unique<operations::osside::TF_OS_COMI>(view); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        const auto form = make();
+        form->show();
+        EXPECT_TRUE(form->ui->Memo2->toPlainText().isEmpty());
+        form->ui->Memo1->setPlainText(QStringLiteral("nota"));
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(operations::osside::kSemOrdemServico);
+        form->BitBtn5Click();
+        EXPECT_EQ(scalar("select count(*) from OS_COM").toInt(), 1);
+        EXPECT_EQ(scalar("select count(*) from OS_COMI").toInt(), 0);
+        EXPECT_EQ(form->ui->Memo1->toPlainText(), "nota");
+    }
 }
 
 TEST_F(FollowUpNotesTest, NotesOfTheOrderWithoutNumberAreTakenOverByTheOs)

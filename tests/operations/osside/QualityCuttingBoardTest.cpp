@@ -84,6 +84,23 @@ TEST_F(OsSideForms, QualityVerdictsWrittenWhenTheItemIsLeft)
     EXPECT_EQ(scalar("select MARCA from MOVENTREGA1 where I_VENDAS = 502").toString(), kNaoAprovado);
 }
 
+// A verdict being typed when a half-typed period is left is written before
+// the period is told and the list closed.
+TEST_F(OsSideForms, AVerdictTypedIsWrittenBeforeAHalfTypedPeriodClosesTheList)
+{
+    TF_Consped_cq cq(nullptr, ctx);
+    cq.show();
+    ASSERT_TRUE(cq.search().list().locate(QStringLiteral("CODIGO"), 40));
+    auto& model = cq.itemModel();
+    ASSERT_TRUE(model.setData(model.index(0, 9), kAprovado));
+    cq.ui->MaskEdit1->setDate(QDate(2025, 3, 1));
+    cq.ui->MaskEdit2->setText(QStringLiteral("3103"));
+    prompts->expectInformation(QStringLiteral("'31/03/    ' não é uma data válida"));
+    cq.MaskEdit2Exit();
+    EXPECT_EQ(scalar("select MARCA from MOVENTREGA1 where I_VENDAS = 501").toString(), kAprovado);
+    EXPECT_FALSE(cq.search().list().isActive() && !cq.search().list().isEmpty());
+}
+
 // "COMENTÁRIO" takes up to 50 characters where it is typed; the verdict is
 // still chosen from its list.
 TEST_F(OsSideForms, TheQualityCommentTakesItsFiftyCharacters)

@@ -67,6 +67,7 @@ TEST_F(SearchDatesEnter, AHalfTypedPeriodIsToldAndLeavesNoList)
     const std::pair<const char*, Make> forms[] = {
         {"TF_Consped_rm", [this] { return std::make_unique<operations::serviceorders::TF_Consped_rm>(nullptr, ctx); }},
         {"TF_DOS", [this] { return std::make_unique<operations::osside::TF_DOS>(nullptr, ctx); }},
+        {"TF_Consped_cq", [this] { return std::make_unique<operations::osside::TF_Consped_cq>(nullptr, ctx); }},
     };
     for (const auto& [name, make] : forms) {
         SCOPED_TRACE(name);

@@ -427,6 +427,29 @@ TEST_F(ScheduleDatesTwoSeats, ADateTypedInTheListIsWrittenAloneWhenTheRowIsLeft)
     EXPECT_FALSE(model->flags(model->index(0, column("PREV_CORTE"))) & Qt::ItemIsEditable);
 }
 
+// A planned date typed in the list is written before a half-typed period is
+// told and closes the list.
+TEST_F(ModelDAEditor, ADateTypedInTheListIsWrittenBeforeAHalfTypedPeriodClosesIt)
+{
+    switches({}, {1});
+    TF_Consped_rmd search(nullptr, ctx);
+    search.show();
+    ASSERT_TRUE(search.scheduleEditable());
+    auto* model = search.ui->DBGrid1->dataSetModel();
+    int column = -1;
+    for (int i = 0; i < model->columns().size(); ++i)
+        if (model->columns().at(i).field == QLatin1String("PREV_CORTE"))
+            column = i;
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 40));
+    const int row = search.search().list().recNo();
+    ASSERT_TRUE(model->setData(model->index(row, column), QStringLiteral("10/04/2025")));
+    search.ui->MaskEdit1->setDate(QDate(2025, 3, 1));
+    search.ui->MaskEdit2->setText(QStringLiteral("3103"));
+    prompts->expectInformation(QStringLiteral("'31/03/    ' não é uma data válida"));
+    search.MaskEdit2Exit();
+    EXPECT_EQ(scalar("select cast(PREV_CORTE as date) from MOVENTREGA where CODIGO = 40").toDate(), QDate(2025, 4, 10));
+}
+
 TEST_F(ModelDAEditor, WithoutTheSwitchNothingIsTyped)
 {
     TF_Consped_rmd search(nullptr, ctx);

@@ -123,6 +123,13 @@ QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double compri
     return {};
 }
 
+QString pendingUnitRefusal(const QString& oe, const QString& pr, DeliveryUnit u)
+{
+    if (oe.trimmed() == QLatin1String("X") && unitOf(pr.trimmed()) != u)
+        return kOtherUnitPending;
+    return {};
+}
+
 void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& note)
 {
     Transaction tr(db);
@@ -137,16 +144,21 @@ void confirmDelivery(kit::db::Database& db, int itemCode, DeliveryUnit u, double
     tr.start();
     const ProductionItem it = lockProductionItem(tr, itemCode);
     const double total = itemTotal(u, it.qtde, it.comprimento, it.largura);
-    const QString refusal = confirmationRefusal(u, q, it.qtde, it.comprimento, it.largura, it.saida);
+    QString refusal = pendingUnitRefusal(it.oe, it.pr, u);
+    if (refusal.isEmpty())
+        refusal = confirmationRefusal(u, q, it.qtde, it.comprimento, it.largura, it.saida);
     if (!refusal.isEmpty())
         throw Refused(refusal);
     const double saida = it.saida + q;
+    // Still waiting for its delivery order: the delivery order takes the
+    // pending quantity and this one together.
+    const double lanc = it.oe == QLatin1String("X") ? it.lanc + q : q;
     kit::db::execute(tr,
                      QStringLiteral("update MOVIPRO1 set OE = 'X', M2_SAIDA = :s, M2_SALDO = :b, M2_LANC = :q, PR = "
                                     ":pr where CODIGO = :c"),
                      {{QStringLiteral("s"), saida},
                       {QStringLiteral("b"), total - saida},
-                      {QStringLiteral("q"), q},
+                      {QStringLiteral("q"), lanc},
                       {QStringLiteral("pr"), unitCode(u)},
                       {QStringLiteral("c"), itemCode}});
     tr.commit();

@@ -31,6 +31,8 @@ inline const QString kNoDeliveryDate = QStringLiteral("Não foi informada a data
 inline const QString kNoDeliveryDateToPrint = QStringLiteral("Não foi informada a data de entrega");
 inline const QString kBeforeDelivery = QStringLiteral("Data inferior à data de entrega");
 inline const QString kDeliveryDeleteRefused = QStringLiteral("Operação de exclusão não autorizada...");
+inline const QString kOtherUnitPending =
+    QStringLiteral("Este item possui quantidade confirmada em outra unidade, ainda sem Ordem de Entrega");
 
 // The unit of a confirmation: "1" pieces, "2" m², "3" linear metres.
 enum class DeliveryUnit { Pieces = 1, SquareMetres = 2, LinearMetres = 3 };
@@ -48,10 +50,19 @@ double proposal(DeliveryUnit u, double qtde, double comprimento, double largura,
 // with `m2Saida` confirmed already (empty: it can).
 QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double comprimento, double largura, double m2Saida);
 
+// Why an item marked `oe` whose pending confirmation is in unit `pr` takes
+// no confirmation in unit `u` (empty: it can). What is confirmed and not yet
+// on a delivery order ("X") is one quantity in one unit.
+QString pendingUnitRefusal(const QString& oe, const QString& pr, DeliveryUnit u);
+
 // "Confirma": `q` of production item `itemCode` in unit `u`. Refused above
-// what remains (a hundredth of tolerance) or at 0 or less.
+// what remains (a hundredth of tolerance), at 0 or less, or in another unit
+// than a confirmation still pending. While the item waits for its delivery
+// order ("X"), a further confirmation adds to what is pending (M2_LANC), so
+// the delivery order carries all of it.
 void confirmDelivery(kit::db::Database& db, int itemCode, DeliveryUnit u, double q);
-// A double click on a confirmed item: the confirmation taken back.
+// A double click on a confirmed item: the whole pending confirmation taken
+// back.
 void undoDelivery(kit::db::Database& db, int itemCode);
 
 struct GeneratedDelivery {

@@ -311,7 +311,10 @@ void TF_Ordentr::ConfirmaClick()
         return;
     auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
     const double q = RealEdit1->value();
-    const QString refusal = confirmationRefusal(unit(), q, f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA"));
+    QString refusal = pendingUnitRefusal(Qy_Movimento1->field(QStringLiteral("OE")).asString(),
+                                         Qy_Movimento1->field(QStringLiteral("PR")).asString(), unit());
+    if (refusal.isEmpty())
+        refusal = confirmationRefusal(unit(), q, f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA"));
     if (!refusal.isEmpty()) {
         prompts().information(refusal);
         return;

@@ -680,6 +680,58 @@ TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
     EXPECT_TRUE(f.productionOrders().isEmpty());
 }
 
+// While an item waits for its delivery order, a second "Confirma" in the
+// same unit adds to what is pending and the delivery order carries both;
+// another unit is refused; the undo gives back the whole.
+struct PendingCase {
+    const char* name;
+    bool otherUnit;  // the second confirmation in m²
+    bool undo;       // a double click before generating
+    double saida;    // M2_SAIDA afterwards
+    double delivered;
+};
+
+class InitialDeliveryPending : public InitialDeliveryTest, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(InitialDeliveryPending, ConfirmationsOfAnItemWaitingForItsDeliveryOrderAddUp)
+{
+    const PendingCase& c = GetParam();
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr f;
+    ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), code);
+    f.RealEdit1->setValue(1);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConfirmaClick();
+    if (c.otherUnit) {
+        f.RadioButton5->click();
+        f.RealEdit1->setValue(0.5);
+        prompts->expectInformation(kOtherUnitPending);
+    } else {
+        f.RealEdit1->setValue(1);
+        prompts->expectConfirm("Confirma a gravação?", true);
+    }
+    f.ConfirmaClick();
+    if (c.undo)
+        f.itemDoubleClick();
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), c.saida);
+    if (c.delivered > 0) {
+        f.GerarClick();
+        EXPECT_DOUBLE_EQ(num("select sum(QTDE) from MOVIENTR1"), c.delivered);
+    } else {
+        EXPECT_TRUE(scalar("select OE from MOVIPRO1").isNull());
+        EXPECT_DOUBLE_EQ(num("select M2_SALDO from MOVIPRO1"), 2);
+    }
+}
+
+const PendingCase kPendingCases[] = {
+    {"SameUnit", false, false, 2, 2},
+    {"OtherUnit", true, false, 1, 1},
+    {"Undone", false, true, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delivery, InitialDeliveryPending, ::testing::ValuesIn(kPendingCases),
+                         [](const auto& named) { return std::string(named.param.name); });
+
 // A quantity typed over the proposal: a click or a key released in either
 // item list proposes what is left again, on the item already current; a new
 // column in the item list does so only while pieces are chosen.
