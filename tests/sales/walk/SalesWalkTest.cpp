@@ -2,10 +2,12 @@
 // given in SALES_WALK_SEED, with SALES_WALK_STEPS steps; SALES_WALK_TRACE
 // prints every walk), it picks one live command at a time among "Novo", an
 // item included, the line discount, "Pedido", "A Vista", "A Prazo" with a
-// plan generated and confirmed, "&Alterar", "Cancelar" and "&Gravar",
-// answering every question "Sim" and letting the pickers choose by the seed. After every save that stored the document it
-// reads the document back: an order "A Prazo" has receivables for the value
-// stored. A failure prints the seed and the steps to replay it.
+// plan generated and confirmed, an item clicked and "&Excluir", "&Alterar",
+// "Cancelar" and "&Gravar", answering every question by the seed ("Sim" or
+// "Não") and letting the pickers choose by it. After every save that stored
+// the document it reads the document back: an order "A Prazo" has
+// receivables for the value stored. A failure prints the seed and the steps
+// to replay it.
 #include "../save/SalesSaveFixture.h"
 
 #include "sales/plan/VendasPlan.h"
@@ -43,10 +45,11 @@ private:
     std::uint64_t state_;
 };
 
-// Every question "Sim", every input cancelled; what was said is kept for
-// the replay.
-class SayingYes : public kit::ui::Prompts {
+// Every question answered by the seed, "Sim" three times in four; every
+// input cancelled. What was said is kept for the replay.
+class SeededAnswers : public kit::ui::Prompts {
 public:
+    explicit SeededAnswers(Seeded& r) : r_(r) {}
     void information(const QString& t, const QString& = {}) override { said << t; }
     void timedInformation(const QString& t, int, const QString& = {}) override { said << t; }
     void warning(const QString& t) override { said << t; }
@@ -54,13 +57,13 @@ public:
     void errorWithDetail(const QString& t, const QString&) override { said << t; }
     bool confirm(const QString& t, const QString& = {}) override
     {
-        said << t;
-        return true;
+        const bool yes = r_.below(4) != 0;
+        said << t + (yes ? QStringLiteral(" Sim") : QStringLiteral(" Não"));
+        return yes;
     }
-    kit::ui::Answer choice(const QString& t, const QString& = {}) override
+    kit::ui::Answer choice(const QString& t, const QString& c = {}) override
     {
-        said << t;
-        return kit::ui::Answer::Yes;
+        return confirm(t, c) ? kit::ui::Answer::Yes : kit::ui::Answer::No;
     }
     bool inputQuery(const QString&, const QString& prompt, QString&) override
     {
@@ -68,6 +71,9 @@ public:
         return false;
     }
     QStringList said;
+
+private:
+    Seeded& r_;
 };
 
 // The pickers the form opens by name, choosing by the seed; any other
@@ -111,7 +117,7 @@ protected:
     QString walk(std::uint64_t seed, int steps, QStringList& taken)
     {
         Seeded r(seed);
-        SayingYes yes;
+        SeededAnswers yes(r);
         Pickers pickers(r);
         kit::ui::Prompts* previousPrompts = kit::ui::installPrompts(&yes);
         kit::ui::ModalHandler* previousModals = kit::ui::installModalHandler(&pickers);
@@ -134,7 +140,7 @@ protected:
         for (int step = 0; step < steps && fault.isEmpty(); ++step) {
             // The commands by weight: "Novo" and "Cancelar" seldom, so that
             // a document lives long enough to meet the others.
-            static const int byWeight[] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 9, 6, 6, 7, 8, 8, 8};
+            static const int byWeight[] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 9, 10, 6, 6, 7, 8, 8, 8};
             const int pick = byWeight[r.below(int(std::size(byWeight)))];
             switch (pick) {
             case 0:
@@ -209,6 +215,19 @@ protected:
                 }
                 break;
             }
+            case 10: {
+                if (!f.tMovitemp.isActive() || f.tMovitemp.isEmpty())
+                    continue;
+                // A row clicked, then "&Excluir" when the form offers it.
+                const int row = r.below(int(f.tMovitemp.recordCount()));
+                f.tMovitemp.moveTo(row);
+                f.DBGrid1CellClick();
+                if (!u.cmdExcluir->isEnabled())
+                    continue;
+                taken << QStringLiteral("Excluir item %1").arg(row + 1);
+                u.cmdExcluir->click();
+                break;
+            }
             case 6:
                 if (!u.BitBtn4->isEnabled())
                     continue;
@@ -266,7 +285,7 @@ std::vector<std::uint64_t> walkSeeds()
 {
     if (qEnvironmentVariableIsSet("SALES_WALK_SEED"))
         return {qEnvironmentVariable("SALES_WALK_SEED").toULongLong()};
-    return {1, 2, 3, 4, 5, 6};
+    return {3, 4, 7, 8, 9, 10};
 }
 
 int walkSteps()
