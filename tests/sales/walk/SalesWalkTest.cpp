@@ -285,7 +285,9 @@ std::vector<std::uint64_t> walkSeeds()
 {
     if (qEnvironmentVariableIsSet("SALES_WALK_SEED"))
         return {qEnvironmentVariable("SALES_WALK_SEED").toULongLong()};
-    return {3, 4, 7, 8, 9, 10};
+    // 5 and 19 once met an order whose receivables were for a total other
+    // than its stored value (a plan made before a line discount).
+    return {3, 4, 5, 7, 8, 9, 10, 19};
 }
 
 int walkSteps()
