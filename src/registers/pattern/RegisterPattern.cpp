@@ -115,7 +115,13 @@ void RegisterCore::blankUnbound()
         Q_EMIT unboundShown();
 }
 
-RegisterCore::~RegisterCore() = default;
+RegisterCore::~RegisterCore()
+{
+    // The list closing as it goes tells this core nothing any more: the
+    // values it would show are gone before it.
+    if (query_)
+        query_->disconnect(this);
+}
 
 void RegisterCore::emitToolBar()
 {
