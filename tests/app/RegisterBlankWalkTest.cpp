@@ -7,8 +7,8 @@
 //   "Incluir", the same boxes typed, "Gravar": the new row's columns equal
 //   those of the first, except the columns the register names as taken from
 //   the window's current choice (`RegisterCore::columnsFromChoice`);
-// - "Excluir" of that row: every box of the window shows the row now current
-//   as a move onto it shows it.
+// - "Excluir" of that row, then "Incluir" and "Cancelar": every box of the
+//   window shows the row now current as a move onto it shows it.
 //
 // A register window missing from the walk's table fails it.
 #include "EveryWindow.h"
@@ -395,17 +395,23 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                     faults << name + QStringLiteral(": ") + c.key() + QStringLiteral(" carried over: ") +
                                   second.value(c.key()).toString() + QStringLiteral(" for ") + c.value().toString();
             }
-            // The new row deleted: the boxes show the row now current as a
-            // move onto it shows it.
-            {
-                SayingYes yes;
-                SearchChoosing none;
-                Installed installed(&yes, &none);
-                click(reg.buttons().excluir);
-            }
+            // The new row deleted, then a new one cancelled: each time the
+            // boxes show the row now current as a move onto it shows it.
             auto& q = reg.query();
-            const QMap<QString, QVariant> shown = boxesOf(form);
-            if (q.isActive() && !q.isEmpty()) {
+            const auto showsCurrent = [&](QAbstractButton* first, QAbstractButton* then, const QString& what) {
+                {
+                    SayingYes yes;
+                    SearchChoosing none;
+                    Installed installed(&yes, &none);
+                    if (r.choice)
+                        click(button(reg, r.choice));
+                    click(first);
+                    if (then)
+                        click(then);
+                }
+                const QMap<QString, QVariant> shown = boxesOf(form);
+                if (!q.isActive() || q.isEmpty() || q.isEditing())
+                    return;
                 const QVariant current = q.value(it->key);
                 q.first();
                 q.last();
@@ -414,9 +420,11 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                 const QMap<QString, QVariant> moved = boxesOf(form);
                 for (auto b = moved.begin(); b != moved.end(); ++b)
                     if (shown.value(b.key()) != b.value())
-                        faults << name + QStringLiteral(": after \"Excluir\" ") + b.key() +
+                        faults << name + QStringLiteral(": after ") + what + u' ' + b.key() +
                                       QStringLiteral(" did not show the row now current");
-            }
+            };
+            showsCurrent(reg.buttons().excluir, nullptr, QStringLiteral("\"Excluir\""));
+            showsCurrent(reg.buttons().inclui, reg.buttons().cancela, QStringLiteral("\"Incluir\", \"Cancelar\""));
         });
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
