@@ -36,6 +36,16 @@ ClientRegister::ClientRegister(RegisterCore& core) : core_(core)
         else if (core_.cadastroModo == QLatin1String("2"))
             writeHistory(tr, alteredText(number, name));
     };
+    // The boxes beside the row follow it as the pattern says: blank for a
+    // new client, the current client's otherwise.
+    core_.declareUnbound({.blank =
+                              [this] {
+                                  dateBox = {};
+                                  sellerBox.clear();
+                                  specialBox = false;
+                                  historyMemo.clear();
+                              },
+                          .show = [this] { loadBoxes(); }});
     core_.withinDelete = [this](kit::db::Transaction& tr) {
         writeHistory(tr, deletedText(query().field(QStringLiteral("CLI_NUMERO")).asString(),
                                      query().field(QStringLiteral("CLI_NOME")).asString()));
@@ -68,7 +78,6 @@ bool ClientRegister::incluir()
     if (!core_.inclui())
         return false;
     dateBox = QDate::currentDate();
-    sellerBox.clear();
     return true;
 }
 
@@ -79,12 +88,8 @@ bool ClientRegister::alterar()
 
 bool ClientRegister::excluir()
 {
-    if (!core_.excluiUnlessUsed([this](kit::db::Transaction& tr) { return hasMovement(tr, currentNumber()); },
-                                kHasMovement))
-        return false;
-    auto& q = query();
-    historyMemo = q.isEmpty() ? QString() : q.field(QStringLiteral("CLI_HIST")).asString();
-    return true;
+    return core_.excluiUnlessUsed([this](kit::db::Transaction& tr) { return hasMovement(tr, currentNumber()); },
+                                  kHasMovement);
 }
 
 bool ClientRegister::checkAndFill()
@@ -124,7 +129,6 @@ bool ClientRegister::mayPesquisar()
 void ClientRegister::pesquisado(const QVariant& key)
 {
     core_.searched(key);
-    loadBoxes();
 }
 
 void ClientRegister::loadBoxes()

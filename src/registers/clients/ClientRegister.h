@@ -32,6 +32,8 @@ public:
     kit::db::DataSet& query() { return core_.query(); }
 
     // ---- the boxes not bound to the row ------------------------------------
+    // Declared to the pattern: blank after Incluir (then today's date), the
+    // current client's after every move, search, save, delete and cancel.
     QDate dateBox;            // MaskEdit1, registration date
     QString sellerBox;        // Edit1, the seller's name
     bool specialBox = false;  // CheckBox1, "Usar Tabela Especial"
@@ -52,7 +54,8 @@ public:
     bool mayPesquisar();
     // The search closed on `key`: the list positioned, the boxes loaded.
     void pesquisado(const QVariant& key);
-    // The current row changed (navigator, search): the boxes show it.
+    // The boxes show the current row (blank with none); the pattern calls it
+    // whenever a row is made current.
     void loadBoxes();
 
     // ---- exits of boxes ------------------------------------------------------

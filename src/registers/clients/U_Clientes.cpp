@@ -120,7 +120,9 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
         ui->DBEdit2, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
     checkOnExit(ui->DBEdit7, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
-    kit::ui::onEvent(ui->DBNavigator1, &DbNavigator::moved, this, [this] { rowShown(); });
+    // Whatever made the row current (or blanked the boxes for a new one),
+    // the window shows it whole.
+    connect(&core(), &RegisterCore::unboundShown, this, [this] { rowShown(); });
 
     setArrowNavigation(true);
     setupPattern({.code = ui->DBEdit1,
@@ -208,7 +210,6 @@ void TF_Clientes::showBoxes()
 
 void TF_Clientes::rowShown()
 {
-    rules_.loadBoxes();
     showBoxes();
     applyType();
     reloadWorkSites();
@@ -233,19 +234,12 @@ void TF_Clientes::reloadWorkSites()
     });
 }
 
-bool TF_Clientes::reshown(bool done, bool workSites)
-{
-    if (done) {
-        showBoxes();
-        if (workSites)
-            reloadWorkSites();
-    }
-    return refreshed(done);
-}
-
 bool TF_Clientes::bt_incluiClick()
 {
-    return reshown(rules_.incluir(), false);
+    const bool done = rules_.incluir();
+    if (done)
+        showBoxes();  // today's date
+    return refreshed(done);
 }
 
 bool TF_Clientes::bt_alterarClick()
@@ -255,26 +249,24 @@ bool TF_Clientes::bt_alterarClick()
 
 bool TF_Clientes::bt_excluirClick()
 {
-    return reshown(rules_.excluir(), true);
+    return refreshed(rules_.excluir());
 }
 
 bool TF_Clientes::bt_gravaClick()
 {
-    return reshown(rules_.gravar(), false);
+    return refreshed(rules_.gravar());
 }
 
 bool TF_Clientes::bt_cancelaClick()
 {
-    return reshown(rules_.cancelar(), true);
+    return refreshed(rules_.cancelar());
 }
 
 bool TF_Clientes::bt_pesquisaClick()
 {
     if (!rules_.mayPesquisar())
         return false;
-    const bool done = RegisterForm::bt_pesquisaClick();
-    rowShown();
-    return done;
+    return RegisterForm::bt_pesquisaClick();
 }
 
 void TF_Clientes::chooseSeller()

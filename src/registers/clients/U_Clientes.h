@@ -59,10 +59,6 @@ protected:
 
 private:
     void showBoxes();
-    // The end of a button: when it happened, the unbound boxes (and, with
-    // `workSites`, the work sites) show the register's row again; then the
-    // tool bar. Returns `done`.
-    bool reshown(bool done, bool workSites);
     void applyType();
     void reloadWorkSites();
     void openWorkSites();

@@ -142,6 +142,12 @@ std::vector<QWidget*> RegisterForm::editMovers() const
     return out;
 }
 
+void RegisterForm::declareUnbound(const QList<QWidget*>& boxes, std::function<void()> show)
+{
+    asOpened_ = BoxesAsOpened(boxes);
+    core_->declareUnbound({.blank = [this] { asOpened_.restore(); }, .show = std::move(show)});
+}
+
 void RegisterForm::blankBoxes()
 {
     blank(boxes_.blank);

@@ -25,6 +25,7 @@
 // ones (which return whether the action happened).
 #pragma once
 
+#include "registers/pattern/BoxesAsOpened.h"
 #include "registers/pattern/RegisterPattern.h"
 #include "registers/pattern/SearchDialog.h"
 
@@ -99,6 +100,8 @@ public:
     const ToolBarButtons& buttons() const { return buttons_; }
     // The edit open now and the controls it holds off (kit::ui::EditHold).
     const kit::ui::EditHold& hold() const { return *hold_; }
+    // The boxes declared unbound, each as the window was made.
+    const BoxesAsOpened& unboundBoxes() const { return asOpened_; }
 
 protected:
     RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx = currentContext());
@@ -125,6 +128,12 @@ protected:
     // of the window bound to the register's list. A register with more
     // (a box that re-lists) adds them.
     virtual std::vector<QWidget*> editMovers() const;
+    // The boxes of the window a save reads that no column is bound to
+    // (ticks, radios, lists, memos), and how they show the current row:
+    // "Incluir" puts them back as they stand now (call it at the end of the
+    // constructor), and every row made current shows in them through `show`
+    // (blanked, with no row). See UnboundValue.
+    void declareUnbound(const QList<QWidget*>& boxes, std::function<void()> show);
     // Blanks the boxes listed to be blanked.
     void blankBoxes();
     // The register's list in a grid, with these columns.
@@ -170,6 +179,7 @@ private:
     std::unique_ptr<kit::ui::EditHold> hold_;
     kit::ui::DataLink* link_ = nullptr;
     ToolBarButtons buttons_;
+    BoxesAsOpened asOpened_;
     bool opened_ = false;
     bool arrows_ = false;
     bool enterMoves_ = true;

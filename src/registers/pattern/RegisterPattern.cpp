@@ -56,9 +56,73 @@ RegisterCore::RegisterCore(Context ctx, RegisterSpec spec, QObject* parent)
     connect(query_.get(), &DataSet::stateChanged, this, [this] { emitToolBar(); });
     connect(query_.get(), &DataSet::opened, this, [this] { emitToolBar(); });
     connect(query_.get(), &DataSet::closed, this, [this] { emitToolBar(); });
+    // Whatever makes another row current, the unbound values follow it.
+    for (auto signal : {&DataSet::opened, &DataSet::closed, &DataSet::scrolled, &DataSet::rowsChanged})
+        connect(query_.get(), signal, this, [this] { rowMayHaveChanged(); });
+    connect(query_.get(), &DataSet::stateChanged, this, [this] { rowMayHaveChanged(); });
 }
 
-RegisterCore::~RegisterCore() = default;
+RegisterCore::Acting::Acting(RegisterCore& c) : core(c)
+{
+    ++core.acting_;
+}
+
+RegisterCore::Acting::~Acting()
+{
+    if (--core.acting_ == 0 && core.rowPending_)
+        core.showCurrentRow();
+}
+
+void RegisterCore::declareUnbound(UnboundValue value)
+{
+    unbound_.push_back(std::move(value));
+}
+
+void RegisterCore::rowMayHaveChanged()
+{
+    if (unbound_.empty() || query_->isEditing())
+        return;
+    if (acting_ > 0) {
+        rowPending_ = true;
+        return;
+    }
+    showCurrentRow();
+}
+
+void RegisterCore::showCurrentRow()
+{
+    rowPending_ = false;
+    // A row being typed keeps what was typed into its boxes.
+    if (unbound_.empty() || query_->isEditing())
+        return;
+    const bool none = !query_->isActive() || query_->isEmpty();
+    kit::ui::guarded([&] {
+        for (const UnboundValue& v : unbound_) {
+            if (none && v.blank)
+                v.blank();
+            else if (!none && v.show)
+                v.show();
+        }
+    });
+    Q_EMIT unboundShown();
+}
+
+void RegisterCore::blankUnbound()
+{
+    for (const UnboundValue& v : unbound_)
+        if (v.blank)
+            v.blank();
+    if (!unbound_.empty())
+        Q_EMIT unboundShown();
+}
+
+RegisterCore::~RegisterCore()
+{
+    // The list closing as it goes tells this core nothing any more: the
+    // values it would show are gone before it.
+    if (query_)
+        query_->disconnect(this);
+}
 
 void RegisterCore::emitToolBar()
 {
@@ -67,6 +131,7 @@ void RegisterCore::emitToolBar()
 
 void RegisterCore::open()
 {
+    const Acting acting(*this);
     // Nothing is begun here: the list is read in a short read-only
     // transaction, and the read-write one begins with the first save.
     if (spec_.listOpenAtStart)
@@ -195,6 +260,7 @@ void RegisterCore::sai()
 
 bool RegisterCore::manutencao(int tag)
 {
+    const Acting acting(*this);
     bool done = false;
     if (kit::ui::guarded([&] { done = command(tag); }))
         return done;
@@ -207,6 +273,9 @@ bool RegisterCore::command(int tag)
     switch (tag) {
     case TagInclui:
         query_->append();
+        // A new row starts blank: nothing of the row shown before carries
+        // over into it through a box no column is bound to.
+        blankUnbound();
         if (onAppend)
             onAppend(*query_);
         Q_EMIT focusFirstBox();
@@ -316,6 +385,7 @@ bool RegisterCore::commitPosted()
 
 bool RegisterCore::quickChange(int rightTag, const std::function<void(DataSet&)>& change)
 {
+    const Acting acting(*this);
     if (!testRight(rightTag))
         return false;
     if (!query_->isActive() || query_->isEmpty() || query_->isEditing())
@@ -404,6 +474,9 @@ bool RegisterCore::cancelEdit()
 
 bool RegisterCore::searched(const QVariant& key)
 {
+    const Acting acting(*this);
+    // The row searched is shown, even when the list stood on it already.
+    rowPending_ = true;
     ensureOpen();
     bool found = false;
     if (!key.isNull() && key.isValid())

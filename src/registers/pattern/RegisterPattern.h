@@ -36,6 +36,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace registers {
 
@@ -94,6 +95,21 @@ struct RegisterSpec {
     bool closeListAfterCancel = false;  // a confirmed Cancela closes the list
     // What a failed commit after a delete says.
     QString deleteError = kDeleteError;
+};
+
+// A value a save reads that no box bound to a column holds: a tick, a memo,
+// a list or a radio of the window, or a member of a register's rules that
+// the save writes into the row. A register declares each once
+// (RegisterCore::declareUnbound); the pattern then owns both ends of it:
+// - "Incluir" blanks it (after the append, before onAppend), so a new row
+//   starts as the first "Incluir" after opening the window gives it, whatever
+//   row was shown before;
+// - whatever makes a row current (a move, a search, a save, a delete, a
+//   cancel, the list read again), it shows that row, and it is blanked when
+//   no row is current.
+struct UnboundValue {
+    std::function<void()> blank;  // to what a new row starts with
+    std::function<void()> show;   // from the current row (there is one)
 };
 
 // Enabled state of the tool bar.
@@ -174,8 +190,18 @@ public:
     // After "Confirma a exclusão?", in the transaction of the delete, before
     // the row is deleted (it still stands on the row). Throwing undoes it.
     std::function<void(kit::db::Transaction&)> withinDelete;
-    // After append (defaults of a new row, e.g. today's date).
+    // After append and the blanking of the unbound values (defaults of a
+    // new row, e.g. today's date).
     std::function<void(kit::db::DataSet&)> onAppend;
+
+    // ---- the values no box bound to a column holds --------------------------
+    void declareUnbound(UnboundValue value);
+    // The columns a new row takes on purpose from the window's current
+    // choice (the catalogue's kind, and the currency of a kind bought in
+    // one): "Incluir" keeps the values behind them. None by default.
+    std::function<QStringList()> columnsFromChoice;
+    // The unbound values show the current row now (or blank, with none).
+    void showCurrentRow();
     // After a save or delete was committed (or, without commitEachPost,
     // posted).
     std::function<void()> afterSave;
@@ -186,8 +212,18 @@ Q_SIGNALS:
     void focusToolBar();
     void focusFirstBox();   // the box typing starts in (description, date...)
     void closeRequested();  // Sair
+    // The unbound values were blanked for a new row or show the current one.
+    void unboundShown();
 
 private:
+    // While a command runs, a row made current is shown once, at its end.
+    struct Acting {
+        explicit Acting(RegisterCore& core);
+        ~Acting();
+        RegisterCore& core;
+    };
+    void rowMayHaveChanged();
+    void blankUnbound();
     void emitToolBar();
     bool command(int tag);  // manutencao's work, its failures not yet shown
     bool save();
@@ -202,6 +238,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> query_;
     bool alterEnabled_ = false;
+    std::vector<UnboundValue> unbound_;
+    int acting_ = 0;
+    bool rowPending_ = false;
     // The use that keeps the row, asked again by the delete of excluiUnlessUsed.
     std::function<bool(kit::db::Transaction&)> usedCheck_;
     QString usedRefusal_;

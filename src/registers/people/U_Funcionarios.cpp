@@ -174,12 +174,17 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
         writeHistory(tr, reg.context(), kHistFuncionarios,
                      funcionarioDeletedText(ui->DBEdit1->text(), ui->DBEdit5->text()));
     };
-    reg.afterDelete = [this] { clearLists(); };
 
     ui->DBEdit5->installEventFilter(this);
     ui->DBEdit17->installEventFilter(this);
     setArrowNavigation(true);
     setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = editable, .blank = {}});
+    // What the save writes from outside the row: a new employee starts with
+    // none of it, and every employee made current shows its own.
+    QList<QWidget*> unbound{ui->ComboBox1, ui->ComboBox2, ui->CheckBox1, ui->RadioButton12, ui->RadioButton13};
+    for (QRadioButton* b : sectorButtons())
+        unbound << b;
+    declareUnbound(unbound, [this] { showEmployee(); });
 }
 
 TF_Funcionarios::~TF_Funcionarios() = default;
@@ -242,7 +247,6 @@ bool TF_Funcionarios::bt_incluiClick()
     ui->RadioButton1->setChecked(true);
     ui->RadioButton13->setChecked(true);
     payKindChanged();
-    clearLists();
     ui->DBEdit2->setFocus();
     return true;
 }
@@ -275,10 +279,8 @@ bool TF_Funcionarios::bt_cancelaClick()
     // "Não" keeps the change open: its old name is still the one the
     // rename looks for at "Grava".
     const bool cancelled = RegisterForm::bt_cancelaClick();
-    if (cancelled) {
+    if (cancelled)
         oldName_.clear();
-        clearLists();
-    }
     return cancelled;
 }
 
@@ -290,20 +292,19 @@ bool TF_Funcionarios::bt_pesquisaClick()
     core().setAlterEnabled(true);
     ui->BitBtn1->setEnabled(true);
     ui->SpeedButton3->setEnabled(true);
-    const auto& q = query();
-    if (q.isActive() && !q.isEmpty()) {
-        ui->ComboBox1->setEditText(q.field(QStringLiteral("EST_CIVIL")).asString());
-        ui->ComboBox2->setEditText(q.field(QStringLiteral("GR_ESC")).asString());
-    }
     return true;
 }
 
 void TF_Funcionarios::positionOn(const QVariant& key)
 {
     core().searched(key);
+}
+
+void TF_Funcionarios::showEmployee()
+{
     const auto& q = query();
-    if (!q.isActive() || q.isEmpty())
-        return;
+    ui->ComboBox1->setEditText(q.field(QStringLiteral("EST_CIVIL")).asString());
+    ui->ComboBox2->setEditText(q.field(QStringLiteral("GR_ESC")).asString());
     // The buttons go into the row at the save: an employee whose sector or
     // pay kind none of them names shows none, and keeps what is stored,
     // rather than the last employee's.

@@ -62,6 +62,8 @@ protected:
 
 private:
     void clearLists();
+    // The values kept outside the row, from the current employee.
+    void showEmployee();
     QList<QRadioButton*> sectorButtons() const;
 
     QString oldName_;

@@ -64,8 +64,16 @@ ProductRegister::ProductRegister(RegisterCore& core, QObject* parent) : QObject(
         ds.setValue(QStringLiteral("DTALT"), today());
         for (const QString& col : columnsZeroedOnInclude())
             ds.setValue(col, 0.0);
-        boxes.custo = 0;
-        boxes.naoUsarIndice = false;
+    };
+    // The boxes beside the row: a new item starts with none of them, but
+    // keeps the kind chosen before "Incluir" and, for a kind bought in a
+    // currency, the currency shown; every item made current shows its own.
+    core_.declareUnbound({.blank = [this] { blankBoxes(); }, .show = [this] { showRow(); }});
+    core_.columnsFromChoice = [this] {
+        QStringList columns{QStringLiteral("LINHA")};
+        if (kindIsBought(kind_))
+            columns << QStringLiteral("ORIGEM");
+        return columns;
     };
     core_.checkBeforeSave = [this] { return checkSave(); };
     core_.withinSave = [this](kit::db::Transaction& tr) { writeSaveHistory(tr); };
@@ -124,6 +132,7 @@ double ProductRegister::number(const QString& field) const
 
 void ProductRegister::listKind(ProductKind k)
 {
+    listed_ = k;
     DataSet& q = query();
     q.close();
     q.setSql(QStringLiteral("select %1 from PRODUTOS where LINHA = :L order by DESCRICAO").arg(columns_));
@@ -152,19 +161,27 @@ void ProductRegister::chooseKind(ProductKind k)
     Q_EMIT stateChanged();
 }
 
+void ProductRegister::blankBoxes()
+{
+    const CostCurrency shown = boxes.currency;
+    boxes = Boxes{};
+    // Only a kind bought in a currency keeps the one shown.
+    if (kindIsBought(kind_))
+        boxes.currency = shown;
+    picture_.clear();
+    // A new item bought in a currency shows its symbol; nothing is converted
+    // before a cost is typed.
+    if (!editing() || !kindIsBought(kind_))
+        label28_ = QStringLiteral("R$");
+    label10_.clear();
+    Q_EMIT rowShown();
+}
+
 void ProductRegister::showRow()
 {
     const DataSet& q = query();
     if (!q.isActive() || q.isEmpty()) {
-        boxes.grupo.clear();
-        boxes.marca.clear();
-        boxes.fornecedor.clear();
-        boxes.localEstoque.clear();
-        boxes.custo = 0;
-        boxes.naoUsarIndice = false;
-        picture_.clear();
-        updateLabels();
-        Q_EMIT rowShown();
+        blankBoxes();
         return;
     }
     boxes.grupo = q.field(QStringLiteral("GRUPO")).asString();
@@ -216,17 +233,10 @@ bool ProductRegister::inclui()
         return false;
     if (!core_.inclui())
         return false;
-    // A new row keeps the kind chosen before Incluir and the currency of the
-    // last row shown.
-    picture_.clear();
-    boxes.localEstoque.clear();
-    boxes.grupo.clear();
-    boxes.marca.clear();
-    boxes.fornecedor.clear();
-    label10_.clear();
+    // A new row keeps the kind chosen before Incluir (the pattern blanked
+    // the rest).
     kindRadiosEnabled_ = false;
     compositionEnabled_ = true;
-    Q_EMIT rowShown();
     Q_EMIT stateChanged();
     return true;
 }
@@ -262,10 +272,7 @@ bool ProductRegister::exclui()
         prompts().information(kProdutoVendido);
         return false;
     }
-    if (!core_.manutencao(TagExclui))
-        return false;
-    showRow();
-    return true;
+    return core_.manutencao(TagExclui);
 }
 
 bool ProductRegister::checkSave()
@@ -289,7 +296,9 @@ bool ProductRegister::checkSave()
     if (q.field(QStringLiteral("C_FABRICANTE")).asString().isEmpty())
         q.setValue(QStringLiteral("C_FABRICANTE"), QStringLiteral("0"));
     q.setValue(QStringLiteral("LINHA"), linhaOf(kind_));
-    q.setValue(QStringLiteral("ORIGEM"), origemOf(boxes.currency));
+    // Services and labour are priced in reais: whatever the currency radios
+    // show (they are closed for them), they are stored in reais.
+    q.setValue(QStringLiteral("ORIGEM"), kindIsBought(kind_) ? origemOf(boxes.currency) : origemOf(CostCurrency::Real));
     q.setValue(QStringLiteral("APLICACAO"), boxes.naoUsarIndice ? QStringLiteral("X") : QString());
     changeList_ = productChangeList([&q](const QString& c) { return q.oldValue(c); },
                                     [&q](const QString& c) { return q.value(c); });
@@ -322,6 +331,15 @@ bool ProductRegister::grava()
     // Saved, or put back to what the database holds after a failed commit.
     if (!editing())
         afterEdit();
+    // A change that turned the item into another kind: the list is of that
+    // kind now, standing on the item saved, so the kind chosen for it never
+    // carries over into the next item changed.
+    if (done && kind_ != listed_) {
+        const QVariant code = query().value(QStringLiteral("CODIGO"));
+        listKind(kind_);
+        query().locate(QStringLiteral("CODIGO"), code);
+        Q_EMIT stateChanged();
+    }
     return done;
 }
 
@@ -340,7 +358,6 @@ bool ProductRegister::cancela()
     const ProductKind rowKind =
         q.isActive() && !q.isEmpty() ? kindOfLinha(q.field(QStringLiteral("LINHA")).asString()) : ProductKind::None;
     kind_ = ProductKind::None;
-    showRow();
     chooseKind(rowKind);
     Q_EMIT stateChanged();
     return true;
@@ -350,6 +367,7 @@ void ProductRegister::searched(const QString& dialogLinha)
 {
     chooseKind(kindOfLinha(dialogLinha));
     core_.setAlterEnabled(true);
+    // The row the search stands on, even where the list stood on it.
     showRow();
     Q_EMIT stateChanged();
 }

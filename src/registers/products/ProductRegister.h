@@ -92,7 +92,8 @@ public:
     bool cancela();
     // A currency radio clicked while editing.
     void setCurrency(CostCurrency c);
-    // After a move of the list (navigator, the search following the cursor).
+    // The current row in the boxes beside it; the pattern calls it whenever
+    // a row is made current (a move, a search, a save, a delete, a cancel).
     void showRow();
     // The product search closed: its row's kind is checked (nothing for an
     // inactive row) and the register shows its current row.
@@ -119,6 +120,8 @@ Q_SIGNALS:
 
 private:
     void listKind(ProductKind k);
+    // The boxes beside the row as a new item starts them.
+    void blankBoxes();
     void updateLabels();
     bool sold(const QVariant& code);
     bool checkSave();
@@ -128,6 +131,7 @@ private:
 
     RegisterCore& core_;
     ProductKind kind_ = ProductKind::None;
+    ProductKind listed_ = ProductKind::None;  // the kind the list holds
     bool kindRadiosEnabled_ = true;
     bool compositionEnabled_ = false;
     double dollar_ = 0, euro_ = 0;

@@ -173,13 +173,9 @@ void TF_Produto::wireBoxes()
     kit::ui::onClicked(ui->BitBtn1, this, [this] { guarded([this] { return rules_->compose(); }); });
     kit::ui::onClicked(ui->Sp1, this, [this] { guarded([this] { return rules_->fromTarget(); }); });
     kit::ui::onClicked(ui->SpeedButton1, this, [this] { rules_->purchaseCost(ui->DBEditPR_COMPRA->text()); });
+    // A move shows the row through the pattern, as every other way a row is
+    // made current.
     ui->DBNavigator2->setDataSet(&query());
-    kit::ui::onEvent(ui->DBNavigator2, &DbNavigator::moved, this, [this] {
-        guarded([this] {
-            rules_->showRow();
-            return true;
-        });
-    });
 
     connect(&r, &ProductRegister::rowShown, this, &TF_Produto::loadBoxes);
     connect(&r, &ProductRegister::stateChanged, this, [this] { applyToolBar(core().toolBar()); });

@@ -119,6 +119,85 @@ TEST_F(ClientRegisterTest, ANewClientIsWrittenWithTheBoxesOfTheFormAndItsHistory
               QStringLiteral("Inclusão no cadastro de clientes - Cliente Incluído: %1 - ANA SOUZA.").arg(number));
 }
 
+// The columns the save fills from the boxes beside the row.
+const char* const kUnboundColumns[] = {"CLI_VENDEDOR", "T_ESP", "CLI_HIST"};
+
+// "Incluir" after a search of a client with every box beside the row filled
+// (seller, special table, history notes) starts as blank as a first
+// "Incluir": the new client is neither priced from the special table nor
+// carries another client's notes.
+TEST_F(ClientRegisterTest, ANewClientStartsBlankWhateverClientWasShown)
+{
+    insertClient(1, "ANA", {{"CLI_VENDEDOR", "JOAO"}, {"T_ESP", "X"}, {"CLI_HIST", "paga em dia"}});
+    openRegister();
+    newClient({{"CLI_NOME", "PRIMEIRO"}});
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+
+    search(1);
+    ASSERT_TRUE(clients->specialBox);
+    newClient({{"CLI_NOME", "SEGUNDO"}, {"CLI_CPF", "111.444.777-35"}});
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+
+    for (const char* column : kUnboundColumns) {
+        SCOPED_TRACE(column);
+        const QString sql = QStringLiteral("select %1 from CLIENTES where CLI_NOME = :n").arg(QLatin1String(column));
+        EXPECT_EQ(scalar(sql, {{"n", "SEGUNDO"}}), scalar(sql, {{"n", "PRIMEIRO"}}));
+        EXPECT_TRUE(scalar(sql, {{"n", "SEGUNDO"}}).toString().isEmpty());
+    }
+}
+
+// Whatever makes a client current, the boxes beside the row show that
+// client: a move, a search, a delete (not the deleted client's seller), a
+// cancelled addition and a save.
+TEST_F(ClientRegisterTest, TheBoxesBesideTheRowShowEveryClientMadeCurrent)
+{
+    insertClient(1, "ANA", {{"CLI_VENDEDOR", "JOAO"}, {"T_ESP", "X"}, {"CLI_HIST", "paga em dia"}});
+    insertClient(2, "BETO", {{"CLI_VENDEDOR", "PEDRO"}, {"CLI_HIST", "obra na praia"}});
+    insertClient(3, "CAIO", {{"CLI_VENDEDOR", "LUIS"}, {"T_ESP", "X"}});
+    openRegister();
+    const auto showsCurrent = [this](const char* way) {
+        SCOPED_TRACE(way);
+        auto& q = core->query();
+        ASSERT_TRUE(q.isActive() && !q.isEmpty());
+        EXPECT_EQ(clients->sellerBox, q.field(QStringLiteral("CLI_VENDEDOR")).asString());
+        EXPECT_EQ(clients->specialBox, q.field(QStringLiteral("T_ESP")).asString() == QLatin1String("X"));
+        EXPECT_EQ(clients->historyMemo, q.field(QStringLiteral("CLI_HIST")).asString());
+        EXPECT_EQ(clients->dateBox, q.field(QStringLiteral("CLI_DATA_CADASTRO")).asDate());
+    };
+    core->query().next();
+    showsCurrent("a move");
+    search(3);
+    showsCurrent("a search");
+    search(1);
+    prompts->expectConfirm(kConfirmDelete, true);
+    ASSERT_TRUE(clients->excluir());
+    showsCurrent("a delete");
+
+    search(3);
+    newClient();
+    prompts->expectConfirm(kConfirmCancel, true);
+    ASSERT_TRUE(clients->cancelar());
+    // the list closes with the cancel: no client is shown
+    EXPECT_FALSE(core->query().isActive());
+    EXPECT_FALSE(clients->specialBox);
+    EXPECT_TRUE(clients->sellerBox.isEmpty() && clients->historyMemo.isEmpty());
+    search(3);
+    ASSERT_TRUE(clients->alterar());
+    set({{"CLI_ENDERECO", "RUA C"},
+         {"CLI_END_COB", "RUA C"},
+         {"CLI_CEP", "88000-000"},
+         {"CLI_CEP_COB", "88000-000"},
+         {"CLI_TELEFONE", "4833330002"}});
+    clients->sellerBox = QStringLiteral("MARIA");
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+    showsCurrent("a save");
+    core->query().first();
+    showsCurrent("a move back");
+}
+
 TEST_F(ClientRegisterTest, AnAlteredClientKeepsItsDateAndAnUntickedBoxEmptiesTheMark)
 {
     insertClient(1, "ANA",

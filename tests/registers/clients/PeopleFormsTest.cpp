@@ -9,11 +9,15 @@
 #include "registers/suppliers/U_Fornecedores.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/DbNavigator.h"
 #include "kit/ui/Keys.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 using namespace registers;
 using namespace peopletest;
@@ -81,6 +85,37 @@ TEST_F(PeopleFormsTest, AClosedClientSearchPutsTheRegisterOnTheDialogsRow)
     EXPECT_EQ(form.findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("JOAO"));
     EXPECT_TRUE(form.rules().specialBox);
     EXPECT_TRUE(form.buttons().alterar->isEnabled());
+    form.close();
+}
+
+// "Excluir" of a client: the seller box, the special-table tick and the
+// notes show the client now current (the billing sheet prints that seller),
+// and a move of the navigator shows the next one whole.
+TEST_F(PeopleFormsTest, AfterADeleteOrAMoveTheWindowShowsTheClientNowCurrent)
+{
+    insertClient(1, "ANA", {{"CLI_VENDEDOR", "PEDRO"}, {"CLI_HIST", "cliente antigo"}});
+    insertClient(2, "BETO", {{"CLI_VENDEDOR", "JOAO"}, {"T_ESP", "X"}});
+    insertClient(3, "CAIO", {{"CLI_VENDEDOR", "LUIS"}});
+    TF_Clientes form(nullptr, ctx);
+    form.show();
+    forms->expect("TF_Pesqcli", [](QDialog& f) {
+        auto& dlg = static_cast<SearchDialog&>(f);
+        dlg.searchBox()->setText("bet");
+        dlg.reject();
+    });
+    ASSERT_TRUE(form.bt_pesquisaClick());
+    prompts->expectConfirm(kConfirmDelete, true);
+    ASSERT_TRUE(form.bt_excluirClick());
+    const auto showsCurrent = [&](const char* way) {
+        SCOPED_TRACE(way);
+        auto& q = form.query();
+        EXPECT_EQ(form.findChild<QLineEdit*>("Edit1")->text(), q.field("CLI_VENDEDOR").asString());
+        EXPECT_EQ(form.findChild<QCheckBox*>("CheckBox1")->isChecked(), q.field("T_ESP").asString() == "X");
+        EXPECT_EQ(form.findChild<QPlainTextEdit*>("Memo2")->toPlainText(), q.field("CLI_HIST").asString());
+    };
+    showsCurrent("a delete");
+    form.findChild<DbNavigator*>("DBNavigator1")->firstButton()->click();
+    showsCurrent("a move");
     form.close();
 }
 

@@ -16,6 +16,7 @@
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
@@ -580,6 +581,51 @@ TEST_F(PatternTest, AnEmployeeWithoutSectorOrPayKindKeepsThemAtAChange)
     EXPECT_TRUE(scalar(QStringLiteral("select TIPO from FUNCIONARIOS where CODIGO = 2")).isNull());
     EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from FUNCIONARIOS where CODIGO = 2")).toString(),
               QStringLiteral("MOTORISTA"));
+}
+
+// "Incluir" after the search of an employee who sells from the special
+// table, married, schooled, of "Produção" paid monthly: the new employee is
+// saved as one included right after opening the window (a seller on
+// commission, nothing else ticked or listed), not with the special table of
+// the employee shown before.
+TEST_F(PatternTest, ANewEmployeeStartsBlankWhateverEmployeeWasShown)
+{
+    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 900},
+                                            {"NOME", "ANA"},
+                                            {"SETOR", "2"},
+                                            {"TIPO", "1"},
+                                            {"TBES", "S"},
+                                            {"EST_CIVIL", "CASADO"},
+                                            {"GR_ESC", "CURSO SUPERIOR"},
+                                            {"DTADM", QDate(2020, 1, 2)}});
+    shell::PesqfunModo = QStringLiteral("1");
+    const auto include = [this](registers::TF_Funcionarios& f, const char* name) {
+        ASSERT_TRUE(f.bt_incluiClick());
+        f.query().setValue(QStringLiteral("DTADM"), QDate(2026, 1, 5));
+        f.query().setValue(QStringLiteral("NOME"), QLatin1String(name));
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        ASSERT_TRUE(f.bt_gravaClick());
+    };
+    {
+        registers::TF_Funcionarios f;
+        f.show();
+        include(f, "PRIMEIRO");
+    }
+    registers::TF_Funcionarios f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(900));
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(child<QCheckBox>(f, "CheckBox1")->isChecked());
+    include(f, "SEGUNDO");
+    for (const char* column : {"TBES", "EST_CIVIL", "GR_ESC", "SETOR", "TIPO"}) {
+        SCOPED_TRACE(column);
+        const QString sql = QStringLiteral("select %1 from FUNCIONARIOS where NOME = :n").arg(QLatin1String(column));
+        EXPECT_EQ(scalar(sql, {{"n", "SEGUNDO"}}), scalar(sql, {{"n", "PRIMEIRO"}}));
+    }
+    EXPECT_TRUE(scalar(QStringLiteral("select TBES from FUNCIONARIOS where NOME = 'SEGUNDO'")).isNull());
+    // the saved employee is the one shown, all of it
+    EXPECT_FALSE(child<QCheckBox>(f, "CheckBox1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton13")->isChecked());
 }
 
 // Outside the firms that pay by each seller's own index the box stays hidden

@@ -405,6 +405,74 @@ TEST_F(ProductRegisterTest, CancellingAChangeListsTheRowsKindAgainFromItsFirstRo
     EXPECT_EQ(column(2, "LINHA"), "1");
 }
 
+// A change that turns raw material A into a service lists the services,
+// standing on A: ">" and another change then never store the next raw
+// material as a service.
+TEST_F(ProductRegisterTest, AChangeOfKindListsThatKindAndTheNextItemKeepsItsOwn)
+{
+    product(1, "1", "ARDOSIA");
+    product(2, "1", "GRANITO");
+    open();
+    reg->chooseKind(ProductKind::MateriaPrima);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmSave, true).expectConfirm(registers::kConfirmSave, true);
+    ASSERT_TRUE(reg->altera());
+    reg->chooseKind(ProductKind::Servico);
+    ASSERT_TRUE(reg->grava());
+    EXPECT_EQ(column(1, "LINHA"), "3");
+    EXPECT_EQ(reg->kind(), ProductKind::Servico);
+    EXPECT_EQ(listed(), QStringList{"ARDOSIA"});
+    EXPECT_EQ(q().value("CODIGO").toInt(), 1);
+
+    q().next();
+    ASSERT_TRUE(reg->altera());
+    ASSERT_TRUE(reg->grava());
+    EXPECT_EQ(column(2, "LINHA"), "1");
+}
+
+struct CurrencyCase {
+    const char* what;
+    ProductKind shownKind;  // the kind whose row is shown first
+    ProductKind kind;       // the kind of the item saved
+    bool change;            // the row shown is changed into `kind`, not a new one
+    const char* origem;
+};
+
+// A kind with no currency (services, labour) is stored in reais whatever
+// currency the row shown before was bought in; a kind bought in a currency
+// keeps the one shown.
+TEST_F(ProductRegisterTest, AServiceOrLabourIsStoredInReaisWhateverCurrencyWasShown)
+{
+    const CurrencyCase cases[] = {
+        {"a new service after a dollar product", ProductKind::Revenda, ProductKind::Servico, false, "1"},
+        {"new labour after a dollar product", ProductKind::Revenda, ProductKind::MaoDeObra, false, "1"},
+        {"a dollar product changed into a service", ProductKind::Revenda, ProductKind::Servico, true, "1"},
+        {"a new resale product after a dollar one", ProductKind::Revenda, ProductKind::Revenda, false, "2"},
+    };
+    for (const CurrencyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from PRODUTOS");
+        product(900, "2", "PIA INOX", {{"ORIGEM", "2"}});
+        open();
+        reg->chooseKind(c.shownKind);
+        ASSERT_EQ(reg->boxes.currency, CostCurrency::Dolar);
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(registers::kConfirmSave, true);
+        if (c.change) {
+            ASSERT_TRUE(reg->altera());
+            reg->chooseKind(c.kind);
+        } else {
+            reg->chooseKind(c.kind);
+            ASSERT_TRUE(reg->inclui());
+            q().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("NOVO"));
+            q().setValue(QStringLiteral("UN"), QStringLiteral("UN"));
+        }
+        ASSERT_TRUE(reg->grava());
+        EXPECT_EQ(column(q().value("CODIGO").toInt(), "ORIGEM"), c.origem);
+        core->close();
+    }
+}
+
 TEST_F(ProductRegisterTest, TheCompositionUsesTheLatestQuoteAndIsSavedWithTheRow)
 {
     exec("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-01-10', 4.1)");

@@ -165,6 +165,9 @@ void TF_Euro::BitBtn8Click()
             },
             kErroGravacao))
         return;
+    // The special prices now carry this index: pressed again, they rise
+    // again only by an index typed anew, never by the one left in the box.
+    ui->RealEdit2->setValue(0);
     kit::ui::prompts().information(kUpdated);
 }
 

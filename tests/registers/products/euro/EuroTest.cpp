@@ -148,10 +148,35 @@ TEST_F(Euro, TheSpecialTableMovesByTheIndex)
     EXPECT_DOUBLE_EQ(price(3, "PR_VENDA_E"), 0.0);
 
     form.ui->CheckBox2->click();
+    form.ui->RealEdit2->setValue(-10);
     prompts->expectConfirm(kConfirmSpecial, true).expectInformation(kUpdated);
     form.ui->BitBtn8->click();
     EXPECT_DOUBLE_EQ(price(2, "PR_VENDA_E"), 180.0);
     EXPECT_DOUBLE_EQ(price(1, "PR_VENDA_E"), 162.0);
+    form.close();
+}
+
+// "Indice:" 10 and a run answered "Sim": pressed again at once, the prices
+// are not raised a second time; the index must be typed anew. A run answered
+// "Não" keeps the index for the next press.
+TEST_F(Euro, TheSpecialTableIsRaisedOncePerIndexTyped)
+{
+    product(1, {{"PR_VENDA_E", 200.0}});
+    TF_Euro form;
+    form.show();
+    form.ui->CheckBox1->click();
+    form.ui->RealEdit2->setValue(10);
+    prompts->expectConfirm(kConfirmSpecial, false);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit2->value(), 10);
+
+    prompts->expectConfirm(kConfirmSpecial, true).expectInformation(kUpdated);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(price(1, "PR_VENDA_E"), 220.0);
+
+    prompts->expectInformation(QStringLiteral("Deve ser informado o indice de reajuste"));
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(price(1, "PR_VENDA_E"), 220.0);
     form.close();
 }
 

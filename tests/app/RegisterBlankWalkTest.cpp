@@ -1,0 +1,435 @@
+// Every register window starts a new row blank and shows every row made
+// current whole. For each window of the register pattern:
+//
+// - opened afresh: "Incluir", only the required boxes typed, "Gravar";
+// - opened again: a row whose every column differs from a new row's (ticks
+//   on, memos and lists filled) found through the window's own search,
+//   "Incluir", the same boxes typed, "Gravar": the new row's columns equal
+//   those of the first, except the columns the register names as taken from
+//   the window's current choice (`RegisterCore::columnsFromChoice`);
+// - "Excluir" of that row, then "Incluir" and "Cancelar": every box of the
+//   window shows the row now current as a move onto it shows it.
+//
+// A register window missing from the walk's table fails it.
+#include "EveryWindow.h"
+#include "support/DbFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+#include "operations/installation/U_Cpinst.h"
+#include "registers/pattern/BoxesAsOpened.h"
+#include "registers/pattern/RegisterForm.h"
+#include "registers/pattern/SearchDialog.h"
+#include "registers/products/U_Pesqpro.h"
+#include "shell/CallerCodes.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+using registers::RegisterForm;
+
+// The key of the row searched in every register's table.
+constexpr int kSearchedKey = 9000;
+
+struct Register {
+    const char* form;
+    QVariantMap required;          // the columns a save asks for, as typed
+    QVariantMap searched;          // columns of the searched row only a valid choice shows
+    const char* choice = nullptr;  // the button chosen before "Incluir" (the catalogue's kind)
+    // Columns a new row numbers from the rows stored (the next account of
+    // the plan), not from a box.
+    QStringList numbered = {};
+    // Boxes no column is bound to that a save asks for, as typed.
+    QVariantMap typed = {};
+    // How the window lists the searched row where no search does (leaving
+    // the box that lists), before a click on it.
+    void (*list)(QDialog&) = nullptr;
+};
+
+const QVariantMap kNone;
+
+const Register kRegisters[] = {
+    {"TF_Grupos", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_Ambientes", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_Marcas", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_Localidades", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_Transporte", {{"NOME", "WALK"}}, {}},
+    {"TF_Majora", {}, {}},
+    {"TF_Pedreiro", {{"NOME", "WALK"}}, {}},
+    {"TF_Contatos", {{"NOME", "WALK"}}, {}},
+    {"TF_Servico", {{"DESCRICAO", "WALK"}, {"UM", "M2"}, {"INDICE", 1}}, {}},
+    {"TF_Tmodulo", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_Funcionarios",
+     {{"NOME", "WALK"}, {"DTADM", QDate(2026, 1, 5)}},
+     {{"SETOR", "2"}, {"TIPO", "1"}, {"TBES", "S"}, {"EST_CIVIL", "CASADO"}, {"GR_ESC", "CURSO SUPERIOR"}}},
+    {"TF_Arquiteto", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_Tabrt", {}, {}},
+    {"TF_Clientes",
+     {{"CLI_TIPO", 1},
+      {"CLI_NOME", "WALK"},
+      {"CLI_CPF", "111.444.777-35"},
+      {"CLI_ENDERECO", "RUA A"},
+      {"CLI_END_COB", "RUA A"},
+      {"CLI_CEP", "88000-000"},
+      {"CLI_CEP_COB", "88000-000"},
+      {"CLI_TELEFONE", "4833330000"}},
+     {{"CLI_TIPO", 1}, {"T_ESP", "X"}, {"CLI_CPF", "529.982.247-25"}}},
+    {"TF_Fornecedores", {{"RAZAO", "WALK"}, {"TIPO", "2"}, {"CGC", "11.444.777/0001-61"}}, {{"TIPO", "2"}}},
+    // the cheques of the instalment the window was opened for (none, from
+    // the menu)
+    {"TF_Cheques", {{"DATA", QDate(2026, 1, 5)}, {"DTVEN", QDate(2026, 2, 5)}, {"VALOR", 10.0}}, {{"CLIENTE", 0}}},
+    {"TF_Comprodu", {{"NOME", "WALK"}}, {}},
+    {"TF_Conta", {{"CONTA", "7"}, {"DESCRI", "WALK"}}, {}},
+    // the complements of the order typed in "PEDIDO:"
+    {"TF_Cpinst",
+     {{"DESCRI", "WALK"}},
+     {{"PEDIDO", 15}},
+     nullptr,
+     {},
+     {{"Edit1", "15"}},
+     [](QDialog& f) { static_cast<operations::installation::TF_Cpinst&>(f).Edit1Exit(); }},
+    {"TF_Fpgto", {{"DESCRI", "WALK"}}, {}},
+    {"TF_Patrimonio", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_PlconD", {{"DESCRI", "WALK"}}, {}, nullptr, {"PLCON"}},
+    {"TF_PlconDG", {{"DESCRICAO", "WALK"}}, {}},
+    {"TF_PlconR", {{"DESCRI", "WALK"}}, {}, nullptr, {"PLCON"}},
+    {"TF_Terceiros", {{"NOME", "WALK"}}, {}},
+    {"TF_Produto",
+     {{"DESCRICAO", "WALK"}, {"UN", "M2"}},
+     {{"LINHA", "1"}, {"ORIGEM", "2"}, {"APLICACAO", "X"}},
+     "RadioButton1"},
+};
+
+const Register* entryOf(const QString& form)
+{
+    for (const Register& r : kRegisters)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
+}
+
+// Answers "Sim" to every question and records what was shown.
+class SayingYes : public kit::ui::Prompts {
+public:
+    void information(const QString& t, const QString& = {}) override { shown << t; }
+    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
+    void warning(const QString& t) override { shown << t; }
+    void error(const QString& t, const QString& = {}) override { shown << t; }
+    bool confirm(const QString& t, const QString& = {}) override
+    {
+        shown << t;
+        return true;
+    }
+    kit::ui::Answer choice(const QString& t, const QString& = {}) override
+    {
+        shown << t;
+        return kit::ui::Answer::Yes;
+    }
+    bool inputQuery(const QString&, const QString& prompt, QString&) override
+    {
+        shown << prompt;
+        return false;
+    }
+    QStringList shown;
+};
+
+// The window's search closes on the searched row; any other form opened is
+// refused.
+class SearchChoosing : public kit::ui::ModalHandler {
+public:
+    explicit SearchChoosing(QString key = QStringLiteral("CODIGO")) : key(std::move(key)) {}
+    int exec(QDialog& form) override
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        if (auto* s = qobject_cast<registers::SearchDialog*>(&form)) {
+            // the row is listed under one of the dialog's options
+            bool found = s->list().isActive() && s->list().locate(key, kSearchedKey);
+            for (int i = 0; !found && s->option(i); ++i) {
+                s->option(i)->click();
+                QCoreApplication::processEvents();
+                found = s->list().isActive() && s->list().locate(key, kSearchedKey);
+            }
+        } else if (auto* p = qobject_cast<registers::TF_Pesqpro*>(&form)) {
+            p->search().list().locate(QStringLiteral("CODIGO"), kSearchedKey);
+        }
+        form.close();
+        return QDialog::Rejected;
+    }
+    QString key;
+};
+
+struct Installed {
+    Installed(kit::ui::Prompts* p, kit::ui::ModalHandler* m)
+        : prompts(kit::ui::installPrompts(p)), modals(kit::ui::installModalHandler(m))
+    {}
+    ~Installed()
+    {
+        kit::ui::installModalHandler(modals);
+        kit::ui::installPrompts(prompts);
+    }
+    kit::ui::Prompts* prompts;
+    kit::ui::ModalHandler* modals;
+};
+
+// Every box of the window a user reads, by name, but the boxes bound to
+// columns ("DB..."), which the data link shows (and the list-style registers
+// blank on purpose after a delete: their grid shows the rows).
+QMap<QString, QVariant> boxesOf(QDialog& form)
+{
+    QMap<QString, QVariant> out;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("DB")) ||
+            qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+            out.insert(w->objectName(), registers::BoxesAsOpened::valueOf(w));
+    }
+    return out;
+}
+
+class RegisterBlankWalkTest : public testsupport::DbTest {
+protected:
+    // A value of a column's type no new row starts with.
+    static QVariant fullValue(int type, int subType, int length)
+    {
+        switch (type) {
+        case 7:
+        case 8:
+        case 16: return subType == 0 ? QVariant(7) : QVariant(7.25);
+        case 10:
+        case 27: return 7.25;
+        case 12: return QDate(2020, 2, 3);
+        case 35: return QDateTime(QDate(2020, 2, 3), QTime(0, 0));
+        case 14:
+        case 37: return length == 1 ? QStringLiteral("X") : QStringLiteral("WALKFULL").left(length);
+        case 261: return subType == 1 ? QVariant(QStringLiteral("WALK NOTES")) : QVariant();
+        default: return {};
+        }
+    }
+
+    // The searched row of `table`: every column filled, then `over`.
+    void insertFull(const QString& table, const QStringList& keys, const QVariantMap& over)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query meta(
+            tr, QStringLiteral("select trim(rf.RDB$FIELD_NAME) as NAME, f.RDB$FIELD_TYPE as T, "
+                               "coalesce(f.RDB$FIELD_SUB_TYPE, 0) as ST, coalesce(f.RDB$CHARACTER_LENGTH, 0) "
+                               "as L, f.RDB$COMPUTED_BLR as C from RDB$RELATION_FIELDS rf join RDB$FIELDS f "
+                               "on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE where rf.RDB$RELATION_NAME = :t"));
+        meta.bind(QStringLiteral("t"), table);
+        QVariantMap row;
+        for (meta.open(); !meta.eof(); meta.next()) {
+            if (!meta.field(QStringLiteral("C")).isNull())
+                continue;
+            const QString name = meta.field(QStringLiteral("NAME")).asString();
+            const int type = meta.field(QStringLiteral("T")).asInt();
+            QVariant v = keys.contains(name)
+                             ? (type == 14 || type == 37 ? QVariant(QString::number(kSearchedKey)) : kSearchedKey)
+                             : fullValue(type, meta.field(QStringLiteral("ST")).asInt(),
+                                         meta.field(QStringLiteral("L")).asInt());
+            if (v.isValid())
+                row.insert(name, v);
+        }
+        meta.close();
+        for (auto it = over.begin(); it != over.end(); ++it)
+            row.insert(it.key(), it.value());
+        QStringList cols, params;
+        QVariantMap bound;
+        int i = 0;
+        for (auto it = row.begin(); it != row.end(); ++it, ++i) {
+            cols << it.key();
+            params << QStringLiteral(":p%1").arg(i);
+            bound.insert(QStringLiteral("p%1").arg(i), it.value());
+        }
+        kit::db::execute(
+            tr, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), params.join(u',')),
+            bound);
+        tr.commit();
+    }
+
+    QVariantMap rowOf(const QString& table, const QString& key, const QVariant& value)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select * from %1 where %2 = :k").arg(table, key));
+        q.bind(QStringLiteral("k"), value);
+        QVariantMap out;
+        q.open();
+        if (!q.eof())
+            for (int i = 0; i < q.fieldCount(); ++i)
+                out.insert(q.fieldName(i), q.field(i).value());
+        return out;
+    }
+
+    static QAbstractButton* button(QDialog& form, const char* name)
+    {
+        return form.findChild<QAbstractButton*>(QLatin1String(name));
+    }
+
+    static void click(QAbstractButton* b)
+    {
+        if (b && b->isEnabled())
+            b->click();
+        QCoreApplication::processEvents();
+    }
+
+    // The window's choice, "Incluir", the required boxes, "Gravar": the key
+    // of the row saved (null, with a fault, when it was not).
+    // Texts typed carry `suffix`, so a register refusing a repeated
+    // description or code takes the second row too.
+    QVariant include(RegisterForm& reg, const Register& r, const QString& when, const QString& suffix = {})
+    {
+        SayingYes yes;
+        SearchChoosing none;
+        Installed installed(&yes, &none);
+        if (r.choice)
+            click(button(reg, r.choice));
+        click(reg.buttons().inclui);
+        if (!reg.query().isEditing()) {
+            faults << QLatin1String(r.form) + QStringLiteral(": \"Incluir\" began no row ") + when + u' ' +
+                          yes.shown.join(u'|');
+            return {};
+        }
+        for (auto it = r.required.begin(); it != r.required.end(); ++it)
+            reg.query().setValue(it.key(), it.value().typeId() == QMetaType::QString
+                                               ? QVariant(it.value().toString() + suffix)
+                                               : it.value());
+        for (auto it = r.typed.begin(); it != r.typed.end(); ++it)
+            if (auto* box = reg.findChild<QLineEdit*>(it.key()))
+                box->setText(it.value().toString());
+        click(reg.buttons().grava);
+        if (reg.query().isEditing()) {
+            faults << QLatin1String(r.form) + QStringLiteral(": the save was refused ") + when + u' ' +
+                          yes.shown.join(u'|');
+            click(reg.buttons().cancela);
+            return {};
+        }
+        return reg.query().value(reg.core().spec().keyFields.value(0));
+    }
+
+    QStringList faults;
+};
+
+TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMadeCurrent)
+{
+    apptest::EveryWindow walk(db());
+    struct Fresh {
+        QString table, key;
+        QVariant saved;
+    };
+    QMap<QString, Fresh> fresh;
+    walk.visit([&](const QString& name, QDialog& form) {
+        auto* reg = dynamic_cast<RegisterForm*>(&form);
+        if (!reg)
+            return;
+        const Register* r = entryOf(kit::ui::formName(form));
+        if (!r) {
+            faults << kit::ui::formName(form) + QStringLiteral(": a register window missing from the walk");
+            return;
+        }
+        const auto& spec = reg->core().spec();
+        fresh.insert(name, {spec.table, spec.keyFields.value(0), include(*reg, *r, QStringLiteral("afresh"))});
+    });
+    for (auto it = fresh.begin(); it != fresh.end(); ++it)
+        insertFull(it->table, {it->key}, entryOf(it.key())->searched);
+
+    for (auto it = fresh.begin(); it != fresh.end(); ++it) {
+        if (it->saved.isNull())
+            continue;
+        const Register& r = *entryOf(it.key());
+        walk.open(it.key(), [&](const QString& name, QDialog& form) {
+            auto& reg = dynamic_cast<RegisterForm&>(form);
+            {
+                SayingYes yes;
+                SearchChoosing choosing(it->key);
+                Installed installed(&yes, &choosing);
+                if (r.choice)
+                    click(button(reg, r.choice));
+                // the employee search positions the register
+                shell::PesqfunModo = QStringLiteral("1");
+                for (auto b = r.typed.begin(); b != r.typed.end(); ++b)
+                    if (auto* box = reg.findChild<QLineEdit*>(b.key()))
+                        box->setText(b.value().toString());
+                if (r.list) {
+                    r.list(reg);
+                    reg.query().locate(it->key, kSearchedKey);
+                } else if (reg.buttons().pesquisa) {
+                    click(reg.buttons().pesquisa);
+                } else {
+                    // a register without a search: a click on its row
+                    reg.core().ensureOpen();
+                    reg.query().locate(it->key, kSearchedKey);
+                }
+            }
+            if (!reg.query().isActive() || reg.query().value(it->key).toString() != QString::number(kSearchedKey)) {
+                faults << name + QStringLiteral(": the search did not stand on the searched row");
+                return;
+            }
+            const QStringList fromChoice =
+                reg.core().columnsFromChoice ? reg.core().columnsFromChoice() : QStringList{};
+            const QVariant saved = include(reg, r, QStringLiteral("after the search"), QStringLiteral("2"));
+            if (saved.isNull())
+                return;
+            const QVariantMap first = rowOf(it->table, it->key, it->saved);
+            const QVariantMap second = rowOf(it->table, it->key, saved);
+            for (auto c = first.begin(); c != first.end(); ++c) {
+                if (c.key() == it->key || r.required.contains(c.key()) || fromChoice.contains(c.key()) ||
+                    r.numbered.contains(c.key()))
+                    continue;
+                if (second.value(c.key()) != c.value())
+                    faults << name + QStringLiteral(": ") + c.key() + QStringLiteral(" carried over: ") +
+                                  second.value(c.key()).toString() + QStringLiteral(" for ") + c.value().toString();
+            }
+            // The new row deleted, then a new one cancelled: each time the
+            // boxes show the row now current as a move onto it shows it.
+            auto& q = reg.query();
+            const auto showsCurrent = [&](QAbstractButton* first, QAbstractButton* then, const QString& what) {
+                {
+                    SayingYes yes;
+                    SearchChoosing none;
+                    Installed installed(&yes, &none);
+                    if (r.choice)
+                        click(button(reg, r.choice));
+                    click(first);
+                    if (then)
+                        click(then);
+                }
+                const QMap<QString, QVariant> shown = boxesOf(form);
+                if (!q.isActive() || q.isEmpty() || q.isEditing())
+                    return;
+                const QVariant current = q.value(it->key);
+                q.first();
+                q.last();
+                q.locate(it->key, current);
+                QCoreApplication::processEvents();
+                const QMap<QString, QVariant> moved = boxesOf(form);
+                for (auto b = moved.begin(); b != moved.end(); ++b)
+                    if (shown.value(b.key()) != b.value())
+                        faults << name + QStringLiteral(": after ") + what + u' ' + b.key() +
+                                      QStringLiteral(" did not show the row now current");
+            };
+            showsCurrent(reg.buttons().excluir, nullptr, QStringLiteral("\"Excluir\""));
+            showsCurrent(reg.buttons().inclui, reg.buttons().cancela, QStringLiteral("\"Incluir\", \"Cancelar\""));
+        });
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    for (const Register& r : kRegisters)
+        EXPECT_TRUE(fresh.contains(QLatin1String(r.form))) << "not found among the windows: " << r.form;
+}
+
+}  // namespace
