@@ -12,6 +12,7 @@
 #include "shell/Passwords.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -53,10 +54,9 @@ VendasDiscount::VendasDiscount(TF_Vendas& form) : QObject(&form), form_(form)
     BitBtn12->setGeometry(u.Panel7->width() - 100, 16, 90, 26);
     kit::ui::onClicked(BitBtn12, this, &VendasDiscount::BitBtn12Click);
     // The discount and its release belong to the document on screen.
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] {
+    form.documentScope().panel(Panel6, [this] {
         discount_.forget();
         Edit7->clear();
-        Panel6->hide();
     });
 }
 

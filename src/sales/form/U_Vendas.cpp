@@ -28,6 +28,9 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
+#include "kit/ui/DocumentScope.h"
+#include "sales/form/StoredHeader.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -44,6 +47,11 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("TF_Vendas"));
+    scope_ = &kit::ui::DocumentScope::install(this);
+    scope_->storedWhen([this] { return storedDocumentOnScreen(QY_MOVIMENTO, ui->Edit1->text()); });
+    // The room typed stays from one item to the next of a document, not
+    // into the next document.
+    scope_->state(QStringLiteral("the room of the item line"), [this] { ui->Edit15->clear(); });
     buildMenus();
     // the bulk item tools stand in the form's Panel15 and Panel9
     installItemTools(*this);
