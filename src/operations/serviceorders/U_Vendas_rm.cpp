@@ -110,12 +110,13 @@ TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx, const
 void TF_Vendas_rm::registerDocumentParts()
 {
     kit::ui::DocumentScope& scope = kit::ui::DocumentScope::install(this);
-    // the comparison's result and figures, the tombstone text, the delivery list
-    for (QWidget* panel : {ui->Panel1, ui->Panel5, ui->Panel7, ui->Panel4, ui->Panel18})
+    // the comparison's result and figures, the tombstone text, the delivery
+    // list, the client's special table
+    for (QWidget* panel : {ui->Panel1, ui->Panel5, ui->Panel7, ui->Panel4, ui->Panel18, ui->Panel3})
         scope.panel(panel);
     // the client's materials are the order's
     scope.panel(ui->Panel8, [this] { ui->Memo4->clear(); });
-    for (QAbstractButton* box : {ui->CheckBox9, ui->CheckBox11, ui->CheckBox16})
+    for (QAbstractButton* box : {ui->CheckBox9, ui->CheckBox11, ui->CheckBox16, ui->CheckBox32})
         scope.tick(box);
     const QString printChoice = QStringLiteral("a print choice the shop sets once for its orders");
     for (QAbstractButton* box :

@@ -25,6 +25,7 @@ void installSalesFormPrints(sales::TF_Vendas& form)
     sales::TF_Vendas* f = &form;
     auto* preview = new BudgetPreviewPanel(form);
     preview->move(10, 120);
+    form.documentScope().panel(preview);
     auto* materials = new ClientMaterialPanel(form);
     materials->move(10, 120);
     // The materials listed are the document's: the panel closes with it and,

@@ -71,6 +71,14 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     watchFocus();
     // commands of other areas (the print)
     runVendasInstallers(*this);
+    // The form's own panels over the document: the RT and its release, the
+    // architects' inclusion, the job sites, the payment plan and its
+    // release, the summed measures, the overdue instalments and the
+    // production order's delivery list.
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{ui->Panel5, ui->Panel19, ui->Panel35, ui->Panel36, ui->Panel12, ui->Panel4,
+                                         ui->Panel17, ui->Panel11, ui->Panel21, ui->Panel28, ui->Panel18})
+        scope_->panel(panel);
 }
 
 TF_Vendas::~TF_Vendas()
