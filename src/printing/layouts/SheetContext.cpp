@@ -11,6 +11,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
@@ -92,7 +93,10 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.ocultarMedidas = ui.checked("CheckBox9");
     f.ocultarQtdes = ui.checked("CheckBox11");
     f.ocultarUn = ui.checked("CheckBox12");
-    f.header = currentRowOf(form.QY_MOVIMENTO);
+    // the stored header only of the document on screen: after "Novo" or
+    // "Cancelar" the header may still stand on the document left
+    if (form.documentScope().storedShown())
+        f.header = currentRowOf(form.QY_MOVIMENTO);
     f.client = currentRowOf(form.Qy_Cliente);
     f.architect = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), f.arquiteto);
     f.param = currentRowOf(form.Qy_Param);

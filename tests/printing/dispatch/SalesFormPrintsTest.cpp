@@ -13,7 +13,10 @@
 #include "printing/dispatch/ClientMaterialPanel.h"
 #include "printing/dispatch/CompleteSummary.h"
 #include "printing/dispatch/DeliverySlip.h"
+#include "printing/dispatch/FormPrintSupport.h"
 #include "printing/dispatch/VendasPrint.h"
+#include "printing/layouts/SalesPrintContext.h"
+#include "printing/layouts/SheetContext.h"
 #include "sales/summaries/SummaryCopies.h"
 
 #include "kit/db/DataSetModel.h"
@@ -694,5 +697,37 @@ TEST_F(SalesFormPrintsTest, TheClientMaterialsFollowTheDocumentOnScreen)
         EXPECT_EQ(panel->isVisibleTo(&f), road.open);
         if (road.open)
             EXPECT_EQ(panel->ui->Memo6->toPlainText(), QString::fromLatin1(road.listed));
+    }
+}
+
+// A print reads the stored header of the document on screen only: after
+// "Cancelar" (the header still on the document left) or "Novo" the sheets,
+// the budget layouts and the receivables print none of it.
+TEST_F(SalesFormPrintsTest, APrintTakesTheStoredHeaderOfTheDocumentOnScreenOnly)
+{
+    const struct {
+        const char* name;
+        std::function<void(sales::TF_Vendas&)> leave;
+    } roads[] = {
+        {"Cancelar",
+         [this](sales::TF_Vendas& f) {
+             prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+             f.BitBtn7Click();
+         }},
+        {"Novo", [this](sales::TF_Vendas&) { startNew(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        exec("delete from MOVIMENTO");
+        exec("delete from X_MOVITEMP");
+        item("Cozinha", kGranito, "1", 500);
+        sales::TF_Vendas& f = loaded("2");
+        EXPECT_EQ(printing::layouts::SalesPrintContext::fromForm(f).header.value("CODIGO").toInt(), 50);
+        EXPECT_EQ(SheetContext::fromSalesForm(f).faces.header.value("CODIGO").toInt(), 50);
+        EXPECT_EQ(printedDocumentCode(f), 50);
+        road.leave(f);
+        EXPECT_TRUE(printing::layouts::SalesPrintContext::fromForm(f).header.isEmpty());
+        EXPECT_TRUE(SheetContext::fromSalesForm(f).faces.header.isEmpty());
+        EXPECT_EQ(printedDocumentCode(f), 0);
     }
 }
