@@ -79,6 +79,10 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
          std::initializer_list<QWidget*>{ui->Panel5, ui->Panel19, ui->Panel35, ui->Panel36, ui->Panel12, ui->Panel4,
                                          ui->Panel17, ui->Panel11, ui->Panel21, ui->Panel28, ui->Panel18})
         scope_->panel(panel);
+    // the plan's choices ("Vcto. Hoje", "Todas Parc. Vcto. Único") are the
+    // document's
+    scope_->tick(ui->CheckBox44);
+    scope_->tick(ui->CheckBox45);
 }
 
 TF_Vendas::~TF_Vendas()

@@ -1423,3 +1423,26 @@ TEST_F(ItemToolsFormTest, TheRoomOfTheItemLineEndsWithTheDocument)
     startNew();
     EXPECT_TRUE(f.ui->Edit15->text().isEmpty());
 }
+
+// The plan's choices ticked on one document are not the next one's: a load
+// and "Novo" untick "Vcto. Hoje" and "Todas Parc. Vcto. Único".
+TEST_F(ItemToolsFormTest, ThePlanChoicesEndWithTheDocument)
+{
+    sales::TF_Vendas& f = loaded();
+    U_Vendas.VendaModo.clear();
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } roads[] = {
+        {"a load", [&] { f.documentLoaded(); }},
+        {"Novo", [&] { startNew(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        f.ui->CheckBox44->setChecked(true);
+        f.ui->CheckBox45->setChecked(true);
+        road.leave();
+        EXPECT_FALSE(f.ui->CheckBox44->isChecked());
+        EXPECT_FALSE(f.ui->CheckBox45->isChecked());
+    }
+}
