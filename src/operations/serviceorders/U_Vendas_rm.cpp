@@ -16,6 +16,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -100,7 +101,33 @@ TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx, const
     buildComparison();
     buildMenu();
     connectAll();
+    registerDocumentParts();
     kit::ui::installEnterNavigation(this);
+}
+
+// What belongs to the O.S. on screen ends with it (a load, "Cancelar", a
+// save); the print choices the shop sets once stay from one O.S. to the next.
+void TF_Vendas_rm::registerDocumentParts()
+{
+    kit::ui::DocumentScope& scope = kit::ui::DocumentScope::install(this);
+    // the comparison's result and figures, the tombstone text, the delivery
+    // list, the client's special table
+    for (QWidget* panel : {ui->Panel1, ui->Panel5, ui->Panel7, ui->Panel4, ui->Panel18, ui->Panel3})
+        scope.panel(panel);
+    // the client's materials are the order's
+    scope.panel(ui->Panel8, [this] { ui->Memo4->clear(); });
+    for (QAbstractButton* box : {ui->CheckBox9, ui->CheckBox11, ui->CheckBox16, ui->CheckBox32})
+        scope.tick(box);
+    const QString printChoice = QStringLiteral("a print choice the shop sets once for its orders");
+    for (QAbstractButton* box :
+         {static_cast<QAbstractButton*>(ui->CheckBox5), static_cast<QAbstractButton*>(ui->CheckBox6),
+          static_cast<QAbstractButton*>(ui->CheckBox10), static_cast<QAbstractButton*>(ui->CheckBox13),
+          static_cast<QAbstractButton*>(ui->CheckBox15), static_cast<QAbstractButton*>(ui->CheckBox7),
+          static_cast<QAbstractButton*>(ui->CheckBox8), static_cast<QAbstractButton*>(ui->CheckBox3),
+          static_cast<QAbstractButton*>(ui->CheckBox12)})
+        scope.kept(box, printChoice);
+    // the O.S. altered shows its stored number over its stored header
+    scope.storedWhen([this] { return header_ && ui->Edit1->text().trimmed() == QString::number(header_->codigo); });
 }
 
 TF_Vendas_rm::~TF_Vendas_rm() = default;
@@ -432,6 +459,7 @@ void TF_Vendas_rm::BitBtn5Click()
 
 void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
 {
+    kit::ui::DocumentScope::of(this)->end();
     // A comparison belongs to the O.S. it was run for: its result, its
     // figures and the extra about to be saved go with the document, so no
     // print or "Salvar" carries them over to the next one.
@@ -514,6 +542,7 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->DBLookupComboBox1->setCurrentText(h.vendedor);
     ui->DBLookupComboBox2->setCurrentText(h.medidor);
     DBGrid1CellClick();
+    kit::ui::DocumentScope::of(this)->shown();
 }
 
 void TF_Vendas_rm::offerStatusButtons(bool deliveryList)
@@ -649,6 +678,7 @@ void TF_Vendas_rm::BitBtn7Click()
 
 void TF_Vendas_rm::emptyForm()
 {
+    kit::ui::DocumentScope::of(this)->end();
     itemEdit_.end();
     document_.end();
     holdGenerations(false);
@@ -680,6 +710,7 @@ void TF_Vendas_rm::emptyForm()
     presetSeller();
     header_.reset();
     loadedVersion_ = {};
+    kit::ui::DocumentScope::of(this)->shown();
 }
 
 void TF_Vendas_rm::BitBtn2Click()

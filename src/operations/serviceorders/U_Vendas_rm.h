@@ -169,6 +169,8 @@ private:
     // "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows
     // as the O.S.: they wait while an alteration or a new document is open.
     void holdGenerations(bool held);
+    // Registers the panels, ticks and print choices with the document scope.
+    void registerDocumentParts();
 
     registers::Context ctx_;
     const OsEditorModel& model_;

@@ -5,6 +5,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/DocumentScope.h"
 
 #include <exception>
 
@@ -35,9 +36,10 @@ void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, in
 
 int printedDocumentCode(const sales::TF_Vendas& f)
 {
-    const kit::db::DataSet& h = f.QY_MOVIMENTO;
-    if (h.isActive() && !h.isEmpty())
-        return h.field(QStringLiteral("CODIGO")).asInt();
+    // the receivables of the stored document on screen, of none after
+    // "Novo" or "Cancelar"
+    if (f.documentScope().storedShown())
+        return f.QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asInt();
     return 0;
 }
 

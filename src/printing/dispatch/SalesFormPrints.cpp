@@ -13,6 +13,7 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/DocumentScope.h"
 
 #include <QAction>
 #include <QDialog>
@@ -24,8 +25,14 @@ void installSalesFormPrints(sales::TF_Vendas& form)
     sales::TF_Vendas* f = &form;
     auto* preview = new BudgetPreviewPanel(form);
     preview->move(10, 120);
+    form.documentScope().panel(preview);
     auto* materials = new ClientMaterialPanel(form);
     materials->move(10, 120);
+    // The materials listed are the document's: the panel closes with it and,
+    // open over a stored document, opens again on the next one stored.
+    form.documentScope().listing(
+        materials, [materials] { materials->BitBtn54Click(); },
+        [materials] { materials->IncluirMateriaisdoCliente1Click(); });
 
     kit::ui::onClicked(form.ui->bt_Orcamento, &form, [preview] { preview->bt_OrcamentoClick(); });
     kit::ui::onClicked(form.ui->btResumo, &form, [f] { btResumoClick(*f); });

@@ -10,6 +10,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QAbstractButton>
@@ -116,7 +117,10 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.texto = currentRowOf(form.Qy_Texto);
     if (c.texto.isEmpty())
         c.texto = firstRowOf(*c.db, QStringLiteral("select * from TEXTOS"));
-    c.header = currentRowOf(form.QY_MOVIMENTO);
+    // the stored header only of the document on screen: after "Novo" or
+    // "Cancelar" the header may still stand on the document left
+    if (form.documentScope().storedShown())
+        c.header = currentRowOf(form.QY_MOVIMENTO);
     c.cliente = currentRowOf(form.Qy_Cliente);
     c.arquiteto = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), form.architect());
     c.vendedor = rowShown(form.Qy_Funciona, QStringLiteral("NOME"), form.seller());

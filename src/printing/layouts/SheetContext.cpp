@@ -12,6 +12,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
@@ -93,9 +94,9 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.ocultarMedidas = ui.checked("CheckBox9");
     f.ocultarQtdes = ui.checked("CheckBox11");
     f.ocultarUn = ui.checked("CheckBox12");
-    // The stored header is the document's only while that document is on
-    // screen: a new or derived one not yet saved prints no header row.
-    if (sales::storedDocumentOnScreen(form.QY_MOVIMENTO, f.numero))
+    // the stored header only of the document on screen: after "Novo" or
+    // "Cancelar" the header may still stand on the document left
+    if (form.documentScope().storedShown())
         f.header = currentRowOf(form.QY_MOVIMENTO);
     f.client = currentRowOf(form.Qy_Cliente);
     f.architect = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), f.arquiteto);

@@ -12,6 +12,7 @@
 #include "shell/Passwords.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -52,11 +53,11 @@ VendasDiscount::VendasDiscount(TF_Vendas& form) : QObject(&form), form_(form)
     u.Panel7->resize(u.Panel7->width() + 60, u.Panel7->height());
     BitBtn12->setGeometry(u.Panel7->width() - 100, 16, 90, 26);
     kit::ui::onClicked(BitBtn12, this, &VendasDiscount::BitBtn12Click);
+    form.documentScope().panel(u.Panel7);
     // The discount and its release belong to the document on screen.
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] {
+    form.documentScope().panel(Panel6, [this] {
         discount_.forget();
         Edit7->clear();
-        Panel6->hide();
     });
 }
 

@@ -15,14 +15,15 @@ inline bool storedDocumentShown(const kit::db::DataSet& header)
     return U_Vendas.VendaModo != QLatin1String("1") && header.isActive() && !header.isEmpty();
 }
 
-// The document on screen is the stored one the header stands on: its number
-// (`Edit1`) is the header's CODIGO. After "Novo", or on a budget derived and
-// not yet saved, the header still stands on the document shown before, and
-// nothing of it belongs to what is on screen.
-inline bool storedDocumentOnScreen(const kit::db::DataSet& header, const QString& shownNumber)
+// The document on screen is the stored one: the header stands on a stored
+// document and "Documento:" shows its number. After "Novo" or "Cancelar" the
+// header may still stand on the document shown before, which is no longer
+// on screen: a command that writes into the stored document, or prints its
+// stored header, asks this first.
+inline bool storedDocumentOnScreen(const kit::db::DataSet& header, const QString& numberShown)
 {
-    return header.isActive() && !header.isEmpty() && !shownNumber.trimmed().isEmpty() &&
-           shownNumber.trimmed() == header.field(QStringLiteral("CODIGO")).asString().trimmed();
+    return storedDocumentShown(header) && !numberShown.trimmed().isEmpty() &&
+           numberShown.trimmed() == header.field(QStringLiteral("CODIGO")).asString().trimmed();
 }
 
 }  // namespace sales

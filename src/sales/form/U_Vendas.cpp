@@ -29,6 +29,9 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
+#include "kit/ui/DocumentScope.h"
+#include "sales/form/StoredHeader.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -45,6 +48,11 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("TF_Vendas"));
+    scope_ = &kit::ui::DocumentScope::install(this);
+    scope_->storedWhen([this] { return storedDocumentOnScreen(QY_MOVIMENTO, ui->Edit1->text()); });
+    // The room typed stays from one item to the next of a document, not
+    // into the next document.
+    scope_->state(QStringLiteral("the room of the item line"), [this] { ui->Edit15->clear(); });
     buildMenus();
     // the bulk item tools stand in the form's Panel15 and Panel9
     installItemTools(*this);
@@ -64,6 +72,18 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     watchFocus();
     // commands of other areas (the print)
     runVendasInstallers(*this);
+    // The form's own panels over the document: the RT and its release, the
+    // architects' inclusion, the job sites, the payment plan and its
+    // release, the summed measures, the overdue instalments and the
+    // production order's delivery list.
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{ui->Panel5, ui->Panel19, ui->Panel35, ui->Panel36, ui->Panel12, ui->Panel4,
+                                         ui->Panel17, ui->Panel11, ui->Panel21, ui->Panel28, ui->Panel18})
+        scope_->panel(panel);
+    // the plan's choices ("Vcto. Hoje", "Todas Parc. Vcto. Único") are the
+    // document's
+    scope_->tick(ui->CheckBox44);
+    scope_->tick(ui->CheckBox45);
 }
 
 TF_Vendas::~TF_Vendas()

@@ -45,6 +45,9 @@ class TF_Vendas;
 namespace kit::db {
 class DataSetModel;
 }
+namespace kit::ui {
+class DocumentScope;
+}
 
 namespace sales {
 
@@ -177,11 +180,11 @@ public:
     ItemHeader header() const;
     PricingContext pricing() const;
 
-Q_SIGNALS:
-    // The document on screen is left: "Novo" starts another, "C&onsultar"
-    // or a save shows a stored one, "Cancelar" drops it. The tools close
-    // what they held open on it.
-    void documentLeft();
+    // What belongs to the document on screen (the tools' panels, ticks,
+    // pending modes and remembered figures), registered by the tools: it
+    // ends when the document is left ("Novo", "C&onsultar", a save,
+    // "Cancelar"). Its `storedShown()` is `storedDocumentOnScreen()`.
+    kit::ui::DocumentScope& documentScope() const { return *scope_; }
 
 protected:
     void done(int r) override;
@@ -217,8 +220,8 @@ private:
     enum class CancelScope { Whole, KeepSellersAndClientMaterials };
     void cancelDocument(CancelScope scope);
     void cleanUp();
-    // No item stays in entry or alteration, and documentLeft() tells the
-    // tools.
+    // No item stays in entry or alteration, and the document scope ends
+    // what the tools held open on the document.
     void leaveDocument();
     // Starts an item entry on `row` (null: an addition).
     void beginItemEntry(const QVariant& row);
@@ -252,6 +255,7 @@ private:
     bool cleanedUp_ = false;
     bool exiting_ = false;  // an exit handler runs: focus moves it causes run no other exit
     kit::ui::EditHold itemHold_{this, QStringLiteral("TF_Vendas")};
+    kit::ui::DocumentScope* scope_ = nullptr;
     kit::ui::FormGlobalBinding<TF_Vendas> global_{F_Vendas, this};
 };
 

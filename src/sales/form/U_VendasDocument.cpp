@@ -15,6 +15,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
 
 #include <QProcess>
@@ -146,6 +147,7 @@ void TF_Vendas::BitBtn1Click()
     U_Vendas.VendaModo = QStringLiteral("1");
     ui->CheckBox33->setChecked(true);
 
+    scope_->shown();
     SpeedButton1Click();
     refocus(ui->Edit2);
     if (p.on1(40))
@@ -357,6 +359,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
             QY_MOVIMENTO.refresh();
     }
     leaveDocument();
+    scope_->shown();
 }
 
 void TF_Vendas::leaveDocument()
@@ -366,7 +369,7 @@ void TF_Vendas::leaveDocument()
     U_Vendas.ItemEmEdicao.clear();
     ui->BitBtn13->setEnabled(false);
     hidePanel(ui->Panel21);
-    Q_EMIT documentLeft();
+    scope_->end();
 }
 
 // ---- Budget or order ----------------------------------------------------------
@@ -421,6 +424,7 @@ void TF_Vendas::documentLoaded()
     U_Vendas.ValorEntrada = 0;
     if (!QY_MOVIMENTO.isActive() || QY_MOVIMENTO.isEmpty()) {
         showState(DocumentState::Idle);
+        scope_->shown();
         return;
     }
     auto text = [&](const char* f) { return QY_MOVIMENTO.field(QLatin1String(f)).asString(); };
@@ -468,6 +472,7 @@ void TF_Vendas::documentLoaded()
     showState(DocumentState::Loaded);
     for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
         r->setEnabled(false);
+    scope_->shown();
 }
 
 // ---- header commands ----------------------------------------------------------

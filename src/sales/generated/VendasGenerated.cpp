@@ -12,6 +12,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
@@ -232,6 +233,12 @@ bool VendasGenerated::generate(TF_Vendas& f)
     endGeneration(f);
     emptyForm(f);
     f.showState(DocumentState::Idle);
+    // The order is left: what was open on it ends, and the header no longer
+    // stands on it, so the production order's number shown below is never
+    // taken for a stored sales document.
+    f.leaveDocument();
+    f.openHeader(0);
+    f.documentScope().shown();
     u.Edit1->setText(QString::number(r.codigo));
     f.Qy_Met.close();
     f.setProperty(kComissaoGuardada, QVariant());

@@ -13,6 +13,7 @@
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
@@ -489,6 +490,7 @@ void loadConsulted(TF_Vendas& form, int codigo)
 void installLoad(TF_Vendas& form)
 {
     auto* panel = new JoinPanel(form.IBTransaction1, &form);
+    form.documentScope().panel(panel);
     // The panel's data sets read through the form's transaction: they go
     // before it does.
     QObject::connect(&form.QY_MOVIMENTO, &QObject::destroyed, [p = QPointer<JoinPanel>(panel)] { delete p.data(); });

@@ -13,6 +13,7 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ void installSummaries(TF_Vendas& form)
     panel->move(10, 150);
     // The rule items typed belong to the edit: a cancel or another load
     // drops them, a save has stored them.
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, panel, [panel] { panel->forget(); });
+    form.documentScope().panel(panel, [panel] { panel->forget(); });
     connectSummaryCommand(form, "ResumoSimplesSemValoresdeVenda1", &ResumoSimplesSemValoresdeVenda1Click);
     connectSummaryCommand(form, "ResumoSimplesSomenteInstalao1", &ResumoSimplesSomenteInstalao1Click);
     connectSummaryCommand(form, "Normasparaexecuodopedido1", &Normasparaexecuodopedido1Click);

@@ -14,6 +14,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
@@ -95,7 +96,7 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
     kit::ui::onClicked(Sb1, this, &QuickEntryPanel::Sb1Click);
     kit::ui::onClicked(BitBtn47, this, [this] { BitBtn47Click(); });
     kit::ui::onClicked(BitBtn48, this, [this] { close(); });
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] { close(); });
+    form.documentScope().panel(u.Panel29, [this] { close(); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{u.Edit43, Edit44, Edit46, Edit45, RealEdit62, Edit47, RealEdit64, Edm2})
         w->installEventFilter(this);

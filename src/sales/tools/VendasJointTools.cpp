@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -29,6 +30,7 @@ VendasJointTools::VendasJointTools(TF_Vendas& form) : QObject(&form), form_(form
     Ui::TF_Vendas& u = *form.ui;
     using namespace panels;
     Panel14 = frame(&form, QStringLiteral("Panel14"), 10, 174, 900, 300);
+    form.documentScope().panel(Panel14);
     label(Panel14, QStringLiteral("Codigo:"), 8, 8);
     // JUNTA holds two characters.
     Edit23 = edit(Panel14, QStringLiteral("Edit23"), 64, 8, 60, 2);

@@ -16,6 +16,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
@@ -81,6 +82,9 @@ VendasPriceTools::VendasPriceTools(TF_Vendas& form) : QObject(&form), form_(form
     buildLinePanel();
     buildMajorationPanel();
     buildMenus();
+    // The line discount and the majoration work on the document on screen.
+    form.documentScope().panel(form.ui->Panel13, [this] { BitBtn21Click(); });
+    form.documentScope().panel(Panel22);
 }
 
 VendasPriceTools::~VendasPriceTools() = default;
@@ -523,6 +527,12 @@ void VendasPriceTools::DBGrid7CellClick()
 
 void VendasPriceTools::BitBtn33Click()
 {
+    // The prices are raised (or given back) in the document being altered,
+    // for its save: none is, none changes.
+    if (U_Vendas.VendaModo != QLatin1String("2")) {
+        prompts().information(kNaoEstaEmEdicaoMj);
+        return;
+    }
     settle();
     const MajorationTool tool(form_.database(), form_.user());
     const bool undo = documentMajoration() != 0;
@@ -592,7 +602,7 @@ void VendasPriceTools::InformarIndicedeDescontoemOrdemdeProduo1Click()
     // The index goes to the orders of a stored document; a document not yet
     // saved (a budget derived from the one loaded shows its number) has none.
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    if (!storedDocumentShown(h) || form_.ui->Edit1->text().trimmed() != h.field(QStringLiteral("CODIGO")).asString()) {
+    if (!storedDocumentOnScreen(h, form_.ui->Edit1->text())) {
         prompts().information(kSemDocumentoGravado);
         return;
     }

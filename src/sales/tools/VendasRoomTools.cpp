@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -86,10 +87,8 @@ VendasRoomTools::VendasRoomTools(TF_Vendas& form) : QObject(&form), form_(form)
                          [this] { OrdenarosItensDentro1Click(); });
     u.DBGrid2->installEventFilter(this);
     // The text and the order belong to the document on screen.
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] {
-        Panel23->hide();
-        Panel24->hide();
-    });
+    form.documentScope().panel(Panel23);
+    form.documentScope().panel(Panel24);
 }
 
 bool VendasRoomTools::textPending() const

@@ -15,6 +15,7 @@
 #include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
@@ -63,7 +64,9 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onClicked(BitBtn27, this, &VendasSiteTools::BitBtn27Click);
     kit::ui::onClicked(BitBtn26, this, [this] { form_.ui->Panel16->hide(); });
     // The fields belong to the document on screen.
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] { siteHold_->end(); });
+    form.documentScope().state(QStringLiteral("the job site altered"), [this] { siteHold_->end(); });
+    // the billing client shown is the document's
+    form.documentScope().panel(form.ui->Panel16);
     QAction* billing = form.item(QStringLiteral("GerarEndereodeCobrana1"));
     billing->setEnabled(true);
     kit::ui::onTriggered(billing, this, [this] { GerarEndereodeCobrana1Click(); });
@@ -257,7 +260,7 @@ void VendasSiteTools::GerarEndereodeCobrana1Click()
     Ui::TF_Vendas& u = *form_.ui;
     panels::showAt(u.Panel16, 10);
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    const bool header = storedDocumentShown(h);
+    const bool header = storedDocumentOnScreen(h, u.Edit1->text());
     if (!header || h.field(QStringLiteral("COD_COLO")).isNull()) {
         for (QLabel* l : {u.Label78, u.Label82, u.Label79, u.Label80, u.Label81, u.Label84})
             l->clear();
@@ -292,7 +295,7 @@ void VendasSiteTools::BitBtn27Click()
         return;
     }
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    if (!storedDocumentShown(h)) {
+    if (!storedDocumentOnScreen(h, u.Edit1->text())) {
         prompts().information(kSemDocumentoGravado);
         return;
     }

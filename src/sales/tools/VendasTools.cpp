@@ -19,6 +19,7 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
@@ -194,8 +195,9 @@ void installItemTools(TF_Vendas& form)
     kit::ui::onTriggered(form.item(QStringLiteral("CopiarAmbiente1")), &form, [&form] { CopiarAmbiente1Click(form); });
 
     // What the panels held open on the document on screen closes with it.
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, rooms, [rooms] { rooms->BitBtn19Click(); });
-    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, material, [material] { material->BitBtn24Click(); });
+    kit::ui::DocumentScope& scope = form.documentScope();
+    scope.panel(rooms, [rooms] { rooms->BitBtn19Click(); });
+    scope.panel(material, [material] { material->BitBtn24Click(); });
 
     installPriceTools(form);
     installRoomTools(form);

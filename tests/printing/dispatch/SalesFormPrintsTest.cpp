@@ -13,7 +13,10 @@
 #include "printing/dispatch/ClientMaterialPanel.h"
 #include "printing/dispatch/CompleteSummary.h"
 #include "printing/dispatch/DeliverySlip.h"
+#include "printing/dispatch/FormPrintSupport.h"
 #include "printing/dispatch/VendasPrint.h"
+#include "printing/layouts/SalesPrintContext.h"
+#include "printing/layouts/SheetContext.h"
 #include "sales/summaries/SummaryCopies.h"
 
 #include "kit/db/DataSetModel.h"
@@ -689,3 +692,81 @@ TEST_F(CorvalePrintTest, AnOrderCommitsItsRowsBeforeTheDotMatrixLayout)
 }
 
 }  // namespace
+
+// The materials listed are the document's: a load of another document shows
+// that one's, and "Novo" or "Cancelar" close the list, so neither "Relação"
+// nor "&Novo" works on the document before under the next one's number.
+TEST_F(SalesFormPrintsTest, TheClientMaterialsFollowTheDocumentOnScreen)
+{
+    insert("MOVIMENTO",
+           {{"CODIGO", 51}, {"TIPO", "2"}, {"DATA", QDate(2026, 3, 3)}, {"CODCLI", "1"}, {"NOMCLI", "ANA"}});
+    insert("MAT_CLI", {{"CODIGO", 1}, {"PEDIDO", 50}, {"CODCLI", 1}, {"AMBIENTE", "Cozinha"}, {"DESCRICAO", "CUBA A"}});
+    insert("MAT_CLI", {{"CODIGO", 2}, {"PEDIDO", 51}, {"CODCLI", 1}, {"AMBIENTE", "Sala"}, {"DESCRICAO", "CUBA B"}});
+    const struct {
+        const char* name;
+        std::function<void(sales::TF_Vendas&)> leave;
+        bool open;
+        const char* listed;
+    } roads[] = {
+        {"a load of B",
+         [](sales::TF_Vendas& f) {
+             f.openHeader(51);
+             f.documentLoaded();
+         },
+         true, "CUBA B"},
+        {"Novo", [this](sales::TF_Vendas&) { startNew(); }, false, ""},
+        {"Cancelar",
+         [this](sales::TF_Vendas& f) {
+             prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+             f.BitBtn7Click();
+         },
+         false, ""},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        exec("delete from MOVIMENTO where CODIGO = 50");
+        exec("delete from X_MOVITEMP");
+        item("Cozinha", kGranito, "1", 500);
+        sales::TF_Vendas& f = loaded("2");
+        trigger("IncluirMateriaisdoCliente1");
+        ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+        ASSERT_TRUE(panel->isVisibleTo(&f));
+        EXPECT_EQ(panel->ui->Memo6->toPlainText(), QStringLiteral("CUBA A"));
+        road.leave(f);
+        EXPECT_EQ(panel->isVisibleTo(&f), road.open);
+        if (road.open)
+            EXPECT_EQ(panel->ui->Memo6->toPlainText(), QString::fromLatin1(road.listed));
+    }
+}
+
+// A print reads the stored header of the document on screen only: after
+// "Cancelar" (the header still on the document left) or "Novo" the sheets,
+// the budget layouts and the receivables print none of it.
+TEST_F(SalesFormPrintsTest, APrintTakesTheStoredHeaderOfTheDocumentOnScreenOnly)
+{
+    const struct {
+        const char* name;
+        std::function<void(sales::TF_Vendas&)> leave;
+    } roads[] = {
+        {"Cancelar",
+         [this](sales::TF_Vendas& f) {
+             prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+             f.BitBtn7Click();
+         }},
+        {"Novo", [this](sales::TF_Vendas&) { startNew(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        exec("delete from MOVIMENTO");
+        exec("delete from X_MOVITEMP");
+        item("Cozinha", kGranito, "1", 500);
+        sales::TF_Vendas& f = loaded("2");
+        EXPECT_EQ(printing::layouts::SalesPrintContext::fromForm(f).header.value("CODIGO").toInt(), 50);
+        EXPECT_EQ(SheetContext::fromSalesForm(f).faces.header.value("CODIGO").toInt(), 50);
+        EXPECT_EQ(printedDocumentCode(f), 50);
+        road.leave(f);
+        EXPECT_TRUE(printing::layouts::SalesPrintContext::fromForm(f).header.isEmpty());
+        EXPECT_TRUE(SheetContext::fromSalesForm(f).faces.header.isEmpty());
+        EXPECT_EQ(printedDocumentCode(f), 0);
+    }
+}

@@ -13,6 +13,8 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/DocumentScope.h"
+#include "sales/form/StoredHeader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -393,3 +395,18 @@ TEST(ProductionUnitPrice, ByTheMeasureTheItemIsSoldBy)
 }
 
 }  // namespace
+
+// The order is left once its production order is written: the room of the
+// item line goes with it and the header no longer stands on it, so no
+// command takes the production order's number for a stored sales document.
+TEST_F(ProductionOrderTest, TheOrderEndsWithItsProductionOrder)
+{
+    TF_Vendas& f = loadedOrder("1");
+    f.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_TRUE(f.ui->Edit15->text().isEmpty());
+    EXPECT_FALSE(storedDocumentOnScreen(f.QY_MOVIMENTO, f.ui->Edit1->text()));
+    EXPECT_FALSE(f.documentScope().storedShown());
+    EXPECT_TRUE(f.QY_MOVIMENTO.isEmpty());
+}

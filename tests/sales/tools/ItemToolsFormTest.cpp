@@ -1387,3 +1387,97 @@ TEST_F(ItemToolsFormTest, RedoingThePlanAgainShowsTheStoredCommissionAndRtOnce)
 }
 
 }  // namespace
+
+// The majoration works on the document being altered: its panel closes with
+// the document, and outside an alteration "Executar" and "Desfazer" change
+// no price and say so.
+TEST_F(ItemToolsFormTest, TheMajorationEndsWithTheDocumentAndRefusesOutsideAnAlteration)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    ASSERT_TRUE(t.Panel22->isVisible());
+    prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+    sales::save::BitBtn2Click(f);
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_FALSE(t.Panel22->isVisible());
+
+    const struct {
+        const char* name;
+        std::optional<double> index;  // the majoration pending: "Desfazer"
+    } commands[] = {{"Executar", std::nullopt}, {"Desfazer", 10.0}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        U_Vendas.IndiceMajoracao = c.index;
+        t.CheckBox36->setChecked(true);
+        t.RealEdit30->setValue(10);
+        const double before = scalar("select sum(PRECO_UNIT) from X_MOVITEMP where USUARIO = 7").toDouble();
+        prompts->expectInformation(sales::kNaoEstaEmEdicaoMj);
+        t.BitBtn33Click();
+        EXPECT_DOUBLE_EQ(scalar("select sum(PRECO_UNIT) from X_MOVITEMP where USUARIO = 7").toDouble(), before);
+        EXPECT_EQ(U_Vendas.IndiceMajoracao, c.index);
+    }
+}
+
+// The billing client is written into the stored document on screen only:
+// after "Cancelar" (the header still standing on the document left) or
+// "Novo", "Con&firma" writes into none.
+TEST_F(ItemToolsFormTest, TheBillingClientGoesIntoNoDocumentThatIsNotOnScreen)
+{
+    const struct {
+        const char* name;
+        bool startNew;
+    } roads[] = {{"Cancelar", false}, {"Novo, Cancelar", true}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        exec("delete from MOVIMENTO");
+        exec("delete from X_MOVITEMP");
+        sales::TF_Vendas& f = loaded();
+        sales::VendasSiteTools& s = *sales::siteToolsOf(f);
+        U_Vendas.VendaModo.clear();
+        if (road.startNew)
+            startNew();
+        prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+        f.BitBtn7Click();
+        trigger("GerarEndereodeCobrana1");
+        EXPECT_TRUE(f.ui->Label78->text().isEmpty());
+        f.ui->Label78->setText(QStringLiteral("1"));
+        prompts->expectConfirm(sales::kConfirmaEnderecoCobranca, true).expectInformation(sales::kSemDocumentoGravado);
+        s.BitBtn27Click();
+        EXPECT_TRUE(scalar("select COD_COLO from MOVIMENTO where CODIGO = 50").isNull());
+    }
+}
+
+// The room typed belongs to the document: "Novo" and a production order's
+// "Gravar" leave none for the next one.
+TEST_F(ItemToolsFormTest, TheRoomOfTheItemLineEndsWithTheDocument)
+{
+    sales::TF_Vendas& f = loaded();
+    U_Vendas.VendaModo.clear();
+    f.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    startNew();
+    EXPECT_TRUE(f.ui->Edit15->text().isEmpty());
+}
+
+// The plan's choices ticked on one document are not the next one's: a load
+// and "Novo" untick "Vcto. Hoje" and "Todas Parc. Vcto. Único".
+TEST_F(ItemToolsFormTest, ThePlanChoicesEndWithTheDocument)
+{
+    sales::TF_Vendas& f = loaded();
+    U_Vendas.VendaModo.clear();
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } roads[] = {
+        {"a load", [&] { f.documentLoaded(); }},
+        {"Novo", [&] { startNew(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        f.ui->CheckBox44->setChecked(true);
+        f.ui->CheckBox45->setChecked(true);
+        road.leave();
+        EXPECT_FALSE(f.ui->CheckBox44->isChecked());
+        EXPECT_FALSE(f.ui->CheckBox45->isChecked());
+    }
+}

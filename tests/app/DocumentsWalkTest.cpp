@@ -1,0 +1,332 @@
+// What belongs to a document ends with it. The walk opens each document
+// window (the sales form and both service-order editors) on document A,
+// opens every panel it has, ticks every tick, and then leaves A each way the
+// window has ("Novo", a load of B, "Cancelar", "Gravar"):
+//
+// - each panel registered with the window's document scope is closed, or
+//   (a listing of the document's stored rows) shows the document now on
+//   screen; each tick is unticked, each print choice registered as kept
+//   stays ticked;
+// - a panel of the window hidden when A was loaded and not registered (nor
+//   named below as not the document's) that stays open fails the walk;
+// - while the document on screen is not the stored one, each command that
+//   writes into the stored document refuses, in its words.
+//
+// A "Gravar" the save refuses changes nothing of this: the panels stay.
+#include "EveryWindow.h"
+#include "support/DbFixture.h"
+#include "support/RuledUi.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/DocumentScope.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "sales/form/SalesState.h"
+#include "sales/form/U_Vendas.h"
+#include "sales/save/VendasSave.h"
+#include "sales/tools/MajorationTool.h"
+#include "sales/tools/PlanRedo.h"
+#include "sales/tools/VendasPriceTools.h"
+#include "sales/tools/VendasSiteTools.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+using kit::ui::DocumentScope;
+using operations::serviceorders::TF_Vendas_rm;
+using sales::TF_Vendas;
+
+const char* const kDocuments[] = {
+    "insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
+    "values (101, 1, '2026-01-10', 'ANA', '111.444.777-35')",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (101, 'JOAO', '2020-03-02', '1', '2')",
+    // two budgets of the sales form
+    "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR) "
+    "values (50, '1', '2026-01-10', '101', 'ANA', 'JOAO')",
+    "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR) "
+    "values (51, '1', '2026-01-11', '101', 'ANA', 'JOAO')",
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (101, 'CUBA', '2', 'UN', '1', 100)",
+    // two service orders of two items each
+    "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
+    "values (60, '1', 900, 1, '900/1', '101', 'ANA', 'JOAO', '2026-01-10', 'CASA')",
+    "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
+    "values (61, '1', 901, 1, '901/1', '101', 'ANA', 'JOAO', '2026-01-11', 'PRAIA')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (601, 60, '1', '1', 1, 'BANCADA', '101', 'COZINHA', 1601, 1, 100, "
+    "100, 'M2')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (611, 61, '1', '1', 2, 'SOLEIRA', '101', 'SALA', 1611, 1, 50, "
+    "100, 'M2')",
+};
+
+// One way of leaving the document on screen.
+struct Ending {
+    const char* name;
+    std::function<void(QDialog&)> run;
+    // Whether the window still holds the document in an edit afterwards (a
+    // save refused): then nothing may have ended.
+    std::function<bool(QDialog&)> refused = [](QDialog&) { return false; };
+};
+
+// A command that writes into the stored document, with its refusal when the
+// document on screen is not the stored one.
+struct StoredWrite {
+    const char* name;
+    std::function<void(QDialog&)> run;
+    QString refusal;
+};
+
+struct Window {
+    const char* name;
+    std::function<void(QDialog&, int)> load;
+    int a, b;
+    std::vector<Ending> endings;
+    std::vector<StoredWrite> writes;
+};
+
+// Frames of the windows hidden at a load and opened by no command about the
+// document on screen, with why they are none of its own.
+struct NotTheDocuments {
+    const char* window;
+    const char* panel;
+    const char* why;
+};
+const NotTheDocuments kNotTheDocuments[] = {
+    {"TF_Vendas", "Panel10", "the save's own progress, hidden by the save however it ends"},
+};
+
+TF_Vendas& sales(QDialog& f)
+{
+    return static_cast<TF_Vendas&>(f);
+}
+TF_Vendas_rm& os(QDialog& f)
+{
+    return static_cast<TF_Vendas_rm&>(f);
+}
+
+bool salesInEdit(QDialog&)
+{
+    return !sales::U_Vendas.VendaModo.isEmpty();
+}
+
+const std::vector<StoredWrite> kSalesWrites = {
+    {"Gerar/Consultar Endereço de Cobrança: Con&firma",
+     [](QDialog& f) {
+         sales::siteToolsOf(sales(f))->GerarEndereodeCobrana1Click();
+         // the billing client picked ("? End.Cliente:")
+         sales(f).findChild<QLabel*>(QStringLiteral("Label78"))->setText(QStringLiteral("101"));
+         sales::siteToolsOf(sales(f))->BitBtn27Click();
+     },
+     sales::kSemDocumentoGravado},
+    {"Informar Indice de Desconto em Ordem de Produção",
+     [](QDialog& f) { sales::priceToolsOf(sales(f))->InformarIndicedeDescontoemOrdemdeProduo1Click(); },
+     sales::kSemDocumentoGravado},
+    {"Majorar Orçamento: Executar", [](QDialog& f) { sales::priceToolsOf(sales(f))->BitBtn33Click(); },
+     sales::kNaoEstaEmEdicaoMj},
+};
+
+std::vector<Ending> osEndings()
+{
+    return {
+        {"a load of B", [](QDialog& f) { os(f).loadDocument(61, false); }},
+        {"Cancelar",
+         [](QDialog& f) {
+             os(f).BitBtn4Click();
+             os(f).BitBtn7Click();
+         }},
+        {"Gravar",
+         [](QDialog& f) {
+             os(f).BitBtn4Click();
+             os(f).BitBtn2Click();
+         },
+         [](QDialog& f) { return os(f).state.OSModo == QLatin1String("2"); }},
+    };
+}
+
+const std::vector<Window> kWindows = {
+    {"TF_Vendas",
+     [](QDialog& f, int code) {
+         // the consultation's copy of A's item in the user's scratch rows
+         kit::db::Transaction tr(sales(f).database());
+         kit::db::Query(tr, QStringLiteral("update or insert into X_MOVITEMP (COD1, COD2, USUARIO, AMBIENTE, LINHA, "
+                                           "COD_PRODUTO, DESCRICAO, QTDE, PRECO_UNIT, TOTAL_VISTA) values (9001, "
+                                           "9001, 1, 'COZINHA', '2', '101', 'CUBA', 1, 100, 100) matching (COD1)"))
+             .exec();
+         tr.commit();
+         sales(f).openHeader(code);
+         sales(f).documentLoaded();
+     },
+     50,
+     51,
+     {
+         {"Novo", [](QDialog& f) { sales(f).BitBtn1Click(); }},
+         {"a load of B",
+          [](QDialog& f) {
+              sales(f).openHeader(51);
+              sales(f).documentLoaded();
+          }},
+         {"Cancelar", [](QDialog& f) { sales(f).BitBtn7Click(); }},
+         {"Gravar",
+          [](QDialog& f) {
+              sales(f).BitBtn4Click();
+              sales::save::BitBtn2Click(sales(f));
+          },
+          salesInEdit},
+     },
+     kSalesWrites},
+    // "Novo" is no command of the service-order editors: a new order is made
+    // from the sales form or prepared from the O.S. loaded.
+    {"TF_Vendas_rm", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), {}},
+    {"TF_Vendas_rmd", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), {}},
+};
+
+class DocumentsWalk {
+public:
+    void check(const Window& w, QDialog& form)
+    {
+        DocumentScope* scope = DocumentScope::of(&form);
+        if (!scope) {
+            fault(w.name, QStringLiteral("has no document scope"));
+            return;
+        }
+        if (scope->panels().isEmpty() && scope->listings().isEmpty())
+            fault(w.name, QStringLiteral("registers no panel with its document scope"));
+        for (const Ending& e : w.endings) {
+            const QString road = QString::fromLatin1(w.name) + QStringLiteral(", ") + QLatin1String(e.name);
+            testsupport::ScriptedPromptsGuard prompts;
+            testsupport::ScriptedModalsGuard forms;
+            prompts->answerOthersBy(testsupport::sayYes);
+            forms->openOthersBy(testsupport::Pickers{});
+            w.load(form, w.a);
+            const QList<QPointer<QWidget>> others = openEverything(w, form, *scope);
+            e.run(form);
+            if (qEnvironmentVariableIsSet("DOCUMENTS_WALK_TRACE"))
+                for (const kit::ui::PromptRecord& r : prompts->shown())
+                    std::cout << road.toStdString() << " asked: " << r.text.toStdString() << std::endl;
+            if (e.refused(form)) {
+                for (QWidget* p : scope->panels())
+                    if (!p->isVisible())
+                        fault(road, p->objectName() + QStringLiteral(" closed by a refused save"));
+                endEdit(w, form);
+                closeAll(others);
+                continue;
+            }
+            for (QWidget* p : scope->panels())
+                if (p->isVisible())
+                    fault(road, p->objectName() + QStringLiteral(" stays open over the next document"));
+            for (QWidget* p : scope->listings())
+                if (p->isVisible() && !scope->storedShown())
+                    fault(road, p->objectName() + QStringLiteral(" lists rows with no stored document on screen"));
+            for (QAbstractButton* b : scope->ticks())
+                if (b->isChecked())
+                    fault(road, b->objectName() + QStringLiteral(" stays ticked over the next document"));
+            for (QAbstractButton* b : scope->keptChoices())
+                if (!b->isChecked())
+                    fault(road, b->objectName() + QStringLiteral(", a print choice kept, was unticked"));
+            for (const QPointer<QWidget>& p : others)
+                if (p && p->isVisible())
+                    fault(road, p->objectName() +
+                                    QStringLiteral(" stays open over the next document and is not in its scope"));
+            closeAll(others);
+            if (scope->storedShown())
+                continue;
+            for (const StoredWrite& write : w.writes) {
+                const qsizetype before = prompts->shown().size();
+                write.run(form);
+                bool refused = false;
+                for (qsizetype i = before; i < prompts->shown().size(); ++i)
+                    refused = refused || prompts->shown().at(i).text == write.refusal;
+                if (!refused)
+                    fault(road, QLatin1String(write.name) +
+                                    QStringLiteral(" does not refuse with no stored document on screen"));
+            }
+            endEdit(w, form);
+        }
+    }
+
+    QStringList faults;
+
+private:
+    // Every panel registered shown and every tick ticked; the frames hidden
+    // at the load that are none of the scope's are opened too (returned).
+    QList<QPointer<QWidget>> openEverything(const Window& w, QDialog& form, const DocumentScope& scope)
+    {
+        QList<QPointer<QWidget>> others;
+        for (QFrame* f : form.findChildren<QFrame*>()) {
+            if (f->isVisible() || qobject_cast<QLabel*>(f) || f->objectName().isEmpty() || scope.holds(f) ||
+                !f->parentWidget() || !f->parentWidget()->isVisible() || isNotTheDocuments(w, f) ||
+                !f->objectName().startsWith(QLatin1String("Panel")))
+                continue;
+            others << f;
+        }
+        for (QWidget* p : scope.panels())
+            p->show();
+        for (QWidget* p : scope.listings())
+            p->show();
+        for (const QPointer<QWidget>& p : others)
+            p->show();
+        for (QAbstractButton* b : scope.ticks())
+            b->setChecked(true);
+        for (QAbstractButton* b : scope.keptChoices())
+            b->setChecked(true);
+        return others;
+    }
+
+    static void closeAll(const QList<QPointer<QWidget>>& others)
+    {
+        for (const QPointer<QWidget>& p : others)
+            if (p)
+                p->hide();
+    }
+
+    static bool isNotTheDocuments(const Window& w, const QWidget* f)
+    {
+        for (const NotTheDocuments& n : kNotTheDocuments)
+            if (QLatin1String(n.window) == QLatin1String(w.name) && f->objectName() == QLatin1String(n.panel))
+                return true;
+        return false;
+    }
+
+    // Leaves the window with no document in edit, for the next road.
+    static void endEdit(const Window& w, QDialog& form)
+    {
+        if (QLatin1String(w.name) == QLatin1String("TF_Vendas")) {
+            if (!sales::U_Vendas.VendaModo.isEmpty())
+                sales(form).BitBtn7Click();
+        } else if (!os(form).state.OSModo.isEmpty()) {
+            os(form).BitBtn7Click();
+        }
+    }
+
+    void fault(const QString& where, const QString& what) { faults << where + QStringLiteral(": ") + what; }
+};
+
+class DocumentsWalkTest : public testsupport::DbTest {};
+
+TEST_F(DocumentsWalkTest, WhatBelongsToADocumentEndsWithIt)
+{
+    for (const char* sql : kDocuments)
+        exec(QLatin1String(sql));
+    DocumentsWalk documents;
+    apptest::EveryWindow walk(db());
+    QStringList walked;
+    for (const Window& w : kWindows)
+        walk.open(QLatin1String(w.name), [&](const QString&, QDialog& form) {
+            walked << QLatin1String(w.name);
+            documents.check(w, form);
+        });
+    EXPECT_EQ(walked, (QStringList{"TF_Vendas", "TF_Vendas_rm", "TF_Vendas_rmd"}));
+    EXPECT_TRUE(documents.faults.isEmpty()) << documents.faults.join(u'\n').toStdString();
+}
+
+}  // namespace
