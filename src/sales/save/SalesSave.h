@@ -85,6 +85,7 @@ struct SaveDocument {
     bool specialTable = false;         // CheckBox32
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
     QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
+    QList<qint64> architectsRemoved;   // RTPED.CODIGO of the stored rows "-" took off
     bool discountUnreleased = false;   // a discount above the limit waits for its release password
     // The figure the payment plan was generated from (none: no plan
     // generated on this document).
