@@ -643,6 +643,20 @@ void TF_Vendas::totalsFollowItems()
     showTotals(t);
 }
 
+void TF_Vendas::totalsFollowRt()
+{
+    if (U_Vendas.VendaModo.isEmpty() || U_Vendas.VendaModo == QLatin1String("0") ||
+        scratch.count(ScratchTable::Items) == 0)
+        return;
+    if (Transtemp.isActive())
+        Transtemp.commitRetaining();
+    DocumentTotals t = totals();
+    save::SalesSave preview(database(), {user(), ctx_.userCode, ctx_.userName, ctx_.companyCnpj}, U_Vendas);
+    t.sales = preview.itemsTotal(save::documentOf(*this));
+    t.recomputeGrand();
+    showTotals(t);
+}
+
 void TF_Vendas::showRt()
 {
     ui->RealEdit17->setMoney(U_Vendas.RTAcumulada);

@@ -172,6 +172,9 @@ public:
     void showTotals(const DocumentTotals& t);
     // "Total de Vendas:" as the user's items sum now, "Total Geral:" with it.
     void totalsFollowItems();
+    // The same after the RT index changed: the items as the save will price
+    // them with it.
+    void totalsFollowRt();
     // The item line as its boxes hold it.
     ItemLine line() const;
     ItemHeader header() const;

@@ -271,6 +271,24 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     return out;
 }
 
+Money SalesSave::itemsTotal(const SaveDocument& doc)
+{
+    kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    Prepared p;
+    p.pv = readSaveParams(tr, params_);
+    readItems(tr, p);
+    {
+        struct Preparing {
+            SalesState& s;
+            ~Preparing() { s.GravandoModo.clear(); }
+        } preparing{state_};
+        state_.GravandoModo = QStringLiteral("1");
+        prepare(tr, doc, p);
+    }
+    tr.rollback();
+    return p.sales;
+}
+
 void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
 {
     // The service groups' index, once.

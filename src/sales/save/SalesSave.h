@@ -134,6 +134,10 @@ public:
     // a database error propagates after the transaction rolled back.
     SaveOutcome run(const SaveDocument& doc);
 
+    // "Total de Vendas:" as this save would price the user's items now (their
+    // RT with the document's index), nothing written.
+    Money itemsTotal(const SaveDocument& doc);
+
     // The question on the delivery term (off for the majoration's second
     // save, which the user already confirmed).
     bool confirmTerm = true;
