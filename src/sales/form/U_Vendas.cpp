@@ -635,16 +635,6 @@ void TF_Vendas::showTotals(const DocumentTotals& t)
 
 void TF_Vendas::totalsFollowItems()
 {
-    DocumentTotals t = totals();
-    t.sales = Money::fromVariant(kit::db::scalar(
-        scratch.transaction(), QStringLiteral("select sum(TOTAL_VISTA) from X_MOVITEMP where USUARIO = :u"),
-        {{QStringLiteral("u"), user()}}));
-    t.recomputeGrand();
-    showTotals(t);
-}
-
-void TF_Vendas::totalsFollowRt()
-{
     if (U_Vendas.VendaModo.isEmpty() || U_Vendas.VendaModo == QLatin1String("0") ||
         scratch.count(ScratchTable::Items) == 0)
         return;

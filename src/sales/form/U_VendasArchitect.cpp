@@ -61,7 +61,7 @@ bool TF_Vendas::RealEdit16Exit()
     }
     hidePanel(ui->Panel5);
     refocus(ui->DBLookupComboBox3);
-    totalsFollowRt();
+    totalsFollowItems();
     return true;
 }
 
@@ -100,7 +100,7 @@ void TF_Vendas::Edit29Exit()
     hidePanel(ui->Panel19);
     hidePanel(ui->Panel5);
     refocus(ui->DBLookupComboBox3);
-    totalsFollowRt();
+    totalsFollowItems();
 }
 
 void TF_Vendas::DBLookupComboBox2Exit()

@@ -411,6 +411,34 @@ TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
     EXPECT_FALSE(m.hold().active());
 }
 
+// The substitution's "Confirma" changes the material: "Total Geral:" shows
+// the items as the save will price them, the discount it clears left out.
+TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
+{
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    sales::TF_Vendas& f = loaded();
+    f.ui->RealEdit13->setMoney(Money(50));
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    trigger("SubstituirMaterial1");
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    ASSERT_TRUE(m.isVisible());
+    m.ui->Edit27->setText(QStringLiteral("60"));
+    m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+    m.BitBtn22Click();
+    ASSERT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toString().trimmed(),
+              QStringLiteral("60"));
+    const Money shown = f.ui->RealEdit11->money();
+    EXPECT_NE(shown, Money::fromDouble(443.30));
+
+    // Saved as it stands: the value stored is the one shown.
+    f.ui->BitBtn2->setEnabled(true);
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = 50")), shown);
+}
+
 TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
 {
     switches({}, {15});
