@@ -276,7 +276,7 @@ Money SalesSave::itemsTotal(const SaveDocument& doc)
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
     Prepared p;
     p.pv = readSaveParams(tr, params_);
-    readItems(tr, p);
+    readItems(tr, p, false);
     {
         struct Preparing {
             SalesState& s;
@@ -289,7 +289,7 @@ Money SalesSave::itemsTotal(const SaveDocument& doc)
     return p.sales;
 }
 
-void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
+void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProducts)
 {
     // The service groups' index, once.
     std::map<int, double> groupIndex;
@@ -335,7 +335,8 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
             continue;
         // Taken before the items name it: a delete of the product on another
         // seat at this moment and this save exclude each other.
-        registers::takeProductForItem(tr, code);
+        if (holdProducts)
+            registers::takeProductForItem(tr, code);
         prod.bind(QStringLiteral("c"), code);
         prod.open();
         SaveProduct found;

@@ -169,7 +169,9 @@ private:
 
     SaveOutcome refuse(Refusal r, const QString& message);
     bool check(const SaveDocument& doc, SaveOutcome& out);
-    void readItems(kit::db::Transaction& tr, Prepared& p);
+    // `holdProducts`: the save takes each product its items name (a preview
+    // of the totals holds nothing another seat could wait for).
+    void readItems(kit::db::Transaction& tr, Prepared& p, bool holdProducts = true);
     void prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
