@@ -67,6 +67,9 @@ SalesData::SalesData(kit::db::Database& db, int user)
             d.setValue(QStringLiteral("CODIGO"), QVariant::fromValue<qint64>(kit::db::nextValue(
                                                      d.transaction(), QStringLiteral("GEN_RTPED_ID"))));
     };
+    Qy_RtPed.setFilter([this](const kit::db::DataSet& d, int raw) {
+        return !rtPedHidden_.contains(d.rawValue(raw, QStringLiteral("CODIGO")).toLongLong());
+    });
     ScratchTables::writable(tMovitemp, ScratchTable::Items);
     ScratchTables::writable(tParcetemp, ScratchTable::Instalments);
     ScratchTables::writable(tMpgto, ScratchTable::Instalments);
@@ -140,8 +143,17 @@ void SalesData::openHeader(int codigo)
     QY_MOVIMENTO.open();
 }
 
+void SalesData::hideRtPedRow(qint64 row)
+{
+    rtPedHidden_ << row;
+    Qy_RtPed.setFilter([this](const kit::db::DataSet& d, int raw) {
+        return !rtPedHidden_.contains(d.rawValue(raw, QStringLiteral("CODIGO")).toLongLong());
+    });
+}
+
 void SalesData::openRtPed(int document)
 {
+    rtPedHidden_.clear();
     Qy_RtPed.close();
     Qy_RtPed.setSql(QStringLiteral("select * from RTPED where C_VENDA = :venda order by CODIGO"));
     Qy_RtPed.bind(QStringLiteral("venda"), document);

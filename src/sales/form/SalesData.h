@@ -71,6 +71,10 @@ public:
     void openHeader(int codigo);
     // The architects' RT rows of a document (0: the rows of a new one).
     void openRtPed(int document);
+    // A stored architect's row taken off with "-": hidden from the panel
+    // until the save deletes it with the document ("Cancelar" keeps it).
+    void hideRtPedRow(qint64 row);
+    const QList<qint64>& hiddenRtPedRows() const { return rtPedHidden_; }
     // The catalogue and the service groups, afresh.
     void openCatalogue();
     // Puts `list` (Qy_Produtos or Qy_Servico) on `code`; a row another seat
@@ -84,6 +88,7 @@ public:
 private:
     kit::db::Database& db_;
     SalesParams params_;
+    QList<qint64> rtPedHidden_;
 };
 
 }  // namespace sales

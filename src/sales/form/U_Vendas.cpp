@@ -655,10 +655,14 @@ void TF_Vendas::showTotals(const DocumentTotals& t)
 
 void TF_Vendas::totalsFollowItems()
 {
+    if (U_Vendas.VendaModo.isEmpty() || U_Vendas.VendaModo == QLatin1String("0") ||
+        scratch.count(ScratchTable::Items) == 0)
+        return;
+    if (Transtemp.isActive())
+        Transtemp.commitRetaining();
     DocumentTotals t = totals();
-    t.sales = Money::fromVariant(kit::db::scalar(
-        scratch.transaction(), QStringLiteral("select sum(TOTAL_VISTA) from X_MOVITEMP where USUARIO = :u"),
-        {{QStringLiteral("u"), user()}}));
+    save::SalesSave preview(database(), {user(), ctx_.userCode, ctx_.userName, ctx_.companyCnpj}, U_Vendas);
+    t.sales = preview.itemsTotal(save::documentOf(*this));
     t.recomputeGrand();
     showTotals(t);
 }

@@ -173,7 +173,9 @@ public:
     // The totals panel, read and shown.
     DocumentTotals totals() const;
     void showTotals(const DocumentTotals& t);
-    // "Total de Vendas:" as the user's items sum now, "Total Geral:" with it.
+    // "Total de Vendas:" as the save will price the user's items now (with
+    // the RT index shown), "Total Geral:" with it: after a tool or the RT
+    // changed them, a plan made afterwards is for the document as it is.
     void totalsFollowItems();
     // The item line as its boxes hold it.
     ItemLine line() const;

@@ -61,6 +61,7 @@ bool TF_Vendas::RealEdit16Exit()
     }
     hidePanel(ui->Panel5);
     refocus(ui->DBLookupComboBox3);
+    totalsFollowItems();
     return true;
 }
 
@@ -99,6 +100,7 @@ void TF_Vendas::Edit29Exit()
     hidePanel(ui->Panel19);
     hidePanel(ui->Panel5);
     refocus(ui->DBLookupComboBox3);
+    totalsFollowItems();
 }
 
 void TF_Vendas::DBLookupComboBox2Exit()
@@ -164,12 +166,8 @@ void TF_Vendas::SpeedButton19Click()
     Qy_RtPed.setValue(QStringLiteral("INDICE"), index);
     Qy_RtPed.setValue(QStringLiteral("USUARIO"), user());
     Qy_RtPed.setValue(QStringLiteral("DATA"), QDate::currentDate());
-    // A saved document's rows carry its number; a new one's get it at the
-    // save, a derived budget's too (its box still shows the origin's number).
-    bool numbered = false;
-    const int document = ui->Edit1->text().trimmed().toInt(&numbered);
-    if (numbered && U_Vendas.OrcamentoDerivado != QLatin1String("1"))
-        Qy_RtPed.setValue(QStringLiteral("C_VENDA"), document);
+    // The row belongs to no document until the save links it: an edit
+    // cancelled leaves the stored document's architects as they were.
     Qy_RtPed.post();
     IBTransaction1.commitRetaining();
     ui->RealEdit16->setValue(total);
@@ -192,6 +190,13 @@ void TF_Vendas::SpeedButton20Click()
     // nothing is taken off the total.
     kit::ui::actOnAskedRow(Qy_RtPed, kConfirmaExcluirRt, [this](const kit::ui::AskedRow&) {
         const double index = Qy_RtPed.field(QStringLiteral("INDICE")).asDouble();
+        // A stored document's architect goes with the save that stores the
+        // document without it; until then "Cancelar" keeps it.
+        if (Qy_RtPed.field(QStringLiteral("C_VENDA")).asInt() != 0) {
+            hideRtPedRow(Qy_RtPed.field(QStringLiteral("CODIGO")).asInt64());
+            ui->RealEdit74->setValue(ui->RealEdit74->value() - index);
+            return;
+        }
         if (kit::ui::writeOrTell(
                 IBTransaction1, [this] { Qy_RtPed.remove(); }, kit::ui::KeepOpen::Yes, kit::ui::kDeleteFailed))
             ui->RealEdit74->setValue(ui->RealEdit74->value() - index);

@@ -511,6 +511,17 @@ void TF_Vendas::LanarcomValorNegativo1Click()
         prompts().information(QStringLiteral("Este orçamento não esta em edição"));
         return;
     }
+    // A raised item's credit would take the raised price and keep nothing
+    // for "Desfazer": on a majorated budget it waits for the undo, as the
+    // line discount and the substitution do.
+    const double majoration = U_Vendas.IndiceMajoracao ? *U_Vendas.IndiceMajoracao
+                                                       : (QY_MOVIMENTO.isActive() && !QY_MOVIMENTO.isEmpty()
+                                                              ? QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble()
+                                                              : 0.0);
+    if (majoration > 0) {
+        prompts().information(kOrcamentoMajorado);
+        return;
+    }
     const bool rows = tMovitemp.isActive() && !tMovitemp.isEmpty();
     if (ui->RadioButton1->isChecked()) {
         ui->BitBtn15->setEnabled(rows);

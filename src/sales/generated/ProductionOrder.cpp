@@ -129,6 +129,26 @@ ProductionOrderResult ProductionOrderWriter::write(const ProductionOrderHeader& 
     // The items come from the form's copy: saved again elsewhere since the
     // load, they name items the order no longer has and miss the new ones.
     refuseIfDocumentChangedSince(tr, h.order, h.loadedVersion);
+    // With the delivery list an item goes into production once: one the
+    // order already has in a production order is refused, whatever marked it.
+    if (entregaMarked(s.entrega) && !s.headerOnly) {
+        kit::db::Query os(tr, QStringLiteral("select OS from MOVIMENTO1 where N_VENDAS = :venda and I_VENDAS = :item"));
+        for (items.first(); !items.eof(); items.next()) {
+            if (items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() != QLatin1String("X"))
+                continue;
+            os.bind(QStringLiteral("venda"), h.order)
+                .bind(QStringLiteral("item"), items.value(QStringLiteral("I_VENDAS")));
+            os.open();
+            const bool inProduction =
+                !os.eof() && os.field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("G");
+            os.close();
+            if (inProduction) {
+                tr.rollback();
+                r.outcome = ProductionOrderOutcome::AlreadyInProduction;
+                return r;
+            }
+        }
+    }
     r.sequencia =
         kit::db::scalar(tr, QStringLiteral("select coalesce(max(SEQUENCIA), 0) from MOVENTREGA where N_VENDA = :venda"),
                         {{QStringLiteral("venda"), h.order}})

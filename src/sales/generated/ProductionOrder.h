@@ -24,6 +24,8 @@ namespace sales {
 
 inline const QString kSemRelacaoEntrega = QStringLiteral("Não possui dados na relação de entrega");
 inline const QString kNadaASerGravado = QStringLiteral("Não existe nada a ser gravado");
+inline const QString kItemJaEmProducao =
+    QStringLiteral("Um item marcado já está em uma ordem de produção deste pedido; desmarque-o.");
 
 // What the production order's header takes from the form showing the order.
 struct ProductionOrderHeader {
@@ -60,6 +62,9 @@ enum class ProductionOrderOutcome {
     Written,
     NothingMarked,  // ENTREGA "2"/"3" and no item marked in the delivery list
     NothingToSave,  // the user has no items at all
+    // ENTREGA "2"/"3": a marked item is already in a production order of the
+    // order (nothing written)
+    AlreadyInProduction,
 };
 
 struct ProductionOrderResult {

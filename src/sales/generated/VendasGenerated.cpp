@@ -94,9 +94,12 @@ void VendasGenerated::setMark(TF_Vendas& f, const std::function<bool(const kit::
     if (!items.isActive() || items.isEmpty())
         return;
     const int keep = items.recNo();
+    // Only an empty row takes the mark, and only a marked one loses it: an
+    // item already in a production order ("G") is never sent again.
     auto markOne = [&] {
-        const bool marked = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == kMarcaEntrega;
-        if (marked && !toggle)
+        const QString mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+        const bool marked = mark == kMarcaEntrega;
+        if (marked ? !toggle : !mark.isEmpty())
             return;
         items.edit();
         items.setValue(QStringLiteral("TIPO_ITEM"), marked ? QVariant() : QVariant(kMarcaEntrega));
@@ -228,6 +231,7 @@ bool VendasGenerated::generate(TF_Vendas& f)
         return false;
     }
     case ProductionOrderOutcome::NothingToSave: prompts().information(kNadaASerGravado); return false;
+    case ProductionOrderOutcome::AlreadyInProduction: prompts().information(kItemJaEmProducao); return false;
     case ProductionOrderOutcome::Written: break;
     }
     endGeneration(f);

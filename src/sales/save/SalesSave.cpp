@@ -271,7 +271,25 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     return out;
 }
 
-void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
+Money SalesSave::itemsTotal(const SaveDocument& doc)
+{
+    kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    Prepared p;
+    p.pv = readSaveParams(tr, params_);
+    readItems(tr, p, false);
+    {
+        struct Preparing {
+            SalesState& s;
+            ~Preparing() { s.GravandoModo.clear(); }
+        } preparing{state_};
+        state_.GravandoModo = QStringLiteral("1");
+        prepare(tr, doc, p);
+    }
+    tr.rollback();
+    return p.sales;
+}
+
+void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProducts)
 {
     // The service groups' index, once.
     std::map<int, double> groupIndex;
@@ -317,7 +335,8 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
             continue;
         // Taken before the items name it: a delete of the product on another
         // seat at this moment and this save exclude each other.
-        registers::takeProductForItem(tr, code);
+        if (holdProducts)
+            registers::takeProductForItem(tr, code);
         prod.bind(QStringLiteral("c"), code);
         prod.open();
         SaveProduct found;

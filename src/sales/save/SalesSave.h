@@ -85,6 +85,7 @@ struct SaveDocument {
     bool specialTable = false;         // CheckBox32
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
     QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
+    QList<qint64> architectsRemoved;   // RTPED.CODIGO of the stored rows "-" took off
     bool discountUnreleased = false;   // a discount above the limit waits for its release password
     // The figure the payment plan was generated from (none: no plan
     // generated on this document).
@@ -133,6 +134,10 @@ public:
     // a database error propagates after the transaction rolled back.
     SaveOutcome run(const SaveDocument& doc);
 
+    // "Total de Vendas:" as this save would price the user's items now (their
+    // RT with the document's index), nothing written.
+    Money itemsTotal(const SaveDocument& doc);
+
     // The question on the delivery term (off for the majoration's second
     // save, which the user already confirmed).
     bool confirmTerm = true;
@@ -164,7 +169,9 @@ private:
 
     SaveOutcome refuse(Refusal r, const QString& message);
     bool check(const SaveDocument& doc, SaveOutcome& out);
-    void readItems(kit::db::Transaction& tr, Prepared& p);
+    // `holdProducts`: the save takes each product its items name (a preview
+    // of the totals holds nothing another seat could wait for).
+    void readItems(kit::db::Transaction& tr, Prepared& p, bool holdProducts = true);
     void prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);

@@ -266,6 +266,10 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                          QStringLiteral("update RTPED set C_VENDA = :code where CODIGO = :k "
                                         "and (C_VENDA is null or C_VENDA = 0)"),
                          {{QStringLiteral("code"), p.code}, {QStringLiteral("k"), row}});
+    // The document's own architects taken off with "-" go with this save.
+    for (const qint64 row : doc.architectsRemoved)
+        kit::db::execute(tr, QStringLiteral("delete from RTPED where CODIGO = :k and C_VENDA = :code"),
+                         {{QStringLiteral("code"), p.code}, {QStringLiteral("k"), row}});
     kit::db::execute(tr,
                      QStringLiteral("insert into HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO) "
                                     "select gen_id(GEN_HIST_AMBIENTE_ID, 1), :code, AMBIENTE, TEXTO "

@@ -95,6 +95,7 @@ SaveDocument documentOf(const TF_Vendas& f)
         d.rtReleased = d.rtPercent;
     else if (storedDocumentShown(f.QY_MOVIMENTO))
         d.rtReleased = f.QY_MOVIMENTO.field(QStringLiteral("IND_COMARQ")).asDouble();
+    d.architectsRemoved = f.hiddenRtPedRows();
     if (f.Qy_RtPed.isActive())
         for (int i = 0; i < f.Qy_RtPed.recordCount(); ++i)
             d.architectRows << f.Qy_RtPed.fieldAt(i, QStringLiteral("CODIGO")).asInt64();

@@ -6,6 +6,7 @@
 #include "SalesFormFixture.h"
 
 #include "sales/form/ArchitectRt.h"
+#include "sales/load/DocumentLoader.h"
 #include "sales/save/SalesSave.h"
 
 #include "shell/Passwords.h"
@@ -227,6 +228,71 @@ TEST_F(ArchitectRtTest, TheSaveLinksOnlyTheArchitectsOfItsPanel)
     const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
     EXPECT_EQ(count("RTPED", "where C_VENDA = :c and INDICE = 2", c), 1);
     EXPECT_EQ(count("RTPED", "where coalesce(C_VENDA, 0) = 0 and INDICE = 3"), 1);
+}
+
+// A stored budget of CLARA at 3 of 5: "+" XAVIER then "Cancelar" leaves the
+// document's architects as stored, and so does "-" CLARA then "Cancelar";
+// "-" CLARA then "&Gravar" takes her off with the save.
+TEST_F(ArchitectRtTest, CancellingAnAlterationKeepsTheStoredArchitects)
+{
+    switches({30}, {61, 86});
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "XAVIER"}});
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 3);
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    const auto architects = [&] {
+        return scalar(
+                   "select list(ARQUITETO || ' ' || cast(INDICE as integer), ', ') from (select ARQUITETO, INDICE from "
+                   "RTPED "
+                   "where C_VENDA = :c order by CODIGO)",
+                   c)
+            .toString();
+    };
+    ASSERT_EQ(architects(), QStringLiteral("CLARA 3"));
+    // Cancelled, the document is consulted again.
+    const auto cancel = [&] {
+        prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+        f.BitBtn7Click();
+        const int code = c.value(QStringLiteral("c")).toInt();
+        ASSERT_TRUE(DocumentLoader(f.Transtemp, f.user()).load(code));
+        f.openHeader(code);
+        f.documentLoaded();
+    };
+    const auto removeClara = [&] {
+        f.BitBtn4Click();
+        f.BitBtn63Click();
+        ASSERT_TRUE(f.Qy_RtPed.locate(QStringLiteral("ARQUITETO"), QStringLiteral("CLARA")));
+        prompts->expectConfirm(QStringLiteral("Confirma excluir este lançamento de RT?"), true);
+        f.SpeedButton20Click();
+        EXPECT_EQ(f.ui->RealEdit74->value(), 0.0);
+    };
+
+    f.BitBtn4Click();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "XAVIER", 2);
+    cancel();
+    EXPECT_EQ(architects(), QStringLiteral("CLARA 3"));
+
+    removeClara();
+    cancel();
+    EXPECT_EQ(architects(), QStringLiteral("CLARA 3"));
+
+    removeClara();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_EQ(architects(), QString());
 }
 
 // "-" in the RT panel: a share numbered for another document stays.

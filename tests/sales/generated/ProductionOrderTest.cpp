@@ -145,6 +145,50 @@ TEST_F(ProductionOrderTest, TheDeliveryListTakesOnlyTheMarkedItemsAndMarksThem)
     EXPECT_EQ(orderMarks(), (QStringList{"2", "4"}));
 }
 
+// The kitchen already in production order 1: loaded again, "Marcar Todos"
+// marks only the other items and a double click leaves the kitchen's "G";
+// production order 2 never repeats the kitchen, and a kitchen item marked by
+// any other road is refused with nothing written.
+TEST_F(ProductionOrderTest, AnItemAlreadyInProductionIsNeverSentAgain)
+{
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    ASSERT_TRUE(generateProductionOrder(f));
+    ASSERT_EQ(orderMarks(), (QStringList{"1", "2"}));
+
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    const auto marks = [&] {
+        QStringList out;
+        kit::db::Query q(*tr_, QStringLiteral("select coalesce(TIPO_ITEM, '') from X_MOVITEMP where USUARIO = 7 "
+                                              "order by I_VENDAS"));
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).asString().trimmed();
+        return out;
+    };
+    ASSERT_EQ(marks(), (QStringList{"G", "G", "", "", ""}));
+    BitBtn29Click(f);
+    EXPECT_EQ(marks(), (QStringList{"G", "G", "X", "X", "X"}));
+    markItems(f, {1});
+    EXPECT_EQ(marks(), (QStringList{"G", "G", "X", "X", "X"}));
+    markItems(f, {5});
+    EXPECT_EQ(marks(), (QStringList{"G", "G", "X", "X", ""}));
+
+    // Marked "X" by another road: refused, nothing written.
+    exec("update X_MOVITEMP set TIPO_ITEM = 'X' where USUARIO = 7 and I_VENDAS = 1");
+    f.tMovitemp.refresh();
+    prompts->expectInformation(kItemJaEmProducao);
+    EXPECT_FALSE(generateProductionOrder(f));
+    EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 50"), 1);
+
+    exec("update X_MOVITEMP set TIPO_ITEM = 'G' where USUARIO = 7 and I_VENDAS = 1");
+    f.tMovitemp.refresh();
+    ASSERT_TRUE(generateProductionOrder(f));
+    const int second = scalar("select CODIGO from MOVENTREGA where N_VENDA = 50 and SEQUENCIA = 2").toInt();
+    EXPECT_EQ(productionItems(second), (QStringList{"3", "4"}));
+}
+
 TEST_F(ProductionOrderTest, MovingThroughTheDeliveryListWithTheKeysShowsTheRoomToMark)
 {
     TF_Vendas& f = loadedOrder("2");

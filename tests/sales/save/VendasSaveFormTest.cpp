@@ -633,6 +633,40 @@ TEST_F(VendasSaveFormTest, APlanAfterALineDiscountIsForTheDiscountedItems)
     EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 810.0);
 }
 
+// An RT typed on the budget before the order's plan: "Total Geral:" shows
+// the items as the save prices them with it, and the plan is made for that.
+TEST_F(VendasSaveFormTest, APlanAfterANewRtIsForTheItemsWithTheirRt)
+{
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    Ui::TF_Vendas& u = *f.ui;
+    f.BitBtn4Click();
+    TF_Vendas::choose(u.DBLookupComboBox2, QStringLiteral("CLARA"));
+    f.SpeedButton3Click();
+    u.RealEdit16->setValue(10);
+    f.RealEdit16Exit();
+    EXPECT_EQ(u.RealEdit11->money(), Money(1000));
+
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    VendasPlan& plan = *planOf(f);
+    plan.Button1Click();
+    u.RealEdit14->setValue(2);
+    plan.RealEdit14Exit();
+    u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+    u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+    plan.BitBtn8Click();
+    plan.BitBtn10Click();
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 1000.0);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 1000.0);
+}
+
 // A plan left behind by the items is refused by the save, which opens the
 // payment panel again and writes nothing.
 TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)

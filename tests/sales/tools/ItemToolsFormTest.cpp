@@ -301,6 +301,43 @@ TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
     trigger("MarjorarOramento1");
 }
 
+// A majorated budget: the kitchen copied into the "COPA" comes back with its
+// origin at the kept prices on "Desfazer", and a credit line of a raised
+// item is refused until the undo.
+TEST_F(ItemToolsFormTest, AfterTheUndoNoLineStaysAboveItsKeptPrice)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+
+    sales::CopiarAmbiente1Click(f);
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    copy.ui->Edit21->setText(QStringLiteral("COZINHA"));
+    copy.ui->Edit22->setText(QStringLiteral("COPA"));
+    copy.BitBtn14Click();
+    ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and AMBIENTE = 'COPA'"), 1);
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    prompts->expectInformation(sales::kOrcamentoMajorado);
+    trigger("LanarcomValorNegativo1");
+    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+
+    trigger("MarjorarOramento1");
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    EXPECT_EQ(scalar("select list(AMBIENTE || ' ' || cast(PRECO_UNIT as numeric(15, 2)) || ' ' || "
+                     "cast(TOTAL_VISTA as numeric(15, 2)), ', ') from (select AMBIENTE, "
+                     "PRECO_UNIT, TOTAL_VISTA from X_MOVITEMP where USUARIO = 7 and LINHA = '1' order by AMBIENTE)")
+                  .toString(),
+              QStringLiteral("COPA 33.33 343.30, COZINHA 33.33 343.30"));
+}
+
 TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
 {
     switches({}, {15});
@@ -372,6 +409,34 @@ TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
     f.BitBtn7Click();
     EXPECT_FALSE(m.isVisible());
     EXPECT_FALSE(m.hold().active());
+}
+
+// The substitution's "Confirma" changes the material: "Total Geral:" shows
+// the items as the save will price them, the discount it clears left out.
+TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
+{
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    sales::TF_Vendas& f = loaded();
+    f.ui->RealEdit13->setMoney(Money(50));
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    trigger("SubstituirMaterial1");
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    ASSERT_TRUE(m.isVisible());
+    m.ui->Edit27->setText(QStringLiteral("60"));
+    m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+    m.BitBtn22Click();
+    ASSERT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toString().trimmed(),
+              QStringLiteral("60"));
+    const Money shown = f.ui->RealEdit11->money();
+    EXPECT_NE(shown, Money::fromDouble(443.30));
+
+    // Saved as it stands: the value stored is the one shown.
+    f.ui->BitBtn2->setEnabled(true);
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = 50")), shown);
 }
 
 TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
