@@ -16,9 +16,10 @@ namespace {
 // X_MOVITEMP.AMBIENTE and X_HIST_AMBIENTE.AMBIENTE hold 50 characters.
 constexpr int kRoomWidth = 50;
 
-// What a copied item carries over unchanged. Its commission at sight, its
-// production cost, the typed surcharge, the freight share, the measure list
-// and the multiplier start empty.
+// What a copied item carries over unchanged, the prices kept before a
+// majoration among them, so that its undo brings the copies back as well.
+// Its commission at sight, its production cost, the typed surcharge, the
+// freight share, the measure list and the multiplier start empty.
 const QStringList& copiedItemColumns()
 {
     static const QStringList columns{
@@ -45,6 +46,9 @@ const QStringList& copiedItemColumns()
         QStringLiteral("DESCONTO"),
         QStringLiteral("TOTAL_VISTA"),
         QStringLiteral("TOTAL_PRAZO"),
+        QStringLiteral("PRECO_UNIT_M"),
+        QStringLiteral("TOTAL_VISTA_M"),
+        QStringLiteral("TOTAL_PRAZO_M"),
         QStringLiteral("GL"),
         QStringLiteral("COMISSAO_PRAZO"),
         QStringLiteral("COMPRIMENTO"),

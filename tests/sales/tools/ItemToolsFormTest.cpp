@@ -301,6 +301,38 @@ TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
     trigger("MarjorarOramento1");
 }
 
+// A room copied while the budget is majorated keeps the prices before the
+// majoration with its copies: "Desfazer" brings both rooms back to them.
+TEST_F(ItemToolsFormTest, ARoomCopiedInAMajoratedBudgetComesBackWithTheUndo)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+
+    f.ui->CheckBox17->setChecked(false);
+    trigger("CopiarAmbiente1");
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    copy.ui->Edit21->setText(QStringLiteral("COZINHA"));
+    copy.Edit21Exit();
+    copy.ui->Edit22->setText(QStringLiteral("COPA"));
+    copy.Edit22Exit();
+    copy.BitBtn14Click();
+    ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and AMBIENTE = 'COPA'"), 1);
+
+    trigger("MarjorarOramento1");
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+    EXPECT_DOUBLE_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 33.33);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 343.30);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_PRAZO from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 10);
+}
+
 TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
 {
     switches({}, {15});
