@@ -3,7 +3,9 @@
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/LineDiscount.h"
 #include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
@@ -507,6 +509,12 @@ void TF_Vendas::btSomaConcluirClick()
 
 void TF_Vendas::LanarcomValorNegativo1Click()
 {
+    // The credit line would copy a raised price without the price kept
+    // before the majoration, and "Desfazer" would leave it raised.
+    if (priceToolsOf(*this)->documentMajoration() > 0) {
+        prompts().information(kFoiFeitoMajoracao);
+        return;
+    }
     if (U_Vendas.VendaModo != QLatin1String("2")) {
         prompts().information(QStringLiteral("Este orçamento não esta em edição"));
         return;

@@ -333,6 +333,35 @@ TEST_F(ItemToolsFormTest, ARoomCopiedInAMajoratedBudgetComesBackWithTheUndo)
     EXPECT_DOUBLE_EQ(scalar("select TOTAL_PRAZO from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 10);
 }
 
+// A credit line copied from a raised item would keep the raised price past
+// "Desfazer": a majorated document takes no negative entry, as it takes no
+// line discount; once undone it takes one again.
+TEST_F(ItemToolsFormTest, AMajoratedDocumentTakesNoNegativeEntry)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    prompts->expectInformation(sales::kFoiFeitoMajoracao);
+    trigger("LanarcomValorNegativo1");
+    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
+    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+
+    trigger("MarjorarOramento1");
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    trigger("LanarcomValorNegativo1");
+    EXPECT_EQ(f.ui->RealEdit1->value(), -1.0);
+    EXPECT_EQ(f.ui->RealEdit5->value(), 33.33);
+}
+
 TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
 {
     switches({}, {15});
