@@ -30,6 +30,8 @@ namespace {
 
 const char* const kComissaoGuardada = "ComissaoGuardadaOrdem";
 const QString kMarcaEntrega = QStringLiteral("X");
+// An item of the order already in a production order (MOVIMENTO1.OS).
+const QString kEmProducao = QStringLiteral("G");
 
 bool deliveryListModel(const QString& entrega)
 {
@@ -94,7 +96,11 @@ void VendasGenerated::setMark(TF_Vendas& f, const std::function<bool(const kit::
         return;
     const int keep = items.recNo();
     auto markOne = [&] {
-        const bool marked = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == kMarcaEntrega;
+        const QString mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+        // An item already in a production order stays out of the next one.
+        if (mark == kEmProducao)
+            return;
+        const bool marked = mark == kMarcaEntrega;
         if (marked && !toggle)
             return;
         items.edit();
