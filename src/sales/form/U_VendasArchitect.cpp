@@ -164,12 +164,8 @@ void TF_Vendas::SpeedButton19Click()
     Qy_RtPed.setValue(QStringLiteral("INDICE"), index);
     Qy_RtPed.setValue(QStringLiteral("USUARIO"), user());
     Qy_RtPed.setValue(QStringLiteral("DATA"), QDate::currentDate());
-    // A saved document's rows carry its number; a new one's get it at the
-    // save, a derived budget's too (its box still shows the origin's number).
-    bool numbered = false;
-    const int document = ui->Edit1->text().trimmed().toInt(&numbered);
-    if (numbered && U_Vendas.OrcamentoDerivado != QLatin1String("1"))
-        Qy_RtPed.setValue(QStringLiteral("C_VENDA"), document);
+    // The share gets the document's number at its save, which links the
+    // panel's rows: an edit cancelled leaves the stored split as it was.
     Qy_RtPed.post();
     IBTransaction1.commitRetaining();
     ui->RealEdit16->setValue(total);
