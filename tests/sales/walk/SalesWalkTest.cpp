@@ -542,8 +542,10 @@ std::vector<std::uint64_t> walkSeeds()
     if (qEnvironmentVariableIsSet("SALES_WALK_SEED"))
         return {qEnvironmentVariable("SALES_WALK_SEED").toULongLong()};
     // 5 and 19 once met an order whose receivables were for a total other
-    // than its stored value (a plan made before a line discount).
-    return {3, 4, 5, 7, 8, 9, 10, 19};
+    // than its stored value (a plan made before a line discount); 1, 2 and
+    // 12 an item in two production orders of its order; 11 and 18 an
+    // architect's share given on a cancelled edit kept by the document.
+    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 18, 19};
 }
 
 int walkSteps()
