@@ -12,7 +12,8 @@
 // pickers choose by it. After every save that stored the document it reads
 // the document back: an order "A Prazo" has receivables for the value
 // stored plus its interest; the architects' shares are not above the
-// document's RT; no item of an order is in two of its production orders.
+// document's RT; every product's stock is lowered once by each stored order;
+// no item of an order is in two of its production orders.
 // After "Desfazer" no line is above the price it had before the majoration.
 // A failure prints the seed and the steps to replay it.
 #include "../save/SalesSaveFixture.h"
@@ -450,6 +451,9 @@ protected:
                 .arg(kit::text::money(rt), kit::text::money(shares));
         if (scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString() != QLatin1String("2"))
             return {};
+        const QString stock = stockFault();
+        if (!stock.isEmpty())
+            return stock;
         if (count("CONTASR", "where C_VENDA = :c", c) == 0)
             return {};
         // Nothing is ever received in the walk: the plan is for the whole
@@ -466,6 +470,23 @@ protected:
                 .arg(code)
                 .arg(kit::text::money(value), kit::text::money(received));
         return {};
+    }
+
+    // The stock of every product lowered once by each stored order: what
+    // the orders hold, by area or by pieces, is what the catalogue lost.
+    QString stockFault()
+    {
+        const QVariant product = scalar(
+            "select first 1 p.CODIGO from PRODUTOS p left join (select trim(m.COD_PRODUTO) as COD, "
+            "sum(m.QTDE_M2) as AREA, sum(m.QTDE) as PECAS from MOVIMENTO1 m join MOVIMENTO h on "
+            "h.CODIGO = m.N_VENDAS where h.TIPO = '2' group by trim(m.COD_PRODUTO)) s on s.COD = "
+            "cast(p.CODIGO as varchar(12)) where abs(coalesce(p.SALDO_M2, 0) + case p.LINHA when '1' then "
+            "coalesce(s.AREA, 0) when '2' then coalesce(s.PECAS, 0) else 0 end) > 0.001");
+        if (product.isNull())
+            return {};
+        return QStringLiteral("produto %1: estoque %2 para os pedidos gravados")
+            .arg(product.toString())
+            .arg(scalar("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", product}}).toDouble());
     }
 
     // An item of the order in two of its production orders.
