@@ -2,8 +2,10 @@
 // quantity, length, width, surcharge and unit price (ItemPricing), and
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
+#include "sales/tools/LineDiscount.h"
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"

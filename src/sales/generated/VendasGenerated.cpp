@@ -31,6 +31,8 @@ namespace {
 
 const char* const kComissaoGuardada = "ComissaoGuardadaOrdem";
 const QString kMarcaEntrega = QStringLiteral("X");
+// An item of the order already in a production order (MOVIMENTO1.OS).
+const QString kEmProducao = QStringLiteral("G");
 
 bool deliveryListModel(const QString& entrega)
 {

@@ -85,6 +85,10 @@ public:
     void deleteKind(const QString& kind);
     void InformarIndicedeDescontoemOrdemdeProduo1Click();
 
+    // The majoration index of the document in edit: the one done and not
+    // saved yet, else the stored header's (0: none).
+    double documentMajoration() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -99,7 +103,6 @@ private:
     void settle();
     void lockForSave(bool itemEntryToo);
     void showMark();
-    double documentMajoration() const;
 
     TF_Vendas& form_;
     QSet<qint64> marks_;

@@ -1,24 +1,42 @@
 // A seeded walk over the sales form: from a fixed list of seeds (or the one
 // given in SALES_WALK_SEED, with SALES_WALK_STEPS steps; SALES_WALK_TRACE
-// prints every walk), it picks one live command at a time among "Novo", an
-// item included, the line discount, "Pedido", "A Vista", "A Prazo" with a
-// plan generated and confirmed, an item clicked and "&Excluir", "&Alterar",
-// "Cancelar" and "&Gravar", answering every question by the seed ("Sim" or
-// "Não") and letting the pickers choose by it. After every save that stored
-// the document it reads the document back: an order "A Prazo" has
-// receivables for the value stored. A failure prints the seed and the steps
-// to replay it.
+// prints every walk), it picks one live command at a time among "Novo",
+// "C&onsultar" with a stored number typed, an item included, the grid's item
+// tools (line discount, majoration "Executar"/"Desfazer", room copy,
+// negative entry, substitution), "Pedido", "A Vista", "A Prazo" with a plan
+// generated and confirmed (a down payment and a far due date that bears
+// interest by the seed), the architects' "+" and "-", an item clicked and
+// "&Excluir", "&Alterar", "Cancelar", "&Gravar", and "Gerar Ordem de
+// Produção" with its items marked by "Marcar Todos", "Marcar este
+// ambiente" or a double click. Questions are answered by the seed and the
+// pickers choose by it. After every save that stored the document it reads
+// the document back: an order "A Prazo" has receivables for the value
+// stored plus its interest; the architects' shares are not above the
+// document's RT; every product's stock is lowered once by each stored order;
+// no item of an order is in two of its production orders.
+// After "Desfazer" no line is above the price it had before the majoration.
+// A failure prints the seed and the steps to replay it.
 #include "../save/SalesSaveFixture.h"
 
+#include "sales/generated/VendasGenerated.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/tools/VendasPriceTools.h"
 
+#include "sales/tools/MaterialPanel.h"
+#include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/VendasTools.h"
+#include "ui_MaterialPanel.h"
+#include "ui_RoomCopyPanel.h"
+
 #include "kit/text/Format.h"
-#include "kit/ui/Modal.h"
-#include "kit/ui/Prompts.h"
+#include "support/RuledUi.h"
 
 #include <QAction>
 #include <QDate>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -45,71 +63,49 @@ private:
     std::uint64_t state_;
 };
 
-// Every question answered by the seed, "Sim" three times in four; every
-// input cancelled. What was said is kept for the replay.
-class SeededAnswers : public kit::ui::Prompts {
-public:
-    explicit SeededAnswers(Seeded& r) : r_(r) {}
-    void information(const QString& t, const QString& = {}) override { said << t; }
-    void timedInformation(const QString& t, int, const QString& = {}) override { said << t; }
-    void warning(const QString& t) override { said << t; }
-    void error(const QString& t, const QString& = {}) override { said << t; }
-    void errorWithDetail(const QString& t, const QString&) override { said << t; }
-    bool confirm(const QString& t, const QString& = {}) override
-    {
-        const bool yes = r_.below(4) != 0;
-        said << t + (yes ? QStringLiteral(" Sim") : QStringLiteral(" Não"));
-        return yes;
-    }
-    kit::ui::Answer choice(const QString& t, const QString& c = {}) override
-    {
-        return confirm(t, c) ? kit::ui::Answer::Yes : kit::ui::Answer::No;
-    }
-    bool inputQuery(const QString&, const QString& prompt, QString&) override
-    {
-        said << prompt;
-        return false;
-    }
-    QStringList said;
+// Every question answered by the seed, "Sim" three times in four; the
+// number asked by "C&onsultar" is `number`, every other input cancelled.
+kit::ui::ScriptedPrompts::Rule seededAnswers(Seeded& r, const QString& number)
+{
+    return [&r, &number](const kit::ui::PromptRecord& asked, const QString& initialText) {
+        if (asked.kind == kit::ui::PromptKind::Input && asked.text == kConsultaNumero)
+            return kit::ui::ScriptedPrompts::Reply{kit::ui::Answer::Yes, number};
+        if (asked.kind != kit::ui::PromptKind::Confirm && asked.kind != kit::ui::PromptKind::Choice)
+            return testsupport::sayNo(asked, initialText);
+        return r.below(4) != 0 ? testsupport::sayYes(asked, initialText) : testsupport::sayNo(asked, initialText);
+    };
+}
 
-private:
-    Seeded& r_;
-};
+// The client search choosing client 1, as the picker writes it.
+void chooseClient(QDialog& d)
+{
+    TF_Vendas& v = *F_Vendas;
+    v.ui->Edit5->setText(QStringLiteral("1"));
+    v.ui->Edit2->setText(QStringLiteral("ANA"));
+    v.openClient(QStringLiteral("1"));
+    d.accept();
+}
 
-// The pickers the form opens by name, choosing by the seed; any other
-// window closes unchosen.
-class Pickers : public kit::ui::ModalHandler {
-public:
-    explicit Pickers(Seeded& r) : r_(r) {}
-    int exec(QDialog& d) override
-    {
-        const QString name = kit::ui::formName(d);
+// The products the walk sells.
+constexpr int kProducts[] = {kGranito, kCuba, kInstalar};
+
+// The product search choosing a product by the seed, as it writes the line.
+kit::ui::ScriptedModals::Script chooseProduct(Seeded& r)
+{
+    return [&r](QDialog& d) {
         TF_Vendas& v = *F_Vendas;
-        if (name == QLatin1String("TF_Pescliven")) {
-            v.ui->Edit5->setText(QStringLiteral("1"));
-            v.ui->Edit2->setText(QStringLiteral("ANA"));
-            v.openClient(QStringLiteral("1"));
-            return QDialog::Accepted;
-        }
-        if (name == QLatin1String("TF_Pespro")) {
-            static const int products[] = {kGranito, kCuba, kInstalar};
-            const int code = products[r_.below(3)];
-            v.Qy_Produtos.locate(QStringLiteral("CODIGO"), code);
-            v.ui->Edit3->setText(v.Qy_Produtos.field(QStringLiteral("DESCRICAO")).asString());
-            v.ui->Edit4->setText(v.Qy_Produtos.field(QStringLiteral("UN")).asString());
-            v.ui->RealEdit5->setValue(v.Qy_Produtos.field(QStringLiteral("VL_VENDA")).asDouble());
-            const bool raw = v.Qy_Produtos.field(QStringLiteral("LINHA")).asString() == QLatin1String("1");
-            v.ui->RealEdit1->setEnabled(true);
-            v.ui->RealEdit2->setEnabled(raw);
-            v.ui->RealEdit3->setEnabled(raw);
-            return QDialog::Accepted;
-        }
-        return QDialog::Rejected;
-    }
-
-private:
-    Seeded& r_;
-};
+        const int code = kProducts[r.below(int(std::size(kProducts)))];
+        v.Qy_Produtos.locate(QStringLiteral("CODIGO"), code);
+        v.ui->Edit3->setText(v.Qy_Produtos.field(QStringLiteral("DESCRICAO")).asString());
+        v.ui->Edit4->setText(v.Qy_Produtos.field(QStringLiteral("UN")).asString());
+        v.ui->RealEdit5->setValue(v.Qy_Produtos.field(QStringLiteral("VL_VENDA")).asDouble());
+        const bool raw = v.Qy_Produtos.field(QStringLiteral("LINHA")).asString() == QLatin1String("1");
+        v.ui->RealEdit1->setEnabled(true);
+        v.ui->RealEdit2->setEnabled(raw);
+        v.ui->RealEdit3->setEnabled(raw);
+        d.accept();
+    };
+}
 
 class SalesWalkTest : public SalesSaveTest, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
@@ -117,19 +113,21 @@ protected:
     QString walk(std::uint64_t seed, int steps, QStringList& taken)
     {
         Seeded r(seed);
-        SeededAnswers yes(r);
-        Pickers pickers(r);
-        kit::ui::Prompts* previousPrompts = kit::ui::installPrompts(&yes);
-        kit::ui::ModalHandler* previousModals = kit::ui::installModalHandler(&pickers);
-        struct Back {
-            kit::ui::Prompts* p;
-            kit::ui::ModalHandler* m;
-            ~Back()
-            {
-                kit::ui::installPrompts(p);
-                kit::ui::installModalHandler(m);
-            }
-        } back{previousPrompts, previousModals};
+        QString consultNumber;
+        prompts->answerOthersBy(seededAnswers(r, consultNumber));
+        // "C&onsultar" takes the number typed.
+        shell::unregisterForm(QStringLiteral("TF_Consped"));
+        forms->openOthersBy(testsupport::Pickers{}
+                                .with(QStringLiteral("TF_Pescliven"), chooseClient)
+                                .with(QStringLiteral("TF_Pespro"), chooseProduct(r)));
+        // The negative entry offered; several architects share the RT;
+        // interest of 0,1 % a day past 60
+        // days on the plan.
+        switches({30}, {15, 61, 86});
+        param(QStringLiteral("PAR1"), 0.1);
+        param(QStringLiteral("PAR2"), 60);
+        // Production orders of the marked items only.
+        param(QStringLiteral("ENTREGA"), QStringLiteral("2"));
 
         // A seller who may give the line discount.
         ctx.libera = salesformtest::rightsWithout({136});
@@ -137,10 +135,12 @@ protected:
         Ui::TF_Vendas& u = *f.ui;
         static const double quantities[] = {1, 2, 3, 0.5};
         QString fault;
+        Prices beforeMajoration;
         for (int step = 0; step < steps && fault.isEmpty(); ++step) {
             // The commands by weight: "Novo" and "Cancelar" seldom, so that
             // a document lives long enough to meet the others.
-            static const int byWeight[] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 9, 10, 6, 6, 7, 8, 8, 8};
+            static const int byWeight[] = {0, 1, 1, 2,  2,  3,  4,  4,  5,  5,  9,  10, 6,  6, 7,
+                                           8, 8, 8, 11, 11, 12, 13, 14, 15, 15, 16, 17, 18, 18};
             const int pick = byWeight[r.below(int(std::size(byWeight)))];
             switch (pick) {
             case 0:
@@ -190,15 +190,26 @@ protected:
                 if (!u.RadioButton4->isEnabled() || !u.RadioButton2->isChecked())
                     continue;
                 const int n = 1 + r.below(3);
-                taken << QStringLiteral("A Prazo, %1 parcelas, Gerar, Confirmar").arg(n);
+                const double down = r.below(3) == 0 ? 100 : 0;
+                const int days = r.below(3) == 0 ? 90 : 30;
+                taken << QStringLiteral("A Prazo, entrada %1, %2 parcelas a %3 dias, Gerar, Confirmar")
+                             .arg(down)
+                             .arg(n)
+                             .arg(days);
                 u.RadioButton4->click();
                 VendasPlan& p = *planOf(f);
                 if (!u.Panel4->isVisible())
                     p.Button1Click();
+                u.RealEdit15->setValue(down);
+                p.RealEdit15Exit();
+                if (u.ComboBox1->isEnabled()) {
+                    TF_Vendas::choose(u.ComboBox1, QStringLiteral("DINHEIRO"));
+                    p.ComboBox1Exit();
+                }
                 u.RealEdit14->setValue(n);
                 p.RealEdit14Exit();
                 TF_Vendas::choose(u.ComboBox2, QStringLiteral("BOLETO"));
-                u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+                u.MaskEdit2->setDate(QDate::currentDate().addDays(days));
                 p.MaskEdit2Exit();
                 p.BitBtn8Click();
                 p.BitBtn10Click();
@@ -228,6 +239,170 @@ protected:
                 u.cmdExcluir->click();
                 break;
             }
+            case 11: {
+                QAction* a = f.item(QStringLiteral("MarjorarOramento1"));
+                if (!a || !a->isEnabled() || U_Vendas.VendaModo.isEmpty())
+                    continue;
+                VendasPriceTools& t = *priceToolsOf(f);
+                a->trigger();
+                if (!t.Panel22->isVisible())
+                    continue;
+                if (t.BitBtn33->text() == QLatin1String("Executar")) {
+                    taken << QStringLiteral("Majorar 30%, Executar");
+                    beforeMajoration = scratchPrices();
+                    t.CheckBox36->setChecked(true);
+                    t.RealEdit30->setValue(30);
+                    t.BitBtn33Click();
+                } else {
+                    taken << QStringLiteral("Majorar, Desfazer");
+                    t.BitBtn33Click();
+                    fault = raisedAfterUndo(beforeMajoration);
+                }
+                break;
+            }
+            case 12: {
+                QAction* a = f.item(QStringLiteral("CopiarAmbiente1"));
+                if (!a || !a->isEnabled() || U_Vendas.VendaModo.isEmpty() || !f.tMovitemp.isActive() ||
+                    f.tMovitemp.isEmpty())
+                    continue;
+                static const QString rooms[] = {QStringLiteral("COZINHA"), QStringLiteral("SALA")};
+                const QString from = rooms[r.below(2)];
+                const QString to = from == rooms[0] ? rooms[1] : rooms[0];
+                taken << QStringLiteral("Copiar ambiente %1 para %2").arg(from, to);
+                a->trigger();
+                RoomCopyPanel& copy = *roomCopyPanelOf(f);
+                copy.ui->Edit21->setText(from);
+                copy.Edit21Exit();
+                copy.ui->Edit22->setText(to);
+                copy.Edit22Exit();
+                copy.BitBtn14Click();
+                u.Panel9->hide();
+                break;
+            }
+            case 13: {
+                QAction* a = f.item(QStringLiteral("LanarcomValorNegativo1"));
+                if (!a || !a->isEnabled() || U_Vendas.VendaModo.isEmpty() || !f.tMovitemp.isActive() ||
+                    f.tMovitemp.isEmpty())
+                    continue;
+                const int row = r.below(int(f.tMovitemp.recordCount()));
+                f.tMovitemp.moveTo(row);
+                f.DBGrid1CellClick();
+                taken << QStringLiteral("Lançar com valor negativo o item %1").arg(row + 1);
+                a->trigger();
+                if (U_Vendas.ItemModo != QLatin1String("2"))
+                    continue;
+                if (f.RealEdit1Exit())
+                    f.BitBtn13Click();
+                break;
+            }
+            case 14: {
+                QAction* a = f.item(QStringLiteral("SubstituirMaterial1"));
+                if (!a || !a->isEnabled() || U_Vendas.VendaModo.isEmpty() || !f.tMovitemp.isActive() ||
+                    f.tMovitemp.isEmpty())
+                    continue;
+                const int row = r.below(int(f.tMovitemp.recordCount()));
+                f.tMovitemp.moveTo(row);
+                f.DBGrid1CellClick();
+                a->trigger();
+                MaterialPanel& m = *materialPanelOf(f);
+                if (!m.isVisible())
+                    continue;
+                const int code = kProducts[r.below(int(std::size(kProducts)))];
+                const bool room = r.below(2) == 0;
+                taken << QStringLiteral("Substituir o material do item %1 por %2%3")
+                             .arg(row + 1)
+                             .arg(code)
+                             .arg(room ? QStringLiteral(" no ambiente") : QString());
+                f.Qy_Produtos.locate(QStringLiteral("CODIGO"), code);
+                m.ui->Edit27->setText(QString::number(code));
+                m.ui->Edit25->setText(f.Qy_Produtos.field(QStringLiteral("DESCRICAO")).asString());
+                m.ui->CheckBox21->setChecked(room);
+                m.BitBtn22Click();
+                m.hide();
+                break;
+            }
+            case 15: {
+                if (U_Vendas.VendaModo.isEmpty() || !u.BitBtn63->isEnabled())
+                    continue;
+                const double share = 1 + r.below(3);
+                taken << QStringLiteral("Arquitetos: RT 5%, + CLARA %1").arg(share);
+                f.BitBtn63Click();
+                if (!u.Panel35->isVisibleTo(&f))
+                    continue;
+                u.RealEdit73->setValue(5);
+                u.Edit61->setText(QStringLiteral("CLA"));
+                f.BitBtn65Click();
+                f.BitBtn66Click();
+                u.RealEdit75->setValue(share);
+                f.SpeedButton19Click();
+                f.BitBtn64Click();
+                break;
+            }
+            case 16: {
+                if (U_Vendas.VendaModo.isEmpty() || !u.BitBtn63->isEnabled())
+                    continue;
+                f.BitBtn63Click();
+                if (!u.Panel35->isVisibleTo(&f))
+                    continue;
+                taken << QStringLiteral("Arquitetos: -");
+                f.SpeedButton20Click();
+                f.BitBtn64Click();
+                break;
+            }
+            case 17: {
+                // "C&onsultar" of a stored budget or order, its number typed.
+                if (!U_Vendas.VendaModo.isEmpty() || !u.BitBtn5->isEnabled())
+                    continue;
+                const QVariantList stored = column(
+                    "select CODIGO from MOVIMENTO where TIPO in ('1', '2') "
+                    "order by CODIGO");
+                if (stored.isEmpty())
+                    continue;
+                consultNumber = stored.at(r.below(int(stored.size()))).toString();
+                taken << QStringLiteral("Consultar %1").arg(consultNumber);
+                u.BitBtn5->click();
+                break;
+            }
+            case 18: {
+                // "Gerar Ordem de Produção" of the order shown, its items
+                // marked by "Marcar Todos", "Marcar este ambiente" or a
+                // double click, then "&Gravar".
+                QAction* a = f.item(QStringLiteral("GerarRomaneiodeEntrega1"));
+                if (!a || !a->isEnabled() || !U_Vendas.VendaModo.isEmpty())
+                    continue;
+                const int order = u.Edit1->text().toInt();
+                a->trigger();
+                if (U_Vendas.GeraDocModo != QLatin1String("1"))
+                    continue;
+                QString how;
+                switch (r.below(3)) {
+                case 0:
+                    how = QStringLiteral("Marcar Todos");
+                    BitBtn29Click(f);
+                    break;
+                case 1:
+                    how = QStringLiteral("Marcar este ambiente");
+                    if (!f.tMovitemp.isEmpty())
+                        f.tMovitemp.moveTo(r.below(int(f.tMovitemp.recordCount())));
+                    BitBtn30Click(f);
+                    break;
+                default:
+                    how = QStringLiteral("nada marcado");
+                    if (f.tMovitemp.isEmpty())
+                        break;
+                    {
+                        const int row = r.below(int(f.tMovitemp.recordCount()));
+                        how = QStringLiteral("duplo clique no item %1").arg(row + 1);
+                        f.tMovitemp.moveTo(row);
+                    }
+                    DBGrid6DblClick(f);
+                    break;
+                }
+                taken << QStringLiteral("Gerar Ordem de Produção do pedido %1, %2, Gravar").arg(order).arg(how);
+                u.BitBtn2->click();
+                fault = productionFault(order);
+                break;
+            }
             case 6:
                 if (!u.BitBtn4->isEnabled())
                     continue;
@@ -253,8 +428,12 @@ protected:
             }
             }
         }
-        if (qEnvironmentVariableIsSet("SALES_WALK_TRACE"))
-            qInfo().noquote() << taken.join(u'\n') << "\n--- said:\n" << yes.said.join(u'\n');
+        if (qEnvironmentVariableIsSet("SALES_WALK_TRACE")) {
+            QStringList said;
+            for (const kit::ui::PromptRecord& p : prompts->shown())
+                said << p.text;
+            qInfo().noquote() << taken.join(u'\n') << "\n--- said:\n" << said.join(u'\n');
+        }
         return fault;
     }
 
@@ -264,17 +443,115 @@ protected:
         if (code == 0)
             return {};
         const QVariantMap c{{"c", code}};
+        const Money rt = Money::fromDouble(money("select IND_COMARQ from MOVIMENTO where CODIGO = :c", c));
+        const Money shares = Money::fromDouble(money("select sum(INDICE) from RTPED where C_VENDA = :c", c));
+        if (shares > rt)
+            return QStringLiteral("documento %1: RT %2 %, arquitetos %3 %")
+                .arg(code)
+                .arg(kit::text::money(rt), kit::text::money(shares));
         if (scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString() != QLatin1String("2"))
             return {};
+        const QString stock = stockFault();
+        if (!stock.isEmpty())
+            return stock;
         if (count("CONTASR", "where C_VENDA = :c", c) == 0)
             return {};
+        // Nothing is ever received in the walk: the plan is for the whole
+        // value, and above it only by the interest of a due date past the
+        // days without interest.
         const Money value = Money::fromDouble(money("select VALOR from MOVIMENTO where CODIGO = :c", c));
         const Money received = Money::fromDouble(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c));
+        const bool interest = count("CONTASR", "where C_VENDA = :c and DTVEN > current_date + 60", c) > 0;
         const Money gap = received - value;
-        if (gap > Money::fromDouble(0.01) || gap < Money::fromDouble(-0.01))
+        const Money cent = Money::fromDouble(0.01);
+        const Money ceiling = interest ? Money::fromDouble(value.toDouble() * 0.1) + cent : cent;
+        if (gap > ceiling || gap < -cent)
             return QStringLiteral("documento %1: VALOR %2, receber %3")
                 .arg(code)
                 .arg(kit::text::money(value), kit::text::money(received));
+        return {};
+    }
+
+    // The stock of every product lowered once by each stored order: what
+    // the orders hold, by area or by pieces, is what the catalogue lost.
+    QString stockFault()
+    {
+        const QVariant product = scalar(
+            "select first 1 p.CODIGO from PRODUTOS p left join (select trim(m.COD_PRODUTO) as COD, "
+            "sum(m.QTDE_M2) as AREA, sum(m.QTDE) as PECAS from MOVIMENTO1 m join MOVIMENTO h on "
+            "h.CODIGO = m.N_VENDAS where h.TIPO = '2' group by trim(m.COD_PRODUTO)) s on s.COD = "
+            "cast(p.CODIGO as varchar(12)) where abs(coalesce(p.SALDO_M2, 0) + case p.LINHA when '1' then "
+            "coalesce(s.AREA, 0) when '2' then coalesce(s.PECAS, 0) else 0 end) > 0.001");
+        if (product.isNull())
+            return {};
+        return QStringLiteral("produto %1: estoque %2 para os pedidos gravados")
+            .arg(product.toString())
+            .arg(scalar("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", product}}).toDouble());
+    }
+
+    // An item of the order in two of its production orders.
+    QString productionFault(int order)
+    {
+        const QVariant twice = scalar(
+            "select first 1 m1.COD_ITEM from MOVENTREGA1 m1 join MOVENTREGA m on m.CODIGO = m1.N_VENDAS "
+            "where m.N_VENDA = :o group by m1.COD_ITEM having count(*) > 1",
+            {{"o", order}});
+        if (twice.isNull())
+            return {};
+        return QStringLiteral("pedido %1: item %2 em duas ordens de produção").arg(order).arg(twice.toString());
+    }
+
+    QVariantList column(const QString& sql)
+    {
+        QVariantList out;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, sql);
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).value();
+        return out;
+    }
+
+    // The user's item prices before the majoration: by row and, for the
+    // rows added since (a copy may have changed its material since), the
+    // dearest of them all.
+    struct Prices {
+        QHash<int, double> byRow;
+        double dearest = 0;
+    };
+    Prices scratchPrices()
+    {
+        Prices p;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select COD1, PRECO_UNIT from X_MOVITEMP where USUARIO = 7"));
+        for (q.open(); !q.eof(); q.next()) {
+            const double price = std::abs(q.field(1).asDouble());
+            p.byRow.insert(q.field(0).asInt(), price);
+            p.dearest = std::max(p.dearest, price);
+        }
+        return p;
+    }
+
+    // After "Desfazer": a line above what it cost before the majoration
+    // (or, when added since, above the dearest line then), and above its
+    // catalogue price, is a raise the undo missed.
+    QString raisedAfterUndo(const Prices& before)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select x.COD1, x.COD_PRODUTO, x.PRECO_UNIT, p.VL_VENDA from X_MOVITEMP x "
+                                            "left join PRODUTOS p on p.CODIGO = x.COD_PRODUTO where x.USUARIO = 7"));
+        for (q.open(); !q.eof(); q.next()) {
+            const int row = q.field(0).asInt();
+            const QString product = q.field(1).asString();
+            const double price = std::abs(q.field(2).asDouble());
+            double bound = q.field(3).asDouble();
+            bound = std::max(bound, before.byRow.contains(row) ? before.byRow.value(row) : before.dearest);
+            if (price > bound + 0.005)
+                return QStringLiteral("item %1 (produto %2) a %3 depois de Desfazer, antes %4")
+                    .arg(row)
+                    .arg(product)
+                    .arg(price)
+                    .arg(bound);
+        }
         return {};
     }
 };
@@ -286,8 +563,10 @@ std::vector<std::uint64_t> walkSeeds()
     if (qEnvironmentVariableIsSet("SALES_WALK_SEED"))
         return {qEnvironmentVariable("SALES_WALK_SEED").toULongLong()};
     // 5 and 19 once met an order whose receivables were for a total other
-    // than its stored value (a plan made before a line discount).
-    return {3, 4, 5, 7, 8, 9, 10, 19};
+    // than its stored value (a plan made before a line discount); 1, 2 and
+    // 12 an item in two production orders of its order; 11 and 18 an
+    // architect's share given on a cancelled edit kept by the document.
+    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 18, 19};
 }
 
 int walkSteps()
