@@ -138,7 +138,7 @@ create global temporary table X_CHEQUES (
     N_BANCO    varchar(30),
     AGENCIA    varchar(5),
     CONTA      varchar(10),
-    EMITENTE   varchar(40),
+    EMITENTE   varchar(60),
     DATA       date,
     PRED       varchar(1),
     DTVEN      date,

@@ -123,7 +123,7 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
     kit::db::Transaction tr(ctx.database());
     QVariantMap v{{QStringLiteral("cli"), c.client},
                   {QStringLiteral("pedido"), c.pedido ? QVariant(*c.pedido) : QVariant()},
-                  {QStringLiteral("emit"), c.emitente.left(40)},
+                  {QStringLiteral("emit"), c.emitente.left(kEmitenteWidth)},
                   {QStringLiteral("banco"), c.banco.left(5)},
                   {QStringLiteral("nbanco"), c.nBanco.left(30)},
                   {QStringLiteral("ag"), c.agencia.left(5)},

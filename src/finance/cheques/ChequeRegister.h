@@ -30,6 +30,10 @@ inline const QString kChequeNaoExclui =
 inline const QString kChequeNaoAltera =
     QStringLiteral("Este cheque já foi utilizado ou lançado no caixa; seu valor e seu número não podem ser alterados.");
 
+// The issuer of a received cheque: the client's name (or a third party's),
+// kept as wide as the client register keeps it.
+inline constexpr int kEmitenteWidth = 60;
+
 struct ReceivedCheque {
     int client = 0;
     std::optional<int> pedido;

@@ -1,5 +1,7 @@
 #include "finance/cheques/OrderCheques.h"
 
+#include "finance/cheques/ChequeRegister.h"
+
 #include "finance/ledger/Posting.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -76,7 +78,7 @@ int generateOrderCheques(kit::db::Transaction& tr, const OrderFacts& o, const Ch
             .bind(QStringLiteral("nbanco"), t.nBanco.left(30))
             .bind(QStringLiteral("ag"), t.agencia.left(5))
             .bind(QStringLiteral("conta"), t.conta.left(10))
-            .bind(QStringLiteral("emit"), t.emitente.left(40))
+            .bind(QStringLiteral("emit"), t.emitente.left(kEmitenteWidth))
             .bind(QStringLiteral("doc"), documento().left(10))
             .bind(QStringLiteral("data"), o.date)
             .bind(QStringLiteral("dtven"), due)

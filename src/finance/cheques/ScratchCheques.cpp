@@ -1,5 +1,7 @@
 #include "finance/cheques/ScratchCheques.h"
 
+#include "finance/cheques/ChequeRegister.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
@@ -19,7 +21,7 @@ void addScratchCheque(kit::db::Database& db, int user, const ScratchCheque& c)
          {QStringLiteral("ag"), c.agencia.left(5)},
          {QStringLiteral("conta"), c.conta.left(10)},
          {QStringLiteral("doc"), c.documento.left(10)},
-         {QStringLiteral("emit"), c.emitente.left(40)},
+         {QStringLiteral("emit"), c.emitente.left(kEmitenteWidth)},
          {QStringLiteral("data"), QDate::currentDate()},
          {QStringLiteral("valor"), c.valor},
          {QStringLiteral("dtven"), c.dtven},

@@ -213,7 +213,7 @@ bool TF_Lanchec::writeBoxes(const QVariant& codigo)
                   {QStringLiteral("nbanco"), ui->Edit2->text().left(30)},
                   {QStringLiteral("ag"), ui->Edit5->text().left(5)},
                   {QStringLiteral("conta"), ui->Edit6->text().left(10)},
-                  {QStringLiteral("emit"), ui->Edit3->text().left(40)},
+                  {QStringLiteral("emit"), ui->Edit3->text().left(kEmitenteWidth)},
                   {QStringLiteral("doc"), ui->Edit7->text().left(10)},
                   {QStringLiteral("data"), ui->MaskEdit1->date()},
                   {QStringLiteral("dtven"), ui->MaskEdit2->date()},

@@ -13,6 +13,12 @@ namespace finance::receipts {
 
 namespace {
 constexpr int kWordLine = 70;
+// The client's name and address lines are kept whole: the name as wide as the
+// register's, the first line its street (50), number (10) and complement (60)
+// with their separators, the second its district and city (30 each) and state.
+constexpr int kCliente = 60;
+constexpr int kEndereco1 = 124;
+constexpr int kEndereco2 = 66;
 }  // namespace
 
 WordLines wordLines(Money amount)
@@ -88,9 +94,9 @@ std::optional<int> saveReceipt(kit::db::Database& db, Receipt r)
         q.bind(QStringLiteral("valore"), r.valore.left(200));
         q.bind(QStringLiteral("valor"), r.valor);
         q.bind(QStringLiteral("codcli"), r.codcli);
-        q.bind(QStringLiteral("cliente"), r.cliente.left(50));
-        q.bind(QStringLiteral("endereco1"), r.endereco1.left(60));
-        q.bind(QStringLiteral("endereco2"), r.endereco2.left(60));
+        q.bind(QStringLiteral("cliente"), r.cliente.left(kCliente));
+        q.bind(QStringLiteral("endereco1"), r.endereco1.left(kEndereco1));
+        q.bind(QStringLiteral("endereco2"), r.endereco2.left(kEndereco2));
         q.bind(QStringLiteral("emitente"), r.emitente.left(30));
         q.bind(QStringLiteral("cpf_cnpj"), r.cpfCnpj.left(20));
         q.bind(QStringLiteral("usuario"), r.usuario.left(35));

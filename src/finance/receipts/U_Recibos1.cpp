@@ -84,12 +84,15 @@ TF_Recibos1::TF_Recibos1(const Receipt& r, const ReceiptHeading& h)
     QRBand2->add<Shape>(QRectF(0, 40, width, 1), Shape::Kind::HorzLine);
     const QFont text = reportFont(11);
     label(QRBand2, QRectF(0, 56, 120, 18), QStringLiteral("Recebi de:"), text, "QRLabel9");
-    label(QRBand2, QRectF(130, 56, width - 130, 18), r.cliente, reportFont(11, true), "QRLabel10");
+    // The name and the address print whole in the receipt's face: where they
+    // run past the margin they go on to the next line and push down the rest.
+    label(QRBand2, QRectF(130, 56, width - 130, 18), r.cliente, reportFont(11, true), "QRLabel10")->smallestPoints = 11;
     label(QRBand2, QRectF(0, 78, 120, 14), QStringLiteral("CPF/CNPJ:-"), reportFont(8), "QRLabel11");
     label(QRBand2, QRectF(130, 78, 300, 14), r.cliCpf, reportFont(8), "QRLabel12");
     label(QRBand2, QRectF(0, 98, 120, 18), QStringLiteral("Endereço...:"), text, "QRLabel13");
     label(QRBand2, QRectF(130, 98, width - 130, 18), r.endereco1 + QStringLiteral(" - ") + r.endereco2, text,
-          "QRLabel14");
+          "QRLabel14")
+        ->smallestPoints = 11;
     const WordLines words = splitWords(r.valore);
     label(QRBand2, QRectF(0, 122, 130, 18), QStringLiteral("A Importância de :"), text, "QRLabel15");
     label(QRBand2, QRectF(130, 122, width - 130, 18), words.line1, reportFont(10, true), "QRLabel16");

@@ -4,6 +4,7 @@
 #include "finance/cheques/ChequePicks.h"
 #include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/OrderCheques.h"
+#include "finance/cheques/ScratchCheques.h"
 #include "finance/cheques/U_Cadchec.h"
 #include "finance/cheques/U_Cheques.h"
 #include "finance/cheques/U_Lanchec.h"
@@ -53,6 +54,34 @@ protected:
     }
     registers::Context ctx;
 };
+
+// The issuer is the client's name as long as the register keeps it, in the
+// register and in a receipt's cheques alike.
+TEST_F(ChequeRegisterTest, TheIssuerKeepsTheWholeClientName)
+{
+    const QString name = QStringLiteral("MARIA APARECIDA DOS SANTOS ALBUQUERQUE CAVALCANTI E MEDEIROS");
+    ASSERT_EQ(name.size(), 60);
+    insert("CLIENTES", {{"CLI_NUMERO", 2},
+                        {"CLI_TIPO", 1},
+                        {"CLI_NOME", name},
+                        {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                        {"CLI_CPF", "111.444.777-35"}});
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "2", "500", 300);
+    EXPECT_EQ(f.ui->Edit3->text(), name);
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '500' and EMITENTE = :n", {{"n", name}}), 1);
+
+    finance::cheques::ScratchCheque typed;
+    typed.client = 2;
+    typed.documento = QStringLiteral("501");
+    typed.emitente = name;
+    typed.valor = Money(10);
+    typed.dtven = QDate(2027, 1, 10);
+    addScratchCheque(db(), 7, typed);
+    EXPECT_EQ(count("X_CHEQUES", "DOCUMENTO = '501' and EMITENTE = :n", {{"n", name}}), 1);
+}
 
 TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
 {

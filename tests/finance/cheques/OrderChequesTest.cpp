@@ -45,6 +45,19 @@ protected:
     OrderFacts order;
 };
 
+TEST_F(OrderChequesTest, TheIssuerIsTheWholeClientName)
+{
+    order.clientName = QStringLiteral("MARIA APARECIDA DOS SANTOS ALBUQUERQUE CAVALCANTI E MEDEIROS");
+    ASSERT_EQ(order.clientName.size(), 60);
+    auto f = open();
+    EXPECT_EQ(f->ui->Edit3->text(), order.clientName);
+    f->IncluirClick();
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    f.reset();
+    EXPECT_EQ(count("CHEQUES", "EMITENTE = :n", {{"n", order.clientName}}), 3);
+}
+
 TEST_F(OrderChequesTest, DownPaymentAndChequeInstalmentsGetConsecutiveNumbers)
 {
     auto f = open();

@@ -152,6 +152,64 @@ TEST_F(ReceiptsTest, IncluirChooseTheClientAndGravarWritesReceiptOne)
     f.BitBtn8Click();
 }
 
+// A client with the longest name and address the register takes: the name,
+// the complement and the district reach the receipt whole, in the face of
+// the receipt's other lines.
+TEST_F(ReceiptsTest, TheLongestClientAndAddressPrintWholeInTheReceiptsFace)
+{
+    const QString name = QStringLiteral("MARIA APARECIDA DOS SANTOS ALBUQUERQUE CAVALCANTI E MEDEIROS");
+    const QString street = QStringLiteral("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIR");
+    ASSERT_EQ(name.size(), 60);
+    ASSERT_EQ(street.size(), 50);
+    insert("CLIENTES", {{"CLI_NUMERO", 2},
+                        {"CLI_TIPO", 1},
+                        {"CLI_NOME", name},
+                        {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                        {"CLI_CPF", "111.444.777-35"},
+                        {"CLI_ENDERECO", street},
+                        {"CLI_NUM", "1234567890"},
+                        {"CLI_COMPLEMENTO", "BLOCO B APTO 1502 TORRE NORTE"},
+                        {"CLI_BAIRRO", "JARDIM DAS PALMEIRAS DO NORTE"},
+                        {"CLI_CIDADE", "SAO JOSE DOS CAMPOS"},
+                        {"CLI_UF", "SP"}});
+    const QString line1 = street + ", 1234567890, BLOCO B APTO 1502 TORRE NORTE";
+    const QString line2 = "JARDIM DAS PALMEIRAS DO NORTE - SAO JOSE DOS CAMPOS-SP";
+
+    TF_Recibos f(nullptr, ctx);
+    f.BitBtn1Click();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqclir", [](QDialog& d) {
+        auto& s = static_cast<registers::SearchDialog&>(d);
+        s.searchBox()->setText("maria");
+        Q_EMIT s.searchBox()->textEdited("maria");
+        d.accept();
+    });
+    f.SpeedButton1Click();
+    f.ui->RealEdit1->setText("10,00");
+    f.RealEdit1Exit();
+    f.BitBtn5Click();
+    EXPECT_EQ(count("RECIBO", "CLIENTE = :n and ENDERECO1 = :a1 and ENDERECO2 = :a2",
+                    {{"n", name}, {"a1", line1}, {"a2", line2}}),
+              1);
+
+    forms->expect("PreviewDialog", [&](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        const auto& page = doc.pages[0];
+        EXPECT_EQ(page.itemsNamed("QRLabel10")[0]->text, name);
+        const auto* caption = page.itemsNamed("QRLabel13")[0];
+        QString address;
+        for (const auto* it : page.itemsNamed("QRLabel14")) {
+            address += it->text;
+            EXPECT_EQ(doc.fontOf(*it), doc.fontOf(*caption));
+            EXPECT_FALSE(it->clip);
+        }
+        address.replace(u'\n', u' ');
+        EXPECT_EQ(address.simplified(), QString(line1 + " - " + line2).simplified());
+        d.accept();
+    });
+    f.BitBtn8Click();
+}
+
 TEST_F(ReceiptsTest, MissingFieldsOrAnAmountOfZeroWriteNothing)
 {
     TF_Recibos f(nullptr, ctx);

@@ -229,7 +229,9 @@ GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int orde
         {{QStringLiteral("c"), g.codigo},
          {QStringLiteral("o"), order},
          {QStringLiteral("s"), g.sequencia},
-         {QStringLiteral("d"), head.field(QStringLiteral("NOMCLI")).asString().left(50)},
+         // The client's name whole, as wide as the order's (the delivery
+         // order copies it from here).
+         {QStringLiteral("d"), head.field(QStringLiteral("NOMCLI")).asString().left(60)},
          {QStringLiteral("data"), noon(date)},
          {QStringLiteral("codcli"),
           kit::text::parseInt(head.field(QStringLiteral("CODCLI")).asString().trimmed()).value_or(0)},

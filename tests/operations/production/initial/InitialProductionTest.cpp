@@ -947,6 +947,21 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
 }
 
+// A client name as long as the register takes reaches both sheets whole.
+TEST_F(InitialDeliveryTest, TheWholeClientNamePrintsOnBothSheets)
+{
+    const QString name = QStringLiteral("MARIA APARECIDA DOS SANTOS ALBUQUERQUE CAVALCANTI E MEDEIROS");
+    ASSERT_EQ(name.size(), 60);
+    exec("update MOVIMENTO set NOMCLI = :n where CODIGO = 1532", {{"n", name}});
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    kit::db::Transaction tr(db());
+    const QString line = QStringLiteral("Nome do Cliente: ") + name;
+    EXPECT_NE(TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate().pages[0].findText(line), nullptr);
+    EXPECT_NE(TF_Impentr(readDeliveryOrderPrint(tr, code, delivery)).generate().pages[0].findText(line), nullptr);
+}
+
 // The sheets the installers take carry the job site's own postcode under
 // its address, the client's only where the order has none; the client's
 // block of the production order keeps the client's.
