@@ -1,5 +1,5 @@
 // What belongs to a document ends with it. The walk opens each document
-// window (the sales form and both service-order editors) on document A,
+// window (the sales form, both service-order editors and the romaneio) on A,
 // opens every panel it has, ticks every tick, and then leaves A each way the
 // window has ("Novo", a load of B, "Cancelar", "Gravar"):
 //
@@ -22,6 +22,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/DocumentScope.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/save/VendasSave.h"
@@ -45,6 +46,7 @@
 namespace {
 
 using kit::ui::DocumentScope;
+using operations::serviceorders::TF_Vendas_and;
 using operations::serviceorders::TF_Vendas_rm;
 using sales::TF_Vendas;
 
@@ -98,6 +100,8 @@ struct Window {
     // Whether each check box of the window is the document's tick or a print
     // choice kept (the walk ticks the others and fails on any left ticked).
     bool everyTickRegistered = false;
+    // Whether the window has panels of the document (the romaneio has none).
+    bool hasPanels = true;
 };
 
 // Frames of the windows hidden at a load and opened by no command about the
@@ -118,6 +122,10 @@ TF_Vendas& sales(QDialog& f)
 TF_Vendas_rm& os(QDialog& f)
 {
     return static_cast<TF_Vendas_rm&>(f);
+}
+TF_Vendas_and& romaneio(QDialog& f)
+{
+    return static_cast<TF_Vendas_and&>(f);
 }
 
 bool salesInEdit(QDialog&)
@@ -220,6 +228,28 @@ const std::vector<Window> kWindows = {
      true},
     {"TF_Vendas_rmd", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), kOsWrites,
      true},
+    {"TF_Vendas_and",
+     [](QDialog& f, int code) { romaneio(f).loadRomaneio(code); },
+     60,
+     61,
+     {
+         {"a load of B", [](QDialog& f) { romaneio(f).loadRomaneio(61); }},
+         {"a refused load", [](QDialog& f) { romaneio(f).loadRomaneio(std::nullopt); }},
+         {"&Cancelar",
+          [](QDialog& f) {
+              romaneio(f).BitBtn4Click();
+              romaneio(f).BitBtn7Click();
+          }},
+         {"&Gravar",
+          [](QDialog& f) {
+              romaneio(f).BitBtn4Click();
+              romaneio(f).BitBtn2Click();
+          },
+          [](QDialog& f) { return romaneio(f).altering(); }},
+     },
+     {{"&Gravar", [](QDialog& f) { romaneio(f).BitBtn2Click(); }, {}}},
+     true,
+     false},
 };
 
 class DocumentsWalk {
@@ -233,7 +263,7 @@ public:
             fault(w.name, QStringLiteral("has no document scope"));
             return;
         }
-        if (scope->panels().isEmpty() && scope->listings().isEmpty())
+        if (w.hasPanels && scope->panels().isEmpty() && scope->listings().isEmpty())
             fault(w.name, QStringLiteral("registers no panel with its document scope"));
         for (const Ending& e : w.endings) {
             const QString road = QString::fromLatin1(w.name) + QStringLiteral(", ") + QLatin1String(e.name);
@@ -355,6 +385,9 @@ private:
         if (QLatin1String(w.name) == QLatin1String("TF_Vendas")) {
             if (!sales::U_Vendas.VendaModo.isEmpty())
                 sales(form).BitBtn7Click();
+        } else if (QLatin1String(w.name) == QLatin1String("TF_Vendas_and")) {
+            if (romaneio(form).altering())
+                romaneio(form).BitBtn7Click();
         } else if (!os(form).state.OSModo.isEmpty()) {
             os(form).BitBtn7Click();
         }
@@ -400,7 +433,7 @@ TEST_F(DocumentsWalkTest, WhatBelongsToADocumentEndsWithIt)
             walked << QLatin1String(w.name);
             documents.check(w, form);
         });
-    EXPECT_EQ(walked, (QStringList{"TF_Vendas", "TF_Vendas_rm", "TF_Vendas_rmd"}));
+    EXPECT_EQ(walked, (QStringList{"TF_Vendas", "TF_Vendas_rm", "TF_Vendas_rmd", "TF_Vendas_and"}));
     EXPECT_TRUE(documents.faults.isEmpty()) << documents.faults.join(u'\n').toStdString();
 }
 
