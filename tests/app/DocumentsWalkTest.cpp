@@ -1,5 +1,5 @@
 // What belongs to a document ends with it. The walk opens each document
-// window (the sales form and both service-order editors) on document A,
+// window (the sales form, both service-order editors and the romaneio) on A,
 // opens every panel it has, ticks every tick, and then leaves A each way the
 // window has ("Novo", a load of B, "Cancelar", "Gravar"):
 //
@@ -22,6 +22,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/DocumentScope.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/save/VendasSave.h"
@@ -32,17 +33,20 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace {
 
 using kit::ui::DocumentScope;
+using operations::serviceorders::TF_Vendas_and;
 using operations::serviceorders::TF_Vendas_rm;
 using sales::TF_Vendas;
 
@@ -83,6 +87,7 @@ struct Ending {
 struct StoredWrite {
     const char* name;
     std::function<void(QDialog&)> run;
+    // Its words; none: it writes nothing, the stored documents stay as they are.
     QString refusal;
 };
 
@@ -92,6 +97,11 @@ struct Window {
     int a, b;
     std::vector<Ending> endings;
     std::vector<StoredWrite> writes;
+    // Whether each check box of the window is the document's tick or a print
+    // choice kept (the walk ticks the others and fails on any left ticked).
+    bool everyTickRegistered = false;
+    // Whether the window has panels of the document (the romaneio has none).
+    bool hasPanels = true;
 };
 
 // Frames of the windows hidden at a load and opened by no command about the
@@ -112,6 +122,10 @@ TF_Vendas& sales(QDialog& f)
 TF_Vendas_rm& os(QDialog& f)
 {
     return static_cast<TF_Vendas_rm&>(f);
+}
+TF_Vendas_and& romaneio(QDialog& f)
+{
+    return static_cast<TF_Vendas_and&>(f);
 }
 
 bool salesInEdit(QDialog&)
@@ -135,10 +149,34 @@ const std::vector<StoredWrite> kSalesWrites = {
      sales::kNaoEstaEmEdicaoMj},
 };
 
+// What the service-order editors write into a stored order and what
+// comes of it (the order, its items, the sale, production, the comparison).
+const char* const kOsStoredTables[] = {"MOVENTREGA", "MOVENTREGA1", "MOVIMENTO", "MOVIMENTO1", "MOVIPRO",
+                                       "MOVIPRO1",   "MOVIENTR",    "PCP",       "PCP1",       "EXTRA"};
+
+const std::vector<StoredWrite> kOsWrites = {
+    {"Conferido", [](QDialog& f) { os(f).BitBtn20Click(); }, {}},
+    {"Autorizado", [](QDialog& f) { os(f).BitBtn21Click(); }, {}},
+    {"Retornar Conferida", [](QDialog& f) { os(f).RetornarConferida(); }, {}},
+    {"Retornar Autorizada", [](QDialog& f) { os(f).RetornarAutorizada(); }, {}},
+    {"the forecast's Alterar", [](QDialog& f) { os(f).BitBtn17Click(); }, {}},
+    {"the forecast's OK", [](QDialog& f) { os(f).BitBtn16Click(); }, {}},
+    {"the delivery panel's OK", [](QDialog& f) { os(f).BitBtn14Click(); }, {}},
+    {"Marcar Todos", [](QDialog& f) { os(f).BitBtn26Click(); }, {}},
+    {"Corrigir", [](QDialog& f) { os(f).Button4Click(); }, {}},
+    {"the tombstone text stored", [](QDialog& f) { os(f).Button1Click(); }, {}},
+    {"the tombstone text emptied", [](QDialog& f) { os(f).Button3Click(); }, {}},
+    {"Gerar - P C P", [](QDialog& f) { os(f).Gerar1Click(); }, {}},
+    {"Gerar Ordem de Entrega", [](QDialog& f) { os(f).GerarOrdemdeEntrega1Click(); }, {}},
+    {"Gerar Ordem de Instalação", [](QDialog& f) { os(f).GerarOrdemdeInstalao1Click(); }, {}},
+    {"the comparison's Salvar", [](QDialog& f) { os(f).Button5Click(); }, {}},
+};
+
 std::vector<Ending> osEndings()
 {
     return {
         {"a load of B", [](QDialog& f) { os(f).loadDocument(61, false); }},
+        {"a refused load", [](QDialog& f) { os(f).loadDocument(std::nullopt, false); }},
         {"Cancelar",
          [](QDialog& f) {
              os(f).BitBtn4Click();
@@ -186,12 +224,38 @@ const std::vector<Window> kWindows = {
      kSalesWrites},
     // "Novo" is no command of the service-order editors: a new order is made
     // from the sales form or prepared from the O.S. loaded.
-    {"TF_Vendas_rm", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), {}},
-    {"TF_Vendas_rmd", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), {}},
+    {"TF_Vendas_rm", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), kOsWrites,
+     true},
+    {"TF_Vendas_rmd", [](QDialog& f, int code) { os(f).loadDocument(code, false); }, 60, 61, osEndings(), kOsWrites,
+     true},
+    {"TF_Vendas_and",
+     [](QDialog& f, int code) { romaneio(f).loadRomaneio(code); },
+     60,
+     61,
+     {
+         {"a load of B", [](QDialog& f) { romaneio(f).loadRomaneio(61); }},
+         {"a refused load", [](QDialog& f) { romaneio(f).loadRomaneio(std::nullopt); }},
+         {"&Cancelar",
+          [](QDialog& f) {
+              romaneio(f).BitBtn4Click();
+              romaneio(f).BitBtn7Click();
+          }},
+         {"&Gravar",
+          [](QDialog& f) {
+              romaneio(f).BitBtn4Click();
+              romaneio(f).BitBtn2Click();
+          },
+          [](QDialog& f) { return romaneio(f).altering(); }},
+     },
+     {{"&Gravar", [](QDialog& f) { romaneio(f).BitBtn2Click(); }, {}}},
+     true,
+     false},
 };
 
 class DocumentsWalk {
 public:
+    explicit DocumentsWalk(kit::db::Database& db) : db_(db) {}
+
     void check(const Window& w, QDialog& form)
     {
         DocumentScope* scope = DocumentScope::of(&form);
@@ -199,7 +263,7 @@ public:
             fault(w.name, QStringLiteral("has no document scope"));
             return;
         }
-        if (scope->panels().isEmpty() && scope->listings().isEmpty())
+        if (w.hasPanels && scope->panels().isEmpty() && scope->listings().isEmpty())
             fault(w.name, QStringLiteral("registers no panel with its document scope"));
         for (const Ending& e : w.endings) {
             const QString road = QString::fromLatin1(w.name) + QStringLiteral(", ") + QLatin1String(e.name);
@@ -233,6 +297,10 @@ public:
             for (QAbstractButton* b : scope->keptChoices())
                 if (!b->isChecked())
                     fault(road, b->objectName() + QStringLiteral(", a print choice kept, was unticked"));
+            for (const QPointer<QCheckBox>& b : unregisteredTicks_)
+                if (b && b->isChecked())
+                    fault(road, b->objectName() + QStringLiteral(" stays ticked over the next document and is neither "
+                                                                 "its tick nor a print choice kept"));
             for (const QPointer<QWidget>& p : others)
                 if (p && p->isVisible())
                     fault(road, p->objectName() +
@@ -242,7 +310,14 @@ public:
                 continue;
             for (const StoredWrite& write : w.writes) {
                 const qsizetype before = prompts->shown().size();
+                const QStringList storedBefore = storedRows();
                 write.run(form);
+                if (write.refusal.isEmpty()) {
+                    if (storedRows() != storedBefore)
+                        fault(road, QLatin1String(write.name) +
+                                        QStringLiteral(" writes into a stored document with none on screen"));
+                    continue;
+                }
                 bool refused = false;
                 for (qsizetype i = before; i < prompts->shown().size(); ++i)
                     refused = refused || prompts->shown().at(i).text == write.refusal;
@@ -262,6 +337,11 @@ private:
     QList<QPointer<QWidget>> openEverything(const Window& w, QDialog& form, const DocumentScope& scope)
     {
         QList<QPointer<QWidget>> others;
+        unregisteredTicks_.clear();
+        if (w.everyTickRegistered)
+            for (QCheckBox* b : form.findChildren<QCheckBox*>())
+                if (!b->objectName().isEmpty() && !scope.holds(b))
+                    unregisteredTicks_ << b;
         for (QFrame* f : form.findChildren<QFrame*>()) {
             if (f->isVisible() || qobject_cast<QLabel*>(f) || f->objectName().isEmpty() || scope.holds(f) ||
                 !f->parentWidget() || !f->parentWidget()->isVisible() || isNotTheDocuments(w, f) ||
@@ -278,6 +358,8 @@ private:
         for (QAbstractButton* b : scope.ticks())
             b->setChecked(true);
         for (QAbstractButton* b : scope.keptChoices())
+            b->setChecked(true);
+        for (const QPointer<QCheckBox>& b : unregisteredTicks_)
             b->setChecked(true);
         return others;
     }
@@ -303,12 +385,38 @@ private:
         if (QLatin1String(w.name) == QLatin1String("TF_Vendas")) {
             if (!sales::U_Vendas.VendaModo.isEmpty())
                 sales(form).BitBtn7Click();
+        } else if (QLatin1String(w.name) == QLatin1String("TF_Vendas_and")) {
+            if (romaneio(form).altering())
+                romaneio(form).BitBtn7Click();
         } else if (!os(form).state.OSModo.isEmpty()) {
             os(form).BitBtn7Click();
         }
     }
 
     void fault(const QString& where, const QString& what) { faults << where + QStringLiteral(": ") + what; }
+
+    // Every stored row a command about the service order may write, as text.
+    QStringList storedRows()
+    {
+        QStringList rows;
+        kit::db::Transaction tr(db_);
+        for (const char* table : kOsStoredTables) {
+            kit::db::Query q(tr, QStringLiteral("select * from ") + QLatin1String(table));
+            for (q.open(); !q.eof(); q.next()) {
+                QString row = QLatin1String(table);
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    row += u'|' + q.field(i).asString();
+                rows << row;
+            }
+        }
+        tr.commit();
+        rows.sort();
+        return rows;
+    }
+
+    kit::db::Database& db_;
+
+    QList<QPointer<QCheckBox>> unregisteredTicks_;
 };
 
 class DocumentsWalkTest : public testsupport::DbTest {};
@@ -317,7 +425,7 @@ TEST_F(DocumentsWalkTest, WhatBelongsToADocumentEndsWithIt)
 {
     for (const char* sql : kDocuments)
         exec(QLatin1String(sql));
-    DocumentsWalk documents;
+    DocumentsWalk documents(db());
     apptest::EveryWindow walk(db());
     QStringList walked;
     for (const Window& w : kWindows)
@@ -325,7 +433,7 @@ TEST_F(DocumentsWalkTest, WhatBelongsToADocumentEndsWithIt)
             walked << QLatin1String(w.name);
             documents.check(w, form);
         });
-    EXPECT_EQ(walked, (QStringList{"TF_Vendas", "TF_Vendas_rm", "TF_Vendas_rmd"}));
+    EXPECT_EQ(walked, (QStringList{"TF_Vendas", "TF_Vendas_rm", "TF_Vendas_rmd", "TF_Vendas_and"}));
     EXPECT_TRUE(documents.faults.isEmpty()) << documents.faults.join(u'\n').toStdString();
 }
 

@@ -116,7 +116,8 @@ void TF_Vendas_rm::registerDocumentParts()
         scope.panel(panel);
     // the client's materials are the order's
     scope.panel(ui->Panel8, [this] { ui->Memo4->clear(); });
-    for (QAbstractButton* box : {ui->CheckBox9, ui->CheckBox11, ui->CheckBox16, ui->CheckBox32})
+    // ... and so is the tick that prints their list on the O.S.
+    for (QAbstractButton* box : {ui->CheckBox9, ui->CheckBox11, ui->CheckBox16, ui->CheckBox32, ui->CheckBox14})
         scope.tick(box);
     const QString printChoice = QStringLiteral("a print choice the shop sets once for its orders");
     for (QAbstractButton* box :
@@ -124,7 +125,8 @@ void TF_Vendas_rm::registerDocumentParts()
           static_cast<QAbstractButton*>(ui->CheckBox10), static_cast<QAbstractButton*>(ui->CheckBox13),
           static_cast<QAbstractButton*>(ui->CheckBox15), static_cast<QAbstractButton*>(ui->CheckBox7),
           static_cast<QAbstractButton*>(ui->CheckBox8), static_cast<QAbstractButton*>(ui->CheckBox3),
-          static_cast<QAbstractButton*>(ui->CheckBox12)})
+          static_cast<QAbstractButton*>(ui->CheckBox12), static_cast<QAbstractButton*>(ui->CheckBox1),
+          static_cast<QAbstractButton*>(ui->CheckBox2), static_cast<QAbstractButton*>(ui->CheckBox4)})
         scope.kept(box, printChoice);
     // the O.S. altered shows its stored number over its stored header
     scope.storedWhen([this] { return header_ && ui->Edit1->text().trimmed() == QString::number(header_->codigo); });
@@ -469,10 +471,8 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
         figure->setMoney(kit::text::Money());
     Qy_Movdia.close();
     // The client's materials are the order's: the list of the one before is
-    // neither shown nor printed on this one, and the tick that prints it
-    // goes with it.
+    // neither shown nor printed on this one.
     ui->Memo4->clear();
-    ui->CheckBox14->setChecked(false);
     ui->Panel8->hide();
     // A search that chose nothing leaves the editor empty.
     holdGenerations(false);
@@ -520,8 +520,6 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
                                                {{QStringLiteral("p"), h.nVenda}})
                                    .toInt() > 0;
         ui->BitBtn27->setVisible(materials);
-        if (!materials)
-            ui->CheckBox14->setChecked(false);
         // T_ESP "X": the special price table.
         const QString tesp = kit::db::scalar(tr, QStringLiteral("select T_ESP from CLIENTES where CLI_NUMERO = :c"),
                                              {{QStringLiteral("c"), h.codcli.toInt()}})

@@ -9,6 +9,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -126,6 +127,22 @@ TF_Vendas_and::TF_Vendas_and(QWidget* parent, const registers::Context& ctx)
             DBGrid1CellClick();
     });
     kit::ui::installEnterNavigation(this);
+    registerDocumentParts();
+}
+
+// The romaneio has no panel of its own: what belongs to the one on screen is
+// its alteration and the item being entered or changed, which end with it (a
+// load, "&Cancelar", a save). The photo print choice stays from one to the next.
+void TF_Vendas_and::registerDocumentParts()
+{
+    kit::ui::DocumentScope& scope = kit::ui::DocumentScope::install(this);
+    scope.kept(ui->CheckBox1, QStringLiteral("a print choice the shop sets once for its romaneios"));
+    scope.state(QStringLiteral("the item being entered or changed"), [this] { endItemEntry(); });
+    scope.state(QStringLiteral("the alteration"), [this] {
+        setAltering(false);
+        editMode_.clear();
+    });
+    scope.storedWhen([this] { return header_ && ui->Edit1->text().trimmed() == QString::number(header_->codigo); });
 }
 
 TF_Vendas_and::~TF_Vendas_and() = default;
@@ -203,6 +220,7 @@ void TF_Vendas_and::BitBtn5Click()
 
 void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
 {
+    kit::ui::DocumentScope::of(this)->end();
     // Read by its code: what the other seats stored meanwhile is what loads.
     header_.reset();
     version_.clear();
@@ -215,6 +233,7 @@ void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
     if (!header_) {
         ui->BitBtn6->setEnabled(false);
         ui->BitBtn4->setEnabled(false);
+        kit::ui::DocumentScope::of(this)->shown();
         return;
     }
     ui->BitBtn6->setEnabled(true);
@@ -233,6 +252,7 @@ void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
                 .trimmed());
     }
     tMovitemp.first();
+    kit::ui::DocumentScope::of(this)->shown();
 }
 
 void TF_Vendas_and::BitBtn4Click()
@@ -533,10 +553,7 @@ void TF_Vendas_and::BitBtn2Click()
 
 void TF_Vendas_and::backToEmpty(bool keepCode)
 {
-    endItemEntry();
-    setAltering(false);
-    editMode_.clear();
-    itemMode_.clear();
+    kit::ui::DocumentScope::of(this)->end();
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn6->setEnabled(false);
     ui->BitBtn7->setEnabled(false);
@@ -557,6 +574,7 @@ void TF_Vendas_and::backToEmpty(bool keepCode)
     presetSeller();
     header_.reset();
     version_.clear();
+    kit::ui::DocumentScope::of(this)->shown();
 }
 
 void TF_Vendas_and::BitBtn7Click()

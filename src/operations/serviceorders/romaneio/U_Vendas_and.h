@@ -64,6 +64,8 @@ protected:
 
 private:
     friend class RomaneioItemLine;
+    // Registers the modes and the print choice with the document scope.
+    void registerDocumentParts();
     void openLists();
     void reopenItems();
     void clearScratch();
