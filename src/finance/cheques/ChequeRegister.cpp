@@ -1,5 +1,6 @@
 #include "finance/cheques/ChequeRegister.h"
 
+#include "finance/ledger/EditedRow.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/Error.h"
@@ -113,12 +114,41 @@ QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QStr
                .arg(kit::text::formatDate(c.dtven), kit::text::money(c.valor));
 }
 
-bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const ReceivedCheque& c,
+bool saveCheque(const registers::Context& ctx, ledger::EditedRow* changing, const ReceivedCheque& c,
                 const std::optional<QString>& postTo)
 {
     if (!chequeValueValid(c.valor)) {
         kit::ui::prompts().information(kValorCheque);
         return false;
+    }
+    if (changing) {
+        const int codigo = changing->asRead(QStringLiteral("CODIGO")).toInt();
+        return changing->run([&](kit::db::Transaction& tr) {
+            // The number is checked again under the guard, just before the write.
+            guardChequeNumbers(tr);
+            if (isDuplicate(tr, c.banco, c.documento, codigo))
+                throw ledger::Refused(kDocumentoIncluido);
+            // Deleted by another seat meanwhile: told, never reported saved.
+            if (kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                                 {{QStringLiteral("c"), codigo}}) == 0)
+                throw ledger::Refused(kit::db::kRowDeletedText);
+            // A cheque already handed over, written off or whose receipt
+            // stands in the cash book keeps the value and number those rows
+            // were written with; the rest may still be corrected.
+            if (keptFiguresChanged(tr, codigo, storedFigures(tr, codigo), {c.valor, c.documento}))
+                throw ledger::Refused(kChequeNaoAltera);
+            changing->write({{QStringLiteral("CLIENTE"), c.client},
+                             {QStringLiteral("PEDIDO"), c.pedido ? QVariant(*c.pedido) : QVariant()},
+                             {QStringLiteral("EMITENTE"), c.emitente.left(40)},
+                             {QStringLiteral("BANCO"), c.banco.left(5)},
+                             {QStringLiteral("N_BANCO"), c.nBanco.left(30)},
+                             {QStringLiteral("AGENCIA"), c.agencia.left(5)},
+                             {QStringLiteral("CONTA"), c.conta.left(10)},
+                             {QStringLiteral("DOCUMENTO"), c.documento.left(10)},
+                             {QStringLiteral("VALOR"), QVariant(c.valor)},
+                             {QStringLiteral("DATA"), QDate::currentDate()},
+                             {QStringLiteral("DTVEN"), c.dtven}});
+        }) == ledger::ActionEnd::Committed;
     }
     kit::db::Transaction tr(ctx.database());
     QVariantMap v{{QStringLiteral("cli"), c.client},
@@ -131,56 +161,33 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
                   {QStringLiteral("doc"), c.documento.left(10)},
                   {QStringLiteral("valor"), c.valor},
                   {QStringLiteral("hoje"), QDate::currentDate()},
-                  {QStringLiteral("dtven"), c.dtven},
-                  {QStringLiteral("c"), codigo.value_or(0)}};
+                  {QStringLiteral("dtven"), c.dtven}};
     try {
         // The number is checked again under the guard, just before the write.
         guardChequeNumbers(tr);
-        if (isDuplicate(tr, c.banco, c.documento, codigo))
+        if (isDuplicate(tr, c.banco, c.documento))
             throw ledger::Refused(kDocumentoIncluido);
-        if (codigo) {
-            // Deleted by another seat meanwhile: told, never reported saved.
-            if (kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
-                                 {{QStringLiteral("c"), *codigo}}) == 0)
-                throw ledger::Refused(kit::db::kRowDeletedText);
-            // A cheque already handed over, written off or whose receipt
-            // stands in the cash book keeps the value and number those rows
-            // were written with; the rest may still be corrected.
-            if (keptFiguresChanged(tr, *codigo, storedFigures(tr, *codigo), {c.valor, c.documento}))
-                throw ledger::Refused(kChequeNaoAltera);
-            const int written = kit::db::execute(
-                tr,
-                QStringLiteral("update CHEQUES set CLIENTE = :cli, PEDIDO = :pedido, EMITENTE = :emit, BANCO = :banco, "
-                               "N_BANCO = :nbanco, AGENCIA = :ag, CONTA = :conta, DOCUMENTO = :doc, VALOR = :valor, "
-                               "DATA = :hoje, DTVEN = :dtven where CODIGO = :c"),
-                v);
-            if (written == 0)
-                throw ledger::Refused(kit::db::kRowDeletedText);
-        } else {
-            const int novo = int(kit::db::nextValue(tr, QStringLiteral("GEN_CHEQUES_ID")));
-            v.insert(QStringLiteral("c"), novo);
-            kit::db::execute(
-                tr,
-                QStringLiteral(
-                    "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, EMITENTE, BANCO, N_BANCO, AGENCIA, CONTA, "
-                    "DOCUMENTO, VALOR, DATA, DTVEN) values (:c, :cli, :pedido, "
-                    ":emit, :banco, :nbanco, :ag, :conta, :doc, :valor, :hoje, :dtven)"),
-                v);
-            if (postTo) {
-                ledger::Posting p;
-                p.conta = *postTo;
-                p.date = QDate::currentDate();
-                p.amount = c.valor;
-                p.plcon = ledger::kPlconReceipts;
-                p.hist = p.hist1 = receiptHistory(c.documento, c.dtven);
-                p.numd = c.documento;
-                p.guardCashDay = false;
-                p.journal = ledger::Journal::Credit;
-                // The cheque keeps its receipt's row: it is never deleted
-                // while that row stands.
-                kit::db::execute(tr, QStringLiteral("update CHEQUES set CODCAIXA = :k where CODIGO = :c"),
-                                 {{QStringLiteral("k"), ledger::post(tr, p).caixa}, {QStringLiteral("c"), novo}});
-            }
+        const int novo = int(kit::db::nextValue(tr, QStringLiteral("GEN_CHEQUES_ID")));
+        v.insert(QStringLiteral("c"), novo);
+        kit::db::execute(tr,
+                         QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, EMITENTE, BANCO, N_BANCO, "
+                                        "AGENCIA, CONTA, DOCUMENTO, VALOR, DATA, DTVEN) values (:c, :cli, :pedido, "
+                                        ":emit, :banco, :nbanco, :ag, :conta, :doc, :valor, :hoje, :dtven)"),
+                         v);
+        if (postTo) {
+            ledger::Posting p;
+            p.conta = *postTo;
+            p.date = QDate::currentDate();
+            p.amount = c.valor;
+            p.plcon = ledger::kPlconReceipts;
+            p.hist = p.hist1 = receiptHistory(c.documento, c.dtven);
+            p.numd = c.documento;
+            p.guardCashDay = false;
+            p.journal = ledger::Journal::Credit;
+            // The cheque keeps its receipt's row: it is never deleted
+            // while that row stands.
+            kit::db::execute(tr, QStringLiteral("update CHEQUES set CODCAIXA = :k where CODIGO = :c"),
+                             {{QStringLiteral("k"), ledger::post(tr, p).caixa}, {QStringLiteral("c"), novo}});
         }
     } catch (const ledger::Refused& r) {
         tr.rollback();

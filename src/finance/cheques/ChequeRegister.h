@@ -14,6 +14,9 @@
 namespace kit::db {
 class Transaction;
 }
+namespace finance::ledger {
+class EditedRow;
+}
 
 namespace finance::cheques {
 
@@ -88,10 +91,12 @@ bool deleteCheque(const registers::Context& ctx, int codigo);
 // The audit line of a cheque, after `head` (inclusion, alteration, deletion).
 QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QString& clientName);
 
-// "Gravar": a new cheque (`codigo` empty) or the change of one; a new one is
-// posted to `postTo` when given. A kept cheque's value and number are not
+// "Gravar": a new cheque (no `changing` row) or the change of the cheque as
+// the window read it, writing the boxes changed over it (a column another
+// seat changed meanwhile and changed here too refuses the save); a new one
+// is posted to `postTo` when given. A kept cheque's value and number are not
 // changed (kChequeNaoAltera, read under the row's lock). True when committed.
-bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const ReceivedCheque& c,
+bool saveCheque(const registers::Context& ctx, ledger::EditedRow* changing, const ReceivedCheque& c,
                 const std::optional<QString>& postTo);
 
 }  // namespace finance::cheques

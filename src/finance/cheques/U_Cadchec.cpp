@@ -1,8 +1,10 @@
 #include "finance/cheques/U_Cadchec.h"
+
 #include "kit/ui/EnterNavigation.h"
 
 #include "finance/ClientSearch.h"
 #include "finance/cheques/ChequeRegister.h"
+#include "finance/ledger/EditedRow.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
@@ -107,9 +109,18 @@ void TF_Cadcheq::loadEdits()
     // clicked, so the boxes always show the cheque "&Gravar" writes.
     if (cadastroModo_ == QLatin1String("1") || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
         return;
-    if (hold_.active())
-        hold_.retarget(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt());
-    auto s = [&](const char* f) { return Qy_Cheques_->field(QLatin1String(f)).asString(); };
+    const kit::db::DataSet* row = Qy_Cheques_.get();
+    if (hold_.active()) {
+        const int codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+        hold_.retarget(codigo);
+        // The cheque altered, as the boxes show it: "&Gravar" writes only
+        // what is changed in them.
+        changing_ = std::make_unique<ledger::EditedRow>(ctx_.database(), QStringLiteral("CHEQUES"),
+                                                        QStringLiteral("CODIGO"), codigo);
+        if (changing_->found())
+            row = &changing_->row();
+    }
+    auto s = [&](const char* f) { return row->field(QLatin1String(f)).asString(); };
     ui->Edit1->setText(s("CLIENTE"));
     ui->Edit3->setText(s("EMITENTE"));
     ui->Edit4->setText(s("BANCO"));
@@ -118,8 +129,8 @@ void TF_Cadcheq::loadEdits()
     ui->Edit6->setText(s("CONTA"));
     ui->Edit7->setText(s("DOCUMENTO"));
     ui->Edit8->setText(s("PEDIDO"));
-    ui->RealEdit2->setMoney(Qy_Cheques_->field(QStringLiteral("VALOR")).money());
-    ui->DateTimePicker1->setDate(Qy_Cheques_->field(QStringLiteral("DTVEN")).asDate());
+    ui->RealEdit2->setMoney(row->field(QStringLiteral("VALOR")).money());
+    ui->DateTimePicker1->setDate(row->field(QStringLiteral("DTVEN")).asDate());
 }
 
 void TF_Cadcheq::entering(bool on)
@@ -258,6 +269,7 @@ void TF_Cadcheq::AlterarClick()
     cadastroModo_ = QStringLiteral("2");
     hold_.begin(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt(),
                 {ui->DBGrid1, ui->DBNavigator1, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12});
+    loadEdits();
     entering(true);
 }
 
@@ -308,8 +320,9 @@ void TF_Cadcheq::ConfirmarClick()
         codigo = hold_.key().toInt();
     const std::optional<QString> postTo =
         isNew && ui->CheckBox2->isChecked() ? std::optional<QString>(ui->ComboBox2->currentText()) : std::nullopt;
-    if (!saveCheque(ctx_, codigo, c, postTo))
+    if (!saveCheque(ctx_, isNew ? nullptr : changing_.get(), c, postTo))
         return;
+    changing_.reset();
     total_ += c.valor;
     audit(chequeAuditLine(isNew ? QStringLiteral(" - INCLUSÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = ")
                                 : QStringLiteral(" - ALTERAÇÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = "),
@@ -330,6 +343,7 @@ void TF_Cadcheq::CancelarClick()
 {
     cadastroModo_.clear();
     hold_.end();
+    changing_.reset();
     entering(false);
     loadEdits();
 }

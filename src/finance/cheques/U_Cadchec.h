@@ -19,6 +19,9 @@ namespace kit::db {
 class DataSet;
 class Transaction;
 }  // namespace kit::db
+namespace finance::ledger {
+class EditedRow;
+}
 
 namespace finance::cheques {
 
@@ -63,6 +66,7 @@ private:
     // The cheque being altered: a cheque clicked (or found) meanwhile fills
     // the boxes and becomes the one "&Gravar" writes.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Cadcheq")};
+    std::unique_ptr<ledger::EditedRow> changing_;  // that cheque as read: "&Gravar" writes the boxes changed
     kit::text::Money total_;
     kit::ui::FormGlobalBinding<TF_Cadcheq> global_{F_Cadcheq, this};
 };

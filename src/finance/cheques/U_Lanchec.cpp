@@ -3,6 +3,7 @@
 #include "finance/cheques/ChequeRegister.h"
 #include "kit/ui/EnterNavigation.h"
 
+#include "finance/ledger/EditedRow.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -148,6 +149,26 @@ void TF_Lanchec::loadEdits()
     ui->RealEdit1->setMoney(Qy_Cheques_->field(QStringLiteral("VALOR")).money());
 }
 
+void TF_Lanchec::alterCheque(const QVariant& codigo)
+{
+    changing_ = std::make_unique<ledger::EditedRow>(*tr_, QStringLiteral("CHEQUES"), QStringLiteral("CODIGO"), codigo);
+    if (!changing_->found()) {
+        loadEdits();
+        return;
+    }
+    const kit::db::DataSet& row = changing_->row();
+    auto s = [&](const char* f) { return row.field(QLatin1String(f)).asString(); };
+    ui->Edit4->setText(s("BANCO"));
+    ui->Edit2->setText(s("N_BANCO"));
+    ui->Edit5->setText(s("AGENCIA"));
+    ui->Edit6->setText(s("CONTA"));
+    ui->Edit3->setText(s("EMITENTE"));
+    ui->Edit7->setText(s("DOCUMENTO"));
+    ui->MaskEdit1->setDate(row.field(QStringLiteral("DATA")).asDate());
+    ui->MaskEdit2->setDate(row.field(QStringLiteral("DTVEN")).asDate());
+    ui->RealEdit1->setMoney(row.field(QStringLiteral("VALOR")).money());
+}
+
 void TF_Lanchec::rowReached()
 {
     if (goingBack_ || cadastroModo_.isEmpty()) {
@@ -168,9 +189,7 @@ void TF_Lanchec::rowReached()
         return;
     }
     hold_.retarget(reached);
-    cadastroModo_.clear();  // the boxes take the row reached
-    loadEdits();
-    cadastroModo_ = QStringLiteral("2");
+    alterCheque(reached);  // the boxes take the row reached
 }
 
 // A cheque is written with its entry and due dates and a value: an empty
@@ -240,14 +259,21 @@ bool TF_Lanchec::writeBoxes(const QVariant& codigo)
         prompts().information(kChequeNaoAltera);
         return false;
     }
-    v.insert(QStringLiteral("c"), codigo);
-    kit::db::execute(
-        *tr_,
-        QStringLiteral("update CHEQUES set CLIENTE = :cli, BANCO = :banco, N_BANCO = :nbanco, AGENCIA = :ag, "
-                       "CONTA = :conta, EMITENTE = :emit, DOCUMENTO = :doc, DATA = :data, DTVEN = :dtven, "
-                       "VALOR = :valor, PEDIDO = :pedido where CODIGO = :c"),
-        v);
-    return true;
+    // Only the boxes changed, over the cheque as read: a box another seat
+    // changed meanwhile refuses (told), what was typed stays.
+    return kit::ui::guarded([&] {
+        changing_->write({{QStringLiteral("CLIENTE"), v.value(QStringLiteral("cli"))},
+                          {QStringLiteral("BANCO"), v.value(QStringLiteral("banco"))},
+                          {QStringLiteral("N_BANCO"), v.value(QStringLiteral("nbanco"))},
+                          {QStringLiteral("AGENCIA"), v.value(QStringLiteral("ag"))},
+                          {QStringLiteral("CONTA"), v.value(QStringLiteral("conta"))},
+                          {QStringLiteral("EMITENTE"), v.value(QStringLiteral("emit"))},
+                          {QStringLiteral("DOCUMENTO"), v.value(QStringLiteral("doc"))},
+                          {QStringLiteral("DATA"), v.value(QStringLiteral("data"))},
+                          {QStringLiteral("DTVEN"), v.value(QStringLiteral("dtven"))},
+                          {QStringLiteral("VALOR"), v.value(QStringLiteral("valor"))},
+                          {QStringLiteral("PEDIDO"), v.value(QStringLiteral("pedido"))}});
+    });
 }
 
 void TF_Lanchec::browsing(bool pending)
@@ -294,7 +320,7 @@ void TF_Lanchec::AlterarClick()
         return;
     // The boxes show the cheque the alteration writes.
     hold_.begin(Qy_Cheques_->value(QStringLiteral("CODIGO")), {ui->DBGrid1});
-    loadEdits();
+    alterCheque(hold_.key());
     cadastroModo_ = QStringLiteral("2");
     browsing(true);
 }
@@ -328,8 +354,11 @@ void TF_Lanchec::ConfirmarClick()
     if (!cadastroModo_.isEmpty()) {
         if (!boxesValid() || !writeBoxes(hold_.key()))
             return;
-        if (!kit::ui::commitOrTell(*tr_))
+        if (!kit::ui::commitOrTell(*tr_)) {
+            if (changing_)
+                changing_->undone();
             return;
+        }
     } else {
         if (!prompts().confirm(kConfirmaGerados))
             return;
@@ -338,6 +367,7 @@ void TF_Lanchec::ConfirmarClick()
     }
     cadastroModo_.clear();
     hold_.end();
+    changing_.reset();
     reload();
     browsing(false);
     loadEdits();
@@ -351,6 +381,7 @@ void TF_Lanchec::CancelarClick()
         tr_->rollback();
     cadastroModo_.clear();
     hold_.end();
+    changing_.reset();
     reload();
     browsing(false);
     ui->Incluir->setEnabled(Qy_Cheques_->isEmpty());

@@ -21,6 +21,9 @@ namespace kit::db {
 class DataSet;
 class Transaction;
 }  // namespace kit::db
+namespace finance::ledger {
+class EditedRow;
+}
 
 namespace finance::cheques {
 
@@ -56,6 +59,10 @@ private:
     void reload();
     void browsing(bool pending);
     void loadEdits();
+    // The cheque `codigo` becomes the one altered: read in the pending work
+    // as the boxes then show it; "&Gravar" writes only what is changed in
+    // them.
+    void alterCheque(const QVariant& codigo);
     // The grid moved: while a cheque is altered, the row left keeps the
     // values typed for it and the row reached fills the boxes.
     void rowReached();
@@ -77,6 +84,7 @@ private:
     // The cheque typed in the boxes: none for "&Incluir", the altered one,
     // which follows the grid, for "&Alterar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanchec")};
+    std::unique_ptr<ledger::EditedRow> changing_;  // that cheque as read
     bool goingBack_ = false;
     kit::ui::FormGlobalBinding<TF_Lanchec> global_{F_Lanchec, this};
 };

@@ -15,6 +15,12 @@ ActionEnd runAction(kit::db::Database& db, const std::function<void(kit::db::Tra
                     const QString& failure)
 {
     kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    return runAction(tr, body, failure);
+}
+
+ActionEnd runAction(kit::db::Transaction& tr, const std::function<void(kit::db::Transaction&)>& body,
+                    const QString& failure)
+{
     auto undo = [&tr] {
         try {
             tr.rollback();

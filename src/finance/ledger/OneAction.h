@@ -35,5 +35,9 @@ enum class ActionEnd {
 // server's own text goes to the seat's log.
 ActionEnd runAction(kit::db::Database& db, const std::function<void(kit::db::Transaction&)>& body,
                     const QString& failure = kit::ui::kSaveFailed);
+// The same in a transaction the caller keeps (its data sets stay open): the
+// action is its read-write part, committed or rolled back here.
+ActionEnd runAction(kit::db::Transaction& tr, const std::function<void(kit::db::Transaction&)>& body,
+                    const QString& failure = kit::ui::kSaveFailed);
 
 }  // namespace finance::ledger

@@ -1,5 +1,6 @@
 #include "finance/manualrec/ManualReceivable.h"
 
+#include "finance/ledger/EditedRow.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
 #include "finance/receivables/Instalment.h"
@@ -65,31 +66,33 @@ bool belongsToOrder(Transaction& tr, int cVenda)
                .toInt() > 0;
 }
 
-bool mayChange(const registers::Context& ctx, int codigo)
+std::unique_ptr<ledger::EditedRow> beginChange(const registers::Context& ctx, int codigo)
 {
+    auto changing = std::make_unique<ledger::EditedRow>(ctx.database(), QStringLiteral("CONTASR"),
+                                                        QStringLiteral("CODIGO"), codigo);
     Transaction tr(ctx.database());
     tr.start();
     const auto row = receivables::readInstalment(tr, codigo);
     const bool ofOrder = row && belongsToOrder(tr, row->cVenda);
     tr.commit();
-    if (!row) {
+    if (!row || !changing->found()) {
         prompts().information(kit::db::kRowDeletedText);
-        return false;
+        return nullptr;
     }
     if (!ctx.master && ofOrder) {
         prompts().information(kLancamentosRelacionados);
-        return false;
+        return nullptr;
     }
     // Settled with a discount alone, nothing was received, yet a change
     // would open the debt again: it is refused like a row with money.
     if (row->valorPg > Money() || row->settled()) {
         prompts().information(kRecebidoNaoAltera);
-        return false;
+        return nullptr;
     }
-    return true;
+    return changing;
 }
 
-Result save(const registers::Context& ctx, std::optional<int> codigo, const Entry& e)
+Result save(const registers::Context& ctx, ledger::EditedRow* changing, const Entry& e)
 {
     // A missing client or amount is told and the entry stays as typed, to
     // be completed: the dates, order and note typed are not lost.
@@ -104,53 +107,69 @@ Result save(const registers::Context& ctx, std::optional<int> codigo, const Entr
     }
     bool ok = false;
     const int client = typed.toInt(&ok);
-    QVariantMap v{{QStringLiteral("venda"), e.order},
-                  {QStringLiteral("cli"), client},
-                  {QStringLiteral("nome"), e.clientName.left(60)},
-                  {QStringLiteral("dtlan"), e.dtlan},
-                  {QStringLiteral("dtven"), e.dtven},
-                  {QStringLiteral("valor"), e.value}};
+    auto knownClient = [&](Transaction& tr) {
+        if (!ok || kit::db::scalar(tr, QStringLiteral("select count(*) from CLIENTES where CLI_NUMERO = :c"),
+                                   {{QStringLiteral("c"), client}})
+                           .toInt() == 0)
+            throw ledger::Refused(kClienteNaoEncontrado);
+    };
     // An empty note keeps the row's old one.
-    if (!e.history.trimmed().isEmpty())
-        v.insert(QStringLiteral("hist"), e.history.left(35));
-    const QString contabil = v.contains(QStringLiteral("hist")) ? QStringLiteral(":hist") : QStringLiteral("CONTABIL");
-    const auto end = ledger::runAction(
-        ctx.database(),
-        [&](Transaction& tr) {
-            if (!ok || kit::db::scalar(tr, QStringLiteral("select count(*) from CLIENTES where CLI_NUMERO = :c"),
-                                       {{QStringLiteral("c"), client}})
-                               .toInt() == 0)
-                throw ledger::Refused(kClienteNaoEncontrado);
-            if (!codigo) {
+    const bool withNote = !e.history.trimmed().isEmpty();
+    ledger::ActionEnd end;
+    if (!changing) {
+        QVariantMap v{{QStringLiteral("venda"), e.order},
+                      {QStringLiteral("cli"), client},
+                      {QStringLiteral("nome"), e.clientName.left(60)},
+                      {QStringLiteral("dtlan"), e.dtlan},
+                      {QStringLiteral("dtven"), e.dtven},
+                      {QStringLiteral("valor"), e.value}};
+        if (withNote)
+            v.insert(QStringLiteral("hist"), e.history.left(35));
+        end = ledger::runAction(
+            ctx.database(),
+            [&](Transaction& tr) {
+                knownClient(tr);
                 kit::db::execute(tr,
                                  QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, "
                                                 "DTVEN, VALOR_PA, CONTABIL, VALOR_PG, HIST_PGTO, SEQU, TIPO) values "
                                                 "(gen_id(GEN_CONTASR_ID, 1), :venda, :cli, :nome, :dtlan, :dtven, "
                                                 ":valor, %1, 0, '0', 0, '0')")
-                                     .arg(v.contains(QStringLiteral("hist")) ? contabil : QStringLiteral("null")),
+                                     .arg(withNote ? QStringLiteral(":hist") : QStringLiteral("null")),
                                  v);
-                return;
-            }
-            const auto row = lockedRow(tr, *codigo);
-            const bool ofOrder = belongsToOrder(tr, row.cVenda);
-            if (!ctx.master && ofOrder)
-                throw ledger::Refused(kLancamentosRelacionados);
-            if (row.valorPg > Money() || row.settled())
-                throw ledger::Refused(kRecebidoNaoAltera);
-            v.insert(QStringLiteral("c"), *codigo);
-            // An order's instalment stays what it is to the cash desk and the
-            // commission rows (SEQU, TIPO, its state); a manual row is reset
-            // to an open manual receivable.
-            const QString manualCols =
-                ofOrder ? QString() : QStringLiteral(", VALOR_PG = 0, HIST_PGTO = '0', SEQU = 0, TIPO = '0'");
-            kit::db::execute(tr,
-                             QStringLiteral("update CONTASR set C_VENDA = :venda, C_CLIENTE = :cli, CLIENTE = :nome, "
-                                            "DTLAN = :dtlan, DTVEN = :dtven, VALOR_PA = :valor, CONTABIL = %1%2 "
-                                            "where CODIGO = :c")
-                                 .arg(contabil, manualCols),
-                             v);
-        },
-        kErroGravacao);
+            },
+            kErroGravacao);
+    } else {
+        const int codigo = changing->asRead(QStringLiteral("CODIGO")).toInt();
+        end = changing->run(
+            [&](Transaction& tr) {
+                knownClient(tr);
+                const auto row = lockedRow(tr, codigo);
+                const bool ofOrder = belongsToOrder(tr, row.cVenda);
+                if (!ctx.master && ofOrder)
+                    throw ledger::Refused(kLancamentosRelacionados);
+                if (row.valorPg > Money() || row.settled())
+                    throw ledger::Refused(kRecebidoNaoAltera);
+                QVariantMap v{{QStringLiteral("C_VENDA"), e.order},
+                              {QStringLiteral("C_CLIENTE"), client},
+                              {QStringLiteral("CLIENTE"), e.clientName.left(60)},
+                              {QStringLiteral("DTLAN"), e.dtlan},
+                              {QStringLiteral("DTVEN"), e.dtven},
+                              {QStringLiteral("VALOR_PA"), e.value}};
+                if (withNote)
+                    v.insert(QStringLiteral("CONTABIL"), e.history.left(35));
+                // An order's instalment stays what it is to the cash desk and
+                // the commission rows (SEQU, TIPO, its state); a manual row is
+                // reset to an open manual receivable.
+                if (!ofOrder) {
+                    v.insert(QStringLiteral("VALOR_PG"), 0);
+                    v.insert(QStringLiteral("HIST_PGTO"), QStringLiteral("0"));
+                    v.insert(QStringLiteral("SEQU"), 0);
+                    v.insert(QStringLiteral("TIPO"), QStringLiteral("0"));
+                }
+                changing->write(v);
+            },
+            kErroGravacao);
+    }
     if (end == ledger::ActionEnd::Refused)
         return Result::Refused;
     if (end == ledger::ActionEnd::Failed)

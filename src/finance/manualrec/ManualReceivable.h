@@ -11,10 +11,14 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace kit::db {
 class Transaction;
+}
+namespace finance::ledger {
+class EditedRow;
 }
 
 namespace finance::manualrec {
@@ -53,9 +57,10 @@ QString listClientSql();
 // Is `cVenda` the code of a sales document? (0 never is.)
 bool belongsToOrder(kit::db::Transaction& tr, int cVenda);
 
-// "&Alterar" before the boxes open: an order's row for a non-master, or a
-// row with money received, is refused with its message. False when refused.
-bool mayChange(const registers::Context& ctx, int codigo);
+// "&Alterar" before the boxes open: the row as the change reads it (the
+// boxes show it), or nothing when refused with its message: an order's row
+// for a non-master, a row with money received, a row gone.
+std::unique_ptr<ledger::EditedRow> beginChange(const registers::Context& ctx, int codigo);
 
 enum class Result {
     Saved,    // written, committed, audited
@@ -63,10 +68,12 @@ enum class Result {
     Failed,   // rolled back, "Houve erro na Gravação!" (or the kit's lock text)
 };
 
-// "&Gravar": `codigo` empty appends a row, else changes that row (locked and
-// read again: the received test and the order's test run in the saving
-// transaction). Audit entry after the commit.
-Result save(const registers::Context& ctx, std::optional<int> codigo, const Entry& e);
+// "&Gravar": no `changing` row appends a row, else changes that row (locked
+// and read again: the received test and the order's test run in the saving
+// transaction), writing the boxes changed over the row as read: a column
+// another seat changed meanwhile and changed here too refuses the save.
+// Audit entry after the commit.
+Result save(const registers::Context& ctx, ledger::EditedRow* changing, const Entry& e);
 
 // "&Excluir": refuses an order's row, asks, then deletes the row when still
 // nothing was received on it (read again under lock). Audit after the commit.

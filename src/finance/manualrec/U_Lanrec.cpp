@@ -1,6 +1,7 @@
 #include "finance/manualrec/U_Lanrec.h"
 
 #include "finance/ClientSearch.h"
+#include "finance/ledger/EditedRow.h"
 #include "finance/manualrec/ManualReceivable.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -98,7 +99,12 @@ void TF_Lanrec::showRow()
 {
     if (!cadastroModo_.isEmpty() || !selectedCodigo())
         return;
-    auto f = [this](const char* name) { return Qy_Contasr_->field(QLatin1String(name)); };
+    fill(*Qy_Contasr_);
+}
+
+void TF_Lanrec::fill(const kit::db::DataSet& row)
+{
+    auto f = [&row](const char* name) { return row.field(QLatin1String(name)); };
     ui->Edit1->setText(f("C_CLIENTE").asString());
     ui->Label3->setText(f("CLIENTE").asString());
     if (ui->MaskEdit1->isEnabled())
@@ -150,6 +156,7 @@ void TF_Lanrec::idle()
 {
     cadastroModo_.clear();
     hold_.end();
+    changing_.reset();
     ui->SpeedButton1->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3})
         w->setEnabled(true);
@@ -180,10 +187,14 @@ void TF_Lanrec::BitBtn1Click()
 void TF_Lanrec::BitBtn2Click()
 {
     const auto codigo = selectedCodigo();
-    if (!codigo || !mayChange(ctx_, *codigo))
+    if (!codigo)
         return;
-    // the boxes hold the row being altered, not what an earlier pick left
-    showRow();
+    changing_ = beginChange(ctx_, *codigo);
+    if (!changing_)
+        return;
+    // the boxes hold the row being altered as the change read it, not what
+    // an earlier pick left: "&Gravar" writes only what is changed in them
+    fill(changing_->row());
     cadastroModo_ = QStringLiteral("2");
     hold_.begin(*codigo, {ui->EvDBGrid3D1});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3})
@@ -248,7 +259,7 @@ void TF_Lanrec::BitBtn5Click()
     if (!e)
         return;
     const std::optional<int> codigo = hold_.isAddition() ? std::nullopt : std::optional<int>(hold_.key().toInt());
-    const Result r = save(ctx_, codigo, *e);
+    const Result r = save(ctx_, codigo ? changing_.get() : nullptr, *e);
     if (r == Result::Refused || r == Result::Failed)
         return;
     idle();

@@ -20,6 +20,9 @@ namespace kit::db {
 class DataSet;
 class Transaction;
 }  // namespace kit::db
+namespace finance::ledger {
+class EditedRow;
+}
 
 namespace finance::manualrec {
 
@@ -51,6 +54,7 @@ private:
     void list(const QString& sql, std::optional<int> client);
     void relist(std::optional<int> codigo);
     void showRow();
+    void fill(const kit::db::DataSet& row);
     void idle();
     void setBoxesEnabled(bool on);
     std::optional<Entry> boxes();
@@ -63,7 +67,8 @@ private:
     // The entry: none for "&Incluir", the row "&Alterar" opened; the list is
     // off while it is typed (the client box stays: its value is written).
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrec")};
-    std::optional<int> listedClient_;  // the client whose rows are listed (none: every manual row)
+    std::unique_ptr<ledger::EditedRow> changing_;  // the row "&Alterar" opened, as read
+    std::optional<int> listedClient_;              // the client whose rows are listed (none: every manual row)
     kit::ui::FormGlobalBinding<TF_Lanrec> global_{F_Lanrec, this};
 };
 

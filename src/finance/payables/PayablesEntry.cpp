@@ -1,5 +1,6 @@
 #include "finance/payables/PayablesEntry.h"
 
+#include "finance/ledger/EditedRow.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/Query.h"
@@ -101,15 +102,6 @@ QString titleInsertSql(const QVariantMap& v)
     return QStringLiteral("insert into CONTASP (%1) values (%2)").arg(cols.join(u','), params.join(u','));
 }
 
-QString titleUpdateSql(const QVariantMap& v)
-{
-    QStringList sets;
-    for (auto it = v.begin(); it != v.end(); ++it)
-        if (it.key() != QLatin1String("CODIGO"))
-            sets << it.key() + QStringLiteral(" = :") + it.key();
-    return QStringLiteral("update CONTASP set %1 where CODIGO = :CODIGO").arg(sets.join(QStringLiteral(", ")));
-}
-
 }  // namespace
 
 QList<QDate> instalmentDueDates(const QDate& first, int count, FirstDue rule)
@@ -195,16 +187,20 @@ Outcome PayablesEntry::include(const TitleEntry& e, QList<int>* written)
     return Outcome::Done;
 }
 
-bool PayablesEntry::mayAlter(int codigo)
+std::unique_ptr<ledger::EditedRow> PayablesEntry::beginAlter(int codigo)
 {
-    Transaction tr(ctx_.database());
-    const std::optional<Title> t = readTitle(tr, codigo, false);
-    if (t && t->credi > Money())
+    auto title = std::make_unique<ledger::EditedRow>(ctx_.database(), QStringLiteral("CONTASP"),
+                                                     QStringLiteral("CODIGO"), codigo);
+    if (!title->found())
+        return nullptr;
+    if (Money::fromVariant(title->asRead(QStringLiteral("CREDI"))) > Money()) {
         prompts().information(kBaixaNaoAltera);
-    return t && t->credi <= Money();
+        return nullptr;
+    }
+    return title;
 }
 
-Outcome PayablesEntry::alter(int codigo, const TitleEntry& e)
+Outcome PayablesEntry::alter(ledger::EditedRow& title, const TitleEntry& e)
 {
     if (const QString m = missing(e); !m.isEmpty()) {
         prompts().information(m);
@@ -216,8 +212,9 @@ Outcome PayablesEntry::alter(int codigo, const TitleEntry& e)
         prompts().information(kit::text::notADate(e.vencimentoTyped));
         return Outcome::Refused;
     }
+    const int codigo = title.asRead(QStringLiteral("CODIGO")).toInt();
     EntryNames names;
-    const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) {
+    const ledger::ActionEnd end = title.run([&](Transaction& tr) {
         const std::optional<Title> t = readTitle(tr, codigo, true);
         if (!t)
             throw ledger::Refused(QStringLiteral("Nenhum registro encontrado!"));
@@ -225,9 +222,8 @@ Outcome PayablesEntry::alter(int codigo, const TitleEntry& e)
             throw ledger::Refused(kBaixaNaoAltera);
         names = readEntryNames(tr, e, t);
         QVariantMap v = entryColumns(e, names);
-        v.insert(QStringLiteral("CODIGO"), codigo);
         v.insert(QStringLiteral("PRED"), e.vencimento);
-        kit::db::execute(tr, titleUpdateSql(v), v);
+        title.write(v);
     });
     if (end != ledger::ActionEnd::Committed)
         return end == ledger::ActionEnd::Refused ? Outcome::Refused : Outcome::Failed;

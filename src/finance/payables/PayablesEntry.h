@@ -10,7 +10,12 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include <QList>
+#include <memory>
 #include <optional>
+
+namespace finance::ledger {
+class EditedRow;
+}
 
 namespace finance::payables {
 
@@ -69,12 +74,14 @@ public:
     // "&Grava" of an inclusion: the checks, "Confirma a gravação?", the
     // instalments. The keys written, in instalment order, in `written`.
     Outcome include(const TitleEntry& e, QList<int>* written = nullptr);
-    // "&Grava" of a change of the title `codigo` (still unpaid).
-    Outcome alter(int codigo, const TitleEntry& e);
+    // "&Alterar": the title as the change begins on it, or nothing when it
+    // is paid or gone (the refusal shown). The boxes show it.
+    std::unique_ptr<ledger::EditedRow> beginAlter(int codigo);
+    // "&Grava" of a change of that title (still unpaid): only the boxes
+    // changed are written, over the title as read (see EditedRow).
+    Outcome alter(ledger::EditedRow& title, const TitleEntry& e);
     // "&Excluir": refuses a paid title, asks, deletes.
     Outcome remove(int codigo);
-    // May "&Alterar" start on this title? (shows the refusal)
-    bool mayAlter(int codigo);
 
     // One change typed into the grid of unpaid items, committed at once;
     // false (message shown) when the title was paid meanwhile or the write

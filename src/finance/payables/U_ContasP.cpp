@@ -1,6 +1,7 @@
 #include "finance/payables/U_ContasP.h"
 
 #include "finance/charts/ChartSearches.h"
+#include "finance/ledger/EditedRow.h"
 #include "finance/payables/U_Bpagar.h"
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
@@ -199,8 +200,13 @@ void TF_ContasP::showTitle()
 {
     if (mode_ != Mode::Browsing || !Query1_->isActive() || Query1_->isEmpty())
         return;
-    auto s = [&](const char* f) { return Query1_->field(QLatin1String(f)).asString(); };
-    auto d = [&](const char* f) { return Query1_->field(QLatin1String(f)).asDate(); };
+    showRow(*Query1_);
+}
+
+void TF_ContasP::showRow(const DataSet& row)
+{
+    auto s = [&](const char* f) { return row.field(QLatin1String(f)).asString(); };
+    auto d = [&](const char* f) { return row.field(QLatin1String(f)).asDate(); };
     ui->Edit4->setText(s("PLCON"));
     ui->Label10->setText(s("HIST"));
     ui->Edit5->setText(s("CODFOR"));
@@ -213,7 +219,7 @@ void TF_ContasP::showTitle()
     ui->Edit2->setText(s("NUMD"));
     ui->Edit3->setText(s("HIST1"));
     ui->Edit6->setText(s("PEDIDO"));
-    ui->RealEdit1->setMoney(Query1_->field(QStringLiteral("DEBIT")).money());
+    ui->RealEdit1->setMoney(row.field(QStringLiteral("DEBIT")).money());
     const int cls = ui->ComboBox2->findText(s("PLCONH"));
     ui->ComboBox2->setCurrentIndex(cls < 0 ? 0 : cls);
     ui->Memo1->setPlainText(s("HISTORICO"));
@@ -232,6 +238,8 @@ void TF_ContasP::loadPayForms()
 void TF_ContasP::setMode(Mode m, const QVariant& key)
 {
     mode_ = m;
+    if (m != Mode::Changing)
+        changing_.reset();
     const bool browsing = m == Mode::Browsing;
     ui->bt_inclui->setEnabled(browsing);
     ui->bt_alterar->setEnabled(browsing);
@@ -290,8 +298,12 @@ void TF_ContasP::bt_alterarClick()
     if (!Query1_->isActive() || Query1_->isEmpty())
         return;
     const int codigo = Query1_->field(QStringLiteral("CODIGO")).asInt();
-    if (!entry_.mayAlter(codigo))
+    changing_ = entry_.beginAlter(codigo);
+    if (!changing_)
         return;
+    // The boxes start from the title as the change read it: what "&Grava"
+    // writes is only what the user changes in them.
+    showRow(changing_->row());
     setMode(Mode::Changing, codigo);
     ui->Edit4->setFocus();
 }
@@ -341,7 +353,7 @@ void TF_ContasP::bt_gravaClick()
     }
     const TitleEntry e = typed();
     // A change writes the title it began on.
-    const Outcome out = mode_ == Mode::Including ? entry_.include(e) : entry_.alter(hold_.key().toInt(), e);
+    const Outcome out = mode_ == Mode::Including ? entry_.include(e) : entry_.alter(*changing_, e);
     if (out == Outcome::Refused || out == Outcome::Failed)
         return;
     setMode(Mode::Browsing);

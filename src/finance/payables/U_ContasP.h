@@ -69,6 +69,7 @@ private:
     void listAll();
     void relist(const QString& sql, const QVariantMap& params, bool toLast);
     void showTitle();
+    void showRow(const kit::db::DataSet& row);
     // Browsing ends the edit; including (no key) or changing the title `key`
     // begins it.
     void setMode(Mode m, const QVariant& key = {});
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Query1_;
     std::unique_ptr<kit::db::DataSet> items_;
+    std::unique_ptr<ledger::EditedRow> changing_;  // the title "&Alterar" began on, as read
     Mode mode_ = Mode::Browsing;
     int searchKind_ = 0;
     bool checking_ = false;

@@ -1,9 +1,11 @@
 #include "finance/payablesc/PagarEntrada.h"
 
+#include "finance/ledger/EditedRow.h"
 #include "finance/ledger/Posting.h"
 #include "finance/payables/PayablesEntry.h"
 #include "finance/payablesc/PagarActions.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "registers/pattern/History.h"
 #include "registers/suppliers/SupplierRules.h"
@@ -98,34 +100,37 @@ QString alteracaoText(const payables::Title& t)
            QStringLiteral(" - Valor R$ ") + plainAmount(t.debit) + u'.';
 }
 
-void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, const Alteracao& a)
+void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, ledger::EditedRow& conta,
+                     const Alteracao& a)
 {
-    const payables::Title t = payables::lockAsRead(tr, a.lido, false);
+    const int codigo = conta.asRead(QStringLiteral("CODIGO")).toInt();
+    const std::optional<payables::Title> t = payables::readTitle(tr, codigo, true);
+    if (!t)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     // the list refuses "Alterar" on an instalment with a payment; one paid on
     // another seat after the list was read is refused here, unchanged
-    if (t.credi > Money())
+    if (t->credi > Money())
         throw ledger::Refused(kAlterarComBaixa);
-    // a value typed here must be above zero; a stored one left as it is stays
-    if (a.valor <= Money() && a.valor != t.debit)
+    // a value typed here must be above zero; the one read left as it is stays
+    if (a.valor <= Money() && a.valor != Money::fromVariant(conta.asRead(QStringLiteral("DEBIT"))))
         throw ledger::Refused(kValorMaiorZero);
-    kit::db::execute(
-        tr,
-        QStringLiteral("update CONTASP set DTLAN = :dtlan, NUMD = :numd, COMPETENCIA = :comp, PEDIDO = :pedido, "
-                       "DATAD = :datad, PRED = :pred, DEBIT = :debit, FORPGTO = coalesce(:forpgto, FORPGTO), "
-                       "COD_FPGTO = :codf, HIST1 = :hist1, HISTORICO = :historico where CODIGO = :c"),
-        {{QStringLiteral("dtlan"), a.dtlan},
-         {QStringLiteral("numd"), a.documento.left(10)},
-         {QStringLiteral("comp"), a.competencia.left(30)},
-         {QStringLiteral("pedido"), a.pedido ? QVariant(*a.pedido) : QVariant()},
-         {QStringLiteral("datad"), a.emissao.isValid() ? QVariant(a.emissao) : QVariant()},
-         {QStringLiteral("pred"), a.vencimento},
-         {QStringLiteral("debit"), QVariant(a.valor)},
-         {QStringLiteral("forpgto"), a.formaPgto ? QVariant(a.formaPgto->descri.left(20)) : QVariant()},
-         {QStringLiteral("codf"), a.formaPgto ? QVariant(a.formaPgto->codigo) : QVariant()},
-         {QStringLiteral("hist1"), a.historico.left(50)},
-         {QStringLiteral("historico"), a.comentarios},
-         {QStringLiteral("c"), a.lido.codigo}});
-    const std::optional<payables::Title> now = payables::readTitle(tr, a.lido.codigo, false);
+    QVariantMap v{
+        {QStringLiteral("DTLAN"), a.dtlan},
+        {QStringLiteral("NUMD"), a.documento.left(10)},
+        {QStringLiteral("COMPETENCIA"), a.competencia.left(30)},
+        {QStringLiteral("PEDIDO"), a.pedido ? QVariant(*a.pedido) : QVariant()},
+        {QStringLiteral("DATAD"), a.emissao.isValid() ? QVariant(a.emissao) : QVariant()},
+        {QStringLiteral("PRED"), a.vencimento},
+        {QStringLiteral("DEBIT"), QVariant(a.valor)},
+        {QStringLiteral("COD_FPGTO"), a.formaPgto ? QVariant(a.formaPgto->codigo) : QVariant()},
+        {QStringLiteral("HIST1"), a.historico.left(50)},
+        {QStringLiteral("HISTORICO"), a.comentarios},
+    };
+    // no payment form chosen: the name stored stays
+    if (a.formaPgto)
+        v.insert(QStringLiteral("FORPGTO"), a.formaPgto->descri.left(20));
+    conta.write(v);
+    const std::optional<payables::Title> now = payables::readTitle(tr, codigo, false);
     registers::writeHistory(tr, ctx, kHistPagar, alteracaoText(*now));
 }
 

@@ -12,6 +12,10 @@
 #include <QList>
 #include <optional>
 
+namespace finance::ledger {
+class EditedRow;
+}
+
 namespace finance::payablesc {
 
 using kit::text::Money;
@@ -66,7 +70,6 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
 
 // What "Alterar" may change of an unpaid instalment.
 struct Alteracao {
-    payables::TitleAsRead lido;
     QDate dtlan;
     QString documento;
     QString competencia;
@@ -82,9 +85,12 @@ struct Alteracao {
 // "Alteração de Conta a Pagar - Número: ... - Valor R$ 100."
 QString alteracaoText(const payables::Title& t);
 
-// Locks and reads the instalment again (refused when another seat changed
-// or paid it, or when it carries a payment, or for a value not above zero),
-// writes the change and its history line.
-void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, const Alteracao& a);
+// Inside `conta.run()`: locks and reads the instalment again (refused when
+// another seat deleted or paid it, or for a value not above zero), writes
+// the boxes changed over the instalment as the dialog read it (`conta`: a
+// column another seat changed meanwhile and changed here too refuses it)
+// and the history line.
+void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, ledger::EditedRow& conta,
+                     const Alteracao& a);
 
 }  // namespace finance::payablesc

@@ -2,6 +2,7 @@
 
 #include "ui_untPagarDados.h"
 
+#include "finance/ledger/EditedRow.h"
 #include "finance/ledger/OneAction.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
@@ -68,13 +69,14 @@ TfrmPagarDados::~TfrmPagarDados() = default;
 void TfrmPagarDados::load()
 {
     kit::db::Transaction tr(ctx_.database());
-    const std::optional<payables::Title> t = payables::readTitle(tr, codigo_, false);
-    if (!t)
+    conta_ = std::make_unique<ledger::EditedRow>(ctx_.database(), QStringLiteral("CONTASP"), QStringLiteral("CODIGO"),
+                                                 codigo_);
+    if (!conta_->found())
         throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-    title_ = *t;
-    kit::db::Query q(tr, QStringLiteral("select * from CONTASP where CODIGO = :c"));
-    q.bind(QStringLiteral("c"), codigo_);
-    q.open();
+    // The boxes show the instalment as the save will compare it.
+    const kit::db::DataSet& q = conta_->row();
+    title_ = payables::titleOf(q);
+    const payables::Title* t = &title_;
     ui->edtCodigo->setText(QString::number(codigo_));
     ui->edtDataLanc->setDate(t->dtlan);
     ui->edtDocumento->setText(t->numd);
@@ -97,7 +99,6 @@ void TfrmPagarDados::load()
     const bool hasFpgto = !q.field(QStringLiteral("COD_FPGTO")).isNull();
     const int npar = q.field(QStringLiteral("NPAR")).asInt();
     const bool hasNumd = !q.field(QStringLiteral("NUMD")).isNull();
-    q.close();
 
     ui->edtFormaPgto->addItem(QString());
     kit::db::Query f(tr, QStringLiteral("select CODIGO, DESCRI from TABDESH order by DESCRI"));
@@ -141,7 +142,6 @@ void TfrmPagarDados::btnSalvarClick()
         return;
     }
     Alteracao a;
-    a.lido = payables::asRead(title_);
     a.dtlan = ui->edtDataLanc->date().isValid() ? ui->edtDataLanc->date() : title_.dtlan;
     a.documento = ui->edtDocumento->text();
     a.competencia = ui->edtCompetencia->text().trimmed();
@@ -167,7 +167,9 @@ void TfrmPagarDados::btnSalvarClick()
         a.formaPgto = formas_.at(forma);
     a.historico = ui->edtHistorico->text();
     a.comentarios = ui->edtComentario->toPlainText();
-    if (ledger::runAction(ctx_.database(), [&](kit::db::Transaction& tr) { gravarAlteracao(tr, ctx_, a); }) !=
+    // Refused (another seat changed a box changed here): the boxes stay as
+    // typed; "Cancelar" closes, and the dialog opened again reads the row.
+    if (conta_->run([&](kit::db::Transaction& tr) { gravarAlteracao(tr, ctx_, *conta_, a); }) !=
         ledger::ActionEnd::Committed)
         return;
     accept();

@@ -13,6 +13,9 @@
 namespace kit::db {
 class DataSetModel;
 }
+namespace finance::ledger {
+class EditedRow;
+}
 namespace Ui {
 class TfrmPagarDados;
 }
@@ -42,6 +45,7 @@ private:
     int codigo_;
     bool editable_;
     payables::Title title_;
+    std::unique_ptr<ledger::EditedRow> conta_;  // the instalment as read: "Salvar" writes the boxes changed
     QList<FormaPgto> formas_;
     std::unique_ptr<kit::db::DataSetModel> parcModel_;
     std::unique_ptr<kit::db::DataSetModel> centreModel_;

@@ -258,6 +258,48 @@ TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeDeletedElsewhereIsToldNotSav
     EXPECT_TRUE(f.ui->Confirmar->isEnabled());
 }
 
+// "&Alterar" on a cheque another seat changes meanwhile: "&Gravar" writes
+// only the boxes changed here, over the cheque as read. Another seat's change
+// to another column stays; one to the value changed here refuses the save,
+// keeping that seat's value and the boxes as typed.
+TEST_F(ChequeRegisterTwoSeats, AnAlterationKeepsWhatAnotherSeatChangedMeanwhile)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        bool refused;
+        const char* stored;  // VALOR/EMITENTE after "&Gravar"
+    };
+    const Case cases[] = {
+        {"another column", "update CHEQUES set EMITENTE = 'OUTRO'", false, "350/OUTRO"},
+        {"the same column", "update CHEQUES set VALOR = 320", true, "320/ANA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CHEQUES");
+        TF_Cadcheq f(nullptr, ctx);
+        f.IncluirClick();
+        type(f, "1", "500", 300);
+        f.ConfirmarClick();
+        f.AlterarClick();
+        f.ui->RealEdit2->setMoney(Money(350));
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere));
+            seat.commit();
+        }
+        if (c.refused)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+        f.ConfirmarClick();
+        EXPECT_EQ(scalar("select cast(VALOR as integer) || '/' || EMITENTE from CHEQUES").toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(f.ui->Confirmar->isEnabled(), c.refused);
+        if (c.refused)
+            EXPECT_EQ(f.ui->RealEdit2->money(), Money(350));
+    }
+}
+
 // A client code nobody has is told on leaving the box and again at
 // "&Gravar": no cheque is kept under it with the name shown before.
 TEST_F(ChequeRegisterTest, AClientCodeNobodyHasKeepsNoCheque)
@@ -617,7 +659,7 @@ TEST_F(ChequeRegisterTwoSeats, TheSameChequeSavedOnTwoSeatsIsKeptOnce)
         first.commit();
     });
     prompts->expectInformation(kDocumentoIncluido);
-    const bool saved = saveCheque(ctx, std::nullopt, c, std::nullopt);
+    const bool saved = saveCheque(ctx, nullptr, c, std::nullopt);
     seat.join();
     EXPECT_FALSE(saved);
     EXPECT_EQ(count("CHEQUES", "BANCO = '341' and DOCUMENTO = '500'"), 1);

@@ -2,6 +2,9 @@
 
 #include "finance/cheques/U_Lanchec.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/DateEdit.h"
 #include "ui_U_Lanchec.h"
 
@@ -152,6 +155,53 @@ TEST_F(OrderChequesTest, ACheckLeftWhileAlteringKeepsItsOwnValues)
     EXPECT_EQ(
         count("CHEQUES", "CODIGO = :c and DOCUMENTO = '901' and VALOR = 250 and DTVEN = '2027-01-01'", {{"c", b}}), 1);
     EXPECT_EQ(count("CHEQUES"), 3);
+}
+
+class OrderChequesTwoSeats : public OrderChequesTest {};
+
+// "&Alterar" on an order's cheque another seat changes meanwhile: "&Gravar"
+// writes only the boxes changed here, over the cheque as read. Another
+// seat's change to another column stays; one to the value changed here
+// refuses the save, keeping that seat's value and the boxes as typed.
+TEST_F(OrderChequesTwoSeats, AnAlterationKeepsWhatAnotherSeatChangedMeanwhile)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        bool refused;
+        const char* stored;  // VALOR/EMITENTE of the cheque after "&Gravar"
+    };
+    const Case cases[] = {
+        {"another column", "update CHEQUES set EMITENTE = 'OUTRO' where CODIGO = :c", false, "260/OUTRO"},
+        {"the same column", "update CHEQUES set VALOR = 270 where CODIGO = :c", true, "270/ANA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CHEQUES");
+        auto f = open();
+        f->IncluirClick();
+        prompts->expectConfirm(kConfirmaGerados, true);
+        f->ConfirmarClick();
+        f->ui->DBGrid1->setCurrentIndex(f->ui->DBGrid1->model()->index(0, 0));
+        const int a = f->list().fieldAt(0, "CODIGO").asInt();
+        f->AlterarClick();
+        f->ui->RealEdit1->setMoney(Money(260));
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere), {{"c", a}});
+            seat.commit();
+        }
+        if (c.refused)
+            prompts->expectError(kit::db::kRowChangedText);
+        f->ConfirmarClick();
+        EXPECT_EQ(scalar("select cast(VALOR as integer) || '/' || EMITENTE from CHEQUES where CODIGO = :c", {{"c", a}})
+                      .toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(f->ui->Confirmar->isEnabled(), c.refused);
+        if (c.refused)
+            EXPECT_EQ(f->ui->RealEdit1->money(), Money(260));
+    }
 }
 
 // A cheque typed by hand without its dates, or holding no date, is told

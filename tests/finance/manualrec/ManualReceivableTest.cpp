@@ -4,6 +4,7 @@
 #include "finance/manualrec/U_Lanrec.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrec.h"
@@ -142,9 +143,9 @@ TEST_F(ManualReceivableTest, ANegativeValueIsACreditAndAnUnknownClientIsRefused)
             .dtven = QDate(2026, 12, 1),
             .value = Money(-10)};
     prompts->expectInformation(kClienteNaoEncontrado);
-    EXPECT_EQ(save(ctx, std::nullopt, e), Result::Refused);
+    EXPECT_EQ(save(ctx, nullptr, e), Result::Refused);
     e.clientText = "1";
-    EXPECT_EQ(save(ctx, std::nullopt, e), Result::Saved);
+    EXPECT_EQ(save(ctx, nullptr, e), Result::Saved);
     EXPECT_EQ(count("CONTASR", "VALOR_PA = -10 and CONTABIL is null"), 1);
 }
 
@@ -287,6 +288,50 @@ TEST_F(ManualReceivableTest, MoneyReceivedByAnotherSeatWhileTypingStopsTheChange
     EXPECT_EQ(f.cadastroModo(), "2");  // the entry stays as typed
     EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300 and VALOR_PG = 300 and HIST_PGTO = '1'"), 1);
     EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+// "&Alterar" open on a row another seat changes meanwhile: "&Gravar" writes
+// only the boxes changed here, over the row as read. Another seat's change
+// to another column stays; one to the value changed here refuses the save,
+// keeping that seat's value and the boxes as typed.
+class ManualReceivableTwoSeats : public ManualReceivableTest {};
+
+TEST_F(ManualReceivableTwoSeats, AChangeKeepsWhatAnotherSeatChangedMeanwhile)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        bool refused;
+        const char* stored;  // VALOR_PA/DTVEN after "&Gravar"
+    };
+    const Case cases[] = {
+        {"another column", "update CONTASR set DTVEN = '2026-12-20'", false, "90/2026-12-20"},
+        {"the same column", "update CONTASR set VALOR_PA = 70", true, "70/2026-12-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        row(1, 0, 1, "ANA", 300);
+        TF_Lanrec f(nullptr, ctx);
+        select(f, 1);
+        f.BitBtn2Click();
+        ASSERT_EQ(f.cadastroModo(), "2");
+        f.ui->RealEdit1->setMoney(Money(90));
+        {
+            const auto other = openAnother();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QString::fromLatin1(c.elsewhere));
+            tr.commit();
+        }
+        if (c.refused)
+            prompts->expectInformation(kErroGravacao + u'\n' + kit::db::kRowChangedText);
+        f.BitBtn5Click();
+        EXPECT_EQ(scalar("select cast(VALOR_PA as integer) || '/' || DTVEN from CONTASR").toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(f.cadastroModo(), c.refused ? "2" : "");
+        if (c.refused)
+            EXPECT_EQ(f.ui->RealEdit1->money(), Money(90));
+    }
 }
 
 TEST_F(ManualReceivableTest, ABadBoxStopsTheSaveAndKeepsTheEntry)

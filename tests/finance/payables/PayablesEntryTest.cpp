@@ -7,6 +7,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
@@ -268,6 +269,53 @@ TEST_F(PayablesEntryTest, UnpaidItemsChangeInPlace)
 }
 
 class PayablesEntryTwoSeats : public PayablesEntryTest {};
+
+// "&Alterar" on a title another seat changes meanwhile: "&Grava" writes only
+// the boxes changed here, over the title as read. Another seat's change to
+// another column stays; one to the document changed here refuses the save,
+// keeping that seat's document and the boxes as typed.
+TEST_F(PayablesEntryTwoSeats, AChangeKeepsWhatAnotherSeatChangedMeanwhile)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        bool refused;
+        const char* stored;  // NUMD/DEBIT after "&Grava"
+    };
+    const Case cases[] = {
+        {"another column", "update CONTASP set DEBIT = 250", false, "NF 99/250"},
+        {"the same column", "update CONTASP set NUMD = 'NF B'", true, "NF B/100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASP");
+        const int key = title("100");
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.Query1().locate("CODIGO", key));
+        f.bt_alterarClick();
+        ASSERT_EQ(f.mode(), TF_ContasP::Mode::Changing);
+        f.ui->Edit2->setText("NF 99");
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere));
+            seat.commit();
+        }
+        prompts->expectConfirm("Confirma a gravação?", true);
+        if (c.refused)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+        f.bt_gravaClick();
+        EXPECT_EQ(scalar("select NUMD || '/' || cast(DEBIT as integer) from CONTASP").toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(f.mode(), c.refused ? TF_ContasP::Mode::Changing : TF_ContasP::Mode::Browsing);
+        if (c.refused) {
+            EXPECT_EQ(f.ui->Edit2->text(), "NF 99");
+            EXPECT_EQ(count("ARQLOG", "TEXTO containing 'ALTERAÇÃO DE CONTAS A PAGAR'"), 0);
+        }
+        exec("delete from ARQLOG");
+    }
+}
 
 // Supplier 10 (no payable names it) is being deleted on another seat, not
 // yet committed: a payable of supplier 10 written meanwhile, by the older or

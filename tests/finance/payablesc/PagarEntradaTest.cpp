@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "shell/routines/SearchChoices.h"
 
 #include "ui_untPagarDados.h"
@@ -249,6 +251,46 @@ TEST_F(PagarEntradaTwoSeats, AnInstalmentPaidElsewhereBeforeItsEditIsNotAltered)
     EXPECT_EQ(scalar("select NUMD from CONTASP where CODIGO = :k", {{"k", key}}).toString(), "NF1");
     EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :k", {{"k", key}}), Money(100));
     EXPECT_EQ(count("HISTORICO"), 0);
+}
+
+// "Dados da Conta a Pagar" open on an instalment another seat changes
+// meanwhile: "Salvar" writes only the boxes changed here, over the
+// instalment as read. Another seat's change to another column stays; one to
+// the document changed here refuses the save, keeping that seat's document
+// and the boxes as typed.
+TEST_F(PagarEntradaTwoSeats, AnEditKeepsWhatAnotherSeatChangedMeanwhile)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        bool refused;
+        const char* stored;  // NUMD/DEBIT after "Salvar"
+    };
+    const Case cases[] = {
+        {"another column", "update CONTASP set DEBIT = 250", false, "NF7/250"},
+        {"the same column", "update CONTASP set NUMD = 'NF B'", true, "NF B/100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASP");
+        exec("delete from HISTORICO");
+        const int key = title("100,00");
+        TfrmPagarDados form(ctx, key, true);
+        form.ui->edtDocumento->setText("NF7");
+        {
+            auto other = openAnother();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QString::fromLatin1(c.elsewhere));
+            tr.commit();
+        }
+        if (c.refused)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+        form.btnSalvarClick();
+        EXPECT_EQ(scalar("select NUMD || '/' || cast(DEBIT as integer) from CONTASP").toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(count("HISTORICO"), c.refused ? 0 : 1);
+        EXPECT_EQ(form.ui->edtDocumento->text(), "NF7");
+    }
 }
 
 }  // namespace

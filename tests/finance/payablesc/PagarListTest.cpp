@@ -3,6 +3,7 @@
 #include "finance/payablesc/RelPagar.h"
 #include "finance/payablesc/untPagar.h"
 
+#include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
