@@ -52,6 +52,7 @@ TF_Usuario::TF_Usuario(QWidget* parent)
     // Enter from "MASTER" goes on to the rights, never onto the button that
     // unticks them all.
     kit::ui::keepOffEnterPath(ui->BitBtn1);
+    kit::ui::keepOffEnterPath(ui->bt_cancela);
     kit::ui::onEvent(ui->DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { register_.password = t; });
 
     const std::pair<QPushButton*, int> buttons[] = {

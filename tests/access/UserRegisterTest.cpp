@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -318,6 +319,17 @@ TEST_F(UserForm, EnterPassesDesmarcarTodasAsOpcoesAndKeepsTheMastersRights)
     enterOn(next);
     EXPECT_TRUE(form->ui->CheckBox99->isChecked());
     EXPECT_TRUE(form->positionBox(2)->isChecked());
+    // Enter from the last right of a page passes "&Cancela" too.
+    auto* last = form->findChild<QCheckBox*>(QStringLiteral("CheckBox173"));
+    ASSERT_NE(last, nullptr);
+    for (QWidget* p = last->parentWidget(); p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(last))
+                    tabs->setCurrentIndex(i);
+    last->setFocus(Qt::OtherFocusReason);
+    uitest::pressEnter(last);
+    EXPECT_NE(form->focusWidget(), form->ui->bt_cancela);
 }
 
 // Ticks given to a new user and cancelled never reach the user the list

@@ -371,6 +371,16 @@ TEST_F(StockTwoSeats, AutomaticAdjustmentReadsTheStockItWrites)
     const Card again = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), tomorrow, DeliveredRule::DeliveredDeliveries);
     EXPECT_DOUBLE_EQ(again.end.physical, 8);
     EXPECT_DOUBLE_EQ(again.end.available, 8);
+
+    // A second adjustment of the same period, dated after it, reads its own
+    // first adjustment and writes nothing more.
+    prompts->expectConfirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?"), true);
+    prompts->expectInformation(QStringLiteral("Operação Concluida"));
+    form.BitBtn5Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 8);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select sum(QTDE_F) from MOVESTOQUE")).toDouble(), 2);
+    const Card third = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), tomorrow, DeliveredRule::DeliveredDeliveries);
+    EXPECT_DOUBLE_EQ(third.end.physical, 8);
 }
 
 // A card shown, then another seat sells or receives: its "Confirma" would
@@ -486,8 +496,9 @@ TEST_F(StockTwoSeats, TheAdjustmentTellsAHeldProductAndGoesOn)
 // raw material sold by pieces shows on its card.
 TEST_F(StockTest, TheCardsPeriodLinesTakeASaleByPiecesOfARawMaterial)
 {
-    sold(5, 103, "2", 1, "2", 3, 0, QDate(2024, 3, 4));  // entered by pieces
-    sold(6, 104, "2", 1, "1", 2, 0, QDate(2024, 3, 5));  // raw material with no area
+    sold(5, 103, "2", 1, "2", 3, 0, QDate(2024, 3, 4));      // entered by pieces
+    sold(6, 104, "2", 1, "1", 2, 0, QDate(2024, 3, 5));      // raw material with no area
+    sold(7, 105, "2", 1, "1", -3, -3.6, QDate(2024, 3, 6));  // a return: its area, not its pieces
     const Card card =
         buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries);
     QMap<QString, double> sales;
@@ -497,6 +508,7 @@ TEST_F(StockTest, TheCardsPeriodLinesTakeASaleByPiecesOfARawMaterial)
     EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("100")), 4.75);  // by area
     EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("103")), 3);
     EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("104")), 2);
+    EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("105")), -3.6);
 }
 
 TEST_F(StockTest, TheCardsRecomputeEndsOnTheLastProductsOpeningLine)

@@ -1,6 +1,7 @@
 // The client lines and the item lines that the model 1 O.S., its landscape
 // copy and the delivery romaneio share.
 #include "printing/serviceorders/ServiceOrderLayout.h"
+#include "operations/common/JobSite.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
 
@@ -62,7 +63,8 @@ void ServiceOrderLayout::fillClientLines(const ClientLines& l, ClientSource from
     l.endereco->caption = fromRegister ? cli("CLI_ENDERECO") : orderAddress();
     l.bairro->caption = pick("BAIRRO", "CLI_BAIRRO");
     l.cidade->caption = pick("CIDADE", "CLI_CIDADE");
-    l.cep->caption = cli("CLI_CEP");
+    // under the order's address, the job site's own postcode
+    l.cep->caption = fromRegister ? cli("CLI_CEP") : operations::jobSitePostcode(doc_.movped, doc_.cliente);
     l.uf->caption = pick("UF", "CLI_UF");
     l.cpf->caption = cli("CLI_CPF");
     l.rg->caption = cli("CLI_RG");

@@ -1,4 +1,5 @@
 #include "printing/serviceorders/ServiceOrderModel2.h"
+#include "operations/common/JobSite.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
 #include "printing/layouts/customer/Letterhead.h"
@@ -178,7 +179,7 @@ void ServiceOrderModel2::buildClientBlock()
         const auto ped = [this](const char* c) { return columnText(doc_.movped, c); };
         cliente->caption = head("CODCLI") + QStringLiteral(" - ") + head("NOMCLI");
         endereco->caption = orderAddress();
-        cep->caption = cli("CLI_CEP");
+        cep->caption = operations::jobSitePostcode(doc_.movped, doc_.cliente);  // the job site's
         celular->caption = cli("CLI_CELULAR");
         medidor->caption = ctx_.DBLookupComboBox2;
         vendedor->caption = ctx_.DBLookupComboBox1;

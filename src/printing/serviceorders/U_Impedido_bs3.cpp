@@ -1,4 +1,5 @@
 #include "printing/serviceorders/U_Impedido_bs3.h"
+#include "operations/common/JobSite.h"
 
 #include "kit/text/Format.h"
 
@@ -133,7 +134,7 @@ void TF_Impedido_bs3::buildTitle()
         endereco->caption = orderAddress();
         bairro->caption = ped("BAIRRO");
         cidade->caption = ped("CIDADE");
-        cep->caption = cli("CLI_CEP");
+        cep->caption = operations::jobSitePostcode(doc_.movped, doc_.cliente);  // the job site's
         uf->caption = ped("UF");
         telefone->caption = ped("TELEFONE");
         celular->caption = cli("CLI_CELULAR");

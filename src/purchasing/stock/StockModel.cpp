@@ -289,9 +289,10 @@ void documentLines(Transaction& tr, const QString& sql, const QVariantMap& param
     for (q.open(); !q.eof(); q.next()) {
         const QString doc = q.field("N_VENDAS").asString();
         // Any kind of item: its area when it has one, else its pieces (a raw
-        // material sold by pieces still leaves the stock).
+        // material sold by pieces still leaves the stock); a return keeps its
+        // negative area.
         const double m2 = q.field("QTDE_M2").asDouble();
-        const double qty = m2 > 0 ? m2 : q.field("QTDE").asDouble();
+        const double qty = m2 != 0 ? m2 : q.field("QTDE").asDouble();
         if (out.isEmpty() || doc != current || out.last().order != order) {
             Movement m;
             m.order = order;
@@ -487,7 +488,10 @@ Card adjustToStored(kit::db::Database& db, int user, const AutoAdjustment& a, De
     adj.nome = lock.field("DESCRICAO").asString();
     const double stored = lock.field("SALDO_M2").asDouble();
     lock.close();
-    const Card card = buildCard(tr, user, a.product, a.raw, a.from, a.to, rule);
+    // Dated after the period, the adjustment reads the card up to its own
+    // date: a second adjustment then sees the first and writes nothing twice.
+    const QDate upTo = a.data.isValid() && a.data > a.to ? a.data : a.to;
+    const Card card = buildCard(tr, user, a.product, a.raw, a.from, upTo, rule);
     adj.data = a.data;
     adj.historico = a.historico;
     adj.available = std::pair{roundHalfUp(card.end.available, 2), stored};

@@ -141,6 +141,23 @@ TEST_F(ServiceOrderLayoutsTest, ModelTwoFollowsTheSheetsPrintChoices)
     EXPECT_EQ(soTexts(print<TF_impedido_bs1>(), "hdModelo"), QStringList{"Modelo:"});
 }
 
+// Under the job site's address every sheet taken there prints the job
+// site's own postcode, the client's only when the order has none.
+TEST_F(ServiceOrderLayoutsTest, TheJobSitePrintsItsOwnPostcode)
+{
+    kitchen();
+    exec(QStringLiteral("update MOVIMENTO set CEP = '13200-000' where CODIGO = 900"));
+    const auto cepOf = [this](const Document& doc) { return soTexts(doc, "lbCep"); };
+    ctx.TIPO = QStringLiteral("2");
+    EXPECT_EQ(cepOf(print<TF_Impedido_bs2>()), QStringList{"13200-000"});
+    ctx.TIPO = QStringLiteral("1");
+    EXPECT_EQ(cepOf(print<TF_impedido_bs1>()), QStringList{"13200-000"});
+    EXPECT_EQ(cepOf(print<TF_Impedido_bs>()), QStringList{"13200-000"});
+    EXPECT_EQ(cepOf(print<TF_Impedido_bs3>()), QStringList{"13200-000"});
+    exec(QStringLiteral("update MOVIMENTO set CEP = null where CODIGO = 900"));
+    EXPECT_EQ(cepOf(print<TF_Impedido_bs>()), QStringList{"13100-000"});
+}
+
 TEST_F(ServiceOrderLayoutsTest, ReleasedItemsOnlyWhenTheSwitchAsks)
 {
     kitchen();
