@@ -149,9 +149,34 @@ const struct {
     const char* form;
     const char* why;
 } kNotRegisters[] = {
+    {"TF_Boletim", "an occurrence report of an installation"},
+    {"TF_ContasP", "a payable is a title with its instalments"},
+    {"TF_Entrada", "a stock entry is a document with its items"},
+    {"TF_Lanchec", "the cheques of one order, typed in the grid"},
+    {"TF_Lanrea", "advances are postings"},
+    {"TF_Lanrec", "receivables are postings"},
+    {"TF_Transfere", "a transfer between accounts is a posting"},
+    {"TF_Vendas", "a sales document"},
+    {"TF_Vendas_and", "a sales document"},
+    {"TF_Vendas_mod", "a sales document"},
+    {"TF_Vendas_rm", "a service order"},
+    {"TF_Vendas_rmd", "a service order"},
     {"frmCompra", "a purchase is a document with its items"},
     {"frmPagar", "a payable is a title with its instalments and settlements"},
 };
+
+// Windows that include and save rows of a table of their own, not on the
+// register pattern, that the walk does not work yet.
+const char* const kNotYetWalked[] = {"TF_Cadcheq",     "TF_Dolar",      "TF_Euro",    "TF_Medicao", "TF_Medicao_01",
+                                     "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos", "TF_Usuario"};
+
+bool isNotYetWalked(const QString& form)
+{
+    for (const char* name : kNotYetWalked)
+        if (form == QLatin1String(name))
+            return true;
+    return false;
+}
 
 bool isRecordList(const QString& form)
 {
@@ -461,6 +486,15 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                 form.findChild<QAbstractButton*>(QStringLiteral("btnEditar")) && !isRecordList(formName) &&
                 !isNoRegister(formName))
                 faults << formName + QStringLiteral(": a list with a record dialog missing from the walk");
+            // a window that includes and saves rows of its own
+            bool adds = false, saves = false;
+            for (auto* b : form.findChildren<QAbstractButton*>()) {
+                const QString t = b->text().remove(u'&').trimmed();
+                adds = adds || t == QLatin1String("Incluir") || t == QLatin1String("Novo");
+                saves = saves || t == QLatin1String("Gravar") || t == QLatin1String("Grava");
+            }
+            if (adds && saves && !isRecordList(formName) && !isNoRegister(formName) && !isNotYetWalked(formName))
+                faults << formName + QStringLiteral(": a window that includes and saves, missing from the walk");
             return;
         }
         const Register* r = entryOf(kit::ui::formName(form));
