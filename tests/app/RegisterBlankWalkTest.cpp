@@ -170,8 +170,21 @@ const struct {
 const char* const kNotYetWalked[] = {"TF_Cadcheq",     "TF_Dolar",      "TF_Euro",    "TF_Medicao", "TF_Medicao_01",
                                      "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos", "TF_Usuario"};
 
+// Windows that type a row of their table in boxes of their own.
+const struct {
+    const char* form;
+    const char* table;
+    const char* key;
+} kOwnBoxes[] = {
+    {"TF_Dolar", "DOLAR", "CODIGO"},
+    {"TF_Euro", "EURO", "CODIGO"},
+};
+
 bool isNotYetWalked(const QString& form)
 {
+    for (const auto& w : kOwnBoxes)
+        if (form == QLatin1String(w.form))
+            return true;
     for (const char* name : kNotYetWalked)
         if (form == QLatin1String(name))
             return true;
@@ -647,6 +660,59 @@ TEST_F(RegisterBlankWalkTest, EveryRecordDialogOfANewRowIsFresh)
         });
         if (afresh.isEmpty())
             faults << name + QStringLiteral(": no box read in the dialog of \"Novo\"");
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The button of the window whose caption is one of `captions`.
+QAbstractButton* captioned(QDialog& form, const QStringList& captions)
+{
+    for (auto* b : form.findChildren<QAbstractButton*>())
+        if (captions.contains(b->text().remove(u'&').trimmed()))
+            return b;
+    return nullptr;
+}
+
+TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
+{
+    apptest::EveryWindow walk(db());
+    for (const auto& w : kOwnBoxes)
+        insertFull(QLatin1String(w.table), {QLatin1String(w.key)}, {});
+    for (const auto& w : kOwnBoxes) {
+        const QString name = QLatin1String(w.form);
+        const auto click = [&](QDialog& form, const QStringList& captions) {
+            SayingYes yes;
+            SearchChoosing none;
+            Installed installed(&yes, &none);
+            QAbstractButton* b = captioned(form, captions);
+            if (!b || !b->isEnabled())
+                faults << name + QStringLiteral(": no button ") + captions.join(u'/');
+            else
+                b->click();
+            QCoreApplication::processEvents();
+        };
+        const QStringList incluir{QStringLiteral("Incluir"), QStringLiteral("Novo")};
+        const QStringList cancelar{QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
+        QMap<QString, QVariant> afresh;
+        walk.open(name, [&](const QString&, QDialog& form) {
+            click(form, incluir);
+            afresh = boxesOf(form, true);
+            click(form, cancelar);
+        });
+        walk.open(name, [&](const QString&, QDialog& form) {
+            // the row stored last is current
+            click(form, {QStringLiteral("Alterar")});
+            if (boxesOf(form, true) == afresh)
+                faults << name + QStringLiteral(": \"Alterar\" showed no row");
+            click(form, cancelar);
+            click(form, incluir);
+            const QMap<QString, QVariant> shown = boxesOf(form, true);
+            for (auto b = afresh.begin(); b != afresh.end(); ++b)
+                if (shown.value(b.key()) != b.value())
+                    faults << name + QStringLiteral(": ") + b.key() + QStringLiteral(" carried over: ") +
+                                  shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
+            click(form, cancelar);
+        });
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
