@@ -167,20 +167,24 @@ const struct {
 
 // Windows that include and save rows of a table of their own, not on the
 // register pattern, that the walk does not work yet.
-const char* const kNotYetWalked[] = {"TF_Cadcheq",     "TF_Dolar",      "TF_Euro",    "TF_Medicao", "TF_Medicao_01",
-                                     "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos", "TF_Usuario"};
+const char* const kNotYetWalked[] = {"TF_Cadcheq",     "TF_Medicao",    "TF_Medicao_01",
+                                     "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos"};
 
 // Windows that type a row of their table in boxes of their own.
 const struct {
     const char* form;
     const char* table;
     const char* key;
+    // Boxes (by the start of their name) a new row keeps on purpose from the
+    // row shown before: a new user starts with the rights last shown.
+    const char* kept = nullptr;
 } kOwnBoxes[] = {
     {"TF_Dolar", "DOLAR", "CODIGO"},
     {"TF_Euro", "EURO", "CODIGO"},
+    {"TF_Usuario", "USUARIOS", "CODIGO", "CheckBox"},
 };
 
-bool isNotYetWalked(const QString& form)
+bool isOwnBoxesOrNotYetWalked(const QString& form)
 {
     for (const auto& w : kOwnBoxes)
         if (form == QLatin1String(w.form))
@@ -506,7 +510,8 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                 adds = adds || t == QLatin1String("Incluir") || t == QLatin1String("Novo");
                 saves = saves || t == QLatin1String("Gravar") || t == QLatin1String("Grava");
             }
-            if (adds && saves && !isRecordList(formName) && !isNoRegister(formName) && !isNotYetWalked(formName))
+            if (adds && saves && !isRecordList(formName) && !isNoRegister(formName) &&
+                !isOwnBoxesOrNotYetWalked(formName))
                 faults << formName + QStringLiteral(": a window that includes and saves, missing from the walk");
             return;
         }
@@ -708,7 +713,7 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
             click(form, incluir);
             const QMap<QString, QVariant> shown = boxesOf(form, true);
             for (auto b = afresh.begin(); b != afresh.end(); ++b)
-                if (shown.value(b.key()) != b.value())
+                if (shown.value(b.key()) != b.value() && !(w.kept && b.key().startsWith(QLatin1String(w.kept))))
                     faults << name + QStringLiteral(": ") + b.key() + QStringLiteral(" carried over: ") +
                                   shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
             click(form, cancelar);
