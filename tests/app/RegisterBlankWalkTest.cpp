@@ -167,8 +167,7 @@ const struct {
 
 // Windows that include and save rows of a table of their own, not on the
 // register pattern, that the walk does not work yet.
-const char* const kNotYetWalked[] = {"TF_Cadcheq",     "TF_Medicao",    "TF_Medicao_01",
-                                     "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos"};
+const char* const kNotYetWalked[] = {"TF_Medicao", "TF_Medicao_01", "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos"};
 
 // Windows that type a row of their table in boxes of their own.
 const struct {
@@ -179,6 +178,7 @@ const struct {
     // row shown before: a new user starts with the rights last shown.
     const char* kept = nullptr;
 } kOwnBoxes[] = {
+    {"TF_Cadcheq", "CHEQUES", "CODIGO"},
     {"TF_Dolar", "DOLAR", "CODIGO"},
     {"TF_Euro", "EURO", "CODIGO"},
     {"TF_Usuario", "USUARIOS", "CODIGO", "CheckBox"},
