@@ -10,7 +10,14 @@
 // - "Excluir" of that row, then "Incluir" and "Cancelar": every box of the
 //   window shows the row now current as a move onto it shows it.
 //
-// A register window missing from the walk's table fails it.
+// The work sites register opens over the client the client register stands
+// on, and is walked over the same client each time.
+//
+// The newer lists type a row in a record dialog made afresh for each row:
+// the dialog of "Novo" after another row's dialog was typed into and left
+// shows what the dialog of a first "Novo" shows.
+//
+// A register window missing from the walk's tables fails it.
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
@@ -20,11 +27,14 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "operations/installation/U_Cpinst.h"
+#include "registers/clients/U_Cadobra.h"
+#include "registers/clients/U_Clientes.h"
 #include "registers/pattern/BoxesAsOpened.h"
 #include "registers/pattern/RegisterForm.h"
 #include "registers/pattern/SearchDialog.h"
 #include "registers/products/U_Pesqpro.h"
 #include "shell/CallerCodes.h"
+#include "shell/U_Abertura.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -37,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <functional>
 
 namespace {
 
@@ -58,6 +69,9 @@ struct Register {
     // How the window lists the searched row where no search does (leaving
     // the box that lists), before a click on it.
     void (*list)(QDialog&) = nullptr;
+    // The window opens over the client register's current client (the
+    // work sites), whose key the searched row takes in `CODCLI`.
+    bool overClient = false;
 };
 
 const QVariantMap kNone;
@@ -112,7 +126,90 @@ const Register kRegisters[] = {
      {{"DESCRICAO", "WALK"}, {"UN", "M2"}},
      {{"LINHA", "1"}, {"ORIGEM", "2"}, {"APLICACAO", "X"}},
      "RadioButton1"},
+    {"TF_Cadobra", {{"OBRA", "WALK"}}, {}, nullptr, {}, {}, nullptr, true},
 };
+
+// The lists whose rows are typed in a record dialog of their own, made for
+// each row ("Novo" / "Alterar").
+const struct {
+    const char* form;
+    const char* table;
+    const char* key;
+    QVariantMap stored;  // the row listed, whose dialog is typed into
+} kRecordLists[] = {
+    {"frmBanco", "BANCO", "BANCODIGO", {{"BANCODIGO", "900"}}},
+    {"frmCentroCusto", "CENTROCUSTO", "CCUCODIGO", {{"CCUCODIGO", kSearchedKey + 1}, {"CCUNIVEL", 1}}},
+    {"frmCentroCustoConta", "CENTROCUSTO", "CCUCODIGO", {{"CCUNIVEL", 0}}},
+    {"frmCliente", "CLIENTES", "CLI_NUMERO", {}},
+    {"frmFornecedor", "FORNECEDORES", "CODIGO", {}},
+};
+
+// Windows with "Novo" and "Alterar" that keep no register: each with why.
+const struct {
+    const char* form;
+    const char* why;
+} kNotRegisters[] = {
+    {"TF_Boletim", "an occurrence report of an installation"},
+    {"TF_ContasP", "a payable is a title with its instalments"},
+    {"TF_Entrada", "a stock entry is a document with its items"},
+    {"TF_Lanchec", "the cheques of one order, typed in the grid"},
+    {"TF_Lanrea", "advances are postings"},
+    {"TF_Lanrec", "receivables are postings"},
+    {"TF_Transfere", "a transfer between accounts is a posting"},
+    {"TF_Vendas", "a sales document"},
+    {"TF_Vendas_and", "a sales document"},
+    {"TF_Vendas_mod", "a sales document"},
+    {"TF_Vendas_rm", "a service order"},
+    {"TF_Vendas_rmd", "a service order"},
+    {"frmCompra", "a purchase is a document with its items"},
+    {"frmPagar", "a payable is a title with its instalments and settlements"},
+};
+
+// Windows that include and save rows of a table of their own, not on the
+// register pattern, that the walk does not work yet.
+const char* const kNotYetWalked[] = {"TF_Medicao", "TF_Medicao_01", "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos"};
+
+// Windows that type a row of their table in boxes of their own.
+const struct {
+    const char* form;
+    const char* table;
+    const char* key;
+    // Boxes (by the start of their name) a new row keeps on purpose from the
+    // row shown before: a new user starts with the rights last shown.
+    const char* kept = nullptr;
+} kOwnBoxes[] = {
+    {"TF_Cadcheq", "CHEQUES", "CODIGO"},
+    {"TF_Dolar", "DOLAR", "CODIGO"},
+    {"TF_Euro", "EURO", "CODIGO"},
+    {"TF_Usuario", "USUARIOS", "CODIGO", "CheckBox"},
+};
+
+bool isOwnBoxesOrNotYetWalked(const QString& form)
+{
+    for (const auto& w : kOwnBoxes)
+        if (form == QLatin1String(w.form))
+            return true;
+    for (const char* name : kNotYetWalked)
+        if (form == QLatin1String(name))
+            return true;
+    return false;
+}
+
+bool isRecordList(const QString& form)
+{
+    for (const auto& list : kRecordLists)
+        if (form == QLatin1String(list.form))
+            return true;
+    return false;
+}
+
+bool isNoRegister(const QString& form)
+{
+    for (const auto& w : kNotRegisters)
+        if (form == QLatin1String(w.form))
+            return true;
+    return false;
+}
 
 const Register* entryOf(const QString& form)
 {
@@ -186,14 +283,15 @@ struct Installed {
     kit::ui::ModalHandler* modals;
 };
 
-// Every box of the window a user reads, by name, but the boxes bound to
-// columns ("DB..."), which the data link shows (and the list-style registers
-// blank on purpose after a delete: their grid shows the rows).
-QMap<QString, QVariant> boxesOf(QDialog& form)
+// Every box of the window a user reads, by name, but (unless `bound`) the
+// boxes bound to columns ("DB..."), which the data link shows (and the
+// list-style registers blank on purpose after a delete: their grid shows the
+// rows).
+QMap<QString, QVariant> boxesOf(QDialog& form, bool bound = false)
 {
     QMap<QString, QVariant> out;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("DB")) ||
+        if (w->objectName().isEmpty() || (!bound && w->objectName().startsWith(QLatin1String("DB"))) ||
             qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
@@ -201,6 +299,45 @@ QMap<QString, QVariant> boxesOf(QDialog& form)
             out.insert(w->objectName(), registers::BoxesAsOpened::valueOf(w));
     }
     return out;
+}
+
+// A record dialog shown: `act` works it, then it is left as its close box
+// leaves it.
+class RecordDialog : public kit::ui::ModalHandler {
+public:
+    int exec(QDialog& form) override
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        if (act)
+            act(form);
+        act = nullptr;
+        form.reject();
+        QCoreApplication::processEvents();
+        return QDialog::Rejected;
+    }
+    std::function<void(QDialog&)> act;
+};
+
+// Every box of a record dialog given a value no new row starts with.
+void typeIntoEveryBox(QDialog& form)
+{
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isEnabled() || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+            e->setText(QStringLiteral("WALKCARRIED"));
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && !p->isReadOnly())
+            p->setPlainText(QStringLiteral("WALKCARRIED"));
+        else if (auto* t = qobject_cast<QTextEdit*>(w); t && !t->isReadOnly())
+            t->setPlainText(QStringLiteral("WALKCARRIED"));
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(!c->isChecked());
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && c->count() > 1)
+            c->setCurrentIndex(c->currentIndex() == 0 ? 1 : 0);
+        else if (auto* r = qobject_cast<QRadioButton*>(w); r && !r->isChecked())
+            r->setChecked(true);
+    }
 }
 
 class RegisterBlankWalkTest : public testsupport::DbTest {
@@ -333,10 +470,51 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
         QVariant saved;
     };
     QMap<QString, Fresh> fresh;
-    walk.visit([&](const QString& name, QDialog& form) {
-        auto* reg = dynamic_cast<RegisterForm*>(&form);
-        if (!reg)
+    // The work sites open over the client register standing on the first
+    // client it lists, the same client each time.
+    QVariant siteClient;
+    const auto openRegister = [&](const QString& name, const apptest::EveryWindow::Check& check) {
+        const Register* r = entryOf(name);
+        if (!r || !r->overClient) {
+            walk.open(name, check);
             return;
+        }
+        walk.openWith(
+            name,
+            [&] {
+                const registers::Context ctx = registers::currentContext();
+                registers::TF_Clientes clients(&walk.mainWindow(), ctx);
+                clients.show();
+                QCoreApplication::processEvents();
+                if (siteClient.isNull())
+                    siteClient = clients.query().value(QStringLiteral("CLI_NUMERO"));
+                else
+                    clients.query().locate(QStringLiteral("CLI_NUMERO"), siteClient);
+                registers::TF_Cadobra sites(clients.query(), &walk.mainWindow(), ctx);
+                kit::ui::execModal(sites);
+            },
+            check);
+    };
+    const apptest::EveryWindow::Check first = [&](const QString& name, QDialog& form) {
+        auto* reg = dynamic_cast<RegisterForm*>(&form);
+        if (!reg) {
+            const QString formName = kit::ui::formName(form);
+            if (form.findChild<QAbstractButton*>(QStringLiteral("btnAdicionar")) &&
+                form.findChild<QAbstractButton*>(QStringLiteral("btnEditar")) && !isRecordList(formName) &&
+                !isNoRegister(formName))
+                faults << formName + QStringLiteral(": a list with a record dialog missing from the walk");
+            // a window that includes and saves rows of its own
+            bool adds = false, saves = false;
+            for (auto* b : form.findChildren<QAbstractButton*>()) {
+                const QString t = b->text().remove(u'&').trimmed();
+                adds = adds || t == QLatin1String("Incluir") || t == QLatin1String("Novo");
+                saves = saves || t == QLatin1String("Gravar") || t == QLatin1String("Grava");
+            }
+            if (adds && saves && !isRecordList(formName) && !isNoRegister(formName) &&
+                !isOwnBoxesOrNotYetWalked(formName))
+                faults << formName + QStringLiteral(": a window that includes and saves, missing from the walk");
+            return;
+        }
         const Register* r = entryOf(kit::ui::formName(form));
         if (!r) {
             faults << kit::ui::formName(form) + QStringLiteral(": a register window missing from the walk");
@@ -344,15 +522,23 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
         }
         const auto& spec = reg->core().spec();
         fresh.insert(name, {spec.table, spec.keyFields.value(0), include(*reg, *r, QStringLiteral("afresh"))});
-    });
-    for (auto it = fresh.begin(); it != fresh.end(); ++it)
-        insertFull(it->table, {it->key}, entryOf(it.key())->searched);
+    };
+    walk.visit(first);
+    for (const Register& r : kRegisters)
+        if (r.overClient)
+            openRegister(QLatin1String(r.form), first);
+    for (auto it = fresh.begin(); it != fresh.end(); ++it) {
+        QVariantMap searched = entryOf(it.key())->searched;
+        if (entryOf(it.key())->overClient)
+            searched.insert(QStringLiteral("CODCLI"), siteClient);
+        insertFull(it->table, {it->key}, searched);
+    }
 
     for (auto it = fresh.begin(); it != fresh.end(); ++it) {
         if (it->saved.isNull())
             continue;
         const Register& r = *entryOf(it.key());
-        walk.open(it.key(), [&](const QString& name, QDialog& form) {
+        openRegister(it.key(), [&](const QString& name, QDialog& form) {
             auto& reg = dynamic_cast<RegisterForm&>(form);
             {
                 SayingYes yes;
@@ -427,9 +613,113 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
             showsCurrent(reg.buttons().inclui, reg.buttons().cancela, QStringLiteral("\"Incluir\", \"Cancelar\""));
         });
     }
+    // The registers only a command of another window opens are in the walk
+    // too.
+    walk.visitDialogsOfCommands([&](const QString&, QDialog& form) {
+        const QString formName = kit::ui::formName(form);
+        if (dynamic_cast<RegisterForm*>(&form) && !entryOf(formName))
+            faults << formName + QStringLiteral(": a register window missing from the walk");
+    });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     for (const Register& r : kRegisters)
         EXPECT_TRUE(fresh.contains(QLatin1String(r.form))) << "not found among the windows: " << r.form;
+}
+
+TEST_F(RegisterBlankWalkTest, EveryRecordDialogOfANewRowIsFresh)
+{
+    apptest::EveryWindow walk(db());
+    for (const auto& list : kRecordLists)
+        insertFull(QLatin1String(list.table), {QLatin1String(list.key)}, list.stored);
+    for (const auto& list : kRecordLists) {
+        const QString name = QLatin1String(list.form);
+        const auto click = [&](QDialog& form, const char* button, const std::function<void(QDialog&)>& act) {
+            SayingYes yes;
+            RecordDialog dialog;
+            dialog.act = act;
+            Installed installed(&yes, &dialog);
+            auto* b = form.findChild<QAbstractButton*>(QLatin1String(button));
+            if (b && b->isEnabled())
+                b->click();
+            QCoreApplication::processEvents();
+            if (dialog.act)
+                faults << name + u' ' + QLatin1String(button) + QStringLiteral(" opened no record dialog ") +
+                              yes.shown.join(u'|');
+        };
+        QMap<QString, QVariant> afresh;
+        walk.open(name, [&](const QString&, QDialog& form) {
+            click(form, "btnAdicionar", [&](QDialog& d) { afresh = boxesOf(d, true); });
+        });
+        walk.open(name, [&](const QString&, QDialog& form) {
+            click(form, "btnEditar", [&](QDialog& d) {
+                if (boxesOf(d, true) == afresh)
+                    faults << name + QStringLiteral(": the dialog of \"Alterar\" showed no row");
+                typeIntoEveryBox(d);
+            });
+            click(form, "btnAdicionar", [&](QDialog& d) {
+                const QMap<QString, QVariant> shown = boxesOf(d, true);
+                for (auto b = afresh.begin(); b != afresh.end(); ++b)
+                    if (shown.value(b.key()) != b.value())
+                        faults << name + QStringLiteral(": ") + b.key() + QStringLiteral(" carried over: ") +
+                                      shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
+            });
+        });
+        if (afresh.isEmpty())
+            faults << name + QStringLiteral(": no box read in the dialog of \"Novo\"");
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The button of the window whose caption is one of `captions`.
+QAbstractButton* captioned(QDialog& form, const QStringList& captions)
+{
+    for (auto* b : form.findChildren<QAbstractButton*>())
+        if (captions.contains(b->text().remove(u'&').trimmed()))
+            return b;
+    return nullptr;
+}
+
+TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
+{
+    apptest::EveryWindow walk(db());
+    for (const auto& w : kOwnBoxes)
+        insertFull(QLatin1String(w.table), {QLatin1String(w.key)}, {});
+    for (const auto& w : kOwnBoxes) {
+        const QString name = QLatin1String(w.form);
+        const auto click = [&](QDialog& form, const QStringList& captions) {
+            SayingYes yes;
+            SearchChoosing none;
+            Installed installed(&yes, &none);
+            QAbstractButton* b = captioned(form, captions);
+            if (!b || !b->isEnabled())
+                faults << name + QStringLiteral(": no button ") + captions.join(u'/');
+            else
+                b->click();
+            QCoreApplication::processEvents();
+        };
+        const QStringList incluir{QStringLiteral("Incluir"), QStringLiteral("Novo")};
+        const QStringList cancelar{QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
+        QMap<QString, QVariant> afresh;
+        walk.open(name, [&](const QString&, QDialog& form) {
+            click(form, incluir);
+            afresh = boxesOf(form, true);
+            click(form, cancelar);
+        });
+        walk.open(name, [&](const QString&, QDialog& form) {
+            // the row stored last is current
+            click(form, {QStringLiteral("Alterar")});
+            if (boxesOf(form, true) == afresh)
+                faults << name + QStringLiteral(": \"Alterar\" showed no row");
+            click(form, cancelar);
+            click(form, incluir);
+            const QMap<QString, QVariant> shown = boxesOf(form, true);
+            for (auto b = afresh.begin(); b != afresh.end(); ++b)
+                if (shown.value(b.key()) != b.value() && !(w.kept && b.key().startsWith(QLatin1String(w.kept))))
+                    faults << name + QStringLiteral(": ") + b.key() + QStringLiteral(" carried over: ") +
+                                  shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
+            click(form, cancelar);
+        });
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 }  // namespace
