@@ -1,7 +1,7 @@
 // The client lines and the item lines that the model 1 O.S., its landscape
 // copy and the delivery romaneio share.
-#include "printing/serviceorders/ServiceOrderLayout.h"
 #include "operations/common/JobSite.h"
+#include "printing/serviceorders/ServiceOrderLayout.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
 

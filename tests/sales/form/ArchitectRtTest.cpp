@@ -237,12 +237,6 @@ TEST_F(ArchitectRtTest, CancellingAnAlterationKeepsTheStoredArchitects)
 {
     switches({30}, {61, 86});
     insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "XAVIER"}});
-// "+" on a stored document writes no share of it before its save: once the
-// edit is cancelled its RT stays split as stored.
-TEST_F(ArchitectRtTest, AShareGivenOnACancelledEditStaysOutOfTheDocument)
-{
-    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
-    switches({30}, {61, 86});
     TF_Vendas& f = open();
     startNew();
     include(kGranito);
@@ -299,21 +293,6 @@ TEST_F(ArchitectRtTest, AShareGivenOnACancelledEditStaysOutOfTheDocument)
     f.ui->BitBtn2->click();
     EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
     EXPECT_EQ(architects(), QString());
-    f.BitBtn64Click();
-    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
-    f.ui->BitBtn2->click();
-    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
-    ASSERT_EQ(count("RTPED", "where C_VENDA = :c", c), 1);
-
-    f.BitBtn4Click();
-    f.BitBtn63Click();
-    addArchitect(f, "BRUNO", 2);
-    f.BitBtn64Click();
-    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
-    f.BitBtn7Click();
-    EXPECT_EQ(count("RTPED", "where C_VENDA = :c", c), 1);
-    EXPECT_EQ(count("RTPED", "where C_VENDA = :c and ARQUITETO = 'BRUNO'", c), 0);
 }
 
 // "-" in the RT panel: a share numbered for another document stays.
@@ -473,6 +452,37 @@ TEST_F(ArchitectRtTwoSeats, AnRtRowGoneDuringTheQuestionRemovesNoNeighbour)
     f.SpeedButton20Click();
     EXPECT_EQ(count("RTPED", "where ARQUITETO = 'BRUNO'"), 1);
     EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
+}
+
+// "+" on a stored document writes no share of it before its save: once the
+// edit is cancelled its RT stays split as stored.
+TEST_F(ArchitectRtTest, AShareGivenOnACancelledEditStaysOutOfTheDocument)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    switches({30}, {61, 86});
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 3);
+    f.BitBtn64Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    ASSERT_EQ(count("RTPED", "where C_VENDA = :c", c), 1);
+
+    f.BitBtn4Click();
+    f.BitBtn63Click();
+    addArchitect(f, "BRUNO", 2);
+    f.BitBtn64Click();
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    EXPECT_EQ(count("RTPED", "where C_VENDA = :c", c), 1);
+    EXPECT_EQ(count("RTPED", "where C_VENDA = :c and ARQUITETO = 'BRUNO'", c), 0);
 }
 
 }  // namespace

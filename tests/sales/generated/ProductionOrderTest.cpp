@@ -150,10 +150,6 @@ TEST_F(ProductionOrderTest, TheDeliveryListTakesOnlyTheMarkedItemsAndMarksThem)
 // production order 2 never repeats the kitchen, and a kitchen item marked by
 // any other road is refused with nothing written.
 TEST_F(ProductionOrderTest, AnItemAlreadyInProductionIsNeverSentAgain)
-// An item already in a production order ("G") is never marked again: "Marcar
-// Todos" marks only the others and a double click leaves it as it is, so the
-// next production order holds none of the first one's items.
-TEST_F(ProductionOrderTest, AnItemInProductionIsNeverMarkedAgain)
 {
     TF_Vendas& f = loadedOrder("2");
     GerarRomaneiodeEntrega1Click(f);
@@ -191,17 +187,6 @@ TEST_F(ProductionOrderTest, AnItemInProductionIsNeverMarkedAgain)
     ASSERT_TRUE(generateProductionOrder(f));
     const int second = scalar("select CODIGO from MOVENTREGA where N_VENDA = 50 and SEQUENCIA = 2").toInt();
     EXPECT_EQ(productionItems(second), (QStringList{"3", "4"}));
-
-    consult(QStringLiteral("50"));
-    GerarRomaneiodeEntrega1Click(f);
-    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
-    BitBtn29Click(f);
-    markItems(f, {1});
-    EXPECT_EQ(scratchColumn("X_MOVITEMP", "coalesce(TIPO_ITEM, '')", "I_VENDAS"),
-              (QStringList{"G", "G", "X", "X", "X"}));
-    ASSERT_TRUE(generateProductionOrder(f));
-    const int second = scalar("select max(CODIGO) from MOVENTREGA where N_VENDA = 50").toInt();
-    EXPECT_EQ(productionItems(second), (QStringList{"3", "4", "5"}));
 }
 
 TEST_F(ProductionOrderTest, MovingThroughTheDeliveryListWithTheKeysShowsTheRoomToMark)
@@ -468,4 +453,26 @@ TEST_F(ProductionOrderTest, TheOrderEndsWithItsProductionOrder)
     EXPECT_FALSE(storedDocumentOnScreen(f.QY_MOVIMENTO, f.ui->Edit1->text()));
     EXPECT_FALSE(f.documentScope().storedShown());
     EXPECT_TRUE(f.QY_MOVIMENTO.isEmpty());
+}
+
+// An item already in a production order ("G") is never marked again: "Marcar
+// Todos" marks only the others and a double click leaves it as it is, so the
+// next production order holds none of the first one's items.
+TEST_F(ProductionOrderTest, AnItemInProductionIsNeverMarkedAgain)
+{
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    ASSERT_TRUE(generateProductionOrder(f));
+
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    BitBtn29Click(f);
+    markItems(f, {1});
+    EXPECT_EQ(scratchColumn("X_MOVITEMP", "coalesce(TIPO_ITEM, '')", "I_VENDAS"),
+              (QStringList{"G", "G", "X", "X", "X"}));
+    ASSERT_TRUE(generateProductionOrder(f));
+    const int second = scalar("select max(CODIGO) from MOVENTREGA where N_VENDA = 50").toInt();
+    EXPECT_EQ(productionItems(second), (QStringList{"3", "4", "5"}));
 }

@@ -307,10 +307,6 @@ TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
 TEST_F(ItemToolsFormTest, AfterTheUndoNoLineStaysAboveItsKeptPrice)
 {
     switches({}, {15});
-// A room copied while the budget is majorated keeps the prices before the
-// majoration with its copies: "Desfazer" brings both rooms back to them.
-TEST_F(ItemToolsFormTest, ARoomCopiedInAMajoratedBudgetComesBackWithTheUndo)
-{
     sales::TF_Vendas& f = loaded();
     sales::VendasPriceTools& t = *sales::priceToolsOf(f);
     trigger("MarjorarOramento1");
@@ -330,43 +326,6 @@ TEST_F(ItemToolsFormTest, ARoomCopiedInAMajoratedBudgetComesBackWithTheUndo)
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
     prompts->expectInformation(sales::kOrcamentoMajorado);
     trigger("LanarcomValorNegativo1");
-    f.ui->CheckBox17->setChecked(false);
-    trigger("CopiarAmbiente1");
-    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
-    copy.ui->Edit21->setText(QStringLiteral("COZINHA"));
-    copy.Edit21Exit();
-    copy.ui->Edit22->setText(QStringLiteral("COPA"));
-    copy.Edit22Exit();
-    copy.BitBtn14Click();
-    ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and AMBIENTE = 'COPA'"), 1);
-
-    trigger("MarjorarOramento1");
-    prompts->expectInformation(sales::kOperacaoConcluida);
-    t.BitBtn33Click();
-    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
-    EXPECT_DOUBLE_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 33.33);
-    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 343.30);
-    EXPECT_DOUBLE_EQ(scalar("select TOTAL_PRAZO from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 10);
-}
-
-// A credit line copied from a raised item would keep the raised price past
-// "Desfazer": a majorated document takes no negative entry, as it takes no
-// line discount; once undone it takes one again.
-TEST_F(ItemToolsFormTest, AMajoratedDocumentTakesNoNegativeEntry)
-{
-    switches({}, {15});
-    sales::TF_Vendas& f = loaded();
-    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
-    trigger("MarjorarOramento1");
-    t.CheckBox36->setChecked(true);
-    t.RealEdit30->setValue(10);
-    prompts->expectInformation(sales::kOperacaoConcluida);
-    t.BitBtn33Click();
-
-    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
-    prompts->expectInformation(sales::kOrcamentoMajorado);
-    trigger("LanarcomValorNegativo1");
-    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
     EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
 
     trigger("MarjorarOramento1");
@@ -377,10 +336,6 @@ TEST_F(ItemToolsFormTest, AMajoratedDocumentTakesNoNegativeEntry)
                      "PRECO_UNIT, TOTAL_VISTA from X_MOVITEMP where USUARIO = 7 and LINHA = '1' order by AMBIENTE)")
                   .toString(),
               QStringLiteral("COPA 33.33 343.30, COZINHA 33.33 343.30"));
-    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
-    trigger("LanarcomValorNegativo1");
-    EXPECT_EQ(f.ui->RealEdit1->value(), -1.0);
-    EXPECT_EQ(f.ui->RealEdit5->value(), 33.33);
 }
 
 TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
@@ -1590,4 +1545,65 @@ TEST_F(ItemToolsFormTest, ThePlanChoicesEndWithTheDocument)
         EXPECT_FALSE(f.ui->CheckBox44->isChecked());
         EXPECT_FALSE(f.ui->CheckBox45->isChecked());
     }
+}
+
+// A room copied while the budget is majorated keeps the prices before the
+// majoration with its copies: "Desfazer" brings both rooms back to them.
+TEST_F(ItemToolsFormTest, ARoomCopiedInAMajoratedBudgetComesBackWithTheUndo)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+
+    f.ui->CheckBox17->setChecked(false);
+    trigger("CopiarAmbiente1");
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    copy.ui->Edit21->setText(QStringLiteral("COZINHA"));
+    copy.Edit21Exit();
+    copy.ui->Edit22->setText(QStringLiteral("COPA"));
+    copy.Edit22Exit();
+    copy.BitBtn14Click();
+    ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and AMBIENTE = 'COPA'"), 1);
+
+    trigger("MarjorarOramento1");
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+    EXPECT_DOUBLE_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 33.33);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 343.30);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_PRAZO from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 10);
+}
+
+// A credit line copied from a raised item would keep the raised price past
+// "Desfazer": a majorated document takes no negative entry, as it takes no
+// line discount; once undone it takes one again.
+TEST_F(ItemToolsFormTest, AMajoratedDocumentTakesNoNegativeEntry)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    prompts->expectInformation(sales::kOrcamentoMajorado);
+    trigger("LanarcomValorNegativo1");
+    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
+    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+
+    trigger("MarjorarOramento1");
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    trigger("LanarcomValorNegativo1");
+    EXPECT_EQ(f.ui->RealEdit1->value(), -1.0);
+    EXPECT_EQ(f.ui->RealEdit5->value(), 33.33);
 }
