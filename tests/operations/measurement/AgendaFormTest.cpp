@@ -365,10 +365,12 @@ TEST_F(AgendaDeletedTwoSeats, AnAlterationOfABookingDeletedElsewhereIsNotTakenFo
     EXPECT_EQ(f.Edit1->text(), "BIA");
 }
 
+using AgendaChangedTwoSeats = AgendaFormTest;
+
 // Another seat changes the booking while it is being altered here: "Gravar"
 // writes only what was changed here, over what that seat stored; a box both
 // changed is refused, the alteration kept as typed.
-TEST_F(AgendaDeletedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSave)
+TEST_F(AgendaChangedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSave)
 {
     const struct {
         const char* what;
@@ -411,7 +413,7 @@ TEST_F(AgendaDeletedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSa
 // The measurer a booking names may no longer be in the list of measurers (a
 // name changed since): choosing one in the alteration is compared with what
 // the booking stores, and saved.
-TEST_F(AgendaDeletedTwoSeats, AMeasurerChosenOverANameNoLongerListedIsSaved)
+TEST_F(AgendaChangedTwoSeats, AMeasurerChosenOverANameNoLongerListedIsSaved)
 {
     insertRow("FUNCIONARIOS", {{"CODIGO", 4}, {"NOME", "PEDRO"}, {"SETOR", "6"}, {"DTADM", QDate(2020, 1, 1)}});
     book(1, day, 7, "ANA");
