@@ -189,7 +189,7 @@ QVariantMap typedColumns(const BookingInput& in)
 }
 
 SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                      const BookingInput& in, bool checkLimit, const BookingInput* asRead)
+                      const BookingInput& in, bool checkLimit, const BookingInput* asRead, const QVariantMap& stored)
 {
     SaveOutcome out;
     Transaction tr(db);
@@ -219,8 +219,9 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
             tr, QStringLiteral("update ") + table + QStringLiteral(" set CODIGO = CODIGO where CODIGO = :KEY"),
             {{QStringLiteral("KEY"), *code}});
         // Only the boxes changed since the alteration began are written, each
-        // over the value it showed then: what another seat saved meanwhile in
-        // the other boxes stays, and a box both changed is refused.
+        // over the value stored when it began: what another seat saved
+        // meanwhile in the other boxes stays, and a box both changed is
+        // refused.
         const QVariantMap was = asRead ? typedColumns(*asRead) : QVariantMap();
         QStringList sets, asShown;
         for (const QString& c : cols) {
@@ -228,15 +229,9 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
             if (typed && asRead && was.value(c) == p.value(c))
                 continue;
             sets << c + QStringLiteral(" = :") + c;
-            if (!typed || !asRead)
-                continue;
-            const QString old = QStringLiteral("o_") + c;
-            if (p.value(c).metaType().id() == QMetaType::QString) {
-                asShown << QStringLiteral("coalesce(%1, '') = :%2").arg(c, old);
-                p.insert(old, was.value(c).toString());
-            } else {
-                asShown << QStringLiteral("%1 is not distinct from :%2").arg(c, old);
-                p.insert(old, was.value(c));
+            if (typed && stored.contains(c)) {
+                asShown << QStringLiteral("%1 is not distinct from :o_%1").arg(c);
+                p.insert(QStringLiteral("o_") + c, stored.value(c));
             }
         }
         asShown.prepend(QStringLiteral("CODIGO = :KEY"));
@@ -266,12 +261,12 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
 }  // namespace
 
 SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                        const BookingInput& in, bool checkLimit, const BookingInput* asRead)
+                        const BookingInput& in, bool checkLimit, const BookingInput* asRead, const QVariantMap& stored)
 {
     SaveOutcome out;
     for (int attempt = 1;; ++attempt) {
         try {
-            out = writeOnce(db, a, ctx, code, in, checkLimit, asRead);
+            out = writeOnce(db, a, ctx, code, in, checkLimit, asRead, stored);
             break;
         } catch (const kit::db::DbError& e) {
             if (!e.isLockConflict() || attempt >= kSaveAttempts)

@@ -98,11 +98,13 @@ struct SaveOutcome {
 // user over the limit gets nothing written (saved = false). Then the audit
 // line of the day, in its own transaction. Throws kit::db::DbError when the
 // database refuses the booking (nothing written then). An alteration gives
-// `asRead`, the booking as its boxes showed it when the alteration began:
-// only the boxes changed since are written, and a box another seat changed
-// meanwhile refuses the save (RowChangedError, kRowChangedText).
+// `asRead`, the booking as its boxes showed it when the alteration began,
+// and `stored`, its row as read then (column -> value): only the boxes
+// changed since are written, and a column another seat changed meanwhile
+// refuses the save (RowChangedError, kRowChangedText).
 SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                        const BookingInput& in, bool checkLimit, const BookingInput* asRead = nullptr);
+                        const BookingInput& in, bool checkLimit, const BookingInput* asRead = nullptr,
+                        const QVariantMap& stored = {});
 
 // The audit line of a saved booking.
 QString auditAction(int code, const QString& client, const QDate& today);

@@ -480,10 +480,13 @@ void AgendaForm::startEntry(const QString& mode)
     // The booking as its boxes show it now: the save writes what changes
     // from here on, over what another seat may store meanwhile.
     asRead_.reset();
+    storedRow_.clear();
     if (mode == QLatin1String("2") && code) {
         asRead_ = input();
         asRead_->dtanot = MaskEdit1->date();
         asRead_->dtmarc = MaskEdit2->date();
+        for (const QString& f : Qy_Agmed->fieldNames())
+            storedRow_.insert(f.toUpper(), Qy_Agmed->value(f));
     }
     setFieldsEnabled(true);
     BitBtn4->setEnabled(true);
@@ -564,7 +567,7 @@ void AgendaForm::BitBtn5Click()
     if (!kit::ui::writeOrTell(
             [&] {
                 out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value(),
-                                  code && asRead_ ? &*asRead_ : nullptr);
+                                  code && asRead_ ? &*asRead_ : nullptr, storedRow_);
             },
             kSaveError))
         return;

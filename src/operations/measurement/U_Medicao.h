@@ -150,6 +150,7 @@ private:
     // date strip and the other buttons wait for "Gravar" or "Cancelar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao")};
     std::optional<BookingInput> asRead_;  // the booking "Alterar" began on, as shown
+    QVariantMap storedRow_;               // ... and as stored then
 };
 
 class TF_Medicao : public AgendaForm {

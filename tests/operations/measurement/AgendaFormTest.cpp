@@ -500,10 +500,12 @@ TEST_F(AgendaDeletedTwoSeats, AnAlterationOfABookingDeletedElsewhereIsNotTakenFo
     EXPECT_EQ(f.Edit1->text(), "BIA");
 }
 
+using AgendaChangedTwoSeats = AgendaFormTest;
+
 // Another seat changes the booking while it is being altered here: "Gravar"
 // writes only what was changed here, over what that seat stored; a box both
 // changed is refused, the alteration kept as typed.
-TEST_F(AgendaDeletedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSave)
+TEST_F(AgendaChangedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSave)
 {
     const struct {
         const char* what;
@@ -541,6 +543,27 @@ TEST_F(AgendaDeletedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSa
         EXPECT_EQ(f.editMode(), c.refused ? "2" : "");
         EXPECT_EQ(f.Edit1->text(), "BIA");
     }
+}
+
+// The measurer a booking names may no longer be in the list of measurers (a
+// name changed since): choosing one in the alteration is compared with what
+// the booking stores, and saved.
+TEST_F(AgendaChangedTwoSeats, AMeasurerChosenOverANameNoLongerListedIsSaved)
+{
+    insertRow("FUNCIONARIOS", {{"CODIGO", 4}, {"NOME", "PEDRO"}, {"SETOR", "6"}, {"DTADM", QDate(2020, 1, 1)}});
+    book(1, day, 7, "ANA");
+    exec(QStringLiteral("update ORDMED set CODMED = 9, NOMEDI = 'JOAO VELHO' where CODIGO = 1"));
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.BitBtn3Click();
+    ASSERT_EQ(f.Dbl1->currentIndex(), -1);
+    f.Dbl1->setCurrentIndex(f.Dbl1->findText("PEDRO"));
+    f.MaskEdit1->setDate(day);
+    testsupport::ScriptedPromptsGuard prompts;
+    f.BitBtn5Click();
+    EXPECT_EQ(scalar(QStringLiteral("select CODMED || '-' || NOMEDI from ORDMED")).toString(), "4-PEDRO");
+    EXPECT_EQ(f.editMode(), "");
 }
 
 // A booking another seat holds, in each agenda: "Gravar" and "Excluir" tell
