@@ -9,6 +9,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Keys.h"
 #include "registers/pattern/SearchDialog.h"
 #include "sales/discount/ReleasePassword.h"
 #include "shell/FormRegistry.h"
@@ -154,6 +155,24 @@ TEST_F(CommissionPaymentTest, ASellerIsPaidFromAnAccountWithReceivedCheques)
     EXPECT_EQ(f.ui->DBLookupComboBox1->currentIndex(), -1);
     EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
     EXPECT_TRUE(f.picks().isEmpty());
+}
+
+// Enter from "Diferença:" passes "&Limpar", so a second Enter cannot clear the
+// marked cheques.
+TEST_F(CommissionPaymentTest, EnterFromTheDifferencePassesLimpar)
+{
+    const int c1 = cheque(1, "000111", 100);
+    TF_Pgvende f(nullptr, ctx);
+    uitest::showActive(&f);
+    fill(f, "5", "150,00");
+    f.ui->CheckBox3->click();
+    ASSERT_TRUE(f.Qy_Cheques().locate("CODIGO", c1));
+    f.EvDBGrid3D2DblClick();
+    ASSERT_EQ(f.ui->RealEdit4->money(), Money(100));
+    f.ui->RealEdit5->setFocus(Qt::OtherFocusReason);
+    uitest::pressEnter(f.ui->RealEdit5);
+    EXPECT_NE(f.focusWidget(), f.ui->BitBtn6);
+    EXPECT_EQ(f.ui->RealEdit4->money(), Money(100));
 }
 
 TEST_F(CommissionPaymentTest, AnArchitectsPaymentNamesHimInTheSecondHistory)

@@ -6,6 +6,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/OnExit.h"
 #include "ui_U_Pgvende.h"
 
@@ -49,6 +50,8 @@ TF_Pgvende::TF_Pgvende(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->MaskEdit6, this, [this] { MaskEdit6Exit(); });
     kit::ui::onEvent(ui->EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D2DblClick(); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
+    // "&Limpar" unmarks every cheque: Enter from "Diferença:" goes on past it.
+    kit::ui::keepOffEnterPath(ui->BitBtn6);
 }
 
 TF_Pgvende::~TF_Pgvende() = default;
