@@ -268,13 +268,15 @@ void TF_Impevenda::buildClosingBlock()
         s.vencimento = label(QRBand5, QStringLiteral("lbVenc") + n, QRectF(x + 25, y, 44, 11), {}, s7);
         s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 69, y, 40, 11), {}, s7);
         s.valor->alignment = Qt::AlignRight;
-        s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
+        // From just past the value to the column's end, wide enough for a
+        // word such as "BANCARIO" whole: a name breaks only at its spaces.
+        s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 110, y, 39, 11), {}, narrow);
         // Short of the slot beside it, and all 7 points: the slot's size is
         // fixed, so a long name goes on to the next lines of its column
         // rather than printing smaller, moving down the slots under it.
         s.fpgto->overflow = TextControl::Overflow::Cut;
         s.fpgto->smallestPoints = 7;
-        s.fpgto->cell = QRectF(x, 41, i < 6 ? 149 : 148, 72);
+        s.fpgto->cell = QRectF(x, 41, 149, 72);
     }
 
     capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),

@@ -53,6 +53,22 @@ TEST_F(ImpevendaTest, TwelveInstalmentsFillTheSlotsInTwoColumns)
     EXPECT_FALSE(printed(doc, "lbResumo1"));
 }
 
+// A payment form of two words in a slot breaks between them, never inside one.
+TEST_F(ImpevendaTest, ASlotsPaymentFormBreaksAtItsSpace)
+{
+    ctx.formasPgto = {{"1", "BOLETO BANCARIO"}};
+    for (int i = 1; i <= 12; ++i)
+        instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 90, "BOLETO BANCARIO");
+    const Document doc = print();
+    for (const char* name : {"lbFpgto1", "lbFpgto7"}) {
+        SCOPED_TRACE(name);
+        const QStringList texts = textsOf(doc, QString::fromLatin1(name));
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts.front() == QStringLiteral("BOLETO\nBANCARIO") || texts.front() == "BOLETO BANCARIO")
+            << texts.front().toStdString();
+    }
+}
+
 // A payment form's name as long as its register keeps it prints whole
 // within its cell, on as many lines as it takes: in a slot, short of the
 // instalment beside it in the right column, moving down the slots under it;
