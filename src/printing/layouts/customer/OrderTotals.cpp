@@ -393,8 +393,14 @@ void OrderTotals::fillInstalments(bool paymentShown)
                 venc.isValid() ? kit::text::formatDate(venc) : QString();
             f_.controlAs<Label>(QStringLiteral("QV%1").arg(k))->caption =
                 fmt(kTotalsMaskTwo, row.value(QStringLiteral("VALOR")).toDouble());
-            f_.controlAs<Label>(QStringLiteral("FP%1").arg(k, 2, 10, QLatin1Char('0')))->caption =
-                memoText(row.value(QStringLiteral("FPGTO")));
+            auto* fp = f_.controlAs<Label>(QStringLiteral("FP%1").arg(k, 2, 10, QLatin1Char('0')));
+            fp->caption = memoText(row.value(QStringLiteral("FPGTO")));
+            // A long name goes on to the next lines of its column, breaking
+            // at its spaces, and moves down the slots under it.
+            const QRectF first = f_.controlAs<Label>(QStringLiteral("QN%1").arg(k <= 6 ? 1 : 7))->rect;
+            fp->overflow = TextControl::Overflow::Cut;
+            fp->smallestPoints = fp->font.pointSizeF();
+            fp->cell = QRectF(first.left(), first.top(), fp->rect.right() - first.left(), 6 * first.height());
         }
         return;
     }

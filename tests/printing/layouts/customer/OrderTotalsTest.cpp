@@ -1,6 +1,7 @@
 // The closing band of the order layouts: the twelve slots or the summary of
 // a longer plan, the payment form of a cash sale and of the down payment,
 // the totals, the delivery period and who signs.
+#include "../PageInk.h"
 #include "CustomerFixture.h"
 
 #include "printing/layouts/customer/OrderTotals.h"
@@ -37,6 +38,26 @@ protected:
     static constexpr Member kPlans[] = {Member::ImOrder, Member::BrenolOrder, Member::QrtOrder, Member::VsnOrder,
                                         Member::Lum};
 };
+
+// A slot's two-word payment form is never split inside a word.
+TEST_F(OrderTotalsTest, ASlotsPaymentFormIsNeverSplitInsideAWord)
+{
+    for (int i = 1; i <= 12; ++i)
+        instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 90, "BOLETO BANCARIO");
+    for (Member m : kPlans) {
+        const Document doc = print(m);
+        EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{}) << memberName(m);
+        for (const char* name : {"FP01", "FP07"}) {
+            SCOPED_TRACE(std::string(memberName(m)) + " " + name);
+            const auto items = doc.pages[0].itemsNamed(QString::fromLatin1(name));
+            ASSERT_EQ(items.size(), 1);
+            EXPECT_TRUE(items.front()->text == QStringLiteral("BOLETO\nBANCARIO") ||
+                        items.front()->text == QStringLiteral("BOLETO BANCARIO"))
+                << items.front()->text.toStdString();
+            EXPECT_FALSE(items.front()->clip);
+        }
+    }
+}
 
 TEST_F(OrderTotalsTest, NoInstalmentsOneOrTwelve)
 {
