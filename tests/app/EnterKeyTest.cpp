@@ -233,6 +233,7 @@ const NeverOnEnter kNeverOnEnter[] = {
     {"TF_PlconD", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
     {"TF_PlconDG", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
     {"TF_PlconR", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
+    {"TF_Pgvende", "CheckBox3", "RealEdit5", "BitBtn6", "Enter from \"Diferença:\" goes on, past \"&Limpar\""},
 };
 
 TEST_F(EveryWindowTest, EnterNeverLandsOnAButtonThatThrowsTheEntryAway)
