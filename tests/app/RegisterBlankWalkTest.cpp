@@ -21,18 +21,22 @@
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
+#include "finance/receipts/U_Pesqrec.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "operations/installation/U_Cpinst.h"
+#include "operations/measurement/U_Medicao.h"
 #include "registers/clients/U_Cadobra.h"
 #include "registers/clients/U_Clientes.h"
 #include "registers/pattern/BoxesAsOpened.h"
 #include "registers/pattern/RegisterForm.h"
 #include "registers/pattern/SearchDialog.h"
 #include "registers/products/U_Pesqpro.h"
+#include "sales/consult/ConsultContext.h"
 #include "shell/CallerCodes.h"
 #include "shell/U_Abertura.h"
 
@@ -48,6 +52,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -165,9 +170,14 @@ const struct {
     {"frmPagar", "a payable is a title with its instalments and settlements"},
 };
 
-// Windows that include and save rows of a table of their own, not on the
-// register pattern, that the walk does not work yet.
-const char* const kNotYetWalked[] = {"TF_Medicao", "TF_Medicao_01", "TF_Medicaor_01", "TF_Pendencias", "TF_Recibos"};
+// The agenda with a daily limit lists the bookings of the day typed.
+void listToday(QDialog& form)
+{
+    auto& agenda = static_cast<operations::measurement::AgendaForm&>(form);
+    agenda.MaskEdit4->setDate(QDate::currentDate());
+    agenda.MaskEdit4Exit();
+    QCoreApplication::processEvents();
+}
 
 // Windows that type a row of their table in boxes of their own.
 const struct {
@@ -177,20 +187,47 @@ const struct {
     // Boxes (by the start of their name) a new row keeps on purpose from the
     // row shown before: a new user starts with the rights last shown.
     const char* kept = nullptr;
+    // The columns the window lists the stored row by (the agenda's day, the
+    // order consulted).
+    QVariantMap stored = {};
+    // The button that shows the stored row: "Alterar", or the window's
+    // search where it has no "Alterar".
+    const char* shows = "Alterar";
+    // The window lists the rows of the order the consultation stands on.
+    bool consulted = false;
+    // How the window lists the stored row, where opening it does not.
+    void (*list)(QDialog&) = nullptr;
 } kOwnBoxes[] = {
     {"TF_Cadcheq", "CHEQUES", "CODIGO"},
     {"TF_Dolar", "DOLAR", "CODIGO"},
     {"TF_Euro", "EURO", "CODIGO"},
     {"TF_Usuario", "USUARIOS", "CODIGO", "CheckBox"},
+    // the measurement agendas open on today's bookings
+    {"TF_Medicao",
+     "ORDMED",
+     "CODIGO",
+     nullptr,
+     {{"DTMARC", QDateTime(QDate::currentDate(), QTime(0, 0))}},
+     "Alterar",
+     false,
+     listToday},
+    {"TF_Medicao_01", "ORDMED", "CODIGO", nullptr, {{"DTMARC", QDateTime(QDate::currentDate(), QTime(0, 0))}}},
+    {"TF_Medicaor_01",
+     "ORDMEDR",
+     "CODIGO",
+     nullptr,
+     {{"DTMARC", QDateTime(QDate::currentDate(), QTime(0, 0))}},
+     "Alterar",
+     false,
+     listToday},
+    {"TF_Pendencias", "PENDENCIAS", "CODIGO", nullptr, {{"PEDIDO", kSearchedKey}}, "Alterar", true},
+    {"TF_Recibos", "RECIBO", "NUMERO", nullptr, {}, "Pesquisar"},
 };
 
-bool isOwnBoxesOrNotYetWalked(const QString& form)
+bool isOwnBoxes(const QString& form)
 {
     for (const auto& w : kOwnBoxes)
         if (form == QLatin1String(w.form))
-            return true;
-    for (const char* name : kNotYetWalked)
-        if (form == QLatin1String(name))
             return true;
     return false;
 }
@@ -263,6 +300,8 @@ public:
             }
         } else if (auto* p = qobject_cast<registers::TF_Pesqpro*>(&form)) {
             p->search().list().locate(QStringLiteral("CODIGO"), kSearchedKey);
+        } else if (auto* r = qobject_cast<finance::receipts::TF_Pesqrec*>(&form)) {
+            r->Qy_Recibo().locate(QStringLiteral("NUMERO"), kSearchedKey);
         }
         form.close();
         return QDialog::Rejected;
@@ -510,8 +549,7 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                 adds = adds || t == QLatin1String("Incluir") || t == QLatin1String("Novo");
                 saves = saves || t == QLatin1String("Gravar") || t == QLatin1String("Grava");
             }
-            if (adds && saves && !isRecordList(formName) && !isNoRegister(formName) &&
-                !isOwnBoxesOrNotYetWalked(formName))
+            if (adds && saves && !isRecordList(formName) && !isNoRegister(formName) && !isOwnBoxes(formName))
                 faults << formName + QStringLiteral(": a window that includes and saves, missing from the walk");
             return;
         }
@@ -669,22 +707,42 @@ TEST_F(RegisterBlankWalkTest, EveryRecordDialogOfANewRowIsFresh)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// The button of the window whose caption is one of `captions`.
+// The button of the window whose caption is one of `captions`: the one a
+// user can click, where a hidden panel has a button of the same caption.
 QAbstractButton* captioned(QDialog& form, const QStringList& captions)
 {
+    QAbstractButton* found = nullptr;
     for (auto* b : form.findChildren<QAbstractButton*>())
-        if (captions.contains(b->text().remove(u'&').trimmed()))
-            return b;
-    return nullptr;
+        if (captions.contains(b->text().remove(u'&').trimmed()) && (!found || b->isVisible()))
+            found = b;
+    return found;
 }
 
 TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
 {
     apptest::EveryWindow walk(db());
+    // the two agendas of bookings share one table and its row
+    QStringList tables;
     for (const auto& w : kOwnBoxes)
-        insertFull(QLatin1String(w.table), {QLatin1String(w.key)}, {});
+        if (!tables.contains(QLatin1String(w.table))) {
+            tables << QLatin1String(w.table);
+            insertFull(QLatin1String(w.table), {QLatin1String(w.key)}, w.stored);
+        }
+    {
+        // the day's booking leaves room for another under the agendas' limit
+        kit::db::Transaction tr(db());
+        kit::db::execute(tr, QStringLiteral("update PARAM set LIM_MED = 20, LIM_MEDR = 20"));
+        tr.commit();
+    }
     for (const auto& w : kOwnBoxes) {
         const QString name = QLatin1String(w.form);
+        // the order consulted, whose rows the window lists
+        std::optional<sales::consult::Consultation> consulted;
+        if (w.consulted) {
+            consulted.emplace();
+            consulted->row = sales::consult::ConsultRow{kSearchedKey, "2", "WALK", "1", {}, {}, QDate(2026, 1, 5)};
+        }
+        sales::consult::setCurrentConsultation(consulted);
         const auto click = [&](QDialog& form, const QStringList& captions) {
             SayingYes yes;
             SearchChoosing none;
@@ -698,18 +756,24 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
         };
         const QStringList incluir{QStringLiteral("Incluir"), QStringLiteral("Novo")};
         const QStringList cancelar{QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
+        const QStringList shows{QLatin1String(w.shows)};
         QMap<QString, QVariant> afresh;
         walk.open(name, [&](const QString&, QDialog& form) {
+            if (w.list)
+                w.list(form);
             click(form, incluir);
             afresh = boxesOf(form, true);
             click(form, cancelar);
         });
         walk.open(name, [&](const QString&, QDialog& form) {
-            // the row stored last is current
-            click(form, {QStringLiteral("Alterar")});
+            if (w.list)
+                w.list(form);
+            // the row stored last is current, or the search finds it
+            click(form, shows);
             if (boxesOf(form, true) == afresh)
-                faults << name + QStringLiteral(": \"Alterar\" showed no row");
-            click(form, cancelar);
+                faults << name + QStringLiteral(": \"") + shows.join(u'/') + QStringLiteral("\" showed no row");
+            if (QAbstractButton* c = captioned(form, cancelar); c && c->isEnabled())
+                click(form, cancelar);
             click(form, incluir);
             const QMap<QString, QVariant> shown = boxesOf(form, true);
             for (auto b = afresh.begin(); b != afresh.end(); ++b)
@@ -718,6 +782,7 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
                                   shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
             click(form, cancelar);
         });
+        sales::consult::setCurrentConsultation(std::nullopt);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

@@ -38,9 +38,11 @@ TF_Recibos::TF_Recibos(QWidget* parent, const registers::Context& ctx)
     const auto company =
         kit::report::queryRows(*tr_, QStringLiteral("select first 1 NOME1, CNPJ from EMPRESA order by CODIGO"));
     if (!company.isEmpty()) {
-        ui->Edit5->setText(company.first().value(QStringLiteral("NOME1")).toString());
-        ui->Edit6->setText(company.first().value(QStringLiteral("CNPJ")).toString());
+        issuer_ = company.first().value(QStringLiteral("NOME1")).toString();
+        issuerDoc_ = company.first().value(QStringLiteral("CNPJ")).toString();
     }
+    ui->Edit5->setText(issuer_);
+    ui->Edit6->setText(issuerDoc_);
     Qy_Recibo_->open();
     ui->MaskEdit1->setDate(QDate::currentDate());
     kit::ui::installArrowNavigation(this);
@@ -93,9 +95,12 @@ void TF_Recibos::clearBoxes()
     ui->Edit1->clear();
     ui->Edit2->clear();
     ui->RealEdit1->setMoney(Money());
-    for (QLabel* l : {ui->Label4, ui->Label5, ui->Label9, ui->Label10})
+    for (QLabel* l : {ui->Label4, ui->Label5, ui->Label9, ui->Label10, ui->Label11})
         l->clear();
     ui->Memo1->clear();
+    // a new receipt is issued by the company, whoever issued the one shown
+    ui->Edit5->setText(issuer_);
+    ui->Edit6->setText(issuerDoc_);
     ui->MaskEdit1->setDate(QDate::currentDate());
 }
 

@@ -58,7 +58,8 @@ private:
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Recibo_;
-    std::optional<int> shown_;  // the receipt found or saved that the boxes show
+    std::optional<int> shown_;    // the receipt found or saved that the boxes show
+    QString issuer_, issuerDoc_;  // the company issuing a new receipt, as read at opening
     // A new receipt is typed: "Pesquisar", which would load another, is off.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Recibos")};
     kit::ui::FormGlobalBinding<TF_Recibos> global_{F_Recibos, this};

@@ -474,9 +474,11 @@ void AgendaForm::BitBtn3Click()
 void AgendaForm::startEntry(const QString& mode)
 {
     const std::optional<int> code = shown_;
+    // The mode first: the date box the hold turns off may hold the focus, and
+    // leaving it must not list the day again over the boxes just opened.
+    mode_ = mode;
     hold_.begin(mode == QLatin1String("2") && code ? QVariant(*code) : QVariant(),
                 {EvDBGrid3D1, BitBtn1, BitBtn2, BitBtn3, BitBtn8, MaskEdit4, DBGrid2});
-    mode_ = mode;
     // The booking as its boxes show it now: the save writes what changes
     // from here on, over what another seat may store meanwhile.
     asRead_.reset();
