@@ -57,6 +57,17 @@ void UserRegister::loadCurrent()
     boxes.load(Query1.field(QStringLiteral("LIBERA")).asString(), Query1.field(QStringLiteral("MASTER")).asString());
 }
 
+void UserRegister::showCurrent()
+{
+    // A load runs the box rules against what was shown before, so the ticks
+    // of the row just cancelled or deleted could leave "Acesso ao Dashboard"
+    // or the master set over the user now current. Loaded again, the boxes
+    // show that user as a further click on the row would, and an "&Alterar"
+    // there saves the user's own rights.
+    loadCurrent();
+    loadCurrent();
+}
+
 void UserRegister::Manutencao(int tag)
 {
     switch (tag) {
@@ -103,7 +114,7 @@ void UserRegister::excluir()
             kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes);
     });
     // the boxes show the user the list stands on now
-    loadCurrent();
+    showCurrent();
 }
 
 void UserRegister::cancela()
@@ -116,7 +127,7 @@ void UserRegister::cancela()
     password.clear();
     // The boxes show the user the list stands on again: ticks abandoned here
     // would otherwise be saved into that user at the next "&Alterar".
-    loadCurrent();
+    showCurrent();
 }
 
 void UserRegister::grava()

@@ -43,6 +43,8 @@ public:
     // Loads the current row into the boxes (opening, a delete, and the grid's
     // click, focus and key release); the boxes' rules run as they change.
     void loadCurrent();
+    // The user now current after a cancel or a delete, whatever was shown.
+    void showCurrent();
 
     bool boxesEnabled() const { return boxesEnabled_; }
     // The password typed in the register (not yet saved).

@@ -362,6 +362,34 @@ TEST_F(UserForm, ACancelledEditLeavesNoTicksBehindAndNaoKeepsTheBoxesLive)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from USUARIOS")).toInt(), 2);
 }
 
+// After a new user is cancelled, the name and every tick show the user the
+// list then stands on, as a click on that row shows it.
+TEST_F(UserForm, ACancelledNewUserLeavesTheBoxesShowingTheRowNowCurrent)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    admin::UserRegister& r = form->rules();
+    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00001"));
+    Q_EMIT form->ui->DBGrid1->clicked(form->ui->DBGrid1->model()->index(r.Query1.recNo(), 1));
+    form->ui->bt_inclui->click();
+    form->ui->DBEdit1->setText(QStringLiteral("CARLA"));
+    form->positionBox(5)->click();
+    form->ui->bt_cancela->click();
+    ASSERT_FALSE(r.Query1.isEditing());
+
+    const auto shown = [&] {
+        QStringList s{form->ui->DBEdit1->text(), form->ui->CheckBox99->isChecked() ? QStringLiteral("M") : QString()};
+        for (const admin::RightBox& b : admin::rightBoxes())
+            if (form->positionBox(b.position)->isChecked())
+                s << QString::number(b.position);
+        return s;
+    };
+    const QStringList afterCancel = shown();
+    Q_EMIT form->ui->DBGrid1->clicked(form->ui->DBGrid1->model()->index(r.Query1.recNo(), 1));
+    EXPECT_EQ(afterCancel, shown());
+    EXPECT_EQ(form->ui->DBEdit1->text(), r.Query1.field(QStringLiteral("NOME")).asString());
+}
+
 TEST_F(UserForm, TheCloseBoxWhileEditingAsksAsCancelaDoes)
 {
     testsupport::ScriptedPromptsGuard prompts;
