@@ -197,10 +197,13 @@ const struct {
     bool consulted = false;
     // How the window lists the stored row, where opening it does not.
     void (*list)(QDialog&) = nullptr;
+    // The boxes hold a row only while it is typed: a save or a cancel
+    // empties them and the list alone shows the rows.
+    bool typingOnly = false;
 } kOwnBoxes[] = {
     {"TF_Cadcheq", "CHEQUES", "CODIGO"},
-    {"TF_Dolar", "DOLAR", "CODIGO"},
-    {"TF_Euro", "EURO", "CODIGO"},
+    {"TF_Dolar", "DOLAR", "CODIGO", nullptr, {}, "Alterar", false, nullptr, true},
+    {"TF_Euro", "EURO", "CODIGO", nullptr, {}, "Alterar", false, nullptr, true},
     {"TF_Usuario", "USUARIOS", "CODIGO", "CheckBox"},
     // the measurement agendas open on today's bookings
     {"TF_Medicao",
@@ -221,7 +224,7 @@ const struct {
      false,
      listToday},
     {"TF_Pendencias", "PENDENCIAS", "CODIGO", nullptr, {{"PEDIDO", kSearchedKey}}, "Alterar", true},
-    {"TF_Recibos", "RECIBO", "NUMERO", nullptr, {}, "Pesquisar"},
+    {"TF_Recibos", "RECIBO", "NUMERO", nullptr, {}, "Pesquisar", false, nullptr, true},
 };
 
 bool isOwnBoxes(const QString& form)
@@ -758,6 +761,13 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
         const QStringList cancelar{QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
         const QStringList shows{QLatin1String(w.shows)};
         QMap<QString, QVariant> afresh;
+        const auto expectShowing = [&](const QString& when, const QMap<QString, QVariant>& shown,
+                                       const QMap<QString, QVariant>& row) {
+            for (auto b = row.begin(); b != row.end(); ++b)
+                if (shown.value(b.key()) != b.value())
+                    faults << when + QStringLiteral(": ") + b.key() + QStringLiteral(" shows ") +
+                                  shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
+        };
         walk.open(name, [&](const QString&, QDialog& form) {
             if (w.list)
                 w.list(form);
@@ -781,6 +791,26 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
                     faults << name + QStringLiteral(": ") + b.key() + QStringLiteral(" carried over: ") +
                                   shown.value(b.key()).toString() + QStringLiteral(" for ") + b.value().toString();
             click(form, cancelar);
+            if (w.typingOnly)
+                return;
+            // the cancelled row gone, the boxes show the row now current as
+            // showing it afresh does
+            const QMap<QString, QVariant> afterCancel = boxesOf(form, true);
+            click(form, shows);
+            expectShowing(name + QStringLiteral(" after \"Cancelar\""), afterCancel, boxesOf(form, true));
+            if (QAbstractButton* c = captioned(form, cancelar); c && c->isEnabled())
+                click(form, cancelar);
+            // a row deleted, the boxes show the row now current
+            if (QAbstractButton* e = captioned(form, {QStringLiteral("Excluir")}); e && e->isEnabled()) {
+                click(form, {QStringLiteral("Excluir")});
+                const QMap<QString, QVariant> afterDelete = boxesOf(form, true);
+                if (QAbstractButton* s = captioned(form, shows); s && s->isEnabled()) {
+                    click(form, shows);
+                    expectShowing(name + QStringLiteral(" after \"Excluir\""), afterDelete, boxesOf(form, true));
+                    if (QAbstractButton* c = captioned(form, cancelar); c && c->isEnabled())
+                        click(form, cancelar);
+                }
+            }
         });
         sales::consult::setCurrentConsultation(std::nullopt);
     }
