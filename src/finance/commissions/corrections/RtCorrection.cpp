@@ -29,6 +29,20 @@ QVariant midnight(const QDate& d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
 }
 
+// An RT row takes its instalment's payment: date, amount, state, due date.
+const QString kRtPayment = QStringLiteral(
+    "update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, HIST_PGTO = :hist, "
+    "DATA_VENCIMENTO = :ven where CODIGO = :c");
+
+QVariantMap rtPayment(const receivables::Instalment& i, int rtRow)
+{
+    return {{QStringLiteral("pgto"), midnight(i.dtpgto)},
+            {QStringLiteral("pg"), i.valorPg},
+            {QStringLiteral("hist"), i.histPgto},
+            {QStringLiteral("ven"), midnight(i.dtven)},
+            {QStringLiteral("c"), rtRow}};
+}
+
 }  // namespace
 
 int correctRtRows(kit::db::Transaction& tr, int order)
@@ -46,15 +60,10 @@ int correctRtRows(kit::db::Transaction& tr, int order)
         const std::optional<receivables::Instalment> i = receivables::readInstalment(tr, codigo);
         if (!i)
             continue;
+        // The rows were read just above in this transaction: one another seat
+        // removed since has nothing left to correct, and the count says so.
         for (int rt : receivables::commissionRows(tr, *i, false).rt)
-            n += kit::db::execute(tr,
-                                  QStringLiteral("update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, "
-                                                 "HIST_PGTO = :hist, DATA_VENCIMENTO = :ven where CODIGO = :c"),
-                                  {{QStringLiteral("pgto"), midnight(i->dtpgto)},
-                                   {QStringLiteral("pg"), i->valorPg},
-                                   {QStringLiteral("hist"), i->histPgto},
-                                   {QStringLiteral("ven"), midnight(i->dtven)},
-                                   {QStringLiteral("c"), rt}});
+            n += kit::db::execute(tr, kRtPayment, rtPayment(*i, rt));
     }
     return n;
 }
@@ -64,14 +73,7 @@ void correctPickedRtRow(kit::db::Transaction& tr, int instalment, int rtRow)
     const std::optional<receivables::Instalment> i = receivables::readInstalment(tr, instalment);
     if (!i)
         throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-    kit::db::updateOne(tr,
-                       QStringLiteral("update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, HIST_PGTO = :hist, "
-                                      "DATA_VENCIMENTO = :ven where CODIGO = :c"),
-                       {{QStringLiteral("pgto"), midnight(i->dtpgto)},
-                        {QStringLiteral("pg"), i->valorPg},
-                        {QStringLiteral("hist"), i->histPgto},
-                        {QStringLiteral("ven"), midnight(i->dtven)},
-                        {QStringLiteral("c"), rtRow}});
+    kit::db::updateOne(tr, kRtPayment, rtPayment(*i, rtRow));
 }
 
 }  // namespace finance::commissions
