@@ -137,26 +137,11 @@ void TF_Lanchec::loadEdits()
 {
     if (!cadastroModo_.isEmpty() || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
         return;
-    auto s = [&](const char* f) { return Qy_Cheques_->field(QLatin1String(f)).asString(); };
-    ui->Edit4->setText(s("BANCO"));
-    ui->Edit2->setText(s("N_BANCO"));
-    ui->Edit5->setText(s("AGENCIA"));
-    ui->Edit6->setText(s("CONTA"));
-    ui->Edit3->setText(s("EMITENTE"));
-    ui->Edit7->setText(s("DOCUMENTO"));
-    ui->MaskEdit1->setDate(Qy_Cheques_->field(QStringLiteral("DATA")).asDate());
-    ui->MaskEdit2->setDate(Qy_Cheques_->field(QStringLiteral("DTVEN")).asDate());
-    ui->RealEdit1->setMoney(Qy_Cheques_->field(QStringLiteral("VALOR")).money());
+    showCheque(*Qy_Cheques_);
 }
 
-void TF_Lanchec::alterCheque(const QVariant& codigo)
+void TF_Lanchec::showCheque(const kit::db::DataSet& row)
 {
-    changing_ = std::make_unique<ledger::EditedRow>(*tr_, QStringLiteral("CHEQUES"), QStringLiteral("CODIGO"), codigo);
-    if (!changing_->found()) {
-        loadEdits();
-        return;
-    }
-    const kit::db::DataSet& row = changing_->row();
     auto s = [&](const char* f) { return row.field(QLatin1String(f)).asString(); };
     ui->Edit4->setText(s("BANCO"));
     ui->Edit2->setText(s("N_BANCO"));
@@ -167,6 +152,17 @@ void TF_Lanchec::alterCheque(const QVariant& codigo)
     ui->MaskEdit1->setDate(row.field(QStringLiteral("DATA")).asDate());
     ui->MaskEdit2->setDate(row.field(QStringLiteral("DTVEN")).asDate());
     ui->RealEdit1->setMoney(row.field(QStringLiteral("VALOR")).money());
+}
+
+void TF_Lanchec::alterCheque(const QVariant& codigo)
+{
+    changing_ = std::make_unique<ledger::EditedRow>(*tr_, QStringLiteral("CHEQUES"), QStringLiteral("CODIGO"), codigo);
+    if (!changing_->found()) {
+        loadEdits();
+        return;
+    }
+    // The boxes show the cheque as this edit read it: what "&Gravar" compares.
+    showCheque(changing_->row());
 }
 
 void TF_Lanchec::rowReached()

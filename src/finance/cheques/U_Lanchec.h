@@ -59,6 +59,7 @@ private:
     void reload();
     void browsing(bool pending);
     void loadEdits();
+    void showCheque(const kit::db::DataSet& row);
     // The cheque `codigo` becomes the one altered: read in the pending work
     // as the boxes then show it; "&Gravar" writes only what is changed in
     // them.
