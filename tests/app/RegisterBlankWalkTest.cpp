@@ -802,6 +802,7 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
                 click(form, cancelar);
             // a row deleted, the boxes show the row now current
             if (QAbstractButton* e = captioned(form, {QStringLiteral("Excluir")}); e && e->isEnabled()) {
+                const QMap<QString, QVariant> beforeDelete = boxesOf(form, true);
                 click(form, {QStringLiteral("Excluir")});
                 const QMap<QString, QVariant> afterDelete = boxesOf(form, true);
                 if (QAbstractButton* s = captioned(form, shows); s && s->isEnabled()) {
@@ -809,6 +810,13 @@ TEST_F(RegisterBlankWalkTest, EveryWindowTypingARowInItsOwnBoxesStartsItBlank)
                     expectShowing(name + QStringLiteral(" after \"Excluir\""), afterDelete, boxesOf(form, true));
                     if (QAbstractButton* c = captioned(form, cancelar); c && c->isEnabled())
                         click(form, cancelar);
+                } else {
+                    // the list emptied: no box keeps what the deleted row
+                    // held and a new row would not
+                    for (auto b = beforeDelete.begin(); b != beforeDelete.end(); ++b)
+                        if (b.value() != afresh.value(b.key()) && afterDelete.value(b.key()) == b.value())
+                            faults << name + QStringLiteral(" after \"Excluir\" emptied the list: ") + b.key() +
+                                          QStringLiteral(" keeps ") + b.value().toString();
                 }
             }
         });

@@ -321,6 +321,12 @@ void AgendaForm::showBooking()
 {
     const kit::db::DataSet& q = *Qy_Agmed;
     if (!q.isActive() || q.isEmpty()) {
+        // A day left without bookings (a date chosen, the last one deleted)
+        // keeps nothing of the booking shown before.
+        {
+            const QScopedValueRollback<bool> showing(showing_, true);
+            forgetShownExtras();
+        }
         clearFields();
         return;
     }
@@ -351,6 +357,21 @@ void AgendaForm::showBooking()
     given_ = {};
     shown_ = q.field(QStringLiteral("CODIGO")).asInt();
     shownOwner_ = q.field(QStringLiteral("CODUSU")).value();
+}
+
+// The marketing, order number and architect the user gave while browsing
+// (a picker, a choice) stay for the next new booking; what they show only
+// because the booking current then holds it goes with that booking.
+void AgendaForm::forgetShownExtras()
+{
+    if (!given_.nomcol)
+        Edit13->clear();
+    if (!given_.orcped)
+        Edit14->clear();
+    if (!given_.arquiteto) {
+        DBLookupComboBox1->setCurrentIndex(-1);
+        Label19->clear();
+    }
 }
 
 void AgendaForm::clearFields()
@@ -442,19 +463,9 @@ void AgendaForm::BitBtn1Click()
         if (!checkLimit(LimitStage::Incluir))
             return;
     }
-    // The marketing, order number and architect the user gave while browsing
-    // (a picker, a choice) go into the new booking; what they show only
-    // because the booking current then holds it does not.
-    if (shown_) {
-        if (!given_.nomcol)
-            Edit13->clear();
-        if (!given_.orcped)
-            Edit14->clear();
-        if (!given_.arquiteto) {
-            DBLookupComboBox1->setCurrentIndex(-1);
-            Label19->clear();
-        }
-    }
+    // Nothing of the booking shown goes into the new one.
+    if (shown_)
+        forgetShownExtras();
     clearFields();
     MaskEdit1->setDate(QDate::currentDate());
     if (!v_.limited)
@@ -612,6 +623,10 @@ void AgendaForm::BitBtn2Click()
     openBookings();
     if (!Qy_Agmed->isEmpty())
         Qy_Agmed->moveTo(std::min(row, Qy_Agmed->recordCount() - 1));
+    // The day's count, which the limit of the next booking reads, drops at
+    // once rather than at the timer's next tick.
+    if (Edit15)
+        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
     showBooking();
     browseButtons();
 }

@@ -118,6 +118,7 @@ private:
     void loadLists();
     void openBookings();
     void showBooking();
+    void forgetShownExtras();
     void clearFields();
     void setFieldsEnabled(bool on);
     void startEntry(const QString& mode);

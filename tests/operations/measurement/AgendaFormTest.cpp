@@ -323,6 +323,39 @@ TEST_F(AgendaFormTest, ANewBookingTakesNoOrderNumberOrArchitectOfTheBookingShown
     }
 }
 
+// Deleting the day's last booking leaves nothing of it on screen, and the
+// day's count drops at once.
+TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
+{
+    switch1On(39);
+    insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
+    book(1, day, 7, "ANA");
+    book(2, day, 7, "BIA");
+    exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    ASSERT_EQ(f.Edit15->text(), "2");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.BitBtn2Click();
+    EXPECT_EQ(f.Edit15->text(), "1");
+    EXPECT_EQ(f.Edit1->text(), "BIA");
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.BitBtn2Click();
+    EXPECT_EQ(countRows("ORDMED"), 0);
+    EXPECT_EQ(f.Edit15->text(), "0");
+    EXPECT_EQ(f.Edit1->text(), "");
+    EXPECT_EQ(f.Edit13->text(), "");
+    EXPECT_EQ(f.Edit14->text(), "");
+    EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
+    EXPECT_EQ(f.Label19->text(), "");
+    // a new booking after it takes none of them either
+    f.BitBtn1Click();
+    EXPECT_EQ(f.Edit14->text(), "");
+    EXPECT_EQ(f.Edit13->text(), "");
+}
+
 // A booking moved to another day leaves the day's list: the booking then
 // current is the one shown, and "Excluir" deletes the booking shown.
 TEST_F(AgendaFormTest, AfterABookingIsMovedAwayTheBookingShownIsTheOneActedOn)
