@@ -261,7 +261,11 @@ QString ConsultActions::changeDate(int codigo, const QDate& date, const QDate& t
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
-        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set DATA = :d where CODIGO = :codigo"), p);
+        // Only while it is still a budget: an order another seat made of it
+        // since the list was read keeps the date its stock and receivables
+        // were written with.
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set DATA = :d where CODIGO = :codigo and TIPO = '1'"),
+                           p, kNaoOrcamentoData);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set DATA = :d where N_VENDAS = :codigo"), p);
     });
     return {};
@@ -313,7 +317,13 @@ void ConsultActions::conclude(int codigo, const QDate& date)
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
-        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set CONCLUSAO = :d where CODIGO = :codigo"), p);
+        // An open order is concluded once: concluded, returned to budget or
+        // cancelled by another seat since the list was read, nothing is
+        // written over it.
+        kit::db::updateOne(tr,
+                           QStringLiteral("update MOVIMENTO set CONCLUSAO = :d where CODIGO = :codigo and TIPO = '2' "
+                                          "and CONCLUSAO is null"),
+                           p, kPedidoNaoAberto);
     });
 }
 

@@ -26,6 +26,7 @@ inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuário não autor
 inline const QString kUsuarioNaoAutorizadoConfirma = QStringLiteral("Usuário Não Autorizado");
 inline const QString kNaoPedidoCancelar = QStringLiteral("Não se trata de pedido, não pode ser cancelado");
 inline const QString kNaoPedido = QStringLiteral("Não se trata de pedido");
+inline const QString kPedidoNaoAberto = QStringLiteral("Este pedido não está mais em aberto.");
 inline const QString kNaoOrcamentoData = QStringLiteral("Não se trata de orçamento, não pode ser alterado");
 inline const QString kConclusaoNaoAutorizada = QStringLiteral("Usuario não autorizado");
 inline const QString kTrocaNaoAutorizada = QStringLiteral("Lançamento não autorizado...");

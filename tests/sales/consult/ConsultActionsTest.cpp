@@ -10,6 +10,8 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <functional>
+
 using namespace sales::consult;
 using namespace salesconsulttest;
 
@@ -289,8 +291,42 @@ TEST_F(ConsultActionsTest, DateMarksAndSmallCommandsWriteTheirColumnsOnly)
     address.save({"RUA D'ÁGUA", "SANTOS", "CENTRO", "SP", "1", "OBRA NOVA", "JOAO", "A@B"});
     EXPECT_EQ(header(70, "ENDERECO"), QStringLiteral("RUA D'ÁGUA"));
     EXPECT_EQ(header(70, "OBRA"), QStringLiteral("OBRA NOVA"));
-    a.conclude(70, today);
-    EXPECT_FALSE(header(70, "CONCLUSAO").isEmpty());
+    a.conclude(71, today);
+    EXPECT_FALSE(header(71, "CONCLUSAO").isEmpty());
+}
+
+// The list was read before another seat moved the document on: the date of
+// a budget that became an order, and the conclusion of an order concluded,
+// returned or cancelled since, are refused and nothing is written.
+TEST_F(ConsultActionsTest, DateAndConclusionWriteOnlyADocumentStillAsListed)
+{
+    const QDate today = QDate::currentDate();
+    ConsultActions a(ctx);
+    const auto refusedWith = [](const std::function<void()>& act) -> QString {
+        try {
+            act();
+        } catch (const kit::db::RowChangedError& e) {
+            return e.message();
+        }
+        return {};
+    };
+    storeHeader(72, "2", {{"DATA", today.addDays(-1)}});
+    storeItem(72, 1, "SALA", "PECA", 10);
+    exec("update MOVIMENTO1 set DATA = dateadd(-1 day to current_date) where N_VENDAS = 72");
+    EXPECT_EQ(refusedWith([&] { a.changeDate(72, today.addDays(-5), today); }), kNaoOrcamentoData);
+    EXPECT_EQ(scalar("select cast(DATA as date) from MOVIMENTO where CODIGO = 72").toDate(), today.addDays(-1));
+    EXPECT_EQ(scalar("select cast(DATA as date) from MOVIMENTO1 where N_VENDAS = 72").toDate(), today.addDays(-1));
+
+    EXPECT_TRUE(refusedWith([&] { a.conclude(72, today.addDays(-2)); }).isEmpty());
+    EXPECT_EQ(refusedWith([&] { a.conclude(72, today); }), kPedidoNaoAberto);
+    EXPECT_EQ(scalar("select cast(CONCLUSAO as date) from MOVIMENTO where CODIGO = 72").toDate(), today.addDays(-2));
+    for (const char* tipo : {"1", "3"}) {
+        SCOPED_TRACE(tipo);
+        storeHeader(73, tipo);
+        EXPECT_EQ(refusedWith([&] { a.conclude(73, today); }), kPedidoNaoAberto);
+        EXPECT_TRUE(header(73, "CONCLUSAO").isEmpty());
+        exec("delete from MOVIMENTO where CODIGO = 73");
+    }
 }
 
 TEST_F(ConsultActionsTest, TheArchitectChangeRewritesPaidAndUnpaidRt)
