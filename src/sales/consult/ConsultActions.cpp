@@ -261,6 +261,7 @@ QString ConsultActions::changeDate(int codigo, const QDate& date, const QDate& t
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
+        takeDocument(tr, codigo);
         // Only while it is still a budget: an order another seat made of it
         // since the list was read keeps the date its stock and receivables
         // were written with.
@@ -317,6 +318,7 @@ void ConsultActions::conclude(int codigo, const QDate& date)
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
+        takeDocument(tr, codigo);
         // An open order is concluded once: concluded, returned to budget or
         // cancelled by another seat since the list was read, nothing is
         // written over it.

@@ -73,7 +73,7 @@ const QStringList& storedDocumentParts()
 {
     static const QStringList parts{
         QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :codigo"),
-        QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO "
+        QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO, DATA "
                        "from MOVIMENTO where CODIGO = :codigo")};
     return parts;
 }

@@ -38,7 +38,8 @@ LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codi
 
 // What identifies the stored version of a document (":codigo"): its items'
 // count and last key (every save writes them under new keys) and the
-// remarks and job site that the consultation changes on the stored header.
+// remarks, job site and date that the consultation changes on the stored
+// header.
 const QStringList& storedDocumentParts();
 // The stored document `codigo` as one text (kit::db::storedVersion over
 // those parts). Read at a load and again, under the header's lock, by what

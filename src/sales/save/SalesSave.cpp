@@ -90,6 +90,23 @@ void refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesStat
         refuseIfDocumentChangedSince(tr, document, loaded.version);
 }
 
+// The order whose plan is redone, taken: deleted meanwhile by another seat,
+// no receivable is written for it. Returned to budget or cancelled since
+// (its open instalments and commissions gone with it), or given another
+// architect from the consultation, the plan typed here is for an order that
+// no longer is what this seat loaded: writing it would charge the client
+// again, or pay the RT to the architect the order no longer names.
+void refuseChangedOrder(kit::db::Transaction& tr, int order, const QString& architect)
+{
+    const QVariantMap code{{QStringLiteral("c"), order}};
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code);
+    kit::db::Query q(tr, QStringLiteral("select TIPO, ARQUITETO from MOVIMENTO where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), order);
+    q.open();
+    if (q.field(0).asString().trimmed() != QLatin1String("2") || q.field(1).asString().trimmed() != architect.trimmed())
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
+}
+
 // A redo of an order's plan splits again what was open when it began: the
 // order's receivables are taken before they are read, and a receipt booked
 // by another seat since then (the new plan would ask that instalment of the
@@ -182,11 +199,8 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         const QString& mode = state_.VendaModo;
         if (mode == QLatin1String("2"))
             refuseChangedBudget(tr, doc.document, state_.VersaoCarregada);
-        // The order whose plan is redone, taken: deleted meanwhile by another
-        // seat, no receivable is written for it.
         if (mode == QLatin1String("3"))
-            kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"),
-                               {{QStringLiteral("c"), doc.document}});
+            refuseChangedOrder(tr, doc.document, doc.architect);
         const QString r = mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received) : QString();
         if (!r.isEmpty())
             return refuse(Refusal::Message, r);

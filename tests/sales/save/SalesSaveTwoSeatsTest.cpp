@@ -223,6 +223,7 @@ TEST_F(SalesSaveTwoSeats, RemarksOrJobSiteChangedFromTheConsultationAreNotSavedO
     } changes[] = {
         {"remarks", "update MOVIMENTO set OBS = 'ENTREGAR DE MANHA' where CODIGO = :c", "OBS"},
         {"job site", "update MOVIMENTO set ENDERECO = 'RUA NOVA, 9' where CODIGO = :c", "ENDERECO"},
+        {"date", "update MOVIMENTO set DATA = dateadd(-3 day to DATA) where CODIGO = :c", "DATA"},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.what);
@@ -350,6 +351,56 @@ TEST_F(SalesSaveTwoSeats, APlanRedoneForAnOrderDeletedElsewhereIsRefused)
     EXPECT_EQ(state.VendaModo, QStringLiteral("3"));
     EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 0);
     EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 0);
+}
+
+// "Refazer forma de pagamento" begun on an order that another seat then
+// returned to budget, cancelled or gave another architect: the plan typed
+// is for an order that no longer is what was loaded.
+TEST_F(SalesSaveTwoSeats, APlanRedoneAfterTheOrderChangedElsewhereIsRefused)
+{
+    switches({30}, {61, 14});
+    insert("ARQUITETO", {{"CODIGO", 5}, {"DESCRICAO", "CLARA"}});
+    const struct {
+        const char* what;
+        const char* sql;
+    } changes[] = {
+        {"returned to budget", "update MOVIMENTO set TIPO = '1' where CODIGO = :c"},
+        {"cancelled", "update MOVIMENTO set TIPO = '3' where CODIGO = :c"},
+        {"another architect", "update MOVIMENTO set ARQUITETO = 'DANI' where CODIGO = :c"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        exec("delete from X_PARCETEMP");
+        exec("delete from X_MOVITEMP");
+        U_Vendas.VendaModo = QStringLiteral("1");
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+        SaveDocument doc = budget();
+        doc.architect = QStringLiteral("CLARA");
+        const SaveOutcome b = save(doc);
+        planRow(1, QDate(2027, 1, 10), 900);
+        U_Vendas.VendaModo = QStringLiteral("2");
+        const SaveOutcome o = save(asOrder(doc, b.code, false, b.grand));
+        ASSERT_TRUE(o.saved);
+        const QVariantMap c{{"c", o.code}};
+        std::unique_ptr<kit::db::Database> other = openAnother();
+        {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QString::fromLatin1(change.sql), c);
+            kit::db::execute(tr, QStringLiteral("delete from CONTASR where C_VENDA = :c and HIST_PGTO = '0'"), c);
+            tr.commit();
+        }
+        exec("delete from X_PARCETEMP");
+        for (int i = 1; i <= 3; ++i)
+            planRow(i, QDate(2027, 4 + i, 10), 300);
+        SalesState state;
+        state.VendaModo = QStringLiteral("3");
+        SalesSave redoSave(db(), session(), state);
+        redoSave.confirmTerm = false;
+        prompts->expectInformation(kit::db::kRowChangedText);
+        EXPECT_FALSE(redoSave.run(asOrder(doc, o.code, false, o.grand)).saved);
+        EXPECT_EQ(state.VendaModo, QStringLiteral("3"));
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 0);
+    }
 }
 
 // A register's delete under way on another seat, not yet committed, of the
