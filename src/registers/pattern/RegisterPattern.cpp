@@ -203,7 +203,9 @@ bool RegisterCore::altera()
 {
     if (!testRight(TagAltera) || !openGuarded())
         return false;
-    cadastroModo = QStringLiteral("2");
+    // With no row listed "Alterar" starts a new one: it is an addition, with
+    // a number of its own, and changes no stored row.
+    cadastroModo = query_->isEmpty() ? QStringLiteral("1") : QStringLiteral("2");
     return manutencao(TagAltera);
 }
 

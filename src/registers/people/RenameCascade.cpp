@@ -16,6 +16,9 @@ QVariantMap names(const QString& oldName, const QString& newName)
 CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, const QString& newName)
 {
     CascadeResult r;
+    // An order without a seller names nobody, never this one.
+    if (oldName.trimmed().isEmpty())
+        return r;
     r.movimento = kit::db::execute(
         tr, QStringLiteral("update MOVIMENTO set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"),
         names(oldName, newName));
@@ -28,6 +31,9 @@ CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, con
 CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName)
 {
     CascadeResult r;
+    // An order without an architect names nobody, never this one.
+    if (oldName.trimmed().isEmpty())
+        return r;
     r.movimento = kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"),
                                    names(oldName, newName));
     r.comissoes = kit::db::execute(

@@ -173,6 +173,38 @@ TEST_P(RenameTest, NoToCancelKeepsTheChangeAndTheNameItCarries)
               QString::fromUtf8(r.savedText));
 }
 
+// "Alterar" with no row listed (a search that found nothing) starts a new
+// row: it is saved as an addition under a number of its own, and no order
+// that names nobody is given its name.
+TEST_P(RenameTest, AlterarWithNoRowListedAddsARowAndNamesNoOrder)
+{
+    const Rename& r = GetParam();
+    exec(QStringLiteral("delete from ") + QLatin1String(r.table));
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 9}, {"VENDEDOR", ""}, {"REP_COM", ""}, {"ARQUITETO", ""}});
+    std::unique_ptr<RegisterForm> f;
+    if (QLatin1String(r.form) == QLatin1String("TF_Funcionarios"))
+        f = std::make_unique<registers::TF_Funcionarios>();
+    else
+        f = std::make_unique<registers::TF_Arquiteto>();
+    f->show();
+    forms->expect(QLatin1String(r.search), chooseAndClose(0));
+    f->bt_pesquisaClick();
+    ASSERT_TRUE(f->bt_alterarClick());
+    f->query().setValue(QLatin1String(r.nameField), kNew);
+    for (auto it = r.extra.begin(); it != r.extra.end(); ++it)
+        f->query().setValue(it.key(), it.value());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    EXPECT_TRUE(f->bt_gravaClick());
+    EXPECT_EQ(count(QLatin1String(r.table)), 1);
+    EXPECT_FALSE(scalar(QStringLiteral("select CODIGO from ") + QLatin1String(r.table)).isNull());
+    for (const char* column : {"VENDEDOR", "REP_COM", "ARQUITETO"})
+        EXPECT_EQ(valueOf("MOVIMENTO", 9, QLatin1String(column)).toString(), QString()) << column;
+    EXPECT_FALSE(scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = :p"),
+                        {{QStringLiteral("p"), QString::fromUtf8(r.place)}})
+                     .toString()
+                     .startsWith(QStringLiteral("Alteração")));
+}
+
 // Another seat holds an order of the old name: the cascade cannot finish, so
 // neither the register's change nor any renamed row nor the history stays.
 TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
