@@ -772,11 +772,21 @@ void TF_Consped::refreshList()
     if (!Qy_Movimento.isActive())
         return;
     const int keep = codigo();
+    // A comment being typed (the reason of a lost budget, marked before it is
+    // written) stays through a command that reads the list again, as long as
+    // its document stays the current one.
+    const bool typing = ui->Edit3->isModified();
+    const QString typed = ui->Edit3->text();
     Qy_Movimento.close();
     Qy_Movimento.open();
-    if (keep == 0 || !Qy_Movimento.locate(QStringLiteral("CODIGO"), keep))
+    const bool same = keep != 0 && Qy_Movimento.locate(QStringLiteral("CODIGO"), keep);
+    if (!same)
         Qy_Movimento.first();
     EvDBGrid3D1CellClick();
+    if (same && typing) {
+        ui->Edit3->setText(typed);
+        ui->Edit3->setModified(true);
+    }
 }
 
 bool TF_Consped::write(const std::function<void()>& fn)
@@ -815,7 +825,9 @@ void TF_Consped::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        const int number = codigo();
+        // The order returned to budget has left the list the command read
+        // again: it is still the document loaded.
+        const int number = returning_ ? returned_ : codigo();
         if (number == 0)
             prompts().information(kNaoPossuiDados);
         else if (F_Vendas) {
@@ -867,8 +879,8 @@ void TF_Consped::BitBtn21Click()
 
 void TF_Consped::BitBtn3Click()
 {
-    if (codigo() != 0)
-        write([&] { actions_.saveComment(codigo(), ui->Edit3->text()); });
+    if (codigo() != 0 && write([&] { actions_.saveComment(codigo(), ui->Edit3->text()); }))
+        ui->Edit3->setModified(false);
 }
 
 void TF_Consped::BitBtn13Click()
@@ -969,6 +981,7 @@ void TF_Consped::RetornarPedidoparaOramento1Click()
     if (!returned)
         return;
     returning_ = true;
+    returned_ = number;
     accept();
 }
 

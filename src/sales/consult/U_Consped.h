@@ -158,6 +158,7 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool returning_ = false;
+    int returned_ = 0;  // the order returned to budget, loaded as the window closes
     bool architectByKey_ = false;
     // The code whose catalogue description "Descrição" of the exchange
     // holds (picked or filled); empty once the description is typed.

@@ -106,6 +106,32 @@ TEST_F(ConspedTest, RetornarLoadsTheChosenDocumentIntoTheSalesForm)
     EXPECT_TRUE(form->ui->RadioButton1->isChecked());
 }
 
+// The order returned to budget is the document the sales form loads before
+// it closes, not the row the list falls on once the order has left it.
+TEST_F(ConspedTest, TheReturnedOrderIsTheOneLoaded)
+{
+    ctx.master = true;
+    ctx.libera = QString(198, u'S');
+    ctx.libera[183] = u'N';
+    switchOn(false, 14);
+    for (int codigo : {80, 81}) {
+        storeHeader(codigo, "2", {{"VALOR", 100}, {"NOMCLI", codigo == 80 ? "ANA" : "BETO"}});
+        storeOrderItem(codigo, codigo, salesformtest::kGranito, 2.5, 1, "1");
+    }
+    open();
+    forms->expect("TF_Consped", [&](QDialog& d) {
+        auto& w = static_cast<TF_Consped&>(d);
+        w.ui->RadioButton5->setChecked(true);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 81));
+        w.EvDBGrid3D1CellClick();
+        prompts->expectConfirm(kConfirmaRetorno, true);
+        w.RetornarPedidoparaOramento1Click();
+    });
+    form->ui->BitBtn5->click();
+    EXPECT_EQ(header(81, "TIPO"), QStringLiteral("1"));
+    EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("81"));
+}
+
 TEST_F(ConspedTest, TotalsOfTheLoadWithIpiAndTheFreightDiscountFirm)
 {
     storeBudgetForLoad(42, -20);
@@ -515,6 +541,33 @@ const PanelOnDocument kPanelsOnDocument[] = {
 
 INSTANTIATE_TEST_SUITE_P(Panels, ConspedPanels, ::testing::ValuesIn(kPanelsOnDocument),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The reason of a lost budget is typed, then the budget marked lost before
+// "Gravar": the mark reads the list again, and the reason typed stays to be
+// written.
+TEST_F(ConspedTest, TheReasonTypedSurvivesTheLostMark)
+{
+    storeHeader(80, "1", {{"VALOR", 100}});
+    storeHeader(81, "1", {{"VALOR", 100}, {"COMENTARIO", "LIGAR"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton4->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    w.EvDBGrid3D1CellClick();
+    w.ui->BitBtn5->click();
+    // as typing leaves it
+    w.ui->Edit3->setText(QStringLiteral("COMPROU NO CONCORRENTE"));
+    w.ui->Edit3->setModified(true);
+    w.ui->BitBtn2->click();
+    EXPECT_EQ(header(80, "OP"), QStringLiteral("X"));
+    EXPECT_EQ(w.ui->Edit3->text(), QStringLiteral("COMPROU NO CONCORRENTE"));
+    w.ui->BitBtn3->click();
+    EXPECT_EQ(header(80, "COMENTARIO"), QStringLiteral("COMPROU NO CONCORRENTE"));
+    // another document current: its own comment shows
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 81));
+    w.EvDBGrid3D1CellClick();
+    EXPECT_EQ(w.ui->Edit3->text(), QStringLiteral("LIGAR"));
+}
 
 // "CONFIRMA" leaves the architect panel open: "SUBSTITUIR O ARQUITETO:"
 // then names the architect the order has now, not the one it replaced, and
