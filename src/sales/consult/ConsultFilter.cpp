@@ -207,6 +207,10 @@ FilterResult composeFilter(Handler h, const FilterControls& c, const FilterUser&
         const bool seller = h == Handler::SellerPick;
         b.status(c.status);
         b.value(c.prejuizo);
+        // A user who sees only their own documents sees only those, whichever
+        // seller or typist is picked.
+        if (!u.allDocuments)
+            b.own(u);
         b.add(seller ? QStringLiteral("VENDEDOR = :escolhido") : QStringLiteral("USUARIO = :escolhido"));
         b.bind(QStringLiteral("escolhido"), seller ? c.seller : c.typist);
         if (maskFilled(c.from) && !b.period(c))

@@ -389,6 +389,10 @@ void TF_Consped::connectControls()
         ui->DBLookupComboBox3->setCurrentIndex(0);
         ui->DBLookupComboBox3->setEnabled(on);
         for (QComboBox* b : {ui->DBLookupComboBox1, ui->DBLookupComboBox2}) {
+            // The seller box of a user who sees only their own documents
+            // stays on the user's name, as the window opened it.
+            if (b == ui->DBLookupComboBox1 && !ctx_.granted(76))
+                continue;
             if (on)
                 b->setCurrentIndex(0);
             b->setEnabled(!on);

@@ -202,6 +202,22 @@ TEST_F(ConspedTest, TheListStandsOnTheNewestOwnBudgetAndColoursReturnedOrders)
     prompts->expectInformation(kDataObrigatoria);
     w.select(Handler::SellerPick);
     EXPECT_EQ(w.Qy_Movimento.recordCount(), 2);
+
+    // "Digitador" ticked and cleared leaves the seller box on the user's own
+    // name, and a typist's list holds only the user's own documents.
+    w.ui->CheckBox7->setChecked(true);
+    w.ui->CheckBox7->setChecked(false);
+    EXPECT_FALSE(w.ui->DBLookupComboBox1->isEnabled());
+    EXPECT_EQ(w.ui->DBLookupComboBox1->currentText(), QStringLiteral("MARIA"));
+    exec("update MOVIMENTO set USUARIO = 'JOSE', VALOR = 100");
+    w.ui->RadioButton3->setChecked(true);
+    w.ui->CheckBox7->setChecked(true);
+    const int at = w.ui->DBLookupComboBox3->findText(QStringLiteral("JOSE"));
+    ASSERT_GE(at, 0);
+    w.ui->DBLookupComboBox3->setCurrentIndex(at);
+    Q_EMIT w.ui->DBLookupComboBox3->activated(at);
+    EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 11));
+    EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 12));
 }
 
 // A returned order is white on red from "PER" to "CONTRATO" only; "CONTRATO"

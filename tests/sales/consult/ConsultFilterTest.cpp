@@ -198,7 +198,7 @@ TEST(ConsultFilter, ComposesEachHandlerTermsAndOrder)
              c.seller = "PEDRO";
              c.mark = Mark::SoDescartados;
          }),
-         {"TIPO = '1'", "VALOR > 0", "VENDEDOR = :escolhido", "OP = 'D'"},
+         {"TIPO = '1'", "VALOR > 0", "VENDEDOR = :vendedor_proprio", "VENDEDOR = :escolhido", "OP = 'D'"},
          {"DATA"},
          true},
         {"typist takes only unmarked and lost",
@@ -211,7 +211,7 @@ TEST(ConsultFilter, ComposesEachHandlerTermsAndOrder)
              c.mark = Mark::ImprimirMarcados;
              c.orderByCode = true;
          }),
-         {"TIPO = '1'", "VALOR > 0", "USUARIO = :escolhido"},
+         {"TIPO = '1'", "VALOR > 0", "VENDEDOR = :vendedor_proprio", "USUARIO = :escolhido"},
          dataCodigo,
          true},
         {"architect click, both dates, lost",
