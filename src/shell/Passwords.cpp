@@ -235,20 +235,36 @@ bool passwordTaken(kit::db::Transaction& tr, const QString& typed, const QString
     return firstMatchingHash(users.hashes, normalisePassword(typed)) >= 0;
 }
 
-int hashClearPasswords(kit::db::Transaction& tr)
+int hashClearPasswords(kit::db::Database& db)
 {
     QVector<QPair<QString, QString>> clear;  // code, stored password
     {
+        kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
         kit::db::Query q(tr,
                          QStringLiteral("select CODIGO, SENHA from USUARIOS where SENHA is not null and SENHA <> ''"));
         for (q.open(); !q.eof(); q.next())
             clear.append({q.field(QStringLiteral("CODIGO")).asString(), q.field(QStringLiteral("SENHA")).asString()});
     }
-    for (const auto& [code, password] : clear)
-        kit::db::execute(tr, QStringLiteral("update USUARIOS set SENHA_HASH = :h, SENHA = null where CODIGO = :c"),
-                         {{QStringLiteral("h"), hashPassword(password)}, {QStringLiteral("c"), code}});
-    tr.commit();
-    return int(clear.size());
+    // Several seats may start at once on a database still in clear: each
+    // user is written in a short transaction of its own, only while the
+    // password is still in clear, and a seat that finds another seat writing
+    // the same user leaves it to that seat. The slow hashing is done before
+    // any row is touched.
+    int hashed = 0;
+    for (const auto& [code, password] : clear) {
+        const QString hash = hashPassword(password);
+        try {
+            kit::db::Transaction tr(db);
+            hashed += kit::db::execute(
+                tr,
+                QStringLiteral("update USUARIOS set SENHA_HASH = :h, SENHA = null where CODIGO = :c and SENHA = :s"),
+                {{QStringLiteral("h"), hash}, {QStringLiteral("c"), code}, {QStringLiteral("s"), password}});
+            tr.commit();
+        } catch (const kit::db::DbError&) {
+            qWarning("Outro terminal está protegendo a senha de um usuário.");
+        }
+    }
+    return hashed;
 }
 
 }  // namespace shell

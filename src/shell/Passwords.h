@@ -77,7 +77,8 @@ bool passwordTaken(kit::db::Transaction& tr, const QString& typed, const QString
 // Hashes the passwords of a database that still keeps them in clear in
 // USUARIOS.SENHA (an older database, or one changed by hand): each non-empty
 // SENHA becomes the user's hash, exactly as stored, and SENHA is emptied.
-// Runs and commits in its own transaction. Returns how many were hashed.
-int hashClearPasswords(kit::db::Transaction& tr);
+// Each user is written and committed on its own; a user another seat is
+// hashing at the same moment is left to it. Returns how many were hashed.
+int hashClearPasswords(kit::db::Database& db);
 
 }  // namespace shell

@@ -72,10 +72,7 @@ void Session::setState(SessionState s)
 
 void Session::start()
 {
-    {
-        kit::db::Transaction tr(dm_.database(), kit::db::EndAction::Rollback);
-        hashClearPasswords(tr);
-    }
+    hashClearPasswords(dm_.database());
     tEmpresa.setSql(QStringLiteral("select * from EMPRESA order by CODIGO"));
     tEmpresa.open();
     tEmpresa.first();
@@ -144,6 +141,11 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
     }
 
     progress(30);
+    // The users as they are now, not as the window found them when it
+    // opened: a password changed or a user deleted at another seat since
+    // counts at once.
+    Qy_Abertura.close();
+    Qy_Abertura.open();
     QStringList hashes;
     for (int row = 0; row < Qy_Abertura.recordCount(); ++row)
         hashes << Qy_Abertura.fieldAt(row, QStringLiteral("SENHA_HASH")).asString();
@@ -157,6 +159,12 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
 
     try {
         openUser(Qy_Usuario, code);
+        if (Qy_Usuario.isEmpty()) {
+            // deleted by another seat this very moment
+            kit::ui::prompts().information(QStringLiteral("Usuario não localizado"));
+            openUser(Qy_Usuario, QString());
+            return LoginOutcome::NotFound;
+        }
         const int number = Qy_Usuario.field(QStringLiteral("CODIGO")).asInt();
 
         if (record_.open(code, number, name, now.date()) == SessionRecord::Opened::Declined) {

@@ -3,6 +3,8 @@
 // the take-over of a session still open; the first-access code.
 #include "SessionFixture.h"
 
+#include "shell/Passwords.h"
+
 #include "kit/core/Settings.h"
 #include "kit/db/Error.h"
 
@@ -228,6 +230,26 @@ TEST_F(LoginTwoSeats, ALoginRowHeldByAnotherSeatTellsTheTextAndWhy)
     session->close();
     EXPECT_EQ(rows("CONTUSU"), 0);
     EXPECT_EQ(rows("QUEGAL"), 0);
+}
+
+// Two seats start together on a database whose passwords are still in
+// clear: the one that finds the other writing the same user leaves it to
+// that seat, its start goes on, and the password logs in once the other
+// seat's work is committed.
+TEST_F(LoginTwoSeats, AStartWhileAnotherSeatHashesTheSamePasswordsStillLogsIn)
+{
+    exec(QStringLiteral(
+             "insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00001', 'ANA', 'ABC123', :l, 'N')"),
+         {{QStringLiteral("l"), QString(198, QLatin1Char('S'))}});
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other);
+    kit::db::execute(seat, QStringLiteral("update USUARIOS set SENHA_HASH = :h, SENHA = null where CODIGO = '00001'"),
+                     {{QStringLiteral("h"), shell::hashPassword(QStringLiteral("ABC123"))}});
+    EXPECT_NO_THROW(session->start());
+    seat.commit();
+    testsupport::ScriptedPromptsGuard prompts;
+    EXPECT_EQ(session->login(QStringLiteral("ABC123")), LoginOutcome::LoggedIn);
 }
 
 // Another seat logs in as the same user while this seat's login is still at

@@ -133,19 +133,31 @@ TEST_F(PasswordLogin, AnOlderHashLogsInAndIsReplacedByANewOne)
 
 class PasswordLoginTwoSeats : public PasswordLogin {};
 
-TEST_F(PasswordLoginTwoSeats, APasswordChangedAtAnotherSeatIsNotOverwrittenByTheRenewal)
+// The login window opened before another seat changed a password or
+// deleted a user: the old password no longer opens the system, the new one
+// does, and nothing of the change is written over.
+TEST_F(PasswordLoginTwoSeats, APasswordChangedOrAUserDeletedAtAnotherSeatCountsAtOnce)
 {
     addHashed(QStringLiteral("00001"), oldHash(QStringLiteral("VELHA1")));
-    session->start();  // the users are read here, the old hash among them
+    addUser(QStringLiteral("00002"), QStringLiteral("BRUNO"), QStringLiteral("BRUNO1"));
+    session->start();  // the window opens on the users as they are now
     const QString changed = shell::hashPassword(QStringLiteral("NOVA12"));
     {
         auto other = openAnother();
         kit::db::Transaction tr(*other);
         kit::db::execute(tr, QStringLiteral("update USUARIOS set SENHA_HASH = :h where CODIGO = '00001'"),
                          {{QStringLiteral("h"), changed}});
+        kit::db::execute(tr, QStringLiteral("delete from USUARIOS where CODIGO = '00002'"));
         tr.commit();
     }
-    EXPECT_EQ(session->login(QStringLiteral("VELHA1")), LoginOutcome::LoggedIn);
+    testsupport::ScriptedPromptsGuard prompts;
+    for (const char* gone : {"VELHA1", "BRUNO1"}) {
+        SCOPED_TRACE(gone);
+        prompts->expectInformation(QStringLiteral("Usuario não localizado"));
+        EXPECT_EQ(session->login(QString::fromLatin1(gone)), LoginOutcome::NotFound);
+    }
+    EXPECT_EQ(committedCount(QStringLiteral("select count(*) from CONTUSU")), 0);
+    EXPECT_EQ(session->login(QStringLiteral("NOVA12")), LoginOutcome::LoggedIn);
     EXPECT_EQ(storedHash(QStringLiteral("00001")), changed);
 }
 
