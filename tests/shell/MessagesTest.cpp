@@ -70,6 +70,27 @@ TEST_F(Messages, UnreadForTheRecipientOnlyUntilTheRecipientClicksIt)
     EXPECT_EQ(scalar(QStringLiteral("select LIDO from AGENDA_I")).toString(), QStringLiteral("X"));
 }
 
+// One user on two seats: a message read on the other seat since this one
+// listed it is simply read here too, and the dialog goes on sending.
+TEST_F(Messages, AMessageReadAtAnotherSeatLeavesTheDialogSending)
+{
+    ASSERT_EQ(send("00001", "ANA", QStringLiteral("00002")), QString());
+    {
+        AgendaBook bruno(db(), QStringLiteral("00002"), QStringLiteral("BRUNO"));
+        bruno.open();
+        {
+            auto other = openAnother();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("update AGENDA_I set LIDO = 'X'"));
+            tr.commit();
+        }
+        EXPECT_FALSE(bruno.markCurrentRead());
+        EXPECT_EQ(bruno.send(QStringLiteral("00001"), kDay, QStringLiteral("10:00:00"), QStringLiteral("RESPOSTA")),
+                  QString());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from AGENDA_I where MENSAGEM = 'RESPOSTA'")).toInt(), 1);
+}
+
 TEST_F(Messages, AMessageToOneselfIsUnreadForOneself)
 {
     send("00003", "CARLA", QStringLiteral("00003"));

@@ -1,6 +1,7 @@
 #include "shell/messages/Agenda.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 
 namespace shell {
 
@@ -102,7 +103,19 @@ bool AgendaBook::markCurrentRead()
         return false;
     Qy_Agenda.edit();
     Qy_Agenda.setValue(QStringLiteral("LIDO"), QStringLiteral("X"));
-    Qy_Agenda.post();
+    try {
+        Qy_Agenda.post();
+    } catch (const kit::db::RowChangedError&) {
+        // The same user read it on another seat meanwhile: it is read.
+        Qy_Agenda.cancel();
+        Qy_Agenda.reloadRow(QStringLiteral("select * from AGENDA_I where CODIGO = :CODIGO"));
+        return false;
+    } catch (...) {
+        // Any other refusal ends the mark with its message; the dialog goes on
+        // listing and sending.
+        Qy_Agenda.cancel();
+        throw;
+    }
     return true;
 }
 
