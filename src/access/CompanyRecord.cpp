@@ -1,6 +1,7 @@
 #include "access/CompanyRecord.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
@@ -60,7 +61,23 @@ bool CompanyRecord::grava()
         return false;
     if (!Qy_Empresa.isEditing())
         return false;
-    Qy_Empresa.post();
+    try {
+        Qy_Empresa.post();
+    } catch (const kit::db::RowChangedError&) {
+        // Another seat saved a column this seat changed. The form has no
+        // "Cancelar": the edit goes on over the row as stored now, with what
+        // was typed, so the user sees the refusal and a second "&Grava"
+        // writes the typed values instead of being refused for good.
+        QVariantMap typed;
+        for (const QString& name : Qy_Empresa.fieldNames())
+            if (Qy_Empresa.field(name).value() != Qy_Empresa.oldValue(name))
+                typed.insert(name, Qy_Empresa.field(name).value());
+        Qy_Empresa.cancel();
+        Qy_Empresa.edit();
+        for (auto it = typed.begin(); it != typed.end(); ++it)
+            Qy_Empresa.setValue(it.key(), it.value());
+        throw;
+    }
     return kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
 }
 

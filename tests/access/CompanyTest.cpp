@@ -179,6 +179,13 @@ TEST_F(CompanyTwoSeats, ASaveWritesWhatWasTypedOverTheRowAsReadAndRefusesAColumn
             EXPECT_EQ(stored("EMAIL").toString(), QStringLiteral("loja@pedra.com"));
             EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
             EXPECT_TRUE(form.ui->bt_sair->isEnabled());
+            // the refusal seen, "&Alterar" and "&Grava" again write what was
+            // typed instead of being refused for good
+            form.ui->bt_alterar->click();
+            prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+            form.ui->bt_grava->click();
+            EXPECT_EQ(stored("TELEFONE").toString(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(stored("EMAIL").toString(), QStringLiteral("loja@pedra.com"));
         } else {
             EXPECT_EQ(stored(c.column).toString(), QString::fromUtf8(c.typed));
         }

@@ -59,10 +59,11 @@ void TF_Textoorc::bt_alterarClick()
     ui->bt_grava->setEnabled(true);
     const kit::db::DataSet& row = texts_.Qy_Textos;
     hold_.begin(row.isActive() && !row.isEmpty() ? row.value(QStringLiteral("CODIGO")) : QVariant());
+    loaded_ = shownTexts();
     setEditing(true);
 }
 
-void TF_Textoorc::bt_gravaClick()
+QMap<QString, QString> TF_Textoorc::shownTexts() const
 {
     QMap<QString, QString> values;
     const QStringList& columns = DocumentTexts::columns();
@@ -70,8 +71,22 @@ void TF_Textoorc::bt_gravaClick()
     for (int i = 0; i < boxes.size(); ++i)
         values.insert(columns.at(i), boxes[i]->toPlainText());
     values.insert(QStringLiteral("UNIDADE"), ui->edtUnidade->text());
+    return values;
+}
+
+void TF_Textoorc::bt_gravaClick()
+{
+    // Only the texts changed since "&Alterar": after a save refused for
+    // another seat's change the row is read again, and a text left as it was
+    // shown would put back what that seat replaced.
+    QMap<QString, QString> values;
+    const QMap<QString, QString> shown = shownTexts();
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        if (it.value() != loaded_.value(it.key()))
+            values.insert(it.key(), it.value());
     // A save the database refuses keeps the texts open as typed.
-    texts_.save(values);
+    if (!values.isEmpty())
+        texts_.save(values);
     ui->bt_alterar->setEnabled(true);
     ui->bt_grava->setEnabled(false);
     hold_.end();

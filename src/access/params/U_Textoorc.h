@@ -7,6 +7,7 @@
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
+#include <QMap>
 #include <memory>
 
 class QPlainTextEdit;
@@ -39,8 +40,11 @@ private:
     void showStored();
     void setEditing(bool on);
     QList<QPlainTextEdit*> memos() const;
+    QMap<QString, QString> shownTexts() const;
 
     DocumentTexts texts_;
+    // the texts as "&Alterar" showed them
+    QMap<QString, QString> loaded_;
     // The texts are one row: nothing moves it, but the edit is the row's.
     kit::ui::EditHold hold_{this};
     bool shown_ = false;

@@ -275,6 +275,33 @@ TEST_F(ParamForms, SelecionarWritesTheLabelLogoIntoTheSeatsFolder)
     form.close();
 }
 
+// Another seat changed two texts while this seat altered one: this seat's
+// save is refused, and its second "&Grava" writes the text it changed, never
+// the other text as this seat first showed it.
+TEST_F(ParamFormsTwoSeats, ASaveOfTheTextsAgainAfterARefusalWritesOnlyTheTextChanged)
+{
+    exec(QStringLiteral("update TEXTOS set PEDIDO = 'PEDIDO VELHO', ORCAMENTO = 'ORCAMENTO VELHO'"));
+    TF_Textoorc form;
+    form.show();
+    form.ui->bt_alterar->click();
+    form.ui->mmPedido->setPlainText(QStringLiteral("PEDIDO DAQUI"));
+    {
+        auto seat = openAnother();
+        kit::db::Transaction tr(*seat);
+        kit::db::execute(tr,
+                         QStringLiteral("update TEXTOS set PEDIDO = 'PEDIDO DE LA', ORCAMENTO = 'ORCAMENTO DE LA'"));
+        tr.commit();
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectError(kit::db::kRowChangedText);
+    form.ui->bt_grava->click();
+    EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from TEXTOS")).toString(), QStringLiteral("PEDIDO DE LA"));
+    form.ui->bt_grava->click();
+    EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from TEXTOS")).toString(), QStringLiteral("PEDIDO DAQUI"));
+    EXPECT_EQ(scalar(QStringLiteral("select ORCAMENTO from TEXTOS")).toString(), QStringLiteral("ORCAMENTO DE LA"));
+    form.close();
+}
+
 TEST_F(ParamForms, TheFirstSaveOfTheTextsCreatesTheirRow)
 {
     exec(QStringLiteral("delete from TEXTOS"));

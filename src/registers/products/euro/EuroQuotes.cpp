@@ -37,7 +37,8 @@ void EuroQuotes::close()
         IBTransaction1.rollback();
 }
 
-bool EuroQuotes::save(const QString& mode, const QVariant& key, const QDate& day, double value)
+bool EuroQuotes::save(const QString& mode, const QVariant& key, const std::optional<QDate>& day,
+                      const std::optional<double>& value)
 {
     if (mode == QLatin1String("1")) {
         Qy_Dolar.append();
@@ -49,8 +50,13 @@ bool EuroQuotes::save(const QString& mode, const QVariant& key, const QDate& day
         return false;
     }
     try {
-        Qy_Dolar.setValue(QStringLiteral("DATA"), QDateTime(day, QTime(0, 0)));
-        Qy_Dolar.setValue(QStringLiteral("VALOR"), value);
+        // Only what was typed: after a save refused for another seat's
+        // change the row is read again, and a box left as it was loaded
+        // would put back the value that seat replaced.
+        if (day)
+            Qy_Dolar.setValue(QStringLiteral("DATA"), QDateTime(*day, QTime(0, 0)));
+        if (value)
+            Qy_Dolar.setValue(QStringLiteral("VALOR"), *value);
         Qy_Dolar.post();
     } catch (...) {
         if (Qy_Dolar.isEditing())

@@ -24,7 +24,10 @@ public:
     // "&Alterar" began on, wherever the list stands now); written and
     // committed (false after "Houve erro na gravação!"). A quote another seat
     // deleted meanwhile is refused (DbError) and nothing is written.
-    bool save(const QString& mode, const QVariant& key, const QDate& day, double value);
+    // `day` and `value` left empty keep what is stored (an alteration writes
+    // only the boxes the user changed).
+    bool save(const QString& mode, const QVariant& key, const std::optional<QDate>& day,
+              const std::optional<double>& value);
     // "&Excluir" after "Confirma a exclusão?"; false when answered No or the
     // commit failed ("Houve erro na exclusão!").
     bool remove();

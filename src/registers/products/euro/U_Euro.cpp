@@ -85,8 +85,10 @@ void TF_Euro::BitBtn2Click()
     mode_ = QStringLiteral("2");
     hold_.begin(quotes_.Qy_Dolar.value(QStringLiteral("CODIGO")), {ui->EvDBGrid3D1});
     setEntering(true);
-    ui->MaskEdit1->setDate(quotes_.Qy_Dolar.field(QStringLiteral("DATA")).asDate());
-    ui->RealEdit1->setValue(quotes_.Qy_Dolar.field(QStringLiteral("VALOR")).asDouble());
+    loadedDay_ = quotes_.Qy_Dolar.field(QStringLiteral("DATA")).asDate();
+    loadedValue_ = quotes_.Qy_Dolar.field(QStringLiteral("VALOR")).asDouble();
+    ui->MaskEdit1->setDate(loadedDay_);
+    ui->RealEdit1->setValue(loadedValue_);
     ui->RealEdit1->setFocus();
 }
 
@@ -101,7 +103,11 @@ void TF_Euro::BitBtn4Click()
     // open as typed, to be mended or cancelled.
     if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit1->date().isValid())
         throw std::invalid_argument(kit::text::notADate(ui->MaskEdit1->text()).toStdString());
-    quotes_.save(mode_, hold_.key(), ui->MaskEdit1->date(), ui->RealEdit1->value());
+    const QDate day = ui->MaskEdit1->date();
+    const double value = ui->RealEdit1->value();
+    const bool altering = mode_ == QLatin1String("2");
+    quotes_.save(mode_, hold_.key(), altering && day == loadedDay_ ? std::nullopt : std::optional<QDate>(day),
+                 altering && value == loadedValue_ ? std::nullopt : std::optional<double>(value));
     endEntry();
 }
 

@@ -53,6 +53,9 @@ private:
     EuroQuotes quotes_;
     kit::db::DataSetModel model_;
     QString mode_;
+    // what an alteration showed when it began: a box left so is not written
+    QDate loadedDay_;
+    double loadedValue_ = 0;
     // The quote being typed: the list stands still until "&Grava" or
     // "&Cancelar".
     kit::ui::EditHold hold_{this};

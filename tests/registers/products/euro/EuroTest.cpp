@@ -267,6 +267,31 @@ TEST_F(EuroTwoSeats, AProductHeldElsewhereStopsTheRunAndChangesNothing)
     form.close();
 }
 
+// Another seat changed the quote's date and value while this seat altered
+// its date: this seat's save is refused, and its second "&Grava" writes the
+// date typed, never the value as this seat first showed it.
+TEST_F(EuroTwoSeats, AQuoteSavedAgainAfterARefusalWritesOnlyWhatWasChanged)
+{
+    quote(1, QDate(2024, 5, 2), 5.70);
+    TF_Euro form;
+    form.show();
+    form.ui->BitBtn2->click();
+    form.ui->MaskEdit1->setDate(QDate(2024, 5, 3));
+    {
+        auto other = openAnother();
+        kit::db::Transaction theirs(*other);
+        kit::db::execute(theirs, QStringLiteral("update EURO set DATA = '2024-05-06', VALOR = 6.10 where CODIGO = 1"));
+        theirs.commit();
+    }
+    prompts->expectError(kit::db::kRowChangedText);
+    form.ui->BitBtn4->click();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from EURO")).toDouble(), 6.10);
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(scalar(QStringLiteral("select DATA from EURO")).toDate(), QDate(2024, 5, 3));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from EURO")).toDouble(), 6.10);
+    form.close();
+}
+
 // Another seat deletes the quote while "Confirma a exclusão?" waits and the
 // list is read again meanwhile: the quote next to it stays.
 TEST_F(EuroTwoSeats, AQuoteDeletedWhileTheDeleteIsAskedLeavesItsNeighbourAlone)
