@@ -3,6 +3,7 @@
 #include "registers/products/PriceComposition.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 
 #include <QVector>
@@ -34,12 +35,16 @@ const QString kEuroMaterials = QStringLiteral(
     "from PRODUTOS where LINHA = '1' and ORIGEM = '3' order by CODIGO");
 
 // Every product `sql` selects gets the sale and special prices `prices`
-// gives it, in one transaction committed at the end.
-int updateEachProduct(kit::db::Database& db, const QString& sql, const Progress& progress,
+// gives it, in one transaction committed at the end. The products `take`
+// touches are taken before they are read: a price or cost another seat saves
+// during the run either waits for it or is the one the run reads, never put
+// back from an older reading.
+int updateEachProduct(kit::db::Database& db, const QString& take, const QString& sql, const Progress& progress,
                       const std::function<std::pair<QVariant, QVariant>(const QVariantMap&)>& prices)
 {
     kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
     tr.start();
+    kit::db::takeRows(tr, take);
     const QVector<QVariantMap> products = rowsOf(tr, sql);
     kit::db::Query update(
         tr, QStringLiteral("update PRODUTOS set VL_VENDA = :venda, PR_VENDA_E = :especial where CODIGO = :codigo"));
@@ -78,22 +83,27 @@ EuroPrices euroPrices(const QVariantMap& product, double quote)
 
 int repriceEuroMaterials(kit::db::Database& db, double quote, const Progress& progress)
 {
-    return updateEachProduct(db, kEuroMaterials, progress, [quote](const QVariantMap& p) {
-        const EuroPrices prices = euroPrices(p, quote);
-        return std::pair{prices.sale ? QVariant(*prices.sale) : p.value(QStringLiteral("VL_VENDA")),
-                         prices.special ? QVariant(*prices.special) : p.value(QStringLiteral("PR_VENDA_E"))};
-    });
+    return updateEachProduct(
+        db, QStringLiteral("update PRODUTOS set CODIGO = CODIGO where LINHA = '1' and ORIGEM = '3'"), kEuroMaterials,
+        progress, [quote](const QVariantMap& p) {
+            const EuroPrices prices = euroPrices(p, quote);
+            return std::pair{prices.sale ? QVariant(*prices.sale) : p.value(QStringLiteral("VL_VENDA")),
+                             prices.special ? QVariant(*prices.special) : p.value(QStringLiteral("PR_VENDA_E"))};
+        });
 }
 
 int correctSpecialTable(kit::db::Database& db, double index, bool allRawMaterials, const Progress& progress)
 {
-    const QString sql = QStringLiteral("select CODIGO, VL_VENDA, PR_VENDA_E from PRODUTOS where LINHA = '1'") +
-                        (allRawMaterials ? QString() : QStringLiteral(" and ORIGEM = '3'")) +
+    const QString which =
+        QStringLiteral("where LINHA = '1'") + (allRawMaterials ? QString() : QStringLiteral(" and ORIGEM = '3'"));
+    const QString sql = QStringLiteral("select CODIGO, VL_VENDA, PR_VENDA_E from PRODUTOS ") + which +
                         QStringLiteral(" order by CODIGO");
-    return updateEachProduct(db, sql, progress, [index](const QVariantMap& p) {
-        const double price = number(p, "PR_VENDA_E");
-        return std::pair{p.value(QStringLiteral("VL_VENDA")), QVariant(price + price * index / 100.0)};
-    });
+    return updateEachProduct(
+        db, QStringLiteral("update PRODUTOS set CODIGO = CODIGO ") + which, sql, progress,
+        [index](const QVariantMap& p) {
+            const double price = number(p, "PR_VENDA_E");
+            return std::pair{p.value(QStringLiteral("VL_VENDA")), QVariant(price + price * index / 100.0)};
+        });
 }
 
 }  // namespace registers::euro

@@ -292,6 +292,32 @@ TEST_F(EuroTwoSeats, AQuoteSavedAgainAfterARefusalWritesOnlyWhatWasChanged)
     form.close();
 }
 
+// Another seat saves a special price while the correction runs: either it
+// waits for the run, or the run corrects what that seat stored; the run
+// never puts back a price from its own older reading.
+TEST_F(EuroTwoSeats, APriceSavedElsewhereDuringTheCorrectionIsNeverPutBack)
+{
+    product(1, {{"PR_VENDA_E", 100.0}});
+    product(2, {{"PR_VENDA_E", 100.0}});
+    auto other = openAnother();
+    other->setLockTimeout(1);
+    bool theirsStored = false;
+    registers::euro::correctSpecialTable(db(), 10, true, [&](int done, int) {
+        if (done != 1)
+            return;
+        try {
+            kit::db::Transaction theirs(*other);
+            kit::db::execute(theirs, QStringLiteral("update PRODUTOS set PR_VENDA_E = 150 where CODIGO = 2"));
+            theirs.commit();
+            theirsStored = true;
+        } catch (const kit::db::DbError&) {
+            // held by the run: the other seat is told and saves again later
+        }
+    });
+    EXPECT_DOUBLE_EQ(price(2, "PR_VENDA_E"), theirsStored ? 165.0 : 110.0);
+    EXPECT_FALSE(theirsStored && price(2, "PR_VENDA_E") == 110.0);
+}
+
 // Another seat deletes the quote while "Confirma a exclusão?" waits and the
 // list is read again meanwhile: the quote next to it stays.
 TEST_F(EuroTwoSeats, AQuoteDeletedWhileTheDeleteIsAskedLeavesItsNeighbourAlone)
