@@ -232,8 +232,13 @@ void TF_Funcionarios::payKindChanged()
         ui->DBEdit22->setValue(0.0);
         ui->DBEdit22->setEnabled(false);
     } else {
+        // The stored salary: during a change the row already holds the 0 a
+        // click on "Comissionado" gave it, so it is read as the row was read.
         const auto& q = query();
-        const double stored = q.isActive() && !q.isEmpty() ? q.field(QStringLiteral("SALARIO")).asDouble() : 0.0;
+        double stored = 0.0;
+        if (q.isActive() && !q.isEmpty())
+            stored = q.state() == kit::db::DataSet::State::Edit ? q.oldValue(QStringLiteral("SALARIO")).toDouble()
+                                                                : q.field(QStringLiteral("SALARIO")).asDouble();
         ui->DBEdit22->setValue(stored);
         ui->DBEdit22->setEnabled(q.isEditing());
     }

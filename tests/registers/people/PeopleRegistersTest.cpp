@@ -14,6 +14,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
 #include "shell/CallerCodes.h"
 
 #include <QCheckBox>
@@ -613,6 +614,31 @@ TEST_F(PatternTest, AnEmployeeWithoutSectorOrPayKindKeepsThemAtAChange)
     EXPECT_TRUE(scalar(QStringLiteral("select TIPO from FUNCIONARIOS where CODIGO = 2")).isNull());
     EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from FUNCIONARIOS where CODIGO = 2")).toString(),
               QStringLiteral("MOTORISTA"));
+}
+
+// A change of mind during "Alterar": "Comissionado", then "Mensalista"
+// again shows the salary stored, and "Grava" keeps it.
+TEST_F(PatternTest, MensalistaAgainShowsTheStoredSalary)
+{
+    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 1},
+                                            {"NOME", "ANA"},
+                                            {"SETOR", "2"},
+                                            {"TIPO", "1"},
+                                            {"SALARIO", 1500.0},
+                                            {"DTADM", QDate(2020, 1, 2)}});
+    shell::PesqfunModo = QStringLiteral("1");
+    registers::TF_Funcionarios f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(1));
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(child<QRadioButton>(f, "RadioButton12")->isChecked());
+    ASSERT_TRUE(f.bt_alterarClick());
+    child<QRadioButton>(f, "RadioButton13")->click();
+    child<QRadioButton>(f, "RadioButton12")->click();
+    EXPECT_DOUBLE_EQ(child<kit::ui::RealEdit>(f, "DBEdit22")->value(), 1500.0);
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select SALARIO from FUNCIONARIOS where CODIGO = 1")).toDouble(), 1500.0);
 }
 
 // "Incluir" after the search of an employee who sells from the special
