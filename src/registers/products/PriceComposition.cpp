@@ -95,7 +95,9 @@ TargetPrice PriceComposition::fromTarget(const CompositionTerms& t, double targe
         r.refusal = kVendaZero;
         return r;
     }
-    const double cost = round2(converted(t));
+    // The cost the price is composed from: a service or labour item is in
+    // reais whatever currency the radios show.
+    const double cost = round2(costInReais(t));
     if (cost > target) {
         r.refusal = kVendaAbaixoCusto;
         return r;

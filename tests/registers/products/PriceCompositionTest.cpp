@@ -154,15 +154,25 @@ INSTANTIATE_TEST_SUITE_P(
                    90.0,
                    {},
                    {}},
-        // The wanted-price tool converts the cost whatever the kind.
-        TargetCase{"service_with_dollar_radio",
+        // A service or labour item is priced in reais whatever currency the
+        // radios show: the margin is worked from that cost, so the price
+        // composed again is the one wanted.
+        TargetCase{"service_with_dollar_radio_prices_in_reais",
                    terms(SV, USD, 100, 0, 0, 10, 0, 5, 5),
                    200,
                    0,
-                   registers::kVendaAbaixoCusto,
                    {},
+                   30.0,
+                   0.0,
+                   200.0},
+        TargetCase{"labour_with_euro_radio_prices_in_reais",
+                   terms(MO, EUR, 80, 0, 20, 0, 0, 0, 0),
+                   200,
+                   0,
                    {},
-                   {}}),
+                   50.0,
+                   0.0,
+                   200.0}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 struct PurchaseCase {
