@@ -693,4 +693,44 @@ TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
     EXPECT_EQ(count("CONTASR"), 0);
 }
 
+// A plan made from a "Total Geral:" the items had left behind is refused
+// once: the payment panel opens again on the items' own total, and the plan
+// generated there is stored at the next "&Gravar".
+TEST_F(VendasSaveFormTest, APlanRefusedIsMadeAgainForTheItemsAndStored)
+{
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    Ui::TF_Vendas& u = *f.ui;
+    f.BitBtn4Click();
+    u.RealEdit11->setMoney(Money(1000));  // left behind: the items add up to 900,00
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    VendasPlan& plan = *planOf(f);
+    const auto generateAndConfirm = [&] {
+        if (!u.Panel4->isVisible())
+            plan.Button1Click();
+        u.RealEdit14->setValue(2);
+        plan.RealEdit14Exit();
+        u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+        u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+        plan.BitBtn8Click();
+        plan.BitBtn10Click();
+    };
+    generateAndConfirm();
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true).expectInformation(kValorMudouParcelas);
+    u.BitBtn2->click();
+    ASSERT_TRUE(u.Panel4->isVisible());
+    EXPECT_EQ(u.RealEdit11->money(), Money(900));
+
+    generateAndConfirm();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 900.0);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 900.0);
+}
+
 }  // namespace
