@@ -929,6 +929,7 @@ const ToolRoad kToolRoads[] = {
          f.BitBtn66Click();
          u.RealEdit75->setValue(10);
          f.SpeedButton19Click();
+         EXPECT_EQ(u.RealEdit11->money(), Money(1100));  // "+" alone
          f.BitBtn64Click();
      },
      1100},
