@@ -232,6 +232,9 @@ void VendasDiscount::RadioButton8Click()
     form_.tMovitemp.refresh();
     u.RealEdit9->setValue(0);
     u.RealEdit13->setValue(0);
+    // The discount is in the prices now, each rounded to the cent: the
+    // totals are the items' as the save will store them.
+    form_.totalsFollowItems();
     u.Edit16->setFocus();
     u.Panel12->hide();
 }
@@ -252,6 +255,8 @@ void VendasDiscount::BitBtn61Click()
     }
     // The item list shows every item again.
     form_.scratch.openItems(form_.tMovitemp);
+    if (!changed.isEmpty())
+        form_.totalsFollowItems();
     if (VendasPriceTools* t = priceToolsOf(form_))
         t->unmark(changed);
     u.Panel13->hide();

@@ -655,14 +655,18 @@ void TF_Vendas::showTotals(const DocumentTotals& t)
 
 void TF_Vendas::totalsFollowItems()
 {
-    if (U_Vendas.VendaModo.isEmpty() || U_Vendas.VendaModo == QLatin1String("0") ||
-        scratch.count(ScratchTable::Items) == 0)
+    if (U_Vendas.VendaModo.isEmpty() || U_Vendas.VendaModo == QLatin1String("0"))
         return;
     if (Transtemp.isActive())
         Transtemp.commitRetaining();
     DocumentTotals t = totals();
-    save::SalesSave preview(database(), {user(), ctx_.userCode, ctx_.userName, ctx_.companyCnpj}, U_Vendas);
-    t.sales = preview.itemsTotal(save::documentOf(*this));
+    // A tool that took every item away leaves nothing sold.
+    if (scratch.count(ScratchTable::Items) == 0) {
+        t.sales = kit::text::Money();
+    } else {
+        save::SalesSave preview(database(), {user(), ctx_.userCode, ctx_.userName, ctx_.companyCnpj}, U_Vendas);
+        t.sales = preview.itemsTotal(save::documentOf(*this));
+    }
     t.recomputeGrand();
     showTotals(t);
 }

@@ -172,6 +172,7 @@ void TF_Vendas::SpeedButton19Click()
     IBTransaction1.commitRetaining();
     ui->RealEdit16->setValue(total);
     ui->RealEdit74->setValue(ui->RealEdit74->value() + index);
+    totalsFollowItems();
 }
 
 void TF_Vendas::SpeedButton20Click()
@@ -237,6 +238,7 @@ void TF_Vendas::BitBtn64Click()
     if (Qy_RtPed.isActive() && !Qy_RtPed.isEmpty()) {
         choose(ui->DBLookupComboBox2, Qy_RtPed.fieldAt(0, QStringLiteral("ARQUITETO")).asString());
         ui->RealEdit16->setValue(ui->RealEdit73->value());
+        totalsFollowItems();
     }
 }
 

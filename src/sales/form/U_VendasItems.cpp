@@ -328,6 +328,9 @@ void TF_Vendas::BitBtn13Click()
     ui->DBGrid1->setEnabled(true);
     ui->BitBtn13->setEnabled(false);
     showTotals(t);
+    // The line shows its own figure; the totals, the items as the save
+    // prices them (an RT the line leaves out, a labour or resale item).
+    totalsFollowItems();
     ui->RealEdit45->setValue(0);
     ui->Memo3->clear();
     for (kit::ui::RealEdit* e : {ui->RealEdit42, ui->RealEdit43, ui->RealEdit44})
@@ -452,8 +455,10 @@ void TF_Vendas::cmdExcluirClick()
         }
     } back{ui.get()};
     DocumentTotals t = totals();
-    if (items_->remove(ui->RealEdit6->money(), header(), t))
+    if (items_->remove(ui->RealEdit6->money(), header(), t)) {
         showTotals(t);
+        totalsFollowItems();
+    }
     hidePanel(ui->Panel12);
 }
 

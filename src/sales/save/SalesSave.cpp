@@ -292,9 +292,16 @@ Money SalesSave::itemsTotal(const SaveDocument& doc)
     p.pv = readSaveParams(tr, params_);
     readItems(tr, p, false);
     {
+        // Nothing of the preparation stays: the RT the items ran up is the
+        // form's until a save stores the document.
         struct Preparing {
             SalesState& s;
-            ~Preparing() { s.GravandoModo.clear(); }
+            Money rt = s.RTAcumulada;
+            ~Preparing()
+            {
+                s.GravandoModo.clear();
+                s.RTAcumulada = rt;
+            }
         } preparing{state_};
         state_.GravandoModo = QStringLiteral("1");
         prepare(tr, doc, p);

@@ -217,7 +217,12 @@ void BitBtn2Click(TF_Vendas& f)
         u.RadioButton8->setEnabled(f.params().on(38));
         return;
     case Refusal::Plan:
-        // The payment panel again, for a plan of the document as it is.
+        // The payment panel again, for a plan of the document as it is:
+        // "Total Geral:" first shows the items as this save priced them, so
+        // the plan made again is one the save takes. A redone plan of a
+        // stored order keeps the value stored, freight and all.
+        if (U_Vendas.VendaModo != QLatin1String("3"))
+            f.totalsFollowItems();
         if (VendasPlan* plan = planOf(f))
             plan->Button1Click();
         return;

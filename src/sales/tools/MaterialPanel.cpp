@@ -118,6 +118,7 @@ void MaterialPanel::Button5Click()
     // Limited to the room the grid shows every item again; for the whole
     // document it stays on the items of the material.
     ctx_.reopenItems(settings.somenteDoAmbiente ? QString() : material);
+    ctx_.totalsFollowItems();
     ui->CheckBox57->setChecked(false);
 }
 
@@ -153,6 +154,7 @@ void MaterialPanel::Button6Click()
         return;
     }
     ctx_.refreshItems();
+    ctx_.totalsFollowItems();
     ui->CheckBox60->setChecked(false);
     ui->RealEdit72->setValue(0);
     hide();

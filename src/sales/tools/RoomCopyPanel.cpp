@@ -115,6 +115,7 @@ void RoomCopyPanel::BitBtn14Click()
     else
         tMovDupli_->close();
     ctx_.refreshItems();
+    ctx_.totalsFollowItems();
 }
 
 void RoomCopyPanel::BitBtn19Click()

@@ -138,14 +138,18 @@ void VendasGridTools::ConsultadeProdutosPreos1Click()
 void VendasGridTools::BitBtn32Click()
 {
     shell::openForm(QStringLiteral("TF_Consped_mdf"), &form_);
+    form_.totalsFollowItems();
     form_.ui->BitBtn2->setEnabled(true);
 }
 
 void VendasGridTools::RealEdit26Exit()
 {
     Ui::TF_Vendas& u = *form_.ui;
+    // The firm that deducts the installation value takes it off, as its
+    // save does.
+    const kit::text::Money installation = u.RealEdit26->money();
     u.RealEdit11->setMoney(u.RealEdit10->money() - u.RealEdit13->money() + u.RealEdit23->money() +
-                           u.RealEdit26->money());
+                           (form_.config().freightDiscount ? -installation : installation));
 }
 
 void VendasGridTools::Timer2Timer()

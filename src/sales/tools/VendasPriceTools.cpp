@@ -481,10 +481,12 @@ void VendasPriceTools::BitBtn31Click()
     LineDiscountChoice c{chosenKind(), Edit35->text(), marks_};
     const LineDiscount tool(form_.database(), form_.user());
     const QList<qint64> chosen = tool.chosenRows(c);
-    tool.apply(c, form_.ui->RealEdit18->value());
+    const ToolOutcome out = tool.apply(c, form_.ui->RealEdit18->value());
     for (qint64 k : chosen)
         marks_.remove(k);
     reopenItems();
+    if (out.rows > 0)
+        form_.totalsFollowItems();
     form_.ui->Panel13->hide();
 }
 
@@ -557,6 +559,7 @@ void VendasPriceTools::BitBtn33Click()
         U_Vendas.IndiceMajoracao = c.index;
     }
     reopenItems();
+    form_.totalsFollowItems();
     prompts().information(kOperacaoConcluida);
     lockForSave(!undo);
     Panel22->hide();
@@ -580,6 +583,7 @@ void VendasPriceTools::zeroValues(int command)
     settle();
     KindCommands(form_.database(), form_.user()).zero(c, selected);
     reopenItems();
+    form_.totalsFollowItems();
 }
 
 void VendasPriceTools::deleteKind(const QString& kind)
@@ -593,8 +597,11 @@ void VendasPriceTools::deleteKind(const QString& kind)
     form_.ui->RealEdit9->setValue(0);
     form_.ui->RealEdit13->setValue(0);
     settle();
-    kit::ui::writeOrTell([&] { KindCommands(form_.database(), form_.user()).deleteKind(kind); }, kErroGravacaoVenda);
+    const bool deleted = kit::ui::writeOrTell([&] { KindCommands(form_.database(), form_.user()).deleteKind(kind); },
+                                              kErroGravacaoVenda);
     reopenItems();
+    if (deleted)
+        form_.totalsFollowItems();
 }
 
 void VendasPriceTools::InformarIndicedeDescontoemOrdemdeProduo1Click()

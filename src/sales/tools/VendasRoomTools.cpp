@@ -131,9 +131,12 @@ void VendasRoomTools::ExcluirAmbiente1Click()
     if (form_.Transtemp.isActive() &&
         !kit::ui::commitOrTell(form_.Transtemp, kit::ui::KeepOpen::Yes, kErroGravacaoVenda))
         return;
-    kit::ui::writeOrTell([&] { RoomTools(form_.database(), form_.user()).deleteRoom(room); }, kErroGravacaoVenda);
+    const bool deleted =
+        kit::ui::writeOrTell([&] { RoomTools(form_.database(), form_.user()).deleteRoom(room); }, kErroGravacaoVenda);
     form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
     ds.first();
+    if (deleted)
+        form_.totalsFollowItems();
 }
 
 void VendasRoomTools::SpeedButton12Click()

@@ -1,6 +1,6 @@
 // "S. Comp." of the sales form: a module picked, its items confirmed with a
 // material, quantities and sizes, the room typed, and the confirmed items in
-// the budget being edited, priced for its client.
+// the budget being edited, priced for its client and in its totals.
 #include "../form/SalesFormFixture.h"
 
 #include "sales/modules/ModuleForms.h"
@@ -85,6 +85,9 @@ TEST_F(ModuleSaleRoadTest, TheConfirmedItemsOfAModuleEnterTheBudgetInTheRoomType
                   .toDouble(),
               300.0);
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where COD_PRODUTO = '40'")), 0);
+    // The totals are the budget's with the module's items.
+    EXPECT_EQ(form->ui->RealEdit10->money(), kit::text::Money(1200));
+    EXPECT_EQ(form->ui->RealEdit11->money(), kit::text::Money(1200));
 }
 
 // "Totaliza M2" puts the module's items on the last one: its confirm is the

@@ -3,6 +3,8 @@
 // leaves the form in edit.
 #include "SalesSaveFixture.h"
 
+#include "sales/discount/ItemPercent.h"
+#include "sales/discount/VendasDiscount.h"
 #include "sales/load/DocumentLoader.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
@@ -11,9 +13,16 @@
 #include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
+#include "sales/tools/MajorationTool.h"
+#include "sales/tools/MaterialPanel.h"
+#include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasGridTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasSiteTools.h"
+#include "sales/tools/VendasTools.h"
+#include "ui_MaterialPanel.h"
+#include "ui_RoomCopyPanel.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -22,6 +31,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
 using namespace sales;
 using namespace sales::save;
@@ -692,5 +702,312 @@ TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
     EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
     EXPECT_EQ(count("CONTASR"), 0);
 }
+
+// A plan made from a "Total Geral:" the items had left behind is refused
+// once: the payment panel opens again on the items' own total, and the plan
+// generated there is stored at the next "&Gravar".
+TEST_F(VendasSaveFormTest, APlanRefusedIsMadeAgainForTheItemsAndStored)
+{
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    Ui::TF_Vendas& u = *f.ui;
+    f.BitBtn4Click();
+    u.RealEdit11->setMoney(Money(1000));  // left behind: the items add up to 900,00
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    VendasPlan& plan = *planOf(f);
+    const auto generateAndConfirm = [&] {
+        if (!u.Panel4->isVisible())
+            plan.Button1Click();
+        u.RealEdit14->setValue(2);
+        plan.RealEdit14Exit();
+        u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+        u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+        plan.BitBtn8Click();
+        plan.BitBtn10Click();
+    };
+    generateAndConfirm();
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true).expectInformation(kValorMudouParcelas);
+    u.BitBtn2->click();
+    ASSERT_TRUE(u.Panel4->isVisible());
+    EXPECT_EQ(u.RealEdit11->money(), Money(900));
+
+    generateAndConfirm();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 900.0);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 900.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A tool that changes the items of a budget being altered: "Total Geral:"
+// shows at once what the save will store, so the order "A Prazo" planned
+// right after is stored at the first "&Gravar" with receivables of its own
+// value. The budget: a granite kitchen piece (900,00) and a sink in the
+// bathroom (100,00), stored, then "&Alterar".
+class ToolThenPlan;
+struct ToolRoad {
+    const char* name;
+    // Switches, parameters, rights and firm, before the form opens.
+    std::function<void(ToolThenPlan&)> arrange;
+    std::function<void(ToolThenPlan&, TF_Vendas&)> tool;
+    double total;  // "Total Geral:" after the tool, the value stored
+};
+
+void PrintTo(const ToolRoad& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class ToolThenPlan : public VendasSaveFormTest, public ::testing::WithParamInterface<ToolRoad> {
+public:
+    using VendasSaveFormTest::ctx;
+    using VendasSaveFormTest::include;
+    using VendasSaveFormTest::measure;
+    using VendasSaveFormTest::param;
+    using VendasSaveFormTest::prompts;
+    using VendasSaveFormTest::switches;
+
+    int savedBudget(TF_Vendas& f)
+    {
+        startNew();
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        include(salesformtest::kCuba);
+        measure(QStringLiteral("BANHEIRO"), 1);
+        f.BitBtn13Click();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        return f.ui->Edit1->text().toInt();
+    }
+
+    // The item grid standing on the item of `room`, clicked.
+    static void itemOf(TF_Vendas& f, const char* room)
+    {
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("AMBIENTE"), QString::fromLatin1(room)));
+        f.DBGrid1CellClick();
+    }
+
+    static void menu(TF_Vendas& f, const char* name)
+    {
+        QAction* a = f.item(QString::fromLatin1(name));
+        ASSERT_TRUE(a && a->isEnabled()) << name;
+        a->trigger();
+    }
+
+    // The architect CLARA with an RT of 10 % typed in the RT box.
+    void rtTyped(TF_Vendas& f)
+    {
+        TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+        f.SpeedButton3Click();
+        f.ui->RealEdit16->setValue(10);
+        f.RealEdit16Exit();
+    }
+
+    // The line discount's panel on the kitchen piece, 10 % typed.
+    void lineDiscountPanel(TF_Vendas& f)
+    {
+        menu(f, "EfetuarDescontoparaTotosoItensdoOramento1");
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("AMBIENTE"), QStringLiteral("COZINHA")));
+        priceToolsOf(f)->DBGrid5CellClick();
+        f.ui->RealEdit18->setValue(10);
+    }
+};
+
+const ToolRoad kToolRoads[] = {
+    {"RoomDiscount", [](ToolThenPlan& t) { t.ctx.libera = salesformtest::rightsWithout({136}); },
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.lineDiscountPanel(f);
+         t.prompts->expectConfirm(kConfirmaDescontoAmbiente, true);
+         priceToolsOf(f)->BitBtn31Click();
+     },
+     910},
+    {"MaterialPercent", [](ToolThenPlan& t) { t.ctx.libera = salesformtest::rightsWithout({136}); },
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.lineDiscountPanel(f);
+         t.prompts->expectConfirm(kConfirmaDescontoMaterial, true);
+         discountOf(f)->BitBtn61Click();
+     },
+     910},
+    // 166,67 is 16,67 % of the items; spread into each unit price at two
+    // decimals it leaves them at 833,30, not 833,33.
+    {"Preparacao", [](ToolThenPlan& t) { t.param(QStringLiteral("LIMITE_C"), 50); },
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         f.ui->RealEdit13->setMoney(Money::fromDouble(166.67));
+         discountOf(f)->RealEdit13Enter();
+         discountOf(f)->RealEdit13Exit();
+         ASSERT_EQ(f.ui->RealEdit11->money(), Money::fromDouble(833.33));
+         t.prompts->expectConfirm(kConfirmaRatear, true);
+         discountOf(f)->RadioButton8Click();
+     },
+     833.30},
+    {"UnitPriceChange",
+     [](ToolThenPlan& t) {
+         t.ctx.master = true;
+         t.switches({30}, {61, 64});
+     },
+     [](ToolThenPlan&, TF_Vendas& f) {
+         ToolThenPlan::itemOf(f, "COZINHA");
+         ToolThenPlan::menu(f, "SubstituirMaterial1");
+         MaterialPanel& m = *materialPanelOf(f);
+         m.ui->CheckBox57->setChecked(true);
+         m.ui->RealEdit70->setValue(600);
+         m.Button5Click();
+     },
+     1180},
+    {"QuantityMultiplier", nullptr,
+     [](ToolThenPlan&, TF_Vendas& f) {
+         ToolThenPlan::itemOf(f, "COZINHA");
+         ToolThenPlan::menu(f, "SubstituirMaterial1");
+         MaterialPanel& m = *materialPanelOf(f);
+         m.ui->CheckBox60->setChecked(true);
+         m.ui->RealEdit72->setValue(2);
+         m.Button6Click();
+     },
+     1900},
+    {"RoomCopy", nullptr,
+     [](ToolThenPlan&, TF_Vendas& f) {
+         CopiarAmbiente1Click(f);
+         RoomCopyPanel& copy = *roomCopyPanelOf(f);
+         copy.ui->Edit21->setText(QStringLiteral("COZINHA"));
+         copy.Edit21Exit();
+         copy.ui->Edit22->setText(QStringLiteral("SALA"));
+         copy.Edit22Exit();
+         copy.BitBtn14Click();
+         copy.BitBtn19Click();
+     },
+     1900},
+    {"Majoration", nullptr,
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         ToolThenPlan::menu(f, "MarjorarOramento1");
+         VendasPriceTools& p = *priceToolsOf(f);
+         p.CheckBox36->setChecked(true);
+         p.RealEdit30->setValue(10);
+         t.prompts->expectInformation(kOperacaoConcluida);
+         p.BitBtn33Click();
+     },
+     1090},
+    {"RawMaterialAtZero", nullptr,
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.prompts->expectConfirm(QStringLiteral("Confirma Alterar o Valor de Todo o Material Para 0.00"), true);
+         ToolThenPlan::menu(f, "Alterarpara000MateriaPrima1");
+     },
+     100},
+    {"ResaleDeleted", nullptr,
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.prompts->expectConfirm(QStringLiteral("Confirma Excluir Todos os Produtos de Revenda do Orçamento"), true);
+         ToolThenPlan::menu(f, "DeletarTodososProdutosdeServendadoOramento1");
+     },
+     900},
+    {"RoomDeleted", nullptr,
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         ToolThenPlan::itemOf(f, "BANHEIRO");
+         t.prompts->expectConfirm(QStringLiteral("BANHEIRO") + kConfirmaExcluirAmbiente, true);
+         ToolThenPlan::menu(f, "ExcluirAmbiente1");
+     },
+     900},
+    // Several architects share an RT of 10 %: the granite carries it.
+    {"ArchitectsShare",
+     [](ToolThenPlan& t) {
+         t.switches({30}, {61, 86});
+     },
+     [](ToolThenPlan&, TF_Vendas& f) {
+         Ui::TF_Vendas& u = *f.ui;
+         f.BitBtn63Click();
+         u.RealEdit73->setValue(10);
+         u.Edit61->setText(QStringLiteral("CLA"));
+         f.BitBtn65Click();
+         f.BitBtn66Click();
+         u.RealEdit75->setValue(10);
+         f.SpeedButton19Click();
+         EXPECT_EQ(u.RealEdit11->money(), Money(1100));  // "+" alone
+         f.BitBtn64Click();
+     },
+     1100},
+    // The line of an installation adds 80,00; the save puts the RT on it
+    // too: 88,89.
+    {"LabourItemWithRt", nullptr,
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.rtTyped(f);
+         t.include(salesformtest::kInstalar);
+         t.measure(QStringLiteral("COZINHA"), 1);
+         f.BitBtn13Click();
+     },
+     1188.89},
+    // With the RT on resale the line adds 10 % (110,00); the save 111,11.
+    {"ResaleItemWithRt", [](ToolThenPlan& t) { t.param(QStringLiteral("RT"), QStringLiteral("X")); },
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.rtTyped(f);
+         t.include(salesformtest::kCuba);
+         t.measure(QStringLiteral("SALA"), 1);
+         f.BitBtn13Click();
+     },
+     1222.22},
+    // The granite's row holds 900,00; with the RT the save priced it 1000,00.
+    {"ItemWithRtDeleted", nullptr,
+     [](ToolThenPlan& t, TF_Vendas& f) {
+         t.rtTyped(f);
+         ToolThenPlan::itemOf(f, "COZINHA");
+         t.prompts->expectConfirm(kConfirmaExclusao, true);
+         f.ui->cmdExcluir->click();
+     },
+     100},
+    // This firm deducts the installation value from the document.
+    {"InstallationOfTheDeductingFirm", [](ToolThenPlan& t) { t.ctx.companyCnpj = firms::kFreteDesconto; },
+     [](ToolThenPlan&, TF_Vendas& f) {
+         f.ui->RealEdit26->setMoney(Money(100));
+         gridToolsOf(f)->RealEdit26Exit();
+     },
+     900},
+};
+
+TEST_P(ToolThenPlan, AnOrderOnTermsIsStoredAtTheFirstSave)
+{
+    const ToolRoad& road = GetParam();
+    if (road.arrange)
+        road.arrange(*this);
+    TF_Vendas& f = open();
+    const int code = savedBudget(f);
+    ASSERT_GT(code, 0);
+    Ui::TF_Vendas& u = *f.ui;
+    f.BitBtn4Click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    road.tool(*this, f);
+    if (HasFatalFailure())
+        return;
+    const Money total = Money::fromDouble(road.total);
+    EXPECT_EQ(u.RealEdit11->money(), total);
+
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    VendasPlan& plan = *planOf(f);
+    if (!u.Panel4->isVisible())
+        plan.Button1Click();
+    u.RealEdit14->setValue(2);
+    plan.RealEdit14Exit();
+    u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+    u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+    plan.BitBtn8Click();
+    plan.BitBtn10Click();
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", c)), total);
+    EXPECT_EQ(Money::fromVariant(scalar("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c)), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolThenPlan, ::testing::ValuesIn(kToolRoads),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

@@ -457,6 +457,8 @@ TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
                           {"COD2", 1}});
     f.scratch.openItems(f.tMovitemp);
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), 200));
+    // The totals of the rows put in above, as the save prices them.
+    f.totalsFollowItems();
     const Money sales = f.ui->RealEdit10->money();
 
     trigger("LanarcomValorNegativo1");

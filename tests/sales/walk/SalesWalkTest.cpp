@@ -15,12 +15,18 @@
 // document's RT; every product's stock is lowered once by each stored order;
 // no item of an order is in two of its production orders.
 // After "Desfazer" no line is above the price it had before the majoration.
+// While a document is in edit, after every command "Total Geral:" is what
+// the save would store for its items, so a plan made from it is taken; a
+// plan the save refuses for the document's value is made again on the panel
+// the refusal opens, and the next "&Gravar" is not refused for it again.
 // A failure prints the seed and the steps to replay it.
 #include "../save/SalesSaveFixture.h"
 
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/SaveChecks.h"
+#include "sales/save/VendasSave.h"
 #include "sales/tools/VendasPriceTools.h"
 
 #include "sales/tools/MaterialPanel.h"
@@ -197,22 +203,7 @@ protected:
                              .arg(n)
                              .arg(days);
                 u.RadioButton4->click();
-                VendasPlan& p = *planOf(f);
-                if (!u.Panel4->isVisible())
-                    p.Button1Click();
-                u.RealEdit15->setValue(down);
-                p.RealEdit15Exit();
-                if (u.ComboBox1->isEnabled()) {
-                    TF_Vendas::choose(u.ComboBox1, QStringLiteral("DINHEIRO"));
-                    p.ComboBox1Exit();
-                }
-                u.RealEdit14->setValue(n);
-                p.RealEdit14Exit();
-                TF_Vendas::choose(u.ComboBox2, QStringLiteral("BOLETO"));
-                u.MaskEdit2->setDate(QDate::currentDate().addDays(days));
-                p.MaskEdit2Exit();
-                p.BitBtn8Click();
-                p.BitBtn10Click();
+                planOnTerms(f, n, down, days);
                 break;
             }
             case 9: {
@@ -420,13 +411,24 @@ protected:
                     continue;
                 taken << QStringLiteral("Gravar");
                 u.Edit16->setText(QStringLiteral("20 DIAS"));
-                u.BitBtn2->click();
+                if (planRefused(f)) {
+                    // The panel the refusal opened: the plan made again
+                    // there is taken.
+                    taken << QStringLiteral("Recusado pelo valor: 2 parcelas a 30 dias, Gerar, Confirmar, Gravar");
+                    planOnTerms(f, 2, 0, 30);
+                    if (planRefused(f)) {
+                        fault = QStringLiteral("plano recusado de novo pelo valor do documento");
+                        break;
+                    }
+                }
                 if (!U_Vendas.VendaModo.isEmpty())
                     break;  // refused: the form stays in edit
                 fault = storedDocumentFault(u.Edit1->text().toInt());
                 break;
             }
             }
+            if (fault.isEmpty())
+                fault = totalsFault(f);
         }
         if (qEnvironmentVariableIsSet("SALES_WALK_TRACE")) {
             QStringList said;
@@ -435,6 +437,61 @@ protected:
             qInfo().noquote() << taken.join(u'\n') << "\n--- said:\n" << said.join(u'\n');
         }
         return fault;
+    }
+
+    // "A Prazo"'s plan: `n` instalments the first due in `days`, `down` as
+    // the down payment, generated and confirmed.
+    static void planOnTerms(TF_Vendas& f, int n, double down, int days)
+    {
+        Ui::TF_Vendas& u = *f.ui;
+        VendasPlan& p = *planOf(f);
+        if (!u.Panel4->isVisible())
+            p.Button1Click();
+        u.RealEdit15->setValue(down);
+        p.RealEdit15Exit();
+        if (u.ComboBox1->isEnabled()) {
+            TF_Vendas::choose(u.ComboBox1, QStringLiteral("DINHEIRO"));
+            p.ComboBox1Exit();
+        }
+        u.RealEdit14->setValue(n);
+        p.RealEdit14Exit();
+        TF_Vendas::choose(u.ComboBox2, QStringLiteral("BOLETO"));
+        u.MaskEdit2->setDate(QDate::currentDate().addDays(days));
+        p.MaskEdit2Exit();
+        p.BitBtn8Click();
+        p.BitBtn10Click();
+    }
+
+    // "&Gravar" pressed: whether the save refused the plan for the
+    // document's value.
+    bool planRefused(TF_Vendas& f)
+    {
+        const qsizetype before = prompts->shown().size();
+        f.ui->BitBtn2->click();
+        const QVector<kit::ui::PromptRecord>& shown = prompts->shown();
+        for (qsizetype i = before; i < shown.size(); ++i)
+            if (shown.at(i).text == sales::save::kValorMudouParcelas)
+                return true;
+        return false;
+    }
+
+    // A document in edit, no item open: "Total Geral:" against what the
+    // save would store for the items ("" when they agree).
+    QString totalsFault(TF_Vendas& f)
+    {
+        if ((U_Vendas.VendaModo != QLatin1String("1") && U_Vendas.VendaModo != QLatin1String("2")) ||
+            !U_Vendas.ItemModo.isEmpty() || !U_Vendas.ItemEmEdicao.isEmpty())
+            return {};
+        if (f.Transtemp.isActive())
+            f.Transtemp.commitRetaining();
+        DocumentTotals t = f.totals();
+        sales::save::SalesSave preview(db(), session(), U_Vendas);
+        t.sales = preview.itemsTotal(sales::save::documentOf(f));
+        t.recomputeGrand();
+        if (t.grand == f.ui->RealEdit11->money())
+            return {};
+        return QStringLiteral("Total Geral: %1, os itens: %2")
+            .arg(kit::text::money(f.ui->RealEdit11->money()), kit::text::money(t.grand));
     }
 
     // What the stored document says against itself ("" when it agrees).
