@@ -392,11 +392,13 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
                 .toString();
 
     // The area again, when the shop keeps it to two decimals: as the item
-    // line's area box holds it.
+    // line's area box holds it. A piece too small to count is 0,01 m2; a
+    // credit line (a negative quantity) keeps its negative area.
     if (sp.on(9))
         for (Item& i : p.items) {
+            const double measured = i.it.length * i.it.width * i.it.qty;
             const double area = i.it.kind == QLatin1String("1")
-                                    ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 2)
+                                    ? kit::text::roundHalfUp(measured < 0 ? measured : std::max(measured, 0.01), 2)
                                     : 0.0;
             i.changed = i.changed || area != i.it.area;
             i.it.area = area;
