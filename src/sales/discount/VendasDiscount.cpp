@@ -241,7 +241,11 @@ void VendasDiscount::RadioButton8Click()
 
 void VendasDiscount::BitBtn61Click()
 {
-    if (U_Vendas.VendaModo != QLatin1String("2") || !prompts().confirm(kConfirmaDescontoMaterial))
+    if (U_Vendas.VendaModo != QLatin1String("2"))
+        return;
+    if (const VendasPriceTools* t = priceToolsOf(form_); t && t->refusedOverMajoration())
+        return;
+    if (!prompts().confirm(kConfirmaDescontoMaterial))
         return;
     Ui::TF_Vendas& u = *form_.ui;
     const QList<qint64> changed = LineDiscount(form_.database(), form_.user()).materialRows(u.Edit58->text().trimmed());

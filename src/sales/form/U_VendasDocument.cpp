@@ -108,6 +108,8 @@ void TF_Vendas::BitBtn1Click()
     U_Vendas.ItemModo.clear();
     ui->DBGrid1->setEnabled(true);
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(false);
+    // Only an order loaded by the consultation makes a production order.
+    item(QStringLiteral("GerarRomaneiodeEntrega1"))->setEnabled(false);
     item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(false);
     clearDocumentBoxes();
     lockInstalmentGrid();

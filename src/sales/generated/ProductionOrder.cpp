@@ -116,31 +116,40 @@ ProductionOrderResult ProductionOrderWriter::write(const ProductionOrderHeader& 
     QString contato;
     QVariant maoDeObras;
     {
-        kit::db::Query q(tr,
-                         QStringLiteral("select CONTATO, MAODEOBRAS from MOVIMENTO where CODIGO = :codigo with lock"));
+        kit::db::Query q(
+            tr, QStringLiteral("select TIPO, CONTATO, MAODEOBRAS from MOVIMENTO where CODIGO = :codigo with lock"));
         q.bind(QStringLiteral("codigo"), h.order);
         q.open();
         // An order gone meanwhile gets no production order naming it.
         if (q.eof())
             throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        // Nor one cancelled or returned to budget on another seat since the
+        // load: it sells nothing to produce.
+        if (q.field(QStringLiteral("TIPO")).asString().trimmed() != QLatin1String("2"))
+            throw kit::db::RowChangedError(kit::db::kRowChangedText);
         contato = q.field(QStringLiteral("CONTATO")).asString();
         maoDeObras = q.field(QStringLiteral("MAODEOBRAS")).value();
     }
     // The items come from the form's copy: saved again elsewhere since the
     // load, they name items the order no longer has and miss the new ones.
     refuseIfDocumentChangedSince(tr, h.order, h.loadedVersion);
-    // With the delivery list an item goes into production once: one the
-    // order already has in a production order is refused, whatever marked it.
-    if (entregaMarked(s.entrega) && !s.headerOnly) {
+    if (!s.headerOnly) {
         kit::db::Query os(tr, QStringLiteral("select OS from MOVIMENTO1 where N_VENDAS = :venda and I_VENDAS = :item"));
         for (items.first(); !items.eof(); items.next()) {
-            if (items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() != QLatin1String("X"))
+            const QString mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+            if (!chosenForProduction(s.entrega, items.field(QStringLiteral("LINHA")).asString().trimmed(), mark))
                 continue;
             os.bind(QStringLiteral("venda"), h.order)
                 .bind(QStringLiteral("item"), items.value(QStringLiteral("I_VENDAS")));
             os.open();
+            // Every item sent names an item the order has, by its stored key.
+            if (os.eof())
+                throw kit::db::RowChangedError(kit::db::kRowChangedText);
+            // With the delivery list an item goes into production once: one
+            // the order already has in a production order is refused,
+            // whatever marked it.
             const bool inProduction =
-                !os.eof() && os.field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("G");
+                entregaMarked(s.entrega) && os.field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("G");
             os.close();
             if (inProduction) {
                 tr.rollback();

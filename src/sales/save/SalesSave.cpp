@@ -322,13 +322,16 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
 
     // The items in the order the save numbers them: rooms alphabetically,
     // the previous numbering inside a room, the newest first on a tie.
-    Query items(tr, QStringLiteral("select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
-                                   "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV from X_MOVITEMP "
-                                   "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
+    Query items(tr,
+                QStringLiteral("select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
+                               "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV, I_VENDAS, TIPO_ITEM from X_MOVITEMP "
+                               "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
     items.bind(QStringLiteral("u"), session_.user);
     for (items.open(); !items.eof(); items.next()) {
         Item i;
         i.cod1 = items.field(QStringLiteral("COD1")).asInt();
+        i.storedKey = items.field(QStringLiteral("I_VENDAS")).asInt64();
+        i.mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
         i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
         i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
         i.it.kind = items.field(QStringLiteral("LINHA")).asString().trimmed();
@@ -396,11 +399,13 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
                 .toString();
 
     // The area again, when the shop keeps it to two decimals: as the item
-    // line's area box holds it.
+    // line's area box holds it. A piece too small to count is 0,01 m2; a
+    // credit line (a negative quantity) keeps its negative area.
     if (sp.on(9))
         for (Item& i : p.items) {
+            const double measured = i.it.length * i.it.width * i.it.qty;
             const double area = i.it.kind == QLatin1String("1")
-                                    ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 2)
+                                    ? kit::text::roundHalfUp(measured < 0 ? measured : std::max(measured, 0.01), 2)
                                     : 0.0;
             i.changed = i.changed || area != i.it.area;
             i.it.area = area;

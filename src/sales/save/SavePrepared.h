@@ -30,6 +30,8 @@ struct SaveProduct {
 
 struct SalesSave::Item {
     qint64 cod1 = 0;
+    qint64 storedKey = 0;  // I_VENDAS: the stored item it came from, if any
+    QString mark;          // TIPO_ITEM: "G" when that item is in production
     QString productCode;
     int itemServ = 0;
     SaveItem it;

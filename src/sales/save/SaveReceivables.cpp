@@ -224,8 +224,14 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     }
     p.a = p.rt;
     p.a0 = doc.rtHeld;
-    if (redo && sp.on1(14))
+    // A cash order's one commission row: the commission less what its rows
+    // already hold. A redo that deleted the rows not yet released owes the
+    // seller what they held too: what is still open of the commission.
+    Money cashCommission = p.commission - doc.commissionHeld;
+    if (redo && sp.on1(14)) {
         redoPlan(tr, doc, p);
+        cashCommission = p.c;
+    }
     const Money writtenCommission = p.commission;
     if (sp.on1(18) && doc.rtPercent > 0)
         p.c -= percentOf(p.c, doc.rtPercent);
@@ -390,7 +396,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
             value = p.sales - doc.discount + p.freight - doc.received;
         w.receivable(99, QStringLiteral("3"), doc.date, value, p.cashFormCode);
         if (rows) {
-            w.commission(99, doc.date, value, p.commission - doc.commissionHeld);
+            w.commission(99, doc.date, value, cashCommission);
             if (rtRows) {
                 const std::vector<Money> each = parts(p.a - p.a0);
                 for (size_t k = 0; k < architects.size(); ++k)

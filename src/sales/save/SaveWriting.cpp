@@ -15,6 +15,7 @@
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace sales::save {
@@ -224,12 +225,23 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // The items and room texts: the stored ones give way to the scratch rows.
     stage(tr, SaveStage::Items);
     const QVariantMap doc_{{QStringLiteral("code"), p.code}};
+    // The stored items already in a production order ("G"): the same items
+    // written again stay so, or they would go into production twice.
+    QSet<qint64> inProduction;
+    if (!isNew) {
+        Query os(tr, QStringLiteral("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :code and OS = 'G'"));
+        os.bind(QStringLiteral("code"), p.code);
+        for (os.open(); !os.eof(); os.next())
+            inProduction.insert(os.field(0).asInt64());
+    }
     if (!isNew) {
         kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_);
         kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_);
     }
     // One row per scratch item, in the order just numbered (rooms, then
-    // their items), each statement finding its row by key.
+    // their items), each statement finding its row by key. The scratch row
+    // takes its stored item's key, so the form after the save names the
+    // items as stored (a production order made from it names them so too).
     Query copy(
         tr,
         QStringLiteral(
@@ -238,14 +250,15 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, "
             "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, JUNTA, ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, "
             "TOTAL_VISTA_M, SOMA, ID_FRETE, IDS, QTDE, ICMS, TOTAL_ICMS, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, "
-            "QTDE_E, DESCONTO) "
-            "select gen_id(Gen_MOVIMENTO1_ID, 1), :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
+            "QTDE_E, DESCONTO, OS) "
+            "select :item, :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
             "COD_PRODUTO, DESCRICAO, substring(DESCRICAO1 from 1 for 60), UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
             "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, "
             "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
             "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "
-            "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR "
+            "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR, :os "
             "from X_MOVITEMP where COD1 = :k"));
+    Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = :item where COD1 = :k"));
     copy.bind(QStringLiteral("code"), p.code)
         .bind(QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1"))
         .bind(QStringLiteral("data"), QDateTime(doc.date, QTime()))
@@ -253,8 +266,14 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         .bind(QStringLiteral("codcli"), fitText(QString::number(doc.client), 10))
         .bind(QStringLiteral("comissao"), p.commission);
     for (const Item& i : p.items) {
-        copy.bind(QStringLiteral("k"), i.cod1);
+        const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
+        const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
+        copy.bind(QStringLiteral("item"), key)
+            .bind(QStringLiteral("k"), i.cod1)
+            .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant());
         copy.exec();
+        rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
+        rekey.exec();
     }
 
     // The architects given with "+" on this document belong to it from this

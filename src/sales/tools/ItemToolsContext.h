@@ -55,6 +55,9 @@ struct ItemToolsContext {
     // The totals on screen follow the items' values after a tool changed
     // them: a plan made afterwards is for the document as it is.
     std::function<void()> totalsFollowItems = [] {};
+    // The document's majoration in force: given or undone in this edit, else
+    // the stored one (0: none).
+    std::function<double()> majoration = [] { return 0.0; };
     // Writes what the form's scratch transaction holds before a tool writes
     // in a transaction of its own.
     std::function<void()> settle = [] {};

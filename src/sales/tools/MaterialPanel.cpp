@@ -1,4 +1,5 @@
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/VendasTools.h"
 
 #include "ui_MaterialPanel.h"
 
@@ -178,6 +179,13 @@ void MaterialPanel::SpeedButton6Click()
 
 void MaterialPanel::BitBtn22Click()
 {
+    // Majorated since the panel opened: the new material's price would go
+    // unraised on a raised document, and "Desfazer" would give its rows the
+    // old material's kept prices.
+    if (ctx_.majoration() > 0) {
+        kit::ui::prompts().information(kOrcamentoMajorado);
+        return;
+    }
     SubstitutionRequest r;
     r.oldCode = material();
     r.newCode = ui->Edit27->text().trimmed();

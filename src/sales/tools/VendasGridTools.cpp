@@ -71,7 +71,13 @@ VendasGridTools::VendasGridTools(TF_Vendas& form) : QObject(&form), form_(form)
     connectItem("ConsultadeProdutosPreos1", [this] { ConsultadeProdutosPreos1Click(); });
     form_.item(QStringLiteral("MensagemInterna1"))->setEnabled(true);
     kit::ui::onClicked(u.BitBtn32, this, &VendasGridTools::BitBtn32Click);
-    kit::ui::onClicked(u.BitBtn46, this, [this] { form_.BitBtn4Click(); });
+    // "OK" beside "M.M.(%)" is "&Alterar" for the stored budget shown; a
+    // document already in edit (new, derived or altered) stays as it is and
+    // takes the mark-up with its save.
+    kit::ui::onClicked(u.BitBtn46, this, [this] {
+        if (form_.ui->BitBtn4->isEnabled())
+            form_.BitBtn4Click();
+    });
 
     Timer2.setInterval(1000);
     kit::ui::onEvent(&Timer2, &QTimer::timeout, this, &VendasGridTools::Timer2Timer);

@@ -258,6 +258,16 @@ void VendasPriceTools::reopenItems()
     form_.tMovitemp.first();
 }
 
+bool VendasPriceTools::refusedOverMajoration() const
+{
+    // A majoration executed since the line-discount panel opened excludes
+    // the discount as a stored one does.
+    if (documentMajoration() <= 0)
+        return false;
+    prompts().information(kFoiFeitoMajoracao);
+    return true;
+}
+
 double VendasPriceTools::documentMajoration() const
 {
     if (U_Vendas.IndiceMajoracao)
@@ -450,6 +460,8 @@ void VendasPriceTools::BitBtn20Click()
         prompts().information(kItemNaoEmEdicao);
         return;
     }
+    if (refusedOverMajoration())
+        return;
     if (!prompts().confirm(kConfirmaDescontoLinha))
         return;
     settle();
@@ -475,6 +487,8 @@ void VendasPriceTools::BitBtn31Click()
         prompts().information(kItemNaoEmEdicao);
         return;
     }
+    if (refusedOverMajoration())
+        return;
     if (!prompts().confirm(kConfirmaDescontoAmbiente))
         return;
     settle();
@@ -535,9 +549,15 @@ void VendasPriceTools::BitBtn33Click()
         prompts().information(kNaoEstaEmEdicaoMj);
         return;
     }
-    settle();
     const MajorationTool tool(form_.database(), form_.user());
     const bool undo = documentMajoration() != 0;
+    // A line discount given in this edit since the panel opened excludes the
+    // majoration as a stored one does.
+    if (!undo && form_.ui->RealEdit25->value() != 0) {
+        prompts().information(kFoiRealizadoDescontoLinha);
+        return;
+    }
+    settle();
     if (undo) {
         tool.undo();
         U_Vendas.IndiceMajoracao = 0.0;

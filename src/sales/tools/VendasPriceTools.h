@@ -88,6 +88,9 @@ public:
     // The majoration index of the document in edit: the one done and not
     // saved yet, else the stored header's (0: none).
     double documentMajoration() const;
+    // Tells and answers true when the document is majorated: the line
+    // discount's confirms refuse.
+    bool refusedOverMajoration() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -164,6 +164,10 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         f.ui->RealEdit11->setMoney(f.ui->RealEdit10->money());
     };
     c.totalsFollowItems = [&f] { f.totalsFollowItems(); };
+    c.majoration = [&f] {
+        const VendasPriceTools* t = priceToolsOf(f);
+        return t ? t->documentMajoration() : 0.0;
+    };
     c.settle = [&f] {
         if (f.Transtemp.isActive())
             f.Transtemp.commitRetaining();
@@ -228,8 +232,8 @@ RoomCopyPanel* roomCopyPanelOf(const TF_Vendas& form)
 
 void SubstituirMaterial1Click(TF_Vendas& form)
 {
-    const kit::db::DataSet& header = form.QY_MOVIMENTO;
-    if (header.isActive() && !header.isEmpty() && header.field(QStringLiteral("IND_MJ")).asDouble() > 0) {
+    // Majorated as stored, or by "Executar" in this edit.
+    if (materialPanelOf(form)->context().majoration() > 0) {
         kit::ui::prompts().information(kOrcamentoMajorado);
         return;
     }

@@ -7,6 +7,8 @@
 
 #include "sales/form/DocumentHelpers.h"
 #include "sales/form/ShowConfig.h"
+#include "sales/load/DocumentLoader.h"
+#include "sales/save/SalesSave.h"
 
 #include "kit/core/Settings.h"
 #include "shell/routines/SeatSettings.h"
@@ -147,6 +149,66 @@ TEST_F(LifeCycleTest, AnAlteredBudgetMadeAnOrderStillOffersItsJobSite)
     EXPECT_TRUE(f.ui->Edit2->isEnabled());
     f.Edit2Exit();
     EXPECT_TRUE(f.ui->Panel12->isVisible());
+}
+
+// "OK" beside "M.M.(%)" alters the stored budget shown, as "&Alterar" does,
+// and nothing else: a budget being derived from it stays a new budget of the
+// family (the stored one untouched), and a new budget stays new.
+TEST_F(LifeCycleTest, TheMarkupOkAltersOnlyAStoredBudgetNotInEdit)
+{
+    ctx.companyCnpj = firms::kMarkup;
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    const auto typedBudget = [&] {
+        include(kCuba);
+        measure(QStringLiteral("SALA"), 1);
+        f.BitBtn13Click();
+    };
+    const auto gravar = [&] {
+        u.Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        u.BitBtn2->click();
+        EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+        return u.Edit1->text().toInt();
+    };
+    const auto markupOk = [&] {
+        u.RealEdit59->setValue(5);
+        u.BitBtn46->click();
+    };
+
+    // A new budget: "OK" leaves it new, and it is saved as one.
+    startNew();
+    typedBudget();
+    markupOk();
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    const int stored = gravar();
+    ASSERT_GT(stored, 0);
+    EXPECT_EQ(count("MOVIMENTO"), 1);
+
+    // A budget derived from it: "OK" leaves it derived; the save stores the
+    // next of the family and the stored budget keeps its date and mark-up.
+    exec("update MOVIMENTO set DATA = '2026-12-01', MJM = null where CODIGO = :c", {{"c", stored}});
+    const auto show = [&] {
+        ASSERT_TRUE(DocumentLoader(f.Transtemp, f.user()).load(stored));
+        f.openHeader(stored);
+        f.documentLoaded();
+    };
+    show();
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    markupOk();
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    EXPECT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    const int derived = gravar();
+    EXPECT_NE(derived, stored);
+    EXPECT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", {{"c", derived}}).toInt(), stored);
+    EXPECT_EQ(scalar("select DATA from MOVIMENTO where CODIGO = :c", {{"c", stored}}).toDate(), QDate(2026, 12, 1));
+    EXPECT_TRUE(scalar("select MJM from MOVIMENTO where CODIGO = :c", {{"c", stored}}).isNull());
+
+    // The stored budget shown and not in edit: "OK" alters it.
+    show();
+    markupOk();
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
 }
 
 TEST_F(LifeCycleTest, CancelEmptiesTheFormAndTheUsersItems)

@@ -5,8 +5,11 @@
 // so a database error leaves none of them, and the form emptied after.
 #include "../load/LoadFixture.h"
 
+#include "sales/consult/ConsultActions.h"
 #include "sales/generated/ProductionOrder.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/plan/VendasPlan.h"
+#include "sales/save/SalesSave.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
@@ -189,6 +192,147 @@ TEST_F(ProductionOrderTest, AnItemAlreadyInProductionIsNeverSentAgain)
     EXPECT_EQ(productionItems(second), (QStringList{"3", "4"}));
 }
 
+// An order typed and saved on the form ("Novo", two items, "&Gravar", then
+// "&Alterar", "Pedido", "&Gravar") is shown with its items under the keys
+// they were stored with, so its production order names them and marks them
+// "G". "Novo" leaves the order loaded before: its "Gerar Ordem de Produção"
+// goes with it. Items that name no item of the order (a copy older than its
+// last save) give no production order.
+TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStoredItems)
+{
+    switches({30}, {61});
+    // the stored order's items were numbered by hand, below the generator
+    exec("alter sequence GEN_MOVIMENTO1_ID restart with 100");
+    TF_Vendas& f = loadedOrder("2");
+    QAction* generate = f.item(QStringLiteral("GerarRomaneiodeEntrega1"));
+    ASSERT_TRUE(generate->isEnabled());
+    startNew();
+    EXPECT_FALSE(generate->isEnabled());
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    include(salesformtest::kCuba);
+    measure(QStringLiteral("COZINHA"), 1);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    ASSERT_NE(code, 50);
+    const QVariantMap c{{"c", code}};
+    const auto storedKeys = [&] {
+        QStringList out;
+        kit::db::Query q(*tr_, QStringLiteral("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :c order by 1"));
+        q.bind(QStringLiteral("c"), code);
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).asString();
+        return out;
+    };
+    const auto formKeys = [&] {
+        QStringList keys = scratchColumn("X_MOVITEMP", "I_VENDAS", "I_VENDAS");
+        std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        return keys;
+    };
+    ASSERT_EQ(storedKeys().size(), 2);
+    EXPECT_EQ(formKeys(), storedKeys());
+
+    f.BitBtn4Click();
+    f.ui->RadioButton2->click();
+    f.ui->RadioButton3->click();
+    TF_Vendas::choose(f.ui->ComboBox3, QStringLiteral("BOLETO"));
+    planOf(f)->Button3Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    const QStringList keys = storedKeys();
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(formKeys(), keys);
+
+    // The order just saved makes its production order of the stored items.
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    BitBtn29Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    const int header = scalar("select CODIGO from MOVENTREGA where N_VENDA = :c", c).toInt();
+    EXPECT_EQ(productionItems(header), keys);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c and OS = 'G'", c), 2);
+
+    // A copy naming items the order no longer has: refused, nothing written.
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {3});
+    exec("update X_MOVITEMP set I_VENDAS = 33 where USUARIO = 7 and I_VENDAS = 3");
+    f.tMovitemp.refresh();
+    prompts->expectInformation(kErroGravacaoOrdem + QLatin1Char('\n') + kit::db::kRowChangedText);
+    EXPECT_FALSE(generateProductionOrder(f));
+    EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 50"), 0);
+    EXPECT_TRUE(orderMarks().isEmpty());
+}
+
+// The kitchen of order 50 in production order 1; the order returned to
+// budget (its items keep their "G"). A budget derived from it is a new
+// document: nothing of it is in production. The budget altered and saved as
+// an order again keeps the kitchen "G", so its next production order holds
+// only the other items.
+TEST_F(ProductionOrderTest, AnItemInProductionStaysSoThroughAReturnAndANewSave)
+{
+    switches({30}, {61});
+    exec("alter sequence GEN_MOVIMENTO1_ID restart with 100");
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    ASSERT_TRUE(generateProductionOrder(f));
+    ASSERT_EQ(orderMarks(), (QStringList{"1", "2"}));
+    sales::consult::ConsultActions(ctx).returnToBudget(50);
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = 50").toString(), QStringLiteral("1"));
+    const auto gravar = [&] {
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    };
+    const auto inProduction = [&](int code) {
+        QStringList out;
+        kit::db::Query q(*tr_, QStringLiteral("select DESCRICAO from MOVIMENTO1 where N_VENDAS = :c and OS = 'G' "
+                                              "order by DESCRICAO"));
+        q.bind(QStringLiteral("c"), code);
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).asString();
+        return out;
+    };
+
+    consult(QStringLiteral("50"));
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    gravar();
+    const int derived = f.ui->Edit1->text().toInt();
+    ASSERT_NE(derived, 50);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", {{"c", derived}}), 5);
+    EXPECT_EQ(inProduction(derived), QStringList());
+
+    consult(QStringLiteral("50"));
+    f.BitBtn4Click();
+    f.ui->RadioButton2->click();
+    f.ui->RadioButton3->click();
+    TF_Vendas::choose(f.ui->ComboBox3, QStringLiteral("BOLETO"));
+    planOf(f)->Button3Click();
+    gravar();
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = 50").toString(), QStringLiteral("2"));
+    EXPECT_EQ(inProduction(50), (QStringList{"CUBA INOX", "GRANITO PRETO"}));
+
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    BitBtn29Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    const QVariant twice = scalar(
+        "select first 1 i.DESCRICAO from MOVENTREGA1 i join MOVENTREGA h on "
+        "h.CODIGO = i.N_VENDAS where h.N_VENDA = 50 group by i.DESCRICAO "
+        "having count(*) > 1");
+    EXPECT_TRUE(twice.isNull()) << "in two production orders: " << twice.toString().toStdString();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = (select max(CODIGO) from MOVENTREGA where N_VENDA = 50)"), 3);
+}
+
 TEST_F(ProductionOrderTest, MovingThroughTheDeliveryListWithTheKeysShowsTheRoomToMark)
 {
     TF_Vendas& f = loadedOrder("2");
@@ -324,9 +468,11 @@ TEST_F(ProductionOrderFormTwoSeats, AnOrderHeldElsewhereTellsTheTextAndWhy)
 }
 
 // The order loaded and prepared here; meanwhile another seat saved it again
-// (its items under new keys, one more), changed its remarks, or deleted it.
-// Made from this seat's copy the production order would name items the
-// order no longer has: refused, nothing written, the form still on it.
+// (its items under new keys, one more), changed its remarks, deleted it,
+// cancelled it or returned it to budget. Made from this seat's copy the
+// production order would name items the order no longer has, or produce
+// for a document that sells nothing: refused, nothing written, the form
+// still on it.
 TEST_F(ProductionOrderFormTwoSeats, AnOrderSavedChangedOrDeletedElsewhereSinceItsLoadGivesNoProductionOrder)
 {
     const struct {
@@ -348,6 +494,12 @@ TEST_F(ProductionOrderFormTwoSeats, AnOrderSavedChangedOrDeletedElsewhereSinceIt
          {QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = 50"),
           QStringLiteral("delete from MOVIMENTO where CODIGO = 50")},
          kit::db::kRowDeletedText},
+        // what the consultation's cancellation and return to budget leave:
+        // the order's items as they were, the stock given back
+        {"cancelled", {QStringLiteral("update MOVIMENTO set TIPO = '3' where CODIGO = 50")}, kit::db::kRowChangedText},
+        {"returned to budget",
+         {QStringLiteral("update MOVIMENTO set TIPO = '1' where CODIGO = 50")},
+         kit::db::kRowChangedText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,6 +23,7 @@ class ProductionOrderTwoSeats : public testsupport::DbTest {};
 TEST_F(ProductionOrderTwoSeats, TheSecondSeatTakesTheNextSequence)
 {
     exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO) values (50, '2')"));
+    exec(QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, DESCRICAO) values (1, 50, 'CUBA INOX')"));
     QString loaded;
     {
         Transaction tr(db());

@@ -254,6 +254,31 @@ TEST_F(SalesSaveWriteTest, AnAreaOfThreeDecimalsKeepsTheTotalTheLineShowed)
     EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 511.91);
 }
 
+// With the area kept to two decimals (CONTROLE 9), a credit line ("Lançar
+// com Valor Negativo" of 2 pieces of 1,00 x 0,60) keeps its negative area:
+// the order sold nothing, asks the client nothing and gives the stock its
+// 1,20 m2 back. (A tiny positive piece still counts 0,01 m2.)
+TEST_F(SalesSaveWriteTest, ACreditLineKeepsItsNegativeAreaWithTwoDecimals)
+{
+    switches({9, 30}, {61, 15});
+    exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :p", {{"p", int(kGranito)}});
+    item("COZINHA", kGranito, "1", 2, 1.2, 300, 360);
+    item("COZINHA", kGranito, "1", -2, -1.2, 300, -360);
+    item("COZINHA", kGranito, "1", 1, 0.004, 300, 3);
+    exec("update X_MOVITEMP set COMPRIMENTO = 0.004 where USUARIO = 7 and QTDE_M2 = 0.004");
+    const SaveOutcome o = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(o.saved);
+    const QVariantMap c{{"c", o.code}};
+    EXPECT_EQ(scalar("select list(QTDE_M2 || ':' || TOTAL_VISTA, ' ') from (select QTDE_M2, TOTAL_VISTA from "
+                     "MOVIMENTO1 where N_VENDAS = :c order by QTDE_M2)",
+                     c)
+                  .toString(),
+              QStringLiteral("-1.200:-360.00 0.010:3.00 1.200:360.00"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 3.0);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 3.0);
+    EXPECT_NEAR(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", int(kGranito)}}), 9.99, 0.00001);
+}
+
 TEST_F(SalesSaveWriteTest, BudgetWithUpdatedValuesIsPricedFromTheCatalogue)
 {
     item("PIA", kGranito, "1", 1, 1.8, 400, 720);

@@ -236,6 +236,64 @@ TEST_F(SaveReceivablesTest, PlanRedoKeepsWhatWasReceivedAndNumbersAfterIt)
     EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração da Condições de Pagamento'"), 1);
 }
 
+// "Refazer forma de pagamento" turned to "A Vista": the seller's commission
+// rows not yet released go with the open instalments, and the cash row takes
+// what is still owed on the order, as the instalments of a redo would; the
+// RT the same.
+TEST_F(SaveReceivablesTest, APlanRedoneAsCashKeepsTheSellersCommission)
+{
+    const struct {
+        const char* name;
+        bool firstReceived;
+        double commission, rt;  // the cash row's
+    } cases[] = {
+        {"nothing received", false, 27, 100},
+        {"instalment 1 received and released", true, 18, 66.67},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        exec("delete from X_MOVITEMP");
+        exec("delete from X_PARCETEMP");
+        switches({30}, {61, 14});
+        U_Vendas.VendaModo = QStringLiteral("1");
+        SaveDocument d = withArchitect();
+        const SaveOutcome b = save(d);
+        for (int i = 1; i <= 3; ++i)
+            planRow(i, QDate(2027, i, 10), i < 3 ? 333.33 : 333.34);
+        U_Vendas.VendaModo = QStringLiteral("2");
+        const SaveOutcome o = save(asOrder(d, b.code, false, Money(1000)));
+        const QVariantMap c{{"c", o.code}};
+        ASSERT_DOUBLE_EQ(money("select sum(COMISSAO_ARQ) from COMISSOES where C_VENDA = :c", c), 27.0);
+        Money received;
+        if (k.firstReceived) {
+            exec(
+                "update CONTASR set VALOR_PG = VALOR_PA, HIST_PGTO = '1', DTPGTO = '2027-01-10' "
+                "where C_VENDA = :c and SEQU = 1",
+                c);
+            exec("update COMISSOES set HIST_PGTO = '1' where C_VENDA = :c and SEQ = 1", c);
+            exec("update COMIARQ set HIST_PGTO = '1' where C_VENDA = :c and SEQ = 1", c);
+            received = Money::fromDouble(333.33);
+        }
+
+        // The redo shows the commission and RT of every row it found.
+        exec("delete from X_PARCETEMP");
+        U_Vendas.VendaModo = QStringLiteral("3");
+        SaveDocument redo = asOrder(d, o.code, true, Money(1000));
+        redo.received = received;
+        redo.rtStored = Money(100);
+        redo.commissionHeld = Money(27);
+        redo.rtHeld = Money(100);
+        ASSERT_TRUE(save(redo).saved);
+
+        EXPECT_DOUBLE_EQ(money("select VALOR_PA from CONTASR where C_VENDA = :c and SEQU = 99", c),
+                         1000.0 - received.toDouble());
+        EXPECT_DOUBLE_EQ(money("select COMISSAO_ARQ from COMISSOES where C_VENDA = :c and SEQ = 99", c), k.commission);
+        EXPECT_DOUBLE_EQ(money("select COMISSAO_ARQ from COMIARQ where C_VENDA = :c and SEQ = 99", c), k.rt);
+        // With what was released, the seller is owed the order's commission.
+        EXPECT_DOUBLE_EQ(money("select sum(COMISSAO_ARQ) from COMISSOES where C_VENDA = :c", c), 27.0);
+    }
+}
+
 TEST_F(SaveReceivablesTest, PlanRedoFoldsTheOpenDownPaymentIntoTheNewPlan)
 {
     switches({30}, {61, 14});

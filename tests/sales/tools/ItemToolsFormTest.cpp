@@ -301,6 +301,104 @@ TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
     trigger("MarjorarOramento1");
 }
 
+// The line discount and the majoration exclude each other in one edit too:
+// a panel opened before the other tool changed the prices refuses at its
+// confirm, so no document is stored both raised and discounted (its
+// majoration could never be undone), and the substitution gives no raised
+// row a new material's price unraised.
+TEST_F(ItemToolsFormTest, TheLineDiscountAndTheMajorationExcludeEachOtherAtTheConfirm)
+{
+    ctx.libera = rightsWithout({136});
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    const auto majorate = [&](sales::VendasPriceTools& t) {
+        trigger("MarjorarOramento1");
+        t.CheckBox36->setChecked(true);
+        t.RealEdit30->setValue(10);
+        prompts->expectInformation(sales::kOperacaoConcluida);
+        t.BitBtn33Click();
+        ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+    };
+    const auto openLineDiscount = [&](sales::TF_Vendas& f) {
+        trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+        f.ui->RealEdit18->setValue(10);
+    };
+    const struct {
+        const char* name;
+        std::function<void(sales::TF_Vendas&, sales::VendasPriceTools&)> road;
+    } roads[] = {
+        {"whole document",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             majorate(t);
+             prompts->expectInformation(sales::kFoiFeitoMajoracao);
+             t.BitBtn20Click();
+         }},
+        {"room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             majorate(t);
+             t.Edit35->setText(QStringLiteral("COZINHA"));
+             prompts->expectInformation(sales::kFoiFeitoMajoracao);
+             t.BitBtn31Click();
+         }},
+        {"material",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             t.DBGrid5CellClick();
+             majorate(t);
+             prompts->expectInformation(sales::kFoiFeitoMajoracao);
+             sales::discountOf(f)->BitBtn61->click();
+         }},
+        {"substitution",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             ASSERT_TRUE(m.isVisible());
+             majorate(t);
+             m.ui->Edit27->setText(QStringLiteral("60"));
+             m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+             prompts->expectInformation(sales::kOrcamentoMajorado);
+             m.BitBtn22Click();
+             EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toInt(), kGranito);
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.name);
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+        U_Vendas = sales::SalesState{};
+        sales::TF_Vendas& f = loaded();
+        r.road(f, *sales::priceToolsOf(f));
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+        EXPECT_EQ(f.ui->RealEdit25->value(), 0.0);
+    }
+
+    // The other way round: the majoration panel open, the line discount
+    // given, then "Executar": refused, the prices as discounted.
+    form.reset();
+    exec(QStringLiteral("delete from X_MOVITEMP"));
+    exec(QStringLiteral("delete from MOVIMENTO"));
+    U_Vendas = sales::SalesState{};
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    ASSERT_EQ(t.BitBtn33->text(), QStringLiteral("Executar"));
+    openLineDiscount(f);
+    prompts->expectConfirm(sales::kConfirmaDescontoLinha, true);
+    t.BitBtn20Click();
+    const double discounted = at(raw, "PRECO_UNIT");
+    ASSERT_LT(discounted, 33.33);
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kFoiRealizadoDescontoLinha);
+    t.BitBtn33Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), discounted);
+    EXPECT_FALSE(U_Vendas.IndiceMajoracao.has_value());
+}
+
 // A majorated budget: the kitchen copied into the "COPA" comes back with its
 // origin at the kept prices on "Desfazer", and a credit line of a raised
 // item is refused until the undo.
