@@ -137,6 +137,13 @@ void TF_Vendas::BitBtn63Click()
         for (int i = 0; i < Qy_RtPed.recordCount(); ++i)
             launched += Qy_RtPed.fieldAt(i, QStringLiteral("INDICE")).asDouble();
     ui->RealEdit74->setValue(launched);
+    // The panel starts from the document's own RT index, so "Fechar" keeps it
+    // unless the seller types another total; an architect or share typed on
+    // another document is not offered again.
+    ui->RealEdit73->setValue(ui->RealEdit16->value());
+    ui->RealEdit75->setValue(0);
+    ui->Edit59->clear();
+    ui->Edit60->clear();
     showPanel(ui->Panel35);
 }
 

@@ -363,6 +363,58 @@ TEST_F(ArchitectOfADerivedBudget, KeepsTheOriginsRowsAndGetsItsOwn)
     EXPECT_EQ(count("RTPED", "where C_VENDA = :c and INDICE = 2", c), 1);
 }
 
+// A stored budget split CLARA 3, BRUNO 2 of an RT of 5, altered: opening
+// "Inclusão de Arquitetos" just to look and closing it keeps the document's
+// 5, whatever the panel's total held before (0 on a fresh form, 8 typed on
+// another document), and the save stores the budget as it was.
+TEST_F(ArchitectOfADerivedBudget, LookingAtTheArchitectsKeepsTheDocumentsRt)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    switches({30}, {61, 86});
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 3);
+    addArchitect(f, "BRUNO", 2);
+    f.BitBtn64Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QString code = scalar("select CODIGO from MOVIMENTO").toString();
+    const auto stored = [&] {
+        return scalar(
+                   "select IND_COMARQ || ' ' || COMISSAO_ARQ || ' ' || VALOR || ' ' || "
+                   "(select list(TOTAL_VISTA) from MOVIMENTO1 where N_VENDAS = m.CODIGO) "
+                   "from MOVIMENTO m")
+            .toString();
+    };
+    const QString before = stored();
+    ASSERT_TRUE(before.startsWith(QStringLiteral("5.00 "))) << before.toStdString();
+
+    for (const double leftOver : {0.0, 8.0}) {
+        SCOPED_TRACE(leftOver);
+        f.ui->RealEdit73->setValue(leftOver);
+        consult(code);
+        f.BitBtn4Click();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+        f.BitBtn63Click();
+        EXPECT_EQ(f.ui->RealEdit73->value(), 5.0);
+        EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
+        f.BitBtn64Click();
+        EXPECT_EQ(f.ui->RealEdit16->value(), 5.0);
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(count("RTPED", "where C_VENDA = :c", {{"c", code}}), 2);
+    }
+}
+
 TEST_F(ArchitectRtTest, AShareWithoutANumericClientCodeWritesNothing)
 {
     TF_Vendas& f = open();
