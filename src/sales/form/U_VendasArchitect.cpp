@@ -183,11 +183,11 @@ void TF_Vendas::SpeedButton19Click()
 
 void TF_Vendas::SpeedButton20Click()
 {
-    // The share of another document (the origin of a derived budget) is
-    // that document's: its next save splits the RT with it.
+    // The share of another document is that document's. On a budget made
+    // from another the origin's listed shares are only hidden: the origin
+    // keeps them, the new budget's save leaves them out of its copy.
     if (Qy_RtPed.isActive() && !Qy_RtPed.isEmpty() &&
-        !ArchitectRt::removeAllowed(Qy_RtPed.value(QStringLiteral("C_VENDA")), ui->Edit1->text(),
-                                    U_Vendas.OrcamentoDerivado == QLatin1String("1"))) {
+        !ArchitectRt::removeAllowed(Qy_RtPed.value(QStringLiteral("C_VENDA")), ui->Edit1->text())) {
         prompts().information(kArquitetoOutroDocumento);
         return;
     }
