@@ -14,6 +14,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/AskedRow.h"
+#include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
 
 #include <QEvent>
@@ -104,8 +105,10 @@ void ClientMaterialPanel::BitBtn49Click()
     editing(true);
     MatCliModo = QStringLiteral("1");
     hold_.begin(QVariant(), {ui->EdGrid1});
+    // The stored document on screen, or none: after "Cancelar" the header
+    // query still stands on the document left, which is not this one.
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    const bool header = h.isActive() && !h.isEmpty();
+    const bool header = form_.documentScope().storedShown();
     const auto doc = [&h, header](const char* c) {
         return header ? h.field(QString::fromLatin1(c)).asString() : QString();
     };

@@ -16,14 +16,9 @@
 
 namespace printing {
 
-CompleteSummary buildCompleteSummary(kit::db::Transaction& tr, int user)
+SummaryCosts summaryCostsOf(kit::db::Transaction& tr, const QVector<QVariantMap>& items)
 {
-    CompleteSummary s;
-    PrintWorkTables tables(tr, user);
-    const QVector<QVariantMap> items = tables.items();
-    if (items.isEmpty())
-        return s;
-    s.hasItems = true;
+    SummaryCosts s;
     // The groups' minutes per unit and people per job.
     QHash<int, double> minutesPerUnit;
     for (const QVariantMap& g :
@@ -40,6 +35,24 @@ CompleteSummary buildCompleteSummary(kit::db::Transaction& tr, int user)
         const double amount = item.value(material ? QStringLiteral("QTDE_M2") : QStringLiteral("QTDE")).toDouble();
         s.productionMinutes += minutesPerUnit.value(group.toInt()) * amount;
     }
+    return s;
+}
+
+void showSummaryCosts(sales::TF_Vendas& f, const SummaryCosts& costs)
+{
+    f.ui->RealEdit46->setMoney(costs.freight);
+    f.ui->CustoAdm->setValue(costs.productionMinutes);
+}
+
+CompleteSummary buildCompleteSummary(kit::db::Transaction& tr, int user)
+{
+    CompleteSummary s;
+    PrintWorkTables tables(tr, user);
+    const QVector<QVariantMap> items = tables.items();
+    if (items.isEmpty())
+        return s;
+    s.hasItems = true;
+    s.costs = summaryCostsOf(tr, items);
     tables.buildProducts(items);
     return s;
 }
@@ -54,8 +67,7 @@ void btResumoClick(sales::TF_Vendas& f)
         return;
     }
     tr.commit();
-    f.ui->RealEdit46->setMoney(s.freight);
-    f.ui->CustoAdm->setValue(s.productionMinutes);
+    showSummaryCosts(f, s.costs);
     sales::U_Vendas.ResumoModo = QStringLiteral("1");
     // 9.
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoomJoint);

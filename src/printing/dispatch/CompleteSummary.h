@@ -11,6 +11,8 @@
 #include "kit/text/Money.h"
 
 #include <QString>
+#include <QVariantMap>
+#include <QVector>
 
 namespace kit::db {
 class Transaction;
@@ -23,10 +25,23 @@ namespace printing {
 
 inline const QString kResumoNaoAutorizado = QStringLiteral("Usuário não atuorizado...");
 
-struct CompleteSummary {
-    bool hasItems = false;
+// What the summary's cost lines are worked from: the document's delivery
+// freight and its production person-minutes.
+struct SummaryCosts {
     kit::text::Money freight;
     double productionMinutes = 0;
+};
+
+// The costs of `items` (X_MOVITEMP rows), the service groups read in `tr`.
+SummaryCosts summaryCostsOf(kit::db::Transaction& tr, const QVector<QVariantMap>& items);
+
+// Puts the costs where TF_Resumo reads them: RealEdit46 and CustoAdm. Every
+// command that prints the summary sets them from the document it prints.
+void showSummaryCosts(sales::TF_Vendas& f, const SummaryCosts& costs);
+
+struct CompleteSummary {
+    bool hasItems = false;
+    SummaryCosts costs;
 };
 
 // Fills the user's summary tables in `tr` (nothing without items).

@@ -1,5 +1,6 @@
 #include "printing/dispatch/CorvalePrint.h"
 
+#include "printing/dispatch/CompleteSummary.h"
 #include "printing/dispatch/FormPrintSupport.h"
 #include "printing/dispatch/PrintSteps.h"
 #include "printing/dispatch/PrintWorkTables.h"
@@ -80,8 +81,10 @@ void btCorvaleClick(sales::TF_Vendas& f)
     // 12.
     f.ui->RealEdit15->setValue(0);
     sales::U_Vendas.ValorEntrada = 0;
-    // 13.
-    tables.buildProducts();
+    // 13. The summary's costs are this document's.
+    const QVector<QVariantMap> items = tables.items();
+    tables.buildProducts(items);
+    showSummaryCosts(f, summaryCostsOf(tr, items));
     openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     // 14 to 17: the summary in the kind the form holds, the companions of an

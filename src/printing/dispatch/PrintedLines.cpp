@@ -171,7 +171,7 @@ bool detailedTextModel(const LineOptions& o)
 // The Corvale firm's set lines (box "5" of its print). Items come by room,
 // set, kind and position; an item opens a line when it has no set code and
 // is a material or a resale product, or when its set code differs from the
-// last one met (an empty code is a code). The line's quantity (QTDE_M2) is
+// last one met (an empty code is a code) or its room from the item before. The line's quantity (QTDE_M2) is
 // the set's, summed over its items by their units; its unit (UM) stays the
 // first item's while every item agrees, and reads "UN" after one that does
 // not (the last item decides); its text the firm's head text, then a piece
@@ -211,7 +211,11 @@ private:
         if (junta.isNull()) {
             opens = item.kind() == QLatin1String("1") || item.kind() == QLatin1String("2");
         } else {
-            opens = junta.toString() != lastSet_;
+            // The same code in another room is another set: a room change
+            // from the item before opens a line.
+            const bool roomChanged =
+                !lines_.empty() && lines_.back().columns.value(QStringLiteral("AMBIENTE")) != item.value("AMBIENTE");
+            opens = junta.toString() != lastSet_ || roomChanged;
             lastSet_ = junta.toString();
         }
         if (opens || lines_.empty())
@@ -331,8 +335,10 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         const QString set = bySet ? item.set() : QString();
         if (!set.isEmpty()) {
             // A set item joins only a line of its own set, never one that a
-            // loose item or another set opened.
-            head = lines.empty() || lines.back().set != set;
+            // loose item or another set opened; a set is its code within its
+            // room (the shop may number the sets of every room from "01").
+            head = lines.empty() || lines.back().set != set ||
+                   lines.back().columns.value(QStringLiteral("AMBIENTE")).toString() != item.text("AMBIENTE");
         }
         // An item that would merge with nothing (a service entered before
         // any material) opens a whole line of its own.
@@ -402,12 +408,15 @@ QString firmMaterialName(const QString& description)
 
 void moveSetTotals(std::vector<PrintedLine>& lines)
 {
-    QHash<QString, Money> totals;
-    QHash<QString, std::size_t> lastOfSet;
+    // A set is its code within its room.
+    using RoomSet = std::pair<QString, QString>;
+    QHash<RoomSet, Money> totals;
+    QHash<RoomSet, std::size_t> lastOfSet;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const QString set = lines[i].columns.value(QStringLiteral("N_FABRICANTE")).toString();
-        if (set.isEmpty())
+        const QString code = lines[i].columns.value(QStringLiteral("N_FABRICANTE")).toString();
+        if (code.isEmpty())
             continue;
+        const RoomSet set{lines[i].columns.value(QStringLiteral("AMBIENTE")).toString(), code};
         totals[set] += lines[i].total;
         lastOfSet[set] = i;
         lines[i].total = Money();

@@ -72,7 +72,7 @@ struct PrintedLine {
     kit::text::Money total;  // TOTAL_VISTA: the sum of the merged items
     QString text;            // HIST_MOD3
     // The set the line was opened for (empty: none); a set item only ever
-    // joins a line of its own set.
+    // joins a line of its own set in its own room.
     QString set;
 };
 
@@ -87,8 +87,9 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
 QString firmGroupName(const QString& groupDescription);
 QString firmMaterialName(const QString& description);
 
-// Each set's total (lines sharing a non-empty N_FABRICANTE) onto the set's
-// last line, its other lines at 0; lines without a set keep their own.
+// Each set's total (lines of one room sharing a non-empty N_FABRICANTE: the
+// same code in another room is another set) onto the set's last line, its
+// other lines at 0; lines without a set keep their own.
 void moveSetTotals(std::vector<PrintedLine>& lines);
 
 // The pieces of text, for the layouts that compose the same words.

@@ -1,5 +1,6 @@
 #include "printing/dispatch/VendasPrint.h"
 
+#include "printing/dispatch/CompleteSummary.h"
 #include "printing/dispatch/FormPrintSupport.h"
 #include "printing/dispatch/LayoutChoice.h"
 #include "printing/dispatch/PrintSteps.h"
@@ -181,6 +182,9 @@ void BitBtn6Click(sales::TF_Vendas& f)
     sales::U_Vendas.ValorEntrada = 0;
 
     tables.buildProducts(items);
+    // The summary's costs are this document's, whatever a summary of another
+    // left on the form.
+    showSummaryCosts(f, summaryCostsOf(tr, items));
     tr.commit();
     openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());

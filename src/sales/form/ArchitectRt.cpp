@@ -65,12 +65,10 @@ bool ArchitectRt::addAccepted(double total, double launched, double index)
     return kit::text::roundHalfUp(launched + index, 2) <= kit::text::roundHalfUp(total, 2);
 }
 
-bool ArchitectRt::removeAllowed(const QVariant& rowDocument, const QString& numberBox, bool derived)
+bool ArchitectRt::removeAllowed(const QVariant& rowDocument, const QString& numberBox)
 {
     if (rowDocument.isNull() || rowDocument.toInt() == 0)
         return true;
-    if (derived)
-        return false;
     bool numbered = false;
     const int document = numberBox.trimmed().toInt(&numbered);
     return numbered && document == rowDocument.toInt();

@@ -62,9 +62,9 @@ public:
     // (RTPED.C_VENDA; null: given on this edit, not yet saved). A row of
     // another document is that document's share and stays. `numberBox` is
     // the document being edited as its box shows it; on a budget derived
-    // and not saved yet (`derived`) the box still shows the origin's number,
-    // so every numbered row belongs to another document.
-    static bool removeAllowed(const QVariant& rowDocument, const QString& numberBox, bool derived);
+    // and not saved yet it still shows the origin's number, whose listed
+    // rows the new budget's save copies: "-" leaves one out of the copy.
+    static bool removeAllowed(const QVariant& rowDocument, const QString& numberBox);
 };
 
 }  // namespace sales

@@ -137,6 +137,13 @@ void TF_Vendas::BitBtn63Click()
         for (int i = 0; i < Qy_RtPed.recordCount(); ++i)
             launched += Qy_RtPed.fieldAt(i, QStringLiteral("INDICE")).asDouble();
     ui->RealEdit74->setValue(launched);
+    // The panel starts from the document's own RT index, so "Fechar" keeps it
+    // unless the seller types another total; an architect or share typed on
+    // another document is not offered again.
+    ui->RealEdit73->setValue(ui->RealEdit16->value());
+    ui->RealEdit75->setValue(0);
+    ui->Edit59->clear();
+    ui->Edit60->clear();
     showPanel(ui->Panel35);
 }
 
@@ -177,11 +184,11 @@ void TF_Vendas::SpeedButton19Click()
 
 void TF_Vendas::SpeedButton20Click()
 {
-    // The share of another document (the origin of a derived budget) is
-    // that document's: its next save splits the RT with it.
+    // The share of another document is that document's. On a budget made
+    // from another the origin's listed shares are only hidden: the origin
+    // keeps them, the new budget's save leaves them out of its copy.
     if (Qy_RtPed.isActive() && !Qy_RtPed.isEmpty() &&
-        !ArchitectRt::removeAllowed(Qy_RtPed.value(QStringLiteral("C_VENDA")), ui->Edit1->text(),
-                                    U_Vendas.OrcamentoDerivado == QLatin1String("1"))) {
+        !ArchitectRt::removeAllowed(Qy_RtPed.value(QStringLiteral("C_VENDA")), ui->Edit1->text())) {
         prompts().information(kArquitetoOutroDocumento);
         return;
     }

@@ -285,6 +285,25 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                          QStringLiteral("update RTPED set C_VENDA = :code where CODIGO = :k "
                                         "and (C_VENDA is null or C_VENDA = 0)"),
                          {{QStringLiteral("code"), p.code}, {QStringLiteral("k"), row}});
+    // A budget made from another carries the split its panel lists: each
+    // of the origin's rows still listed is copied under the new budget (a
+    // row "-" took off is not listed, so not copied), and the origin keeps
+    // its own rows.
+    if (isNew && derived && originNumber > 0)
+        for (const qint64 row : doc.architectRows)
+            kit::db::execute(
+                tr,
+                QStringLiteral(
+                    "insert into RTPED (CODIGO, C_VENDA, CODCLI, NOMCLI, DATA, CODARQ, ARQUITETO, INDICE, USUARIO) "
+                    "select gen_id(GEN_RTPED_ID, 1), :code, :codcli, :nomcli, :data, CODARQ, ARQUITETO, INDICE, :u "
+                    "from RTPED where CODIGO = :k and C_VENDA = :origin"),
+                {{QStringLiteral("code"), p.code},
+                 {QStringLiteral("codcli"), doc.client},
+                 {QStringLiteral("nomcli"), fitText(doc.clientName, 50)},
+                 {QStringLiteral("data"), QDate::currentDate()},
+                 {QStringLiteral("u"), session_.user},
+                 {QStringLiteral("k"), row},
+                 {QStringLiteral("origin"), originNumber}});
     // The document's own architects taken off with "-" go with this save.
     for (const qint64 row : doc.architectsRemoved)
         kit::db::execute(tr, QStringLiteral("delete from RTPED where CODIGO = :k and C_VENDA = :code"),

@@ -9,6 +9,7 @@
 
 #include "sales/form/SalesFormFixture.h"
 
+#include "printing/dispatch/CompleteSummary.h"
 #include "printing/dispatch/LayoutChoice.h"
 #include "printing/dispatch/VendasPrint.h"
 
@@ -275,6 +276,46 @@ TEST_F(PrintDispatchTest, FirmThirteenPrintsTheSimpleSummary)
     });
     print();
     EXPECT_EQ(mode, QStringLiteral("2"));
+}
+
+// The summary "&Imprimir" prints beside the document carries that
+// document's own costs: after the complete summary of a document whose
+// granite took 150 person-minutes and 25,00 of freight, another document
+// (no service group, freight 5,00) prints "-Desp. Admin." on 0 minutes and
+// its own freight, whether the print builds the rooms (PEDIDO) or not.
+TEST_F(PrintDispatchTest, TheSummaryOfThePrintCarriesThePrintedDocumentsCosts)
+{
+    exec("update SERVICO set TEMPO_PROD = 30, QTDE_FUN = 2 where CODIGO = 1");
+    for (const char* pedido : {"0", "1"}) {
+        SCOPED_TRACE(pedido);
+        exec("delete from MOVIMENTO");
+        exec("delete from CONTASR");
+        exec("delete from X_MOVITEMP");
+        on({"RESUMO"});
+        param("PEDIDO", pedido);
+        loaded("1");
+        exec("update X_MOVITEMP set ITEM_SERV = 1, QTDE_M2 = 2.5, ID_FRETE = 25 where LINHA = '1'");
+        forms->expect("TF_Resumo", QDialog::Accepted);
+        btResumoClick(*form);
+        ASSERT_DOUBLE_EQ(form->ui->CustoAdm->value(), 150.0);
+        ASSERT_EQ(form->ui->RealEdit46->money(), kit::text::Money::fromCents(2500));
+
+        exec("update X_MOVITEMP set ITEM_SERV = null, ID_FRETE = case when LINHA = '1' then 5 else 0 end");
+        form->scratch.openItems(form->tMovitemp);
+        double minutes = -1;
+        kit::text::Money freight;
+        if (QLatin1String(pedido) == QLatin1String("1"))
+            forms->expect("TF_Impedido", QDialog::Accepted);
+        forms->expect("TF_Resumo", [&](QDialog& d) {
+            minutes = form->ui->CustoAdm->value();
+            freight = form->ui->RealEdit46->money();
+            d.accept();
+        });
+        print();
+        EXPECT_EQ(minutes, 0.0);
+        EXPECT_EQ(freight, kit::text::Money::fromCents(500));
+        form.reset();
+    }
 }
 
 // The work rows read as the layouts read them, through a transaction of

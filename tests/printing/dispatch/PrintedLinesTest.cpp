@@ -125,6 +125,41 @@ TEST(PrintedLines, SetTotalsGoOntoTheSetsLastLine)
     EXPECT_EQ(lines[3].total, Money(175));
 }
 
+// A shop that numbers its sets "01", "02" … in every room: a set is the
+// code within its room, for the lines and for the totals moved onto them.
+TEST(PrintedLines, SetTotalsStayInTheirRoom)
+{
+    const LineOptions o{.box6 = true, .box5 = true, .box4 = true, .model = 4};
+    const auto item = [](const char* room, const char* set, double total) {
+        return printedLineItem("1", "GRANITO", total, {{"AMBIENTE", room}, {"JUNTA", set}});
+    };
+    const struct {
+        const char* name;
+        QVector<QVariantMap> items;
+        QStringList expected;  // room and total of each line, totals moved
+    } cases[] = {
+        {"two sets, then the first code in the next room",
+         {item("BANHEIRO", "01", 500), item("BANHEIRO", "02", 200), item("COZINHA", "01", 800)},
+         {"BANHEIRO 500", "BANHEIRO 200", "COZINHA 800"}},
+        {"one set per room, the same code",
+         {item("BANHEIRO", "01", 500), item("COZINHA", "01", 800)},
+         {"BANHEIRO 500", "COZINHA 800"}},
+        {"a set of two lines in its room",
+         {item("BANHEIRO", "01", 500), item("BANHEIRO", "02", 200), item("BANHEIRO", "01", 100),
+          item("COZINHA", "01", 800)},
+         {"BANHEIRO 0", "BANHEIRO 200", "BANHEIRO 600", "COZINHA 800"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PrintedLine> lines = buildPrintedLines(c.items, o);
+        moveSetTotals(lines);
+        QStringList got;
+        for (const PrintedLine& l : lines)
+            got << l.columns.value("AMBIENTE").toString() + u' ' + QString::number(l.total.toDouble());
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
 TEST(PrintedLines, TheMarkupLengthensOnlyRawMaterialInThePlainMode)
 {
     const LineOptions o{.markupPercent = 10};

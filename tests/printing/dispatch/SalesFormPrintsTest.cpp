@@ -739,6 +739,33 @@ TEST_F(SalesFormPrintsTest, TheClientMaterialsFollowTheDocumentOnScreen)
     }
 }
 
+// Budget 50 altered and cancelled: the form shows no stored document while
+// its header query still stands on 50, and the menu item is on again. A
+// material given then belongs to no document: "&Novo" fills no number,
+// client or name, and "&Gravar" refuses and writes nothing.
+TEST_F(SalesFormPrintsTest, AMaterialAfterCancelarBelongsToNoDocument)
+{
+    item("Cozinha", kGranito, "1", 500);
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    ASSERT_TRUE(f.ui->Edit1->text().trimmed().isEmpty());
+    trigger("IncluirMateriaisdoCliente1");
+    ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+    ASSERT_TRUE(panel->isVisibleTo(&f));
+    Ui::ClientMaterialPanel& u = *panel->ui;
+    u.BitBtn49->click();
+    EXPECT_EQ(u.Edit51->text(), QString());
+    EXPECT_EQ(u.Edit48->text(), QString());
+    EXPECT_EQ(u.Edit49->text(), QString());
+    u.Memo6->setPlainText(QStringLiteral("CUBA INOX"));
+    prompts->expectInformation(kMaterialNumerosInvalidos);
+    u.BitBtn52->click();
+    EXPECT_EQ(count("MAT_CLI"), 0);
+}
+
 // A print reads the stored header of the document on screen only: after
 // "Cancelar" (the header still on the document left) or "Novo" the sheets,
 // the budget layouts and the receivables print none of it.

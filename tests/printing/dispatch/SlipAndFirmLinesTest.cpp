@@ -86,6 +86,40 @@ TEST(FirmSetLines, OneLinePerSetTheServiceOnItsSet)
     EXPECT_EQ(lines[0].total, Money(530));
 }
 
+// The firm numbers its sets "01", "02" … in every room: the same code in
+// the next room is another set, with its own line, room and total.
+TEST(FirmSetLines, TheSameSetCodeInTheNextRoomOpensItsOwnLine)
+{
+    const auto item = [](const char* room, const char* set, const char* description, double total) {
+        return slipItem("1", description, total, {{"AMBIENTE", room}, {"JUNTA", set}, {"ITEM_SERV", 1}});
+    };
+    const struct {
+        const char* name;
+        QVector<QVariantMap> items;
+        QStringList expected;  // room, total (moved) and text of each line
+    } cases[] = {
+        {"one set per room",
+         {item("BANHEIRO", "01", "GRANITO, PRETO", 500), item("COZINHA", "01", "GRANITO, VERDE", 800)},
+         {"BANHEIRO 500 Material: PRETO\r1 BANCADA  0,00 X 0,00. ",
+          "COZINHA 800 Material: VERDE\r1 BANCADA  0,00 X 0,00. "}},
+        {"two sets, then the first code in the next room",
+         {item("BANHEIRO", "01", "GRANITO, PRETO", 500), item("BANHEIRO", "02", "GRANITO, BRANCO", 200),
+          item("COZINHA", "01", "GRANITO, VERDE", 800)},
+         {"BANHEIRO 500 Material: PRETO\r1 BANCADA  0,00 X 0,00. ",
+          "BANHEIRO 200 Material: BRANCO\r1 BANCADA  0,00 X 0,00. ",
+          "COZINHA 800 Material: VERDE\r1 BANCADA  0,00 X 0,00. "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PrintedLine> lines = firmLines(c.items);
+        moveSetTotals(lines);
+        QStringList got;
+        for (const PrintedLine& l : lines)
+            got << l.columns.value("AMBIENTE").toString() + u' ' + QString::number(l.total.toDouble()) + u' ' + l.text;
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
 TEST(FirmSetLines, TheLastItemDecidesTheSetsUnit)
 {
     const QVector<QVariantMap> items{

@@ -295,31 +295,33 @@ TEST_F(ArchitectRtTest, CancellingAnAlterationKeepsTheStoredArchitects)
     EXPECT_EQ(architects(), QString());
 }
 
-// "-" in the RT panel: a share numbered for another document stays.
+// "-" in the RT panel: a share numbered for another document stays. A
+// budget made from another shows the origin's number, so the origin's
+// listed shares may go from its panel (the origin keeps them).
 TEST(ArchitectRtChecks, OnlyTheSharesOfTheDocumentBeingEditedMayGo)
 {
     const struct {
         const char* name;
         QVariant row;  // RTPED.C_VENDA
         const char* box;
-        bool derived;
         bool allowed;
     } cases[] = {
-        {"given on this edit", QVariant(), "50", false, true},
-        {"given on a new document", QVariant(), "", false, true},
-        {"the document's own", 50, "50", false, true},
-        {"another document's", 40, "50", false, false},
-        {"the origin's, on a derived budget", 50, "50", true, false},
-        {"given on the derived budget", QVariant(), "50", true, true},
+        {"given on this edit", QVariant(), "50", true},
+        {"given on a new document", QVariant(), "", true},
+        {"the document's own", 50, "50", true},
+        {"another document's", 40, "50", false},
+        {"the origin's, on a derived budget", 50, "50", true},
+        {"given on the derived budget", QVariant(), "50", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ArchitectRt::removeAllowed(c.row, QString::fromLatin1(c.box), c.derived), c.allowed) << c.name;
+        EXPECT_EQ(ArchitectRt::removeAllowed(c.row, QString::fromLatin1(c.box)), c.allowed) << c.name;
 }
 
 class ArchitectOfADerivedBudget : public salesloadtest::LoadTest {};
 
 // A derived budget shows its origin's architects: they stay the origin's,
-// and the one given with "+" belongs to the new budget once saved.
+// the new budget gets a copy of those it still lists, and the one given
+// with "+" belongs to the new budget once saved.
 TEST_F(ArchitectOfADerivedBudget, KeepsTheOriginsRowsAndGetsItsOwn)
 {
     switches({30}, {61, 86});
@@ -340,10 +342,10 @@ TEST_F(ArchitectOfADerivedBudget, KeepsTheOriginsRowsAndGetsItsOwn)
     f.ui->RealEdit73->setValue(5);
     addArchitect(f, "CLARA", 2);
     EXPECT_EQ(count("RTPED", "where coalesce(C_VENDA, 0) = 0"), 1) << "no number before the save";
-    // "-" on the origin's share is refused: the origin's next save splits
-    // its RT with it. A share given on this edit may go.
+    // "-" on the origin's share leaves it out of the new budget: the origin
+    // keeps it. A share given on this edit may go.
     ASSERT_TRUE(f.Qy_RtPed.locate(QStringLiteral("CODIGO"), 101));
-    prompts->expectInformation(kArquitetoOutroDocumento);
+    prompts->expectConfirm(kConfirmaExcluirRt, true);
     f.SpeedButton20Click();
     EXPECT_EQ(count("RTPED", "where C_VENDA = 50"), 2);
     const double launched = f.ui->RealEdit74->value();
@@ -361,6 +363,121 @@ TEST_F(ArchitectOfADerivedBudget, KeepsTheOriginsRowsAndGetsItsOwn)
     const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO where CODIGO <> 50")}};
     EXPECT_EQ(count("RTPED", "where C_VENDA = 50"), 2);
     EXPECT_EQ(count("RTPED", "where C_VENDA = :c and INDICE = 2", c), 1);
+    // The origin's other share, still listed, is the new budget's too.
+    EXPECT_EQ(count("RTPED", "where C_VENDA = :c and INDICE = 1", c), 1);
+    EXPECT_EQ(count("RTPED", "where C_VENDA = :c", c), 2);
+}
+
+// Budget 50 split CLARA 3, BRUNO 2 of an RT of 5, a budget made from it: the
+// split the panel lists is the new budget's too, under rows of its own, and
+// "-" on one of them leaves that architect out of the new budget only; the
+// origin keeps its two rows either way.
+TEST_F(ArchitectOfADerivedBudget, CarriesTheOriginsSplit)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    insert("ARQUITETO", {{"CODIGO", 3}, {"DESCRICAO", "XAVIER"}});
+    switches({30}, {61, 86});
+    storeHeader(50, "1", {{"VALOR", 100}, {"PRENTREGA", "20 DIAS"}, {"IND_COMARQ", 5}, {"ARQUITETO", "CLARA"}});
+    storeItem(50, 900, "SALA", "CUBA INOX", 100);
+    insert("RTPED",
+           {{"CODIGO", 101}, {"C_VENDA", 50}, {"CODCLI", 1}, {"CODARQ", 1}, {"ARQUITETO", "CLARA"}, {"INDICE", 3.0}});
+    insert("RTPED",
+           {{"CODIGO", 102}, {"C_VENDA", 50}, {"CODCLI", 1}, {"CODARQ", 2}, {"ARQUITETO", "BRUNO"}, {"INDICE", 2.0}});
+    const auto split = [&](const QVariant& document) {
+        return scalar(
+                   "select list(ARQUITETO || ' ' || cast(INDICE as integer), ', ') from (select ARQUITETO, "
+                   "INDICE from RTPED where C_VENDA = :c order by ARQUITETO)",
+                   {{"c", document}})
+            .toString();
+    };
+    TF_Vendas& f = open();
+    const struct {
+        const char* name;
+        const char* takenOff;  // "-" on the listed share of this architect
+        const char* given;     // then "+" with this architect
+        const char* expected;
+    } cases[] = {
+        {"kept as listed", nullptr, nullptr, "BRUNO 2, CLARA 3"},
+        {"one taken off, another given", "BRUNO", "XAVIER", "CLARA 3, XAVIER 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        consult(QStringLiteral("50"));
+        f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+        ASSERT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+        f.BitBtn63Click();
+        EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
+        if (c.takenOff) {
+            ASSERT_TRUE(f.Qy_RtPed.locate(QStringLiteral("ARQUITETO"), QString::fromLatin1(c.takenOff)));
+            prompts->expectConfirm(kConfirmaExcluirRt, true);
+            f.SpeedButton20Click();
+            EXPECT_EQ(f.ui->RealEdit74->value(), 3.0);
+        }
+        if (c.given)
+            addArchitect(f, c.given, 2);
+        f.BitBtn64Click();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+        const QVariant made = scalar("select max(CODIGO) from MOVIMENTO where CODIGO <> 50");
+        ASSERT_FALSE(made.isNull());
+        EXPECT_EQ(split(made), QString::fromLatin1(c.expected));
+        EXPECT_EQ(count("RTPED", "where C_VENDA = :c and CODIGO in (101, 102)", {{"c", made}}), 0);
+        EXPECT_EQ(split(50), QStringLiteral("BRUNO 2, CLARA 3"));
+    }
+}
+
+// A stored budget split CLARA 3, BRUNO 2 of an RT of 5, altered: opening
+// "Inclusão de Arquitetos" just to look and closing it keeps the document's
+// 5, whatever the panel's total held before (0 on a fresh form, 8 typed on
+// another document), and the save stores the budget as it was.
+TEST_F(ArchitectOfADerivedBudget, LookingAtTheArchitectsKeepsTheDocumentsRt)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    switches({30}, {61, 86});
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 3);
+    addArchitect(f, "BRUNO", 2);
+    f.BitBtn64Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QString code = scalar("select CODIGO from MOVIMENTO").toString();
+    const auto stored = [&] {
+        return scalar(
+                   "select IND_COMARQ || ' ' || COMISSAO_ARQ || ' ' || VALOR || ' ' || "
+                   "(select list(TOTAL_VISTA) from MOVIMENTO1 where N_VENDAS = m.CODIGO) "
+                   "from MOVIMENTO m")
+            .toString();
+    };
+    const QString before = stored();
+    ASSERT_TRUE(before.startsWith(QStringLiteral("5.00 "))) << before.toStdString();
+
+    for (const double leftOver : {0.0, 8.0}) {
+        SCOPED_TRACE(leftOver);
+        f.ui->RealEdit73->setValue(leftOver);
+        consult(code);
+        f.BitBtn4Click();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+        f.BitBtn63Click();
+        EXPECT_EQ(f.ui->RealEdit73->value(), 5.0);
+        EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
+        f.BitBtn64Click();
+        EXPECT_EQ(f.ui->RealEdit16->value(), 5.0);
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(count("RTPED", "where C_VENDA = :c", {{"c", code}}), 2);
+    }
 }
 
 TEST_F(ArchitectRtTest, AShareWithoutANumericClientCodeWritesNothing)
