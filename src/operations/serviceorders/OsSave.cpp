@@ -342,6 +342,9 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
                 prompts.information(entregaJaFeita(n));
                 return {};
             }
+        // The order is copied from the rows of the load: an item another
+        // seat removed or changed since would go out as it was.
+        refuseCopyIfChangedSince(tr, in.version, src->codigo);
         // What the delivery carries is added to its source items once; an
         // installation order delivers nothing.
         if (!installation)

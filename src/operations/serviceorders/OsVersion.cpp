@@ -53,6 +53,18 @@ QStringList planParts(bool delivery)
     return {items(planColumns(delivery))};
 }
 
+// Every item, whatever its state, in the columns a new order copies from
+// the rows; what a delivery records on an item (its delivered measures and
+// state, written by this seat's "Corrigir" too) is checked by the save
+// itself against what is still to deliver.
+QStringList copiedParts()
+{
+    QStringList columns = split(osSavedItemColumns());
+    for (const char* c : {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO_E", "LARGURA_E"})
+        columns.removeAll(QString::fromLatin1(c));
+    return {items(columns)};
+}
+
 // Every item, whatever its state, in every column either write depends on
 // but those quality control writes: a change there is another seat's.
 QStringList apartFromInspectionParts(bool delivery)
@@ -79,6 +91,7 @@ OsVersion keepOsVersion(kit::db::Transaction& tr, const OsHeader& h)
     v.delivery = h.isDelivery();
     v.alteration = kit::db::storedVersion(tr, alterationParts(), code(h.codigo));
     v.plan = kit::db::storedVersion(tr, planParts(v.delivery), code(h.codigo));
+    v.copied = kit::db::storedVersion(tr, copiedParts(), code(h.codigo));
     v.apartFromInspection = kit::db::storedVersion(tr, apartFromInspectionParts(v.delivery), code(h.codigo));
     return v;
 }
@@ -93,6 +106,11 @@ void refusePlanIfChangedSince(kit::db::Transaction& tr, const OsVersion& kept, i
     kit::db::refuseIfChangedSince(tr, kept.plan, planParts(kept.delivery), code(codigo));
 }
 
+void refuseCopyIfChangedSince(kit::db::Transaction& tr, const OsVersion& kept, int codigo)
+{
+    kit::db::refuseIfChangedSince(tr, kept.copied, copiedParts(), code(codigo));
+}
+
 void takeInInspection(kit::db::Transaction& tr, OsVersion& kept, int codigo)
 {
     if (kept.isEmpty() ||
@@ -100,6 +118,7 @@ void takeInInspection(kit::db::Transaction& tr, OsVersion& kept, int codigo)
         return;
     kept.alteration = kit::db::storedVersion(tr, alterationParts(), code(codigo));
     kept.plan = kit::db::storedVersion(tr, planParts(kept.delivery), code(codigo));
+    kept.copied = kit::db::storedVersion(tr, copiedParts(), code(codigo));
 }
 
 }  // namespace operations::serviceorders

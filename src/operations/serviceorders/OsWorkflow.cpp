@@ -2,6 +2,7 @@
 
 #include "operations/serviceorders/OsDocument.h"
 
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -29,6 +30,31 @@ QString statusOf(Transaction& tr, int codigo, const char* column)
                            {{QStringLiteral("c"), codigo}})
         .toString()
         .trimmed();
+}
+
+// The step's guarded update touched nothing: another seat moved the O.S.
+// along the chain (or back, or deleted it) since its buttons were offered.
+// Told from the status stored now; nothing is written.
+WorkflowOutcome refuseStepMovedOn(Transaction& tr, int codigo, bool authorising)
+{
+    const bool gone = kit::db::scalar(tr, QStringLiteral("select count(*) from MOVENTREGA where CODIGO = :c"),
+                                      {{QStringLiteral("c"), codigo}})
+                          .toInt() == 0;
+    const bool authorised = statusOf(tr, codigo, "AUTORIZA") == QLatin1String("1");
+    const bool conferred = statusOf(tr, codigo, "LIBERA") == QLatin1String("1");
+    tr.rollback();
+    if (gone)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    if (authorised) {
+        kit::ui::prompts().information(kPedidoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
+    if (authorising && !conferred) {
+        kit::ui::prompts().information(kPedidoNaoConferido);
+        return WorkflowOutcome::Refused;
+    }
+    // Conferred meanwhile by another seat: its conference stands.
+    throw kit::db::RowChangedError(kit::db::kRowChangedText);
 }
 
 }  // namespace
@@ -59,9 +85,17 @@ WorkflowOutcome OsWorkflow::confer(int codigo, const QDate& today)
     if (!p.confirm(kConfirmaConferencia))
         return WorkflowOutcome::Declined;
     Transaction tr(ctx_.database());
-    kit::db::updateOne(
-        tr, QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = :n, DTLIBERA = :d where CODIGO = :c"),
-        {{QStringLiteral("n"), ctx_.userName.left(40)}, {QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
+    // Conferred once, and only an O.S. not yet authorised.
+    if (kit::db::againWhileLocked(tr, [&] {
+            return kit::db::execute(tr,
+                                    QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = :n, DTLIBERA = :d "
+                                                   "where CODIGO = :c and LIBERA is distinct from '1' "
+                                                   "and AUTORIZA is distinct from '1'"),
+                                    {{QStringLiteral("n"), ctx_.userName.left(40)},
+                                     {QStringLiteral("d"), today},
+                                     {QStringLiteral("c"), codigo}});
+        }) == 0)
+        return refuseStepMovedOn(tr, codigo, false);
     tr.commit();
     return WorkflowOutcome::Done;
 }
@@ -76,15 +110,17 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today)
     if (!p.confirm(kConfirmaAutorizacao))
         return WorkflowOutcome::Declined;
     Transaction tr(ctx_.database());
-    // Authorised once: a second seat's authorisation lowers no stock again.
-    if (kit::db::execute(tr,
-                         QStringLiteral("update MOVENTREGA set AUTORIZA = '1', DTAUTORIZA = :d "
-                                        "where CODIGO = :c and AUTORIZA is distinct from '1'"),
-                         {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}}) == 0) {
-        tr.rollback();
-        p.information(kPedidoAutorizado);
-        return WorkflowOutcome::Refused;
-    }
+    // Authorised once, and only a conferred O.S.: a second seat's
+    // authorisation lowers no stock again, and one another seat returned to
+    // its initial status meanwhile is not authorised.
+    if (kit::db::againWhileLocked(tr, [&] {
+            return kit::db::execute(
+                tr,
+                QStringLiteral("update MOVENTREGA set AUTORIZA = '1', DTAUTORIZA = :d "
+                               "where CODIGO = :c and LIBERA = '1' and AUTORIZA is distinct from '1'"),
+                {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
+        }) == 0)
+        return refuseStepMovedOn(tr, codigo, true);
     if (ctx_.controle1On(11))
         moveOsStock(tr, codigo, ctx_.controleOn(49), sales::StockDirection::Lower);
     tr.commit();

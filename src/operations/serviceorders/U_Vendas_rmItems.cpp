@@ -151,15 +151,15 @@ void TF_Vendas_rm::DBGrid1CellClick()
         return;
     }
     // Model D.A.: a row clicked while an item is altered is the row the
-    // alteration goes on with, its own values in the boxes; a delivered row
-    // ends the alteration.
+    // alteration goes on with, its own values in the boxes; a row delivered
+    // in full or in part (kept as it is by the save) ends the alteration.
     if (state.ItemModo != QLatin1String("3") || !itemEdit_.active() ||
         itemEdit_.form() != kit::ui::EditForm::Retarget || !tMovitemp.isActive() || tMovitemp.isEmpty())
         return;
     const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
     if (key == itemEdit_.key())
         return;
-    if (tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
+    if (!tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty()) {
         endItemEdit();
         fillBoxesFromRow();
         return;

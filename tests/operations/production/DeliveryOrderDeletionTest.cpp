@@ -34,9 +34,12 @@ protected:
     // "Gravar" of a "Mod. C" delivery order carrying the marked amounts.
     int deliver(const QMap<int, QVariantMap>& marks)
     {
+        OsVersion loaded;
         {
             kit::db::Transaction tr(db());
-            loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+            const auto h = readOsHeader(tr, 40);
+            loadOsItems(tr, *h, kUser);
+            loaded = keepOsVersion(tr, *h);
             tr.commit();
         }
         for (auto m = marks.begin(); m != marks.end(); ++m) {
@@ -60,6 +63,7 @@ protected:
         in.when = QDateTime(in.today, QTime(9, 0));
         in.user = kUser;
         in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        in.version = loaded;
         const OsSaveResult r = OsSave(db()).save(in);
         EXPECT_TRUE(r.saved);
         return r.codigo;
@@ -124,9 +128,12 @@ TEST_F(DeliveryOrderDeletionTest, TheItemsGetBackWhatTheDeletedOrderDelivered)
 TEST_F(DeliveryOrderDeletionTest, AnInstallationOrderDeletedLetsItsOsMakeAnother)
 {
     const auto installationOrder = [&] {
+        OsVersion loaded;
         {
             kit::db::Transaction tr(db());
-            loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+            const auto h = readOsHeader(tr, 40);
+            loadOsItems(tr, *h, kUser);
+            loaded = keepOsVersion(tr, *h);
             tr.commit();
         }
         exec("update X_MOVITEMP set TIPO_ITEM = 'X'");
@@ -140,6 +147,7 @@ TEST_F(DeliveryOrderDeletionTest, AnInstallationOrderDeletedLetsItsOsMakeAnother
         in.when = QDateTime(in.today, QTime(9, 0));
         in.user = kUser;
         in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        in.version = loaded;
         return OsSave(db()).save(in);
     };
     const OsSaveResult made = installationOrder();

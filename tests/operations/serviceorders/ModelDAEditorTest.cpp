@@ -245,6 +245,43 @@ TEST_F(ModelDAEditor, ARowClickedDuringAnItemsAlterationIsTheRowConfirmed)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
 }
 
+// A row delivered in full or in part, clicked while an item is altered,
+// ends the alteration: its boxes stay closed and "&Confirma" off, so nothing
+// is typed into a row the save keeps as it is.
+TEST_F(ModelDAEditor, ADeliveredRowClickedDuringAnItemsAlterationEndsIt)
+{
+    for (const char* state : {"E", "P"}) {
+        SCOPED_TRACE(state);
+        exec("delete from X_MOVITEMP");
+        exec("delete from MOVENTREGA1 where N_VENDAS = 41");
+        storeItem(511, 41, "2", 2, {{"DESCRICAO", "BANCADA"}});
+        storeItem(512, 41, "2", 5, {{"DESCRICAO", "CUBA"}, {"LIQUIDACAO", state}, {"QTDE_E", 2}});
+        TF_Vendas_rmd form(nullptr, ctx);
+        form.show();
+        consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+        form.BitBtn4Click();
+        ASSERT_EQ(form.state.OSModo, QStringLiteral("2"));
+        const auto rowOf = [&form](int itemInd) {
+            for (int r = 0; r < form.tMovitemp.recordCount(); ++r)
+                if (form.tMovitemp.fieldAt(r, QStringLiteral("ITEM_IND")).asInt() == itemInd)
+                    return r;
+            return -1;
+        };
+        ostest::clickCell(form.ui->DBGrid1, form.ui->DBGrid1->model()->index(rowOf(511), 1));
+        form.BitBtn15Click();
+        ASSERT_TRUE(form.ui->BitBtn13->isEnabled());
+        ostest::clickCell(form.ui->DBGrid1, form.ui->DBGrid1->model()->index(rowOf(512), 1));
+        EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("CUBA"));
+        EXPECT_TRUE(form.state.ItemModo.isEmpty());
+        EXPECT_FALSE(form.ui->RealEdit1->isEnabled());
+        EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+        form.ui->RealEdit1->setValue(3);
+        form.BitBtn13Click();
+        EXPECT_DOUBLE_EQ(scalar("select QTDE from X_MOVITEMP where ITEM_IND = 512").toDouble(), 5);
+        EXPECT_DOUBLE_EQ(scalar("select QTDE from X_MOVITEMP where ITEM_IND = 511").toDouble(), 2);
+    }
+}
+
 TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)
 {
     switches({}, {11});

@@ -127,4 +127,72 @@ TEST_F(OsActionsTwoSeats, AnActionOnAnOsChangedOrDeletedMeanwhileIsRefused)
     EXPECT_EQ(count("X_MOVITEMP", "where TIPO_ITEM = 'E'"), 0);
 }
 
+// The status buttons are offered at the load; another seat may move the
+// O.S. along the chain (or back) before this seat's step is confirmed. A
+// step from a status the O.S. no longer has is refused and tells why: no O.S.
+// authorised without a conference, no conference written over an authorised
+// one, no stock lowered.
+TEST_F(OsActionsTwoSeats, AStepFromAStatusAnotherSeatLeftIsRefused)
+{
+    switches({}, {11});
+    insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "2"}, {"DESCRICAO", "P"}, {"SALDO_M2", 50}, {"PERDA", 0}});
+    const QDate day(2025, 3, 10);
+    struct Case {
+        const char* what;
+        QString before;  // the O.S. as this seat read it
+        QString question;
+        QString seatB;
+        bool authorising;
+        QString told;
+        QString left;  // LIBERA|AUTORIZA|LIBERANTE as the other seat left it
+    };
+    const Case cases[] = {
+        {"authorised after another seat returned it to initial",
+         QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = 'JOAO'"), kConfirmaAutorizacao,
+         QStringLiteral("update MOVENTREGA set LIBERA = null, LIBERANTE = null, DTLIBERA = null where CODIGO = 40"),
+         true, kPedidoNaoConferido, QStringLiteral("||")},
+        {"conferred after another seat conferred and authorised it",
+         {},
+         kConfirmaConferencia,
+         QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = 'JOAO', AUTORIZA = '1' where CODIGO = 40"),
+         false,
+         kPedidoAutorizado,
+         QStringLiteral("1|1|JOAO")},
+        {"conferred after another seat conferred it",
+         {},
+         kConfirmaConferencia,
+         QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = 'JOAO' where CODIGO = 40"),
+         false,
+         kErroGravacao + u'\n' + kit::db::kRowChangedText,
+         QStringLiteral("1||JOAO")},
+    };
+    auto other = openAnother();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        storeOs(40, 1532, 1);
+        storeItem(503, 40, "2", 3);
+        exec("update PRODUTOS set SALDO_M2 = 50");
+        if (!c.before.isEmpty())
+            exec(c.before);
+        prompts->expectConfirm(c.question, true).meanwhile([&] {
+            kit::db::Transaction t(*other);
+            kit::db::execute(t, c.seatB);
+            t.commit();
+        });
+        prompts->expectInformation(c.told);
+        WorkflowOutcome outcome = WorkflowOutcome::Refused;  // as the editor's status step starts
+        kit::ui::writeOrTell(
+            [&] { outcome = c.authorising ? OsWorkflow(ctx).authorise(40, day) : OsWorkflow(ctx).confer(40, day); },
+            kErroGravacao);
+        EXPECT_NE(outcome, WorkflowOutcome::Done);
+        EXPECT_EQ(scalar("select coalesce(LIBERA, '') || '|' || coalesce(AUTORIZA, '') || '|' || "
+                         "coalesce(LIBERANTE, '') from MOVENTREGA")
+                      .toString(),
+                  c.left);
+        EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 50);
+    }
+}
+
 }  // namespace

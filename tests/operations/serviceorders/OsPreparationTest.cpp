@@ -39,9 +39,11 @@ protected:
         kit::db::Transaction tr(db());
         const OsHeader h = *readOsHeader(tr, 40);
         loadOsItems(tr, h, kUser);
+        loaded_ = keepOsVersion(tr, h);
         tr.commit();
         return h;
     }
+    OsVersion loaded_;  // as the editor keeps it at the load
 };
 
 TEST_F(OsInstallation, ByTheMetreAndSavedAsAnInstallationOrder)
@@ -62,6 +64,7 @@ TEST_F(OsInstallation, ByTheMetreAndSavedAsAnInstallationOrder)
     in.today = in.dateBox = QDate(2025, 3, 10);
     in.user = kUser;
     in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+    in.version = loaded_;
     const OsSaveResult r = OsSave(db()).save(in);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(r.orcOrigem, QStringLiteral("1532/2"));

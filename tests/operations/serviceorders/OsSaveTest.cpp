@@ -393,6 +393,66 @@ TEST_F(OsSaveTwoSeats, ADeliveryOrderCarriesNothingAnotherSeatDelivered)
     }
 }
 
+// Seat A loaded O.S. 40 to make a delivery or installation order; seat B
+// saved the O.S. meanwhile. An order from A's copy would carry an item the
+// O.S. no longer has, or has otherwise: refused, nothing written, A's rows
+// kept. What production or the inspector's comment wrote on the items, and
+// the status of the header, let it through.
+TEST_F(OsSaveTwoSeats, AnOrderFromACopyAnotherSeatChangedIsRefused)
+{
+    struct Case {
+        OsSaveMode mode;
+        bool modC;  // item 502 marked with one piece
+        const char* seatB;
+        bool refused;
+    };
+    const Case cases[] = {
+        {OsSaveMode::NewDelivery, false, "delete from MOVENTREGA1 where I_VENDAS = 502", true},
+        {OsSaveMode::NewDelivery, false, "update MOVENTREGA1 set DESCRICAO = 'SOLEIRA' where I_VENDAS = 502", true},
+        {OsSaveMode::NewDelivery, true, "update MOVENTREGA1 set AMBIENTE = 'SALA' where I_VENDAS = 502", true},
+        {OsSaveMode::NewDelivery, true,
+         "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO) "
+         "values (504, 40, '1', '3', 1, 'FURO')",
+         true},
+        {OsSaveMode::NewInstallation, false, "delete from MOVENTREGA1 where I_VENDAS = 502", true},
+        {OsSaveMode::NewDelivery, false,
+         "update MOVENTREGA1 set DT_CONCLUSAO = '2025-03-09', PARCIAL = 'C', QUALICOME = 'OK' where I_VENDAS = 502",
+         false},
+        {OsSaveMode::NewDelivery, true, "update MOVENTREGA set LIBERA = '1', PCP = 'PCP' where CODIGO = 40", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seatB);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("delete from X_MOVITEMP");
+        storeOrder();
+        if (c.modC)
+            mark(502, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}});
+        auto other = openAnother();
+        {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QString::fromUtf8(c.seatB));
+            tr.commit();
+        }
+        const int headers = count("MOVENTREGA");
+        OsSaveResult r;
+        try {
+            r = OsSave(db()).save(input(c.mode, c.modC));
+            EXPECT_FALSE(c.refused) << "saved from the copy";
+        } catch (const kit::db::RowChangedError& e) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(e.message(), kit::db::kRowChangedText);
+        }
+        EXPECT_EQ(r.saved, !c.refused);
+        EXPECT_EQ(count("MOVENTREGA"), headers + (c.refused ? 0 : 1));
+        if (c.refused) {
+            EXPECT_EQ(count("MOVENTREGA", "where TIPO_V = '2'"), 0);
+            EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and LIQUIDACAO = 'E'"), 1);
+            EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+        }
+    }
+}
+
 // Two seats prepared an installation order from O.S. 40; the second save
 // makes none.
 TEST_F(OsSaveTwoSeats, AnInstallationOrderIsMadeOnce)

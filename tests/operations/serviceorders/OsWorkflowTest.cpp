@@ -29,6 +29,8 @@ protected:
     {
         return scalar("select SALDO_M2 from PRODUTOS where CODIGO = :c", {{"c", code}}).toDouble();
     }
+    // "Autorizado" is offered on a conferred O.S.
+    void conferred() { exec("update MOVENTREGA set LIBERA = '1' where CODIGO = 40"); }
     void authorise()
     {
         prompts->expectConfirm(kConfirmaAutorizacao, true);
@@ -59,6 +61,7 @@ TEST_P(OsAuthorisationStock, LowersEachKindOnce)
     // O.S. the stock is lowered for.
     scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 9}, {"QTDE_M2", 9.9}, {"ITEM_IND", 1}});
     scratch(7, {{"COD_PRODUTO", "20"}, {"QTDE", 4}});
+    conferred();
     authorise();
     EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
     // Authorised again from another seat's stale screen: no second lowering.
@@ -80,6 +83,7 @@ TEST_F(OsWorkflowTest, AStockFailureLeavesTheOrderUnauthorised)
     storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
     exec("create exception E_OS_STOCK 'estoque'");
     exec("create trigger T_OS_STOCK for PRODUTOS before update as begin exception E_OS_STOCK; end");
+    conferred();
     prompts->expectConfirm(kConfirmaAutorizacao, true);
     EXPECT_ANY_THROW(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10)));
     EXPECT_TRUE(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
@@ -126,6 +130,7 @@ TEST_F(OsWorkflowTest, AnOrderCancelledAfterTheAuthorisationGetsItsStockBackOnce
         loadOsItems(tr, *readOsHeader(tr, 40), kUser);
         tr.commit();
     }
+    conferred();
     authorise();
     ASSERT_NEAR(stock(10), 97.6, 1e-9);
     ASSERT_DOUBLE_EQ(stock(20), 47);
