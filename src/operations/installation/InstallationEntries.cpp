@@ -225,7 +225,7 @@ QString reversalSignature(const QDateTime& when, const QString& userName)
            when.time().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(" - Est. por: ") + userName;
 }
 
-void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode, ItemSource source)
+void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode, ItemSource source, int forItem)
 {
     if (!ctx.master && !ctx.granted(170))
         throw EntryRefused(kNotAuthorised);
@@ -237,6 +237,8 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     if (c.eof())
         throw EntryRefused(kNoCreditChosen);
     const int iVenda = c.field(QStringLiteral("I_VENDA")).asInt();
+    if (forItem && iVenda != forItem)
+        throw EntryRefused(kNoCreditChosen);
     const int venda = c.field(QStringLiteral("VENDA")).asInt();
     const Money credi = c.field(QStringLiteral("CREDI")).money();
     const double metragem = c.field(QStringLiteral("METRAGEM")).asDouble();

@@ -109,8 +109,10 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
 // Reverses one credit: the item loses its value and quantity (and its last
 // installer), the reversal log gains the credit signed by the user, the
 // history tells of it and the credit goes; the order's marks are cleared.
+// With `forItem`, a credit that is not of that item is refused
+// (kNoCreditChosen), nothing written.
 void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
-                   ItemSource source = ItemSource::Order);
+                   ItemSource source = ItemSource::Order, int forItem = 0);
 // The reversal log's "who and when" text.
 QString reversalSignature(const QDateTime& when, const QString& userName);
 

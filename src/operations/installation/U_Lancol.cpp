@@ -321,8 +321,10 @@ void TF_Lancol::openCredits(int order)
 
 void TF_Lancol::loadOrder(int order)
 {
-    if (order != order_)
+    if (order != order_) {
         clearMarks();
+        closeReversal();
+    }
     kit::db::Transaction tr(ctx_.database());
     kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
     head.bind(QStringLiteral("c"), order);
@@ -637,13 +639,18 @@ void TF_Lancol::ConfirmaExtornoClick()
         prompts().information(kNoCreditChosen);
         return;
     }
-    // The entry shown when asked is the one reversed.
+    // The entry shown when asked is the one reversed, and only a credit of
+    // the item chosen.
+    if (Qy_Comicolo->field(QStringLiteral("I_VENDA")).asInt() != reversalMark_) {
+        prompts().information(kNoCreditChosen);
+        return;
+    }
     const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
     bool reversed = false;
     const auto reverse = [&] {
         try {
-            reversed =
-                kit::ui::writeOrTell([&] { reverseCredit(ctx_.database(), ctx_, credit, source_); }, kSaveFailed);
+            reversed = kit::ui::writeOrTell(
+                [&] { reverseCredit(ctx_.database(), ctx_, credit, source_, reversalMark_); }, kSaveFailed);
         } catch (const EntryRefused& r) {
             prompts().information(r.text());
         }
@@ -667,12 +674,17 @@ void TF_Lancol::ConfirmaExtornoClick()
 
 void TF_Lancol::CancelaExtornoClick()
 {
-    reversalMark_ = 0;
+    closeReversal();
     clearMarks();
-    Qy_Estorno->close();
-    PanelEstorno->hide();
     if (order_)
         openCredits(order_);
+}
+
+void TF_Lancol::closeReversal()
+{
+    reversalMark_ = 0;
+    Qy_Estorno->close();
+    PanelEstorno->hide();
 }
 
 void TF_Lancol::AlterarClick()

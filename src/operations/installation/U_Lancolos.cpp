@@ -75,8 +75,10 @@ void TF_Lancolos::workOrderSelected(bool loading)
     if (!Qy_Moventrega->isActive() || Qy_Moventrega->isEmpty())
         return;
     const int workOrder = Qy_Moventrega->field(QStringLiteral("CODIGO")).asInt();
-    if (workOrder != order_)
+    if (workOrder != order_) {
         clearMarks();
+        closeReversal();
+    }
     order_ = workOrder;
     // The reversals listed are this O.S.'s: they carry its code.
     openReversalLog(order_);

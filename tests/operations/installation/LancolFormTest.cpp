@@ -151,6 +151,51 @@ TEST_F(LancolFormTest, ReversalThroughThePanel)
     EXPECT_TRUE(f.PanelEstorno->isHidden());
 }
 
+// A reversal begun on one order and left open while another is loaded
+// reverses nothing of the other: its credits are never the chosen item's,
+// whatever their description, and the panel goes with the order it was of.
+TEST_F(LancolFormTest, AReversalLeftOpenOverAnotherOrderReversesNothingOfIt)
+{
+    grant(170);
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 3},
+                             {"N_VENDAS", 502},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("ITEM 1")},
+                             {"QTDE", 10.0},
+                             {"PR_CUSTO", 25.0}});
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    for (const char* order : {"502", "500"}) {
+        load(f, order);
+        f.items().first();
+        f.itemSelected();
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        f.ConfirmaClick();
+    }
+    f.ExtornoClick();
+    f.reversalItemDoubleClick();
+    ASSERT_EQ(f.reversalMark(), 1);
+    load(f, "502");
+    EXPECT_TRUE(f.PanelEstorno->isHidden());
+    prompts->expectInformation(kNoCreditChosen);
+    f.ConfirmaExtornoClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+    EXPECT_EQ(countRows("ESTCOLO"), 0);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 3").toDouble(), 250.0);
+
+    // The rule itself refuses a credit that is not of the chosen item.
+    const int other = scalar("select CODIGO from COMICOLO where I_VENDA = 3").toInt();
+    try {
+        reverseCredit(db(), ctx, other, ItemSource::Order, 1);
+        ADD_FAILURE() << "reversed a credit of another item";
+    } catch (const EntryRefused& r) {
+        EXPECT_EQ(r.text(), kNoCreditChosen);
+    }
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+}
+
 TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
 {
     insertRow("CPINST", {{"CODIGO", 1}, {"PEDIDO", 500}, {"DESCRI", "RODAPE"}});
