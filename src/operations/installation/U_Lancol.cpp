@@ -516,9 +516,18 @@ void TF_Lancol::LancarMarcadosClick()
     if (!prompts().confirm(QStringLiteral("Confirma o lançamento de todas as instalações para ") + inst.name +
                            QStringLiteral("?")))
         return;
+    // What this seat's list shows marked is what it credits.
+    QList<int> shown;
+    for (int row = 0; Qy_Movimento1->hasRow(row); ++row)
+        if (Qy_Movimento1->fieldAt(row, QStringLiteral("ID_COL")).asString() == QLatin1String("X"))
+            shown << Qy_Movimento1->fieldAt(row, QStringLiteral("I_VENDAS")).asInt();
     try {
-        if (!kit::ui::writeOrTell([&] { postMarked(ctx_.database(), ctx_, order_, inst, source_); }, kSaveFailed))
+        if (!kit::ui::writeOrTell([&] { postMarked(ctx_.database(), ctx_, order_, shown, inst, source_); },
+                                  kSaveFailed)) {
+            // The marks stored now are shown, for the user to mark again.
+            reloadItems(currentItemKey());
             return;
+        }
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;

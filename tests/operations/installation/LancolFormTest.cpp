@@ -3,6 +3,9 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Database.h"
+#include "kit/db/RowChanged.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
@@ -274,6 +277,64 @@ TEST_F(LancolFormTest, LoadingAnotherOrderClearsTheMarksLeftBehind)
     prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
     f.LancarMarcadosClick();
     EXPECT_EQ(countRows("COMICOLO"), 0);
+}
+
+// The marks are stored on the items, where another seat's load clears them
+// and another seat's clicks add to them: "Lançar Marcados" credits what this
+// seat's list shows marked, or, when the stored marks differ, nothing (told,
+// the list shows the marks stored now and a second click credits those).
+class LancolFormTwoSeats : public LancolFormTest {};
+
+TEST_F(LancolFormTwoSeats, PostingMarkedCreditsOnlyTheMarksThisSeatShows)
+{
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    const QString refused = kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText;
+    const QString lancar = QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?");
+    struct Case {
+        const char* what;
+        bool thisSeatMarked;
+        bool otherSeatLeaves;  // loads another order, clearing the marks of 500
+        QStringList marksAfter;
+    };
+    const Case cases[] = {
+        {"marks cleared by the other seat's load", true, true, {}},
+        {"marks added by the other seat", false, false, {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from COMICOLO");
+        exec("delete from HISTORICO");
+        exec("update MOVIMENTO1 set ID_COL = null, MAODEOBRA = null, METRAGEM = null");
+        TF_Lancol here;
+        TF_Lancol there(nullptr, otherSeat);
+        TF_Lancol& marking = c.thisSeatMarked ? here : there;
+        load(here, "500");
+        load(there, "500");
+        marking.MarcarTodosClick(true);
+        testsupport::ScriptedPromptsGuard prompts;
+        if (c.otherSeatLeaves) {
+            prompts->expectInformation(kNoInstallation);
+            load(there, "502");
+        }
+        prompts->expectConfirm(lancar, true).expectInformation(refused);
+        here.LancarMarcadosClick();
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(countRows("COMICOLO"), 0);
+        EXPECT_EQ(countRows("HISTORICO"), 0);
+        QStringList marks;
+        for (int row = 0; here.items().hasRow(row); ++row)
+            if (here.items().fieldAt(row, "ID_COL").asString() == QLatin1String("X"))
+                marks << here.items().fieldAt(row, "I_VENDAS").asString();
+        EXPECT_EQ(marks, c.marksAfter);
+        // Now the list shows what is stored, the same click credits it.
+        prompts->expectConfirm(lancar, true);
+        here.LancarMarcadosClick();
+        EXPECT_EQ(countRows("COMICOLO"), c.marksAfter.size());
+        EXPECT_EQ(countRows("HISTORICO"), c.marksAfter.isEmpty() ? 0 : 1);
+    }
 }
 
 }  // namespace

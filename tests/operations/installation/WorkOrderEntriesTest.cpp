@@ -119,7 +119,7 @@ TEST_F(WorkOrderEntriesTest, UnauthorisedWorkOrdersWithSwitch56)
     switch1On(56);
     EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)), EntryRefused);
     exec("update MOVENTREGA1 set ID_COL = 'X' where I_VENDAS = 901");
-    EXPECT_THROW(postMarked(db(), ctx, 90, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
+    EXPECT_THROW(postMarked(db(), ctx, 90, {901}, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
     EXPECT_EQ(countRows("COMICOLO"), 1);
 
     // The form: the first O.S. (not authorised) hides "&Confirma", the
