@@ -335,7 +335,7 @@ void TF_Lancol::loadOrder(int order)
         // Another number clears the order shown before.
         order_ = 0;
         Qy_Movimento1->close();
-        Label2->clear();
+        clearOrderShown();
         prompts().information(kNoInstallation);
         return;
     }
@@ -349,6 +349,7 @@ void TF_Lancol::loadOrder(int order)
 void TF_Lancol::showOrderItems(const QString& client, bool tellWhenEmpty)
 {
     if (Qy_Movimento1->isEmpty()) {
+        clearOrderShown();
         if (tellWhenEmpty)
             prompts().information(kNoInstallation);
         return;
@@ -359,6 +360,22 @@ void TF_Lancol::showOrderItems(const QString& client, bool tellWhenEmpty)
     BitBtn2->setEnabled(true);
     BitBtnAlterar->setEnabled(true);
     fillFromItem(false);
+}
+
+void TF_Lancol::clearOrderShown()
+{
+    // Nothing of the order (or O.S.) before stays on screen, and nothing
+    // acts on it: the boxes and buttons are as the window opens.
+    if (item_.active())
+        item_.end();
+    Label2->clear();
+    MaskEdit1->setDate({});
+    MaskEdit1->setEnabled(false);
+    for (kit::ui::RealEdit* box : {RealEdit1, RealEdit2, RealEdit3, RealEdit4})
+        box->setValue(0);
+    kit::ui::clearChoice(*ui->percentGroup);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtnAlterar})
+        b->setEnabled(false);
 }
 
 void TF_Lancol::reloadItems(int keepItem)

@@ -60,9 +60,10 @@ void TF_Lancolos::loadOrder(int salesOrder)
     showComplements(salesOrder);
     if (Qy_Moventrega->isEmpty()) {
         clearMarks();
+        closeReversal();
         order_ = 0;
         Qy_Movimento1->close();
-        Label2->clear();
+        clearOrderShown();
         openReversalLog(0);
         kit::ui::prompts().information(kNoInstallation);
         return;

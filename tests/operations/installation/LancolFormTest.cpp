@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -277,6 +278,41 @@ TEST_F(LancolFormTest, LoadingAnotherOrderClearsTheMarksLeftBehind)
     prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
     f.LancarMarcadosClick();
     EXPECT_EQ(countRows("COMICOLO"), 0);
+}
+
+// An order with nothing to post, or a number naming none, leaves nothing of
+// the order before on screen: no client, no boxes of its item, no button
+// acting on it; "Lançar Marcados" there writes no history.
+TEST_F(LancolFormTest, AnOrderWithoutInstallationClearsTheOrderBefore)
+{
+    grant(170);
+    grant(137);
+    insertRow("MOVIMENTO", {{"CODIGO", 503}, {"TIPO", "2"}, {"NOMCLI", "SEM COLOCACAO"}});
+    for (const char* number : {"503", "999"}) {
+        SCOPED_TRACE(number);
+        TF_Lancol f;
+        load(f, "500");
+        f.items().first();
+        f.itemSelected();
+        f.RadioButton2->setChecked(true);
+        ASSERT_EQ(f.Label2->text(), QStringLiteral("CLIENTE DO PEDIDO"));
+        ASSERT_TRUE(f.BitBtn1->isEnabled());
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(kNoInstallation);
+        load(f, number);
+        EXPECT_TRUE(f.Label2->text().isEmpty());
+        for (kit::ui::RealEdit* box : {f.RealEdit1, f.RealEdit2, f.RealEdit3, f.RealEdit4})
+            EXPECT_EQ(box->money(), Money(0)) << box->objectName().toStdString();
+        EXPECT_FALSE(f.MaskEdit1->date().isValid());
+        EXPECT_FALSE(f.RadioButton2->isChecked());
+        for (QPushButton* b : {f.BitBtn1, f.BitBtn2, f.BitBtnAlterar})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        if (QLatin1String(number) == QLatin1String("503"))
+            prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+        f.LancarMarcadosClick();
+        EXPECT_EQ(countRows("HISTORICO"), 0);
+        EXPECT_EQ(countRows("COMICOLO"), 0);
+    }
 }
 
 // The marks are stored on the items, where another seat's load clears them
