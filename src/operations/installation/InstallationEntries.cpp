@@ -3,11 +3,13 @@
 #include "registers/pattern/History.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 namespace operations::installation {
@@ -175,8 +177,8 @@ int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry&
     return code;
 }
 
-int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst,
-               ItemSource source)
+int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const QList<int>& shown,
+               const Installer& inst, ItemSource source)
 {
     Transaction tr(db);
     tr.start();
@@ -190,6 +192,13 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
         for (q.open(); !q.eof(); q.next())
             items << itemFrom(q);
     }
+    QList<int> stored;
+    for (const InstallItem& item : items)
+        stored << item.iVendas;
+    QList<int> listed = shown;
+    std::sort(listed.begin(), listed.end());
+    if (stored != listed)
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
     int written = 0;
     for (const InstallItem& item : items) {
         // An item already partly installed is left for a single entry.
@@ -211,7 +220,7 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
                      QStringLiteral("update ") + itemTable(source) +
                          QStringLiteral(" set ID_COL = null where N_VENDAS = :o and TIPO_ITEM = '4'"),
                      {{QStringLiteral("o"), order}});
-    if (!os)
+    if (!os && written > 0)
         registers::writeHistory(tr, ctx, kHistPlaceEntry,
                                 QStringLiteral("Lançamento de todas as instalações para ") + inst.name +
                                     QStringLiteral(" - Pedido: ") + QString::number(order));
@@ -225,7 +234,7 @@ QString reversalSignature(const QDateTime& when, const QString& userName)
            when.time().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(" - Est. por: ") + userName;
 }
 
-void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode, ItemSource source)
+void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode, ItemSource source, int forItem)
 {
     if (!ctx.master && !ctx.granted(170))
         throw EntryRefused(kNotAuthorised);
@@ -237,6 +246,8 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     if (c.eof())
         throw EntryRefused(kNoCreditChosen);
     const int iVenda = c.field(QStringLiteral("I_VENDA")).asInt();
+    if (forItem && iVenda != forItem)
+        throw EntryRefused(kNoCreditChosen);
     const int venda = c.field(QStringLiteral("VENDA")).asInt();
     const Money credi = c.field(QStringLiteral("CREDI")).money();
     const double metragem = c.field(QStringLiteral("METRAGEM")).asDouble();

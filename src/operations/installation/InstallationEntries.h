@@ -100,17 +100,23 @@ int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry&
 
 // "Lançar Marcados": every marked item of the order without an installed
 // quantity is credited in full to the installer (today), the marks cleared
-// and one history row written, in one transaction. Returns the credits
-// written. `order` is the items' N_VENDAS: the sales order, or the O.S.'s
-// CODIGO by work order (refused as postEntry refuses it).
-int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst,
-               ItemSource source = ItemSource::Order);
+// and, when something was credited, one history row written, in one
+// transaction. Returns the credits written. `order` is the items' N_VENDAS:
+// the sales order, or the O.S.'s CODIGO by work order (refused as postEntry
+// refuses it). `shown` are the items the seat's list shows marked: the marks
+// are stored on the items, so when those stored now differ (another seat
+// marked, unmarked or cleared some) nothing is credited and
+// kit::db::RowChangedError tells it.
+int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const QList<int>& shown,
+               const Installer& inst, ItemSource source = ItemSource::Order);
 
 // Reverses one credit: the item loses its value and quantity (and its last
 // installer), the reversal log gains the credit signed by the user, the
 // history tells of it and the credit goes; the order's marks are cleared.
+// With `forItem`, a credit that is not of that item is refused
+// (kNoCreditChosen), nothing written.
 void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
-                   ItemSource source = ItemSource::Order);
+                   ItemSource source = ItemSource::Order, int forItem = 0);
 // The reversal log's "who and when" text.
 QString reversalSignature(const QDateTime& when, const QString& userName);
 

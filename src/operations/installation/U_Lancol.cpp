@@ -321,8 +321,10 @@ void TF_Lancol::openCredits(int order)
 
 void TF_Lancol::loadOrder(int order)
 {
-    if (order != order_)
+    if (order != order_) {
         clearMarks();
+        closeReversal();
+    }
     kit::db::Transaction tr(ctx_.database());
     kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
     head.bind(QStringLiteral("c"), order);
@@ -333,7 +335,7 @@ void TF_Lancol::loadOrder(int order)
         // Another number clears the order shown before.
         order_ = 0;
         Qy_Movimento1->close();
-        Label2->clear();
+        clearOrderShown();
         prompts().information(kNoInstallation);
         return;
     }
@@ -347,6 +349,7 @@ void TF_Lancol::loadOrder(int order)
 void TF_Lancol::showOrderItems(const QString& client, bool tellWhenEmpty)
 {
     if (Qy_Movimento1->isEmpty()) {
+        clearOrderShown();
         if (tellWhenEmpty)
             prompts().information(kNoInstallation);
         return;
@@ -357,6 +360,22 @@ void TF_Lancol::showOrderItems(const QString& client, bool tellWhenEmpty)
     BitBtn2->setEnabled(true);
     BitBtnAlterar->setEnabled(true);
     fillFromItem(false);
+}
+
+void TF_Lancol::clearOrderShown()
+{
+    // Nothing of the order (or O.S.) before stays on screen, and nothing
+    // acts on it: the boxes and buttons are as the window opens.
+    if (item_.active())
+        item_.end();
+    Label2->clear();
+    MaskEdit1->setDate({});
+    MaskEdit1->setEnabled(false);
+    for (kit::ui::RealEdit* box : {RealEdit1, RealEdit2, RealEdit3, RealEdit4})
+        box->setValue(0);
+    kit::ui::clearChoice(*ui->percentGroup);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtnAlterar})
+        b->setEnabled(false);
 }
 
 void TF_Lancol::reloadItems(int keepItem)
@@ -514,9 +533,18 @@ void TF_Lancol::LancarMarcadosClick()
     if (!prompts().confirm(QStringLiteral("Confirma o lançamento de todas as instalações para ") + inst.name +
                            QStringLiteral("?")))
         return;
+    // What this seat's list shows marked is what it credits.
+    QList<int> shown;
+    for (int row = 0; Qy_Movimento1->hasRow(row); ++row)
+        if (Qy_Movimento1->fieldAt(row, QStringLiteral("ID_COL")).asString() == QLatin1String("X"))
+            shown << Qy_Movimento1->fieldAt(row, QStringLiteral("I_VENDAS")).asInt();
     try {
-        if (!kit::ui::writeOrTell([&] { postMarked(ctx_.database(), ctx_, order_, inst, source_); }, kSaveFailed))
+        if (!kit::ui::writeOrTell([&] { postMarked(ctx_.database(), ctx_, order_, shown, inst, source_); },
+                                  kSaveFailed)) {
+            // The marks stored now are shown, for the user to mark again.
+            reloadItems(currentItemKey());
             return;
+        }
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;
@@ -637,13 +665,18 @@ void TF_Lancol::ConfirmaExtornoClick()
         prompts().information(kNoCreditChosen);
         return;
     }
-    // The entry shown when asked is the one reversed.
+    // The entry shown when asked is the one reversed, and only a credit of
+    // the item chosen.
+    if (Qy_Comicolo->field(QStringLiteral("I_VENDA")).asInt() != reversalMark_) {
+        prompts().information(kNoCreditChosen);
+        return;
+    }
     const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
     bool reversed = false;
     const auto reverse = [&] {
         try {
-            reversed =
-                kit::ui::writeOrTell([&] { reverseCredit(ctx_.database(), ctx_, credit, source_); }, kSaveFailed);
+            reversed = kit::ui::writeOrTell(
+                [&] { reverseCredit(ctx_.database(), ctx_, credit, source_, reversalMark_); }, kSaveFailed);
         } catch (const EntryRefused& r) {
             prompts().information(r.text());
         }
@@ -667,12 +700,17 @@ void TF_Lancol::ConfirmaExtornoClick()
 
 void TF_Lancol::CancelaExtornoClick()
 {
-    reversalMark_ = 0;
+    closeReversal();
     clearMarks();
-    Qy_Estorno->close();
-    PanelEstorno->hide();
     if (order_)
         openCredits(order_);
+}
+
+void TF_Lancol::closeReversal()
+{
+    reversalMark_ = 0;
+    Qy_Estorno->close();
+    PanelEstorno->hide();
 }
 
 void TF_Lancol::AlterarClick()

@@ -114,6 +114,12 @@ protected:
     // Clears the marks ("S") of the order (or O.S.) loaded: at closing, and
     // when another one is loaded, so no mark outlives its visit.
     void clearMarks();
+    // Another order (or O.S.) loaded: a reversal begun on the one before is
+    // dropped, so its chosen item never meets this one's credits.
+    void closeReversal();
+    // An order (or O.S.) with nothing to post, or none: the boxes, the
+    // client's name and the item buttons of the one before are cleared.
+    void clearOrderShown();
     // The twin by work order (TF_Lancolos) builds on this form.
     TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource source);
     void closeEvent(QCloseEvent* e) override;

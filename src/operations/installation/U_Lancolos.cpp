@@ -60,9 +60,10 @@ void TF_Lancolos::loadOrder(int salesOrder)
     showComplements(salesOrder);
     if (Qy_Moventrega->isEmpty()) {
         clearMarks();
+        closeReversal();
         order_ = 0;
         Qy_Movimento1->close();
-        Label2->clear();
+        clearOrderShown();
         openReversalLog(0);
         kit::ui::prompts().information(kNoInstallation);
         return;
@@ -75,8 +76,10 @@ void TF_Lancolos::workOrderSelected(bool loading)
     if (!Qy_Moventrega->isActive() || Qy_Moventrega->isEmpty())
         return;
     const int workOrder = Qy_Moventrega->field(QStringLiteral("CODIGO")).asInt();
-    if (workOrder != order_)
+    if (workOrder != order_) {
         clearMarks();
+        closeReversal();
+    }
     order_ = workOrder;
     // The reversals listed are this O.S.'s: they carry its code.
     openReversalLog(order_);

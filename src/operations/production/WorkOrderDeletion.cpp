@@ -31,6 +31,14 @@ bool carriesDeliveries(kit::db::Transaction& tr, int codigo)
                .toInt() > 0;
 }
 
+// A delivery order whose goods left (the delivery date given, "Informar a
+// Data da Entrega"): deleting it would free them for a second delivery.
+bool deliveredOrder(Query& h)
+{
+    return h.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2") &&
+           !h.field(QStringLiteral("DT_ENTREGA")).isNull();
+}
+
 }  // namespace
 
 WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
@@ -40,7 +48,8 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
     QString nomcli;
     {
         kit::db::Transaction look(db);
-        Query h(look, QStringLiteral("select AUTORIZA, N_VENDA, NOMCLI from MOVENTREGA where CODIGO = :c"));
+        Query h(look,
+                QStringLiteral("select AUTORIZA, N_VENDA, NOMCLI, TIPO, DT_ENTREGA from MOVENTREGA where CODIGO = :c"));
         h.bind(QStringLiteral("c"), codigo);
         h.open();
         if (h.eof()) {
@@ -49,6 +58,10 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
         }
         if (h.field(QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1")) {
             kit::ui::prompts().information(kOsAutorizada);
+            return WorkOrderDeletionResult::NotDeleted;
+        }
+        if (deliveredOrder(h)) {
+            kit::ui::prompts().information(kEntregaJaEntregue);
             return WorkOrderDeletionResult::NotDeleted;
         }
         nVenda = h.field(QStringLiteral("N_VENDA")).asInt();
@@ -71,8 +84,9 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
     bool installation = false;
     QVariant orcOrigem, sequencia;
     {
-        Query again(tr, QStringLiteral("select AUTORIZA, TIPO, TIPO_V, ORC_ORIGEM, SEQUENCIA from MOVENTREGA "
-                                       "where CODIGO = :c with lock"));
+        Query again(tr,
+                    QStringLiteral("select AUTORIZA, TIPO, TIPO_V, ORC_ORIGEM, SEQUENCIA, DT_ENTREGA from MOVENTREGA "
+                                   "where CODIGO = :c with lock"));
         again.bind(QStringLiteral("c"), codigo);
         again.open();
         if (again.eof()) {
@@ -86,6 +100,13 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
             again.close();
             tr.rollback();
             kit::ui::prompts().information(kOsAutorizada);
+            return WorkOrderDeletionResult::NotDeleted;
+        }
+        // Dated as delivered by another seat while the question was on screen.
+        if (deliveredOrder(again)) {
+            again.close();
+            tr.rollback();
+            kit::ui::prompts().information(kEntregaJaEntregue);
             return WorkOrderDeletionResult::NotDeleted;
         }
         const QString tipo = again.field(QStringLiteral("TIPO")).asString().trimmed();
@@ -115,11 +136,14 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
                      QStringLiteral("update MOVIMENTO1 set OS = null where N_VENDAS = :venda and I_VENDAS in "
                                     "(select COD_ITEM from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM is not null)"),
                      {{QStringLiteral("venda"), nVenda}, {QStringLiteral("c"), codigo}});
-    // A delivery order gone delivered nothing: its O.S. items get back what
-    // it carried, so they can go on another one and no delivery list counts
-    // them.
-    if (delivery)
-        operations::serviceorders::giveBackDeliveries(tr, codigo, nVenda);
+    // A delivery order gone (its goods never left) delivered nothing: its
+    // O.S. items get back what it carried, so they can go on another one and
+    // no delivery list counts them.
+    if (delivery && !operations::serviceorders::giveBackDeliveries(tr, codigo, nVenda)) {
+        tr.rollback();
+        kit::ui::prompts().information(kEntregaDeItemDesdobrado);
+        return WorkOrderDeletionResult::NotDeleted;
+    }
     // An installation order gone: its O.S. may make another one (the mark
     // its generation set would refuse it for good).
     if (installation)

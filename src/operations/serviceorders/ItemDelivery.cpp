@@ -6,6 +6,7 @@
 
 #include <QVector>
 #include <algorithm>
+#include <utility>
 
 namespace operations::serviceorders {
 
@@ -59,7 +60,7 @@ bool moveItemDelivery(kit::db::Transaction& tr, int os, int itemKey, bool rawMat
     return true;
 }
 
-int giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order)
+std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order)
 {
     // The service orders of the sale (an installation order delivers
     // nothing) are held before their items are read: a delivery order being
@@ -91,15 +92,22 @@ int giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order)
                  q.field(QStringLiteral("COMPRIMENTO_E")).asDouble(), q.field(QStringLiteral("LARGURA_E")).asDouble()}};
     }
     // The O.S. item of the same sold item that has deliveries; the one of the
-    // same product and room first, where a sold item went into several.
-    Query source(tr, QStringLiteral("select first 1 s.I_VENDAS, s.N_VENDAS, s.QTDE, s.QTDE_M2 from MOVENTREGA1 s "
+    // same product and room first, where a sold item went into several. A
+    // delivery line keeps only the sold item, so where two O.S. items of it
+    // stand equally (a split row) the one it delivered cannot be told: the
+    // whole give-back is refused rather than given to a guess.
+    Query source(tr, QStringLiteral("select s.I_VENDAS, s.N_VENDAS, s.QTDE, s.QTDE_M2, "
+                                    "case when s.COD_PRODUTO is not distinct from cast(:p as varchar(10)) "
+                                    "and s.AMBIENTE is not distinct from cast(:a as varchar(50)) then 0 else 1 end "
+                                    "as TIER from MOVENTREGA1 s "
                                     "join MOVENTREGA o on o.CODIGO = s.N_VENDAS "
                                     "where o.N_VENDA = :n and o.TIPO = '1' and o.TIPO_V is distinct from '1' "
-                                    "and s.COD_ITEM = :sold and s.LIQUIDACAO is not null "
-                                    "order by case when s.COD_PRODUTO is not distinct from cast(:p as varchar(10)) "
-                                    "and s.AMBIENTE is not distinct from cast(:a as varchar(50)) then 0 else 1 end, "
-                                    "s.I_VENDAS"));
-    int given = 0;
+                                    "and s.COD_ITEM = :sold and s.LIQUIDACAO is not null order by 5, 1"));
+    struct Source {
+        int key = 0, os = 0;
+        double ordered = 0;
+    };
+    QVector<std::pair<Carried, Source>> moves;
     for (const Carried& c : lines) {
         source.bind(QStringLiteral("n"), order)
             .bind(QStringLiteral("sold"), c.soldItem)
@@ -110,14 +118,21 @@ int giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order)
             source.close();
             continue;
         }
-        const int key = source.field(QStringLiteral("I_VENDAS")).asInt();
-        const int os = source.field(QStringLiteral("N_VENDAS")).asInt();
-        const double ordered =
-            source.field(c.rawMaterial ? QStringLiteral("QTDE_M2") : QStringLiteral("QTDE")).asDouble();
+        const Source s{source.field(QStringLiteral("I_VENDAS")).asInt(),
+                       source.field(QStringLiteral("N_VENDAS")).asInt(),
+                       source.field(c.rawMaterial ? QStringLiteral("QTDE_M2") : QStringLiteral("QTDE")).asDouble()};
+        const int rank = source.field(QStringLiteral("TIER")).asInt();
+        source.next();
+        const bool twin = !source.eof() && source.field(QStringLiteral("TIER")).asInt() == rank;
         source.close();
-        if (moveItemDelivery(tr, os, key, c.rawMaterial, ordered, c.amounts, CarriedWay::GiveBack))
-            ++given;
+        if (twin)
+            return std::nullopt;
+        moves << std::pair{c, s};
     }
+    int given = 0;
+    for (const auto& [c, s] : moves)
+        if (moveItemDelivery(tr, s.os, s.key, c.rawMaterial, s.ordered, c.amounts, CarriedWay::GiveBack))
+            ++given;
     return given;
 }
 

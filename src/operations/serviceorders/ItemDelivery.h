@@ -4,6 +4,8 @@
 // follows from what is then delivered, by one rule.
 #pragma once
 
+#include <optional>
+
 namespace kit::db {
 class Transaction;
 }
@@ -32,7 +34,8 @@ bool moveItemDelivery(kit::db::Transaction& tr, int os, int itemKey, bool rawMat
 // the service orders of its sale `order`, what it delivered of each (its
 // items find theirs through the sold item they both come from). The service
 // orders are held first, as their delivery-order save holds them. Returns
-// the items given back.
-int giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order);
+// the items given back, or nothing (and nothing written) when a line's item
+// cannot be told from another of the same sold item, product and room.
+std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order);
 
 }  // namespace operations::serviceorders

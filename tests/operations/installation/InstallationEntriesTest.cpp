@@ -111,7 +111,7 @@ TEST_F(InstallationEntriesTest, MarkedItemsSkipInstalledOnes)
     item(3, 2, 0);          // nothing left to pay: a zero credit
     item(4, 5, 5);          // not marked
     exec("update MOVIMENTO1 set ID_COL = 'X' where I_VENDAS in (1, 2, 3)");
-    EXPECT_EQ(postMarked(db(), ctx, 500, {3, "JOÃO"}), 2);
+    EXPECT_EQ(postMarked(db(), ctx, 500, {1, 2, 3}, {3, "JOÃO"}), 2);
     EXPECT_EQ(scalar("select CREDI from COMICOLO where I_VENDA = 1").toDouble(), 250.0);
     EXPECT_EQ(scalar("select CREDI from COMICOLO where I_VENDA = 3").toDouble(), 0.0);
     EXPECT_TRUE(scalar("select CODFUN from COMICOLO where I_VENDA = 1").isNull());

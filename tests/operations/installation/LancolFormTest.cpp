@@ -3,6 +3,9 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Database.h"
+#include "kit/db/RowChanged.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +155,51 @@ TEST_F(LancolFormTest, ReversalThroughThePanel)
     EXPECT_TRUE(f.PanelEstorno->isHidden());
 }
 
+// A reversal begun on one order and left open while another is loaded
+// reverses nothing of the other: its credits are never the chosen item's,
+// whatever their description, and the panel goes with the order it was of.
+TEST_F(LancolFormTest, AReversalLeftOpenOverAnotherOrderReversesNothingOfIt)
+{
+    grant(170);
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 3},
+                             {"N_VENDAS", 502},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("ITEM 1")},
+                             {"QTDE", 10.0},
+                             {"PR_CUSTO", 25.0}});
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    for (const char* order : {"502", "500"}) {
+        load(f, order);
+        f.items().first();
+        f.itemSelected();
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        f.ConfirmaClick();
+    }
+    f.ExtornoClick();
+    f.reversalItemDoubleClick();
+    ASSERT_EQ(f.reversalMark(), 1);
+    load(f, "502");
+    EXPECT_TRUE(f.PanelEstorno->isHidden());
+    prompts->expectInformation(kNoCreditChosen);
+    f.ConfirmaExtornoClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+    EXPECT_EQ(countRows("ESTCOLO"), 0);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 3").toDouble(), 250.0);
+
+    // The rule itself refuses a credit that is not of the chosen item.
+    const int other = scalar("select CODIGO from COMICOLO where I_VENDA = 3").toInt();
+    try {
+        reverseCredit(db(), ctx, other, ItemSource::Order, 1);
+        ADD_FAILURE() << "reversed a credit of another item";
+    } catch (const EntryRefused& r) {
+        EXPECT_EQ(r.text(), kNoCreditChosen);
+    }
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+}
+
 TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
 {
     insertRow("CPINST", {{"CODIGO", 1}, {"PEDIDO", 500}, {"DESCRI", "RODAPE"}});
@@ -229,6 +278,99 @@ TEST_F(LancolFormTest, LoadingAnotherOrderClearsTheMarksLeftBehind)
     prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
     f.LancarMarcadosClick();
     EXPECT_EQ(countRows("COMICOLO"), 0);
+}
+
+// An order with nothing to post, or a number naming none, leaves nothing of
+// the order before on screen: no client, no boxes of its item, no button
+// acting on it; "Lançar Marcados" there writes no history.
+TEST_F(LancolFormTest, AnOrderWithoutInstallationClearsTheOrderBefore)
+{
+    grant(170);
+    grant(137);
+    insertRow("MOVIMENTO", {{"CODIGO", 503}, {"TIPO", "2"}, {"NOMCLI", "SEM COLOCACAO"}});
+    for (const char* number : {"503", "999"}) {
+        SCOPED_TRACE(number);
+        TF_Lancol f;
+        load(f, "500");
+        f.items().first();
+        f.itemSelected();
+        f.RadioButton2->setChecked(true);
+        ASSERT_EQ(f.Label2->text(), QStringLiteral("CLIENTE DO PEDIDO"));
+        ASSERT_TRUE(f.BitBtn1->isEnabled());
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(kNoInstallation);
+        load(f, number);
+        EXPECT_TRUE(f.Label2->text().isEmpty());
+        for (kit::ui::RealEdit* box : {f.RealEdit1, f.RealEdit2, f.RealEdit3, f.RealEdit4})
+            EXPECT_EQ(box->money(), Money(0)) << box->objectName().toStdString();
+        EXPECT_FALSE(f.MaskEdit1->date().isValid());
+        EXPECT_FALSE(f.RadioButton2->isChecked());
+        for (QPushButton* b : {f.BitBtn1, f.BitBtn2, f.BitBtnAlterar})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        if (QLatin1String(number) == QLatin1String("503"))
+            prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+        f.LancarMarcadosClick();
+        EXPECT_EQ(countRows("HISTORICO"), 0);
+        EXPECT_EQ(countRows("COMICOLO"), 0);
+    }
+}
+
+// The marks are stored on the items, where another seat's load clears them
+// and another seat's clicks add to them: "Lançar Marcados" credits what this
+// seat's list shows marked, or, when the stored marks differ, nothing (told,
+// the list shows the marks stored now and a second click credits those).
+class LancolFormTwoSeats : public LancolFormTest {};
+
+TEST_F(LancolFormTwoSeats, PostingMarkedCreditsOnlyTheMarksThisSeatShows)
+{
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    const QString refused = kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText;
+    const QString lancar = QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?");
+    struct Case {
+        const char* what;
+        bool thisSeatMarked;
+        bool otherSeatLeaves;  // loads another order, clearing the marks of 500
+        QStringList marksAfter;
+    };
+    const Case cases[] = {
+        {"marks cleared by the other seat's load", true, true, {}},
+        {"marks added by the other seat", false, false, {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from COMICOLO");
+        exec("delete from HISTORICO");
+        exec("update MOVIMENTO1 set ID_COL = null, MAODEOBRA = null, METRAGEM = null");
+        TF_Lancol here;
+        TF_Lancol there(nullptr, otherSeat);
+        TF_Lancol& marking = c.thisSeatMarked ? here : there;
+        load(here, "500");
+        load(there, "500");
+        marking.MarcarTodosClick(true);
+        testsupport::ScriptedPromptsGuard prompts;
+        if (c.otherSeatLeaves) {
+            prompts->expectInformation(kNoInstallation);
+            load(there, "502");
+        }
+        prompts->expectConfirm(lancar, true).expectInformation(refused);
+        here.LancarMarcadosClick();
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(countRows("COMICOLO"), 0);
+        EXPECT_EQ(countRows("HISTORICO"), 0);
+        QStringList marks;
+        for (int row = 0; here.items().hasRow(row); ++row)
+            if (here.items().fieldAt(row, "ID_COL").asString() == QLatin1String("X"))
+                marks << here.items().fieldAt(row, "I_VENDAS").asString();
+        EXPECT_EQ(marks, c.marksAfter);
+        // Now the list shows what is stored, the same click credits it.
+        prompts->expectConfirm(lancar, true);
+        here.LancarMarcadosClick();
+        EXPECT_EQ(countRows("COMICOLO"), c.marksAfter.size());
+        EXPECT_EQ(countRows("HISTORICO"), c.marksAfter.isEmpty() ? 0 : 1);
+    }
 }
 
 }  // namespace

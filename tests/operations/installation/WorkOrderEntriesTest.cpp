@@ -10,6 +10,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,7 +121,7 @@ TEST_F(WorkOrderEntriesTest, UnauthorisedWorkOrdersWithSwitch56)
     switch1On(56);
     EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)), EntryRefused);
     exec("update MOVENTREGA1 set ID_COL = 'X' where I_VENDAS = 901");
-    EXPECT_THROW(postMarked(db(), ctx, 90, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
+    EXPECT_THROW(postMarked(db(), ctx, 90, {901}, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
     EXPECT_EQ(countRows("COMICOLO"), 1);
 
     // The form: the first O.S. (not authorised) hides "&Confirma", the
@@ -234,6 +236,48 @@ TEST_F(WorkOrderEntriesTest, OnlyTheLoadTellsThatThereIsNothingToPost)
     f.Edit1Exit();
     EXPECT_EQ(f.order(), 92);
     EXPECT_EQ(prompts->shown().size(), 1);
+}
+
+// A click on another O.S. leaves nothing of the one before acting on it: a
+// reversal begun there is closed (its item's credits are never this O.S.'s),
+// and an O.S. with nothing to post shows no client, boxes or item buttons.
+TEST_F(WorkOrderEntriesTest, AnotherWorkOrderChosenLeavesNothingOfTheOneBefore)
+{
+    grant(170);
+    workOrder(92, 3, "1");
+    // Both credits describe the same work.
+    exec("update MOVENTREGA1 set DESCRICAO = 'COLOCAÇÃO'");
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    for (int os : {91, 90}) {
+        f.workOrders().locate("CODIGO", os);
+        Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        f.ConfirmaClick();
+    }
+    ASSERT_EQ(countRows("COMICOLO"), 2);
+    f.ExtornoClick();
+    f.reversalItemDoubleClick();
+    ASSERT_EQ(f.reversalMark(), 901);
+    f.workOrders().locate("CODIGO", 91);
+    EXPECT_TRUE(f.PanelEstorno->isHidden());
+    prompts->expectInformation(kNoCreditChosen);
+    f.ConfirmaExtornoClick();
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+    EXPECT_EQ(countRows("ESTCOLO"), 0);
+
+    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));
+    ASSERT_TRUE(f.BitBtn1->isEnabled());
+    f.workOrders().locate("CODIGO", 92);
+    EXPECT_TRUE(f.Label2->text().isEmpty());
+    EXPECT_EQ(f.RealEdit1->money(), Money(0));
+    EXPECT_EQ(f.RealEdit3->money(), Money(0));
+    EXPECT_FALSE(f.MaskEdit1->date().isValid());
+    for (QPushButton* b : {f.BitBtn1, f.BitBtn2, f.BitBtnAlterar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(prompts->pending().isEmpty());
 }
 
 TEST_F(WorkOrderEntriesTest, AnOrderNumberThatIsNoNumberIsRefused)

@@ -6,6 +6,7 @@
 #include "operations/production/WorkOrderDeletion.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsStatusActions.h"
 
 #include "kit/db/Database.h"
 #include "kit/ui/ScriptedPrompts.h"
@@ -157,6 +158,66 @@ TEST_F(DeliveryOrderDeletionTest, AnInstallationOrderDeletedLetsItsOsMakeAnother
     EXPECT_TRUE(scalar("select TIPO_V from MOVENTREGA where CODIGO = 40").isNull());
     EXPECT_TRUE(installationOrder().saved);
     EXPECT_EQ(count("MOVENTREGA", "where TIPO = '1' and TIPO_V = '1'"), 1);
+}
+
+// A delivery order whose goods left (its delivery date given in the search)
+// stays, and its O.S. items keep what it delivered, whether the date was
+// given before "Excluir" or by another seat while the question was on
+// screen; with the date reversed it goes and gives them back.
+TEST_F(DeliveryOrderDeletionTest, ADeliveredOrderIsNotDeletedAndGivesNothingBack)
+{
+    for (const bool whileAsking : {false, true}) {
+        SCOPED_TRACE(whileAsking ? "dated while the question waits" : "dated before");
+        const QStringList before = items();
+        const int a = deliver(first);
+        const QStringList afterA = items();
+        const auto date = [&] { EXPECT_TRUE(OsStatusActions(db()).deliveryDate(a, QDate(2025, 3, 12)).headerChanged); };
+        if (whileAsking)
+            prompts->expectConfirm(kConfirma, true).meanwhile(date);
+        else
+            date();
+        prompts->expectInformation(kEntregaJaEntregue);
+        EXPECT_EQ(WorkOrderDeletion(ctx).remove(a), WorkOrderDeletionResult::NotDeleted);
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(count("MOVENTREGA", QStringLiteral("where CODIGO = %1").arg(a)), 1);
+        EXPECT_EQ(items(), afterA);
+
+        prompts->expectConfirm(kEstornaEntrega, true);
+        OsStatusActions(db()).deliveryDate(a, QDate(2025, 3, 12));
+        EXPECT_EQ(remove(a), WorkOrderDeletionResult::Deleted);
+        EXPECT_EQ(items(), before);
+    }
+}
+
+// A delivery line keeps only the sold item: where the O.S. split it into two
+// rows of the same product and room, both delivered, the row a delivery
+// order raised cannot be told and nothing is given to a guess; where only
+// one of them was delivered it is that one's.
+TEST_F(DeliveryOrderDeletionTest, ASplitRowIsNotGivenBackByAGuess)
+{
+    storeItem(603, 40, "2", 2, {{"COD_ITEM", 79}});
+    storeItem(604, 40, "2", 2, {{"COD_ITEM", 79}});
+    const QStringList before = items();
+    const int whole = deliver({{604, {{"QTDE_E", 2}}}});
+    const QStringList onlyOne = items();
+    ASSERT_TRUE(onlyOne.contains("604 E 2 0 0 0"));
+    const int part = deliver({{603, {{"QTDE_E", 1}}}});
+    const QStringList both = items();
+    ASSERT_TRUE(both.contains("603 P 1 0 0 0"));
+
+    for (const int d : {whole, part}) {
+        prompts->expectConfirm(kConfirma, true).expectInformation(kEntregaDeItemDesdobrado);
+        EXPECT_EQ(WorkOrderDeletion(ctx).remove(d), WorkOrderDeletionResult::NotDeleted);
+        EXPECT_EQ(items(), both);
+        EXPECT_EQ(count("MOVENTREGA", QStringLiteral("where CODIGO = %1").arg(d)), 1);
+    }
+    // With the partial delivery's row open again, the whole one is 604's.
+    exec("delete from MOVENTREGA1 where N_VENDAS = :d", {{"d", part}});
+    exec("delete from MOVENTREGA where CODIGO = :d", {{"d", part}});
+    exec("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 0 where I_VENDAS = 603");
+    ASSERT_EQ(items(), onlyOne);
+    EXPECT_EQ(remove(whole), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), before);
 }
 
 // A delivery order deleted by another seat while the question is on screen
