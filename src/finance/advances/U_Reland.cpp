@@ -183,10 +183,14 @@ bool TF_Reland::confirma()
         return false;
     // The list shows what was written (an advance written off leaves "Com
     // Saldo"), so its old balance cannot be written off a second time; the
-    // movements shown are those of the advance written off.
+    // movements shown are those of the advance written off while it is
+    // listed, else those of the advance now selected (with none listed, the
+    // write-off's own stay).
     advances_->refresh();
-    advances_->locate(QStringLiteral("CODIGO"), code);
-    showMoves(code);
+    if (advances_->locate(QStringLiteral("CODIGO"), code) || advances_->isEmpty())
+        showMoves(code);
+    else
+        reopenMoves();
     closePanel();
     return true;
 }

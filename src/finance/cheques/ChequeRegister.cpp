@@ -69,15 +69,24 @@ bool chequeKept(kit::db::Transaction& tr, int codigo)
                                {{QStringLiteral("k"), caixa}})
             .isValid();
     // A cheque posted before its cash-book row was kept with it: found by
-    // the history its posting wrote.
+    // the history its posting wrote, on entry here or by the collection
+    // screen's cheque panel (a receipt on the cheque's due date).
     const QString documento = q.field(QStringLiteral("DOCUMENTO")).asString();
+    const QDate dtven = q.field(QStringLiteral("DTVEN")).asDate();
     return kit::db::scalar(
                tr,
                QStringLiteral("select first 1 1 from CAIXA where PLCON = :p and NUMD = :d and HIST = :h and CREDI > 0"),
                {{QStringLiteral("p"), ledger::kPlconReceipts},
                 {QStringLiteral("d"), documento},
-                {QStringLiteral("h"), receiptHistory(documento, q.field(QStringLiteral("DTVEN")).asDate())}})
-        .isValid();
+                {QStringLiteral("h"), receiptHistory(documento, dtven)}})
+               .isValid() ||
+           kit::db::scalar(tr,
+                           QStringLiteral("select first 1 1 from CAIXA where PLCON = :p and HIST starting with :h and "
+                                          "DTLAN = :dt and CREDI > 0"),
+                           {{QStringLiteral("p"), ledger::kPlconReceipts},
+                            {QStringLiteral("h"), QStringLiteral("Recebimento do Ch. %1 - ").arg(documento)},
+                            {QStringLiteral("dt"), dtven}})
+               .isValid();
 }
 
 bool holdForDeletion(kit::db::Transaction& tr, int codigo)

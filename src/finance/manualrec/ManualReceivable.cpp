@@ -159,10 +159,13 @@ Result save(const registers::Context& ctx, ledger::EditedRow* changing, const En
                     v.insert(QStringLiteral("CONTABIL"), e.history.left(35));
                 // An order's instalment stays what it is to the cash desk and
                 // the commission rows (SEQU, TIPO, its state); a manual row is
-                // reset to an open manual receivable.
+                // reset to an open manual receivable, a protested one kept
+                // protested: only a master takes a title out of protest, in
+                // the collection screen.
                 if (!ofOrder) {
                     v.insert(QStringLiteral("VALOR_PG"), 0);
-                    v.insert(QStringLiteral("HIST_PGTO"), QStringLiteral("0"));
+                    if (!row.protested())
+                        v.insert(QStringLiteral("HIST_PGTO"), QStringLiteral("0"));
                     v.insert(QStringLiteral("SEQU"), 0);
                     v.insert(QStringLiteral("TIPO"), QStringLiteral("0"));
                 }

@@ -41,6 +41,13 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
     // supplier on another seat at this moment and this write exclude each other.
     if (!registers::suppliers::takeSupplierForPayable(tr, c.codFornecedor))
         throw ledger::Refused(payables::kFornecedorNaoLocalizado);
+    // Each chosen centre is taken too: one deleted on another seat since it
+    // was chosen is told, and a delete trying now waits for this save and
+    // then finds the centre in use.
+    for (int centro : centros)
+        if (kit::db::execute(tr, QStringLiteral("update CENTROCUSTO set CCUCODIGO = CCUCODIGO where CCUCODIGO = :c"),
+                             {{QStringLiteral("c"), centro}}) == 0)
+            throw ledger::Refused(kCentroCustoExcluido);
     const QList<QDate> due = payables::instalmentDueDates(c.vencimento, c.parcelas);
     QList<int> keys;
     for (int n = 1; n <= c.parcelas; ++n) {

@@ -25,6 +25,8 @@ inline const QString kPlanoObrigatorio = QStringLiteral("O Campo Plano de Contas
 inline const QString kValorMaiorZero = QStringLiteral("O Valor deve ser maior do que 0 (Zero)");
 inline const QString kParcelasMinimo = QStringLiteral("A quantidade de parcelas deve ser igual ou superior a 1 (Um)");
 inline const QString kCompetenciaFormato = QStringLiteral("A competência deve ser mês e ano (mm/aaaa)");
+inline const QString kCentroCustoExcluido = QStringLiteral(
+    "Um Centro de Custo escolhido foi excluído em outra estação; escolha os Centros de Custo novamente.");
 
 struct FormaPgto {
     int codigo = 0;

@@ -284,11 +284,13 @@ void TfrmPagar::btnExcluirClick()
     const kit::ui::AskedRow asked(qrPagar);
     if (!kit::ui::prompts().confirm(kExcluirPergunta, QStringLiteral("Exclusão")) || !asked.standOn())
         return;
-    // The list is not searched anew for the user: it stands where the
-    // deleted row stood, on the row that followed it (or the last one).
+    // The list is not searched anew for the user: the last search is read
+    // again as it was run (whatever the boxes hold now), so the deleted row
+    // leaves the list and its listing, and the list stands where that row
+    // stood, on the row that followed it (or the last one).
     const int at = qrPagar.recNo();
     if (removePayable(ctx_, payables::asRead(qrPagar))) {
-        btnPesquisarClick();
+        qrPagar.refresh();
         if (!qrPagar.isEmpty())
             qrPagar.moveTo(std::min(at, qrPagar.recordCount() - 1));
     }

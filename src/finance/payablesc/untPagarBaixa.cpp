@@ -35,7 +35,9 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
     ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
 
     title_ = openPayable(*ui, ctx.database(), codigo);
-    ui->edtDataPgto->setDate(title_.dtpag.isValid() ? title_.dtpag : today);
+    // the date of this payment: a further payment of a partly paid title is
+    // made today, not on the day of the payment before it
+    ui->edtDataPgto->setDate(today);
     ui->edtDataPgto->setEnabled(!ctx.datesLocked());
     ui->edtValorPago->setMoney(title_.open());
     ui->edtValorDevido->setText(kit::text::formatFloat(QStringLiteral("##########,0.00"), title_.open()));

@@ -800,13 +800,17 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             p.credit.pedido = last->cVenda;
             p.credit.codven = seller.codven;
             p.credit.vendedor = seller.vendedor;
-            ledger::post(tr, p);
+            // The cheque keeps its receipt's cash-book row: the register
+            // then neither deletes it nor alters its value or number.
+            QVariantMap row = c;
+            row.insert(QStringLiteral("CODCAIXA"), ledger::post(tr, p).caixa);
             kit::db::execute(
                 tr,
                 QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
-                               "PRED, DTVEN, VALOR, DOCUMENTO) values (gen_id(GEN_CHEQUES_ID, 1), :CLIENTE, :BANCO, "
-                               ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, :DOCUMENTO)"),
-                c);
+                               "PRED, DTVEN, VALOR, DOCUMENTO, CODCAIXA) values (gen_id(GEN_CHEQUES_ID, 1), :CLIENTE, "
+                               ":BANCO, :N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, "
+                               ":DOCUMENTO, :CODCAIXA)"),
+                row);
         }
         kit::db::execute(tr, QStringLiteral("delete from X_CHEQUES where USUARIO = :u"), {{QStringLiteral("u"), user}});
         return Outcome::Done;

@@ -205,6 +205,7 @@ void TF_Recebimento::Edit1Enter()
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn2->setEnabled(false);
     ui->BitBtn10->setEnabled(false);
+    ui->BitBtn8->setEnabled(false);
 }
 
 void TF_Recebimento::EvDBGrid3D2KeyDown()
@@ -458,6 +459,9 @@ void TF_Recebimento::startPanel(Totals variant)
         return;
     const Instalment& i = *cur_;
     panelOf_ = i.codigo;
+    // "Valor Utilizado:" follows the panel: the advances of the row landed
+    // on, the amount worked out for it.
+    CarregaAdiantamentos(i.cCliente);
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->RealEdit1->setMoney(i.valorPa);
     ui->RealEdit4->setValue(rate_);
@@ -543,7 +547,7 @@ bool TF_Recebimento::panelOnCurrent() const
 
 void TF_Recebimento::rowActions(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->BitBtn4, ui->BitBtn10, ui->BitBtn6,
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->BitBtn4, ui->BitBtn10, ui->BitBtn6, ui->BitBtn8,
                                                       ui->SpeedButton6, ui->SpeedButton7})
         w->setEnabled(on);
     ui->btnQuitar->setEnabled(on && shell::ModoSuporte != 0);
@@ -563,6 +567,7 @@ void TF_Recebimento::CarregaParcela(bool enableActions)
     if (!cur_)
         return;
     CarregaAdiantamentos(cur_->cCliente);
+    ui->BitBtn8->setEnabled(true);
     ui->SpeedButton6->setEnabled(true);
     ui->SpeedButton7->setEnabled(true);
     ui->btnQuitar->setEnabled(shell::ModoSuporte != 0);
@@ -894,7 +899,7 @@ void TF_Recebimento::BitBtn5Click()
 
 void TF_Recebimento::BitBtn8Click()
 {
-    if (!cur_ || !Qy_Contasa_->isActive() || Qy_Contasa_->isEmpty())
+    if (!panelOnCurrent() || !Qy_Contasa_->isActive() || Qy_Contasa_->isEmpty())
         return;
     ui->BitBtn9->setEnabled(true);
     AdvanceUse u;

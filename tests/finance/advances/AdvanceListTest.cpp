@@ -90,6 +90,33 @@ TEST_F(AdvanceListTest, WritingOffTheBalanceMovesTheAdvanceToSemSaldo)
     EXPECT_EQ(listed(f), (QStringList{"ANA", "JOAO"}));
 }
 
+// An advance written off that leaves the list leaves the movements grid to
+// the advance now selected: its own movements, which "Ajustar Saldo" then
+// acts on.
+TEST_F(AdvanceListTest, AfterAWriteOffTheMovementsAreThoseOfTheAdvanceNowSelected)
+{
+    advance(3, "PEDRO", 500, 100);
+    insert("CONTASA1", {{"CODIGO", 70},
+                        {"C_VENDA", 3},
+                        {"N_PEDIDO", 503},
+                        {"CODCLI", 33},
+                        {"NOMCLI", "PEDRO"},
+                        {"HISTORICO", "USO"},
+                        {"DATA", QDate(2024, 3, 5)},
+                        {"DEBIT", 100}});
+    TF_Reland f(nullptr, ctx);
+    f.ui->BitBtn1->click();
+    ASSERT_EQ(listed(f), (QStringList{"JOAO", "PEDRO"}));
+    ASSERT_EQ(f.advances().field("CODIGO").asInt(), 1);
+    f.ui->BitBtn2->click();
+    ASSERT_TRUE(f.confirma());
+    ASSERT_EQ(listed(f), QStringList{"PEDRO"});
+    ASSERT_EQ(f.advances().field("CODIGO").asInt(), 3);
+    ASSERT_EQ(f.moves().recordCount(), 1);
+    EXPECT_EQ(f.moves().field("C_VENDA").asInt(), 3);
+    EXPECT_EQ(f.moves().field("HISTORICO").asString(), "USO");
+}
+
 // While the panel is open the advance cannot change under it: the list, the
 // states and the searches are off, and "Confirma" writes off the advance the
 // panel was opened for.

@@ -107,6 +107,45 @@ TEST_F(OrderShareOutTest, ASliceIsItsIndexOfTheOrdersValueToTheCent)
     slice(f, Payee::Architect, "3,67", false);
 }
 
+// Only a slice added here gives its index back to the order: a row the
+// sales save wrote carries the order's discount in money in `DESCONTO`, and
+// removing it leaves the order's shared percentage as it was.
+TEST_F(OrderShareOutTest, RemovingARowOfTheSalesSaveGivesNoIndexBack)
+{
+    struct Case {
+        const char* name;
+        Payee payee;
+        bool fromSalesSave;
+    };
+    for (const Case& c :
+         {Case{"architect's slice", Payee::Architect, false}, Case{"seller's slice", Payee::Seller, false},
+          Case{"architect's row of the sale", Payee::Architect, true},
+          Case{"seller's row of the sale", Payee::Seller, true}}) {
+        SCOPED_TRACE(c.name);
+        exec("delete from COMIARQ");
+        exec("delete from COMISSOES");
+        exec("update MOVIMENTO set IND_RT = 2 where CODIGO = 500");
+        const QString table = c.payee == Payee::Architect ? "COMIARQ" : "COMISSOES";
+        insert(table, {{"CODIGO", 90},
+                       {"TIPO", "2"},
+                       {"C_VENDA", 500},
+                       {"C_PARCELA", c.fromSalesSave ? 0 : 1},
+                       {"SEQ", c.fromSalesSave ? 1 : 0},
+                       {"CODVEN", c.payee == Payee::Architect ? "8" : "5"},
+                       {"VALOR", 1000},
+                       {"DESCONTO", c.fromSalesSave ? 150 : 2},
+                       {"COMISSAO_ARQ", 20},
+                       {"HIST_PGTO", "0"}});
+        TF_DistRtc f(nullptr, ctx);
+        ASSERT_EQ(f.rows(c.payee).recordCount(), 1);
+        prompts->expectConfirm(removalQuestion(c.payee), true);
+        (c.payee == Payee::Architect ? f.ui->BitBtn2 : f.ui->BitBtn5)->click();
+        EXPECT_EQ(count(table), 0);
+        EXPECT_DOUBLE_EQ(indRt(), c.fromSalesSave ? 2 : 0);
+        EXPECT_EQ(f.ui->RealEdit1->money(), c.fromSalesSave ? Money(3) : Money(5));
+    }
+}
+
 TEST_F(OrderShareOutTest, SearchesListTheOrdersOfACodeANameOrAPeriod)
 {
     order(501, 0, 300);

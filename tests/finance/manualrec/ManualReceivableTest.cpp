@@ -190,6 +190,29 @@ TEST_F(ManualReceivableTest, ARowSettledByADiscountIsNotOpenedAgainByAChange)
     EXPECT_EQ(count("ARQLOG"), 0);
 }
 
+// A protested title leaves the protest only by a master's hand in the
+// collection screen: a change of its due date keeps it protested, also
+// when the protest came from another seat while the change was typed.
+TEST_F(ManualReceivableTest, AChangeKeepsAProtest)
+{
+    for (const bool meanwhile : {false, true}) {
+        SCOPED_TRACE(meanwhile ? "protested while typing" : "protested before");
+        exec("delete from CONTASR");
+        row(1, 0, 1, "ANA", 300);
+        if (!meanwhile)
+            exec("update CONTASR set HIST_PGTO = '3' where CODIGO = 1");
+        TF_Lanrec f(nullptr, ctx);
+        select(f, 1);
+        f.BitBtn2Click();
+        ASSERT_EQ(f.cadastroModo(), "2");
+        if (meanwhile)
+            exec("update CONTASR set HIST_PGTO = '3' where CODIGO = 1");
+        f.ui->MaskEdit2->setDate(QDate(2027, 2, 10));
+        f.BitBtn5Click();
+        EXPECT_EQ(count("CONTASR", "CODIGO = 1 and DTVEN = '2027-02-10' and HIST_PGTO = '3'"), 1);
+    }
+}
+
 TEST_F(ManualReceivableTest, AnOrdersRowIsDeletedByNobodyAndChangedByAMasterOnly)
 {
     row(1, 700, 1, "ANA", 500, 0, 3, "0");

@@ -117,6 +117,35 @@ TEST_F(PagarBaixaTest, ExactRemainderSettlesLessAsksMoreIsRefused)
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Pagamento'"), 1);
 }
 
+// A further payment of a partly paid instalment is this payment, made
+// today: the dialog opens on today's date, not on the earlier payment's, and
+// the cash book and the journal carry today's date, whether the user's
+// dates are locked or not.
+TEST_F(PagarBaixaTest, ASecondPaymentOfAPartlyPaidInstalmentIsDatedToday)
+{
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "dates locked" : "dates free");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("delete from CONTASP");
+        ctx.libera[133] = locked ? u'S' : u'N';
+        const int key = title("1000,00");
+        exec("update CONTASP set CREDI = 600, DTPAG = '2024-03-05', CONTA = 'CX', PC = '0' where CODIGO = :k",
+             {{"k", key}});
+        TfrmPagarBaixa form(ctx, key, QDate(2024, 3, 12));
+        EXPECT_EQ(form.ui->edtDataPgto->date(), QDate(2024, 3, 12));
+        EXPECT_EQ(form.ui->edtDataPgto->isEnabled(), !locked);
+        EXPECT_EQ(form.ui->edtValorPago->money(), Money(400));
+        form.ui->edtConta->setCurrentIndex(form.ui->edtConta->findData("CX"));
+        form.btnSalvarClick();
+        ASSERT_TRUE(form.saved());
+        EXPECT_EQ(count("CAIXA", "DTLAN = '2024-03-12' and DEBIT = 400"), 1);
+        EXPECT_EQ(count("LANDEB", "DTLAN = '2024-03-12'"), 1);
+        EXPECT_EQ(col("CONTASP", "DTPAG", key).toDate(), QDate(2024, 3, 12));
+        EXPECT_EQ(col("CONTASP", "PC", key), "1");
+    }
+}
+
 // An own cheque is cleared by its due date: with a cheque number, an empty
 // or impossible due date is refused before anything is written, and the
 // cashier is put on the box.

@@ -1,5 +1,6 @@
 #include "finance/costcentres/CentreChoice.h"
 #include "finance/costcentres/CentreChoiceForm.h"
+#include "finance/costcentres/CostCentres.h"
 #include "finance/payablesc/PagarActions.h"
 #include "finance/payablesc/PagarEntrada.h"
 #include "finance/payablesc/untPagarDados.h"
@@ -291,6 +292,38 @@ TEST_F(PagarEntradaTwoSeats, AnEditKeepsWhatAnotherSeatChangedMeanwhile)
         EXPECT_EQ(count("HISTORICO"), c.refused ? 0 : 1);
         EXPECT_EQ(form.ui->edtDocumento->text(), "NF7");
     }
+}
+
+// A centre chosen for a new payable and deleted on another seat before
+// "Salvar" is never linked: the save is refused, nothing is written, and the
+// dialog keeps what was typed for the user to choose the centres again.
+TEST_F(PagarEntradaTwoSeats, ACentreDeletedElsewhereAfterItWasChosenIsNotLinked)
+{
+    insert("CENTROCUSTO", {{"CCUCODIGO", 7}, {"CCUDESCRICAO", "OBRA CENTRO"}, {"CCUNIVEL", 1}});
+    TfrmPagarDadosAdd form(ctx, QDate(2024, 1, 10));
+    form.FormShow();
+    supplierChoice = shell::SupplierChoice{10, "ACME"};
+    form.btnFornecedorPesqClick();
+    form.ui->edtPlanoContas->setText("5010");
+    forms->expect("frmCentroCustoSelecao", [](QDialog& d) {
+        auto& f = static_cast<finance::costcentres::CentreChoiceForm&>(d);
+        f.gridCentroCustoDblClick();
+        f.accept();
+    });
+    form.btnCentroCustoClick();
+    ASSERT_EQ(form.qrTempCentroCusto.recordCount(), 1);
+    form.ui->edtValor->setText("100,00");
+    form.ui->edtVencimento->setDate(QDate(2024, 2, 5));
+
+    auto other = openAnother();
+    ASSERT_TRUE(finance::costcentres::remove(*other, 7));
+
+    prompts->expectInformation(kCentroCustoExcluido);
+    form.btnSalvarClick();
+    EXPECT_TRUE(form.written().isEmpty());
+    EXPECT_EQ(count("CONTASP"), 0);
+    EXPECT_EQ(count("PAGARCENTROCUSTO"), 0);
+    EXPECT_EQ(form.ui->edtValor->text(), "100,00");
 }
 
 }  // namespace

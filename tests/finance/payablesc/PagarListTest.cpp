@@ -124,6 +124,37 @@ TEST_F(PagarListTest, AfterADeleteTheListStandsOnTheRowThatFollowed)
     EXPECT_EQ(form.qrPagar.field(QStringLiteral("CODIGO")).asInt(), listed.at(2));
 }
 
+// A deleted title leaves the list, its listing and its totals whatever the
+// period boxes hold since the last search: "até" emptied or typed over with
+// no date between the search and "Excluir".
+TEST_F(PagarListTest, ADeletedPayableLeavesTheListAndItsPrintEvenWithThePeriodTypedOver)
+{
+    for (const char* typed : {"", "31/02/2024"}) {
+        SCOPED_TRACE(typed);
+        exec("delete from CONTASP");
+        const int a = title("100,00", kHoje, "NF1");
+        const int b = title("50,00", kHoje, "NF2");
+        TfrmPagar form(ctx, pc());
+        form.FormShow();
+        ASSERT_EQ(codes(form.qrPagar), (QList<int>{a, b}));
+        form.ui->edtDataFim->setText(QString::fromLatin1(typed));
+        ASSERT_TRUE(form.qrPagar.locate("CODIGO", a));
+        prompts->expectConfirm(kExcluirPergunta, true);
+        form.btnExcluirClick();
+        EXPECT_EQ(count("CONTASP"), 1);
+        EXPECT_EQ(codes(form.qrPagar), QList<int>{b});
+        QString total;
+        forms->expect("PreviewDialog", [&](QDialog& f) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(f).document().pages.at(0);
+            if (!page.itemsNamed("Total").isEmpty())
+                total = page.itemsNamed("Total").front()->text;
+            f.accept();
+        });
+        form.btnRelatorioClick();
+        EXPECT_EQ(total, "50,00");
+    }
+}
+
 using PagarListTwoSeats = PagarListTest;
 
 // "Excluir" and "Quitar" act on the title asked about: another seat deleted

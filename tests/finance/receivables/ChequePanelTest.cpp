@@ -1,6 +1,8 @@
 #include "ReceivablesFixture.h"
 
+#include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/ScratchCheques.h"
+#include "kit/db/Transaction.h"
 
 namespace financetest {
 
@@ -87,6 +89,39 @@ TEST_F(ChequePanelTest, AChequeNotAboveZeroIsRefusedWhole)
         EXPECT_EQ(Collection(ctx).saveChequePanel({a}, 1, "CX", 7), Outcome::Refused);
         EXPECT_EQ(paid(a), Money(0));
         EXPECT_EQ(count("CHEQUES") + count("CAIXA") + count("LANCRE"), 0);
+    }
+}
+
+// A cheque the panel posted stands in the cash book as received: no
+// register window deletes it or alters its value or number under that
+// receipt, also for a cheque saved before its cash-book row was kept with it.
+TEST_F(ChequePanelTest, ACheckPostedByThePanelIsKeptByTheRegister)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "300", 1);
+    ScratchCheque ch;
+    ch.client = 1;
+    ch.banco = "341";
+    ch.emitente = "ANA";
+    ch.documento = "123";
+    ch.valor = Money(300);
+    ch.dtven = QDate(2027, 1, 15);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    prompts->expectConfirm(kConfirmaCheques, true);
+    ASSERT_EQ(Collection(ctx).saveChequePanel({a}, 1, "CX", 7), Outcome::Done);
+    const int codigo = scalar("select CODIGO from CHEQUES").toInt();
+
+    for (const bool keyKept : {true, false}) {
+        SCOPED_TRACE(keyKept ? "key kept" : "saved before the key was kept");
+        if (!keyKept)
+            exec("update CHEQUES set CODCAIXA = null");
+        prompts->expectInformation(finance::cheques::kChequeNaoExclui);
+        EXPECT_FALSE(finance::cheques::deleteCheque(ctx, codigo));
+        EXPECT_EQ(count("CHEQUES"), 1);
+        kit::db::Transaction tr(db());
+        const finance::cheques::ChequeFigures stored = finance::cheques::storedFigures(tr, codigo);
+        EXPECT_TRUE(finance::cheques::keptFiguresChanged(tr, codigo, stored, {Money(3000), "123"}));
+        EXPECT_TRUE(finance::cheques::keptFiguresChanged(tr, codigo, stored, {Money(300), "124"}));
     }
 }
 

@@ -765,6 +765,77 @@ TEST_F(RecebimentoFormTest, AListReadAgainOnAnotherRowActsOnNothingUntilOneIsPic
     EXPECT_EQ(paid(first), Money(0));
 }
 
+// "Baixar com Adiantamento" pays the instalment the panel was loaded for,
+// with the amount worked out for it: a list read again that stands on
+// another row leaves the button off, and a totalling that moves the panel
+// works the amount out again for the row it lands on.
+TEST_F(RecebimentoFormTest, TheAdvanceButtonPaysOnlyTheInstalmentPicked)
+{
+    order(12);
+    order(13);
+    const int first = instalment(12, 1, due1, "400");
+    const int picked = instalment(13, 1, due1.addMonths(2), "250");
+    auto f = open();
+    const auto pick = [&] {
+        f->ui->Edit1->setText("AN");
+        f->Edit1Change();
+        ASSERT_TRUE(f->Qy_Contasr().locate(QStringLiteral("CODIGO"), picked));
+        f->ui->EvDBGrid3D2->setCurrentIndex(f->ui->EvDBGrid3D2->model()->index(f->Qy_Contasr().recNo(), 0));
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    };
+    struct Relist {
+        const char* name;
+        std::function<void()> run;
+        int paysOn;  // 0: nothing
+        Money amount;
+    };
+    const std::vector<Relist> relists{
+        {"name typed again", [&] { f->Edit1Change(); }, 0, Money()},
+        {"name typed and left",
+         [&] {
+             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(f->ui->Edit1, &in);
+             f->Edit1Change();
+             f->Edit1Exit();
+         },
+         0, Money()},
+        {"value range",
+         [&] {
+             f->ui->Edit4->setMoney(Money(0));
+             f->ui->Edit5->setMoney(Money(5000));
+             f->Edit5Exit();
+         },
+         0, Money()},
+        {"status button with a name typed", [&] { f->ui->RadioButton2->click(); }, first, Money(400)},
+    };
+    for (const Relist& r : relists) {
+        SCOPED_TRACE(r.name);
+        exec("delete from CONTASA");
+        exec("delete from CONTASA1");
+        exec("update CONTASR set VALOR_PG = 0, HIST_PGTO = '0'");
+        insert("CONTASA", {{"CODIGO", 1},
+                           {"C_CLIENTE", 1},
+                           {"CLIENTE", "ANA"},
+                           {"DTLAN", QDate(2026, 10, 1)},
+                           {"VALOR_PA", 1000},
+                           {"VALOR_PG", 0},
+                           {"HIST_PGTO", "0"},
+                           {"TIPO", "0"}});
+        pick();
+        ASSERT_EQ(f->ui->RealEdit11->money(), Money(250));
+        ASSERT_TRUE(f->ui->BitBtn8->isEnabled());
+        r.run();
+        ASSERT_TRUE(f->current());
+        ASSERT_EQ(f->current()->codigo, first);
+        EXPECT_EQ(f->ui->BitBtn8->isEnabled(), r.paysOn != 0);
+        f->ui->BitBtn8->click();
+        EXPECT_EQ(paid(first), r.paysOn == first ? r.amount : Money(0));
+        EXPECT_EQ(paid(picked), Money(0));
+        EXPECT_EQ(count("CONTASA1"), r.paysOn ? 1 : 0);
+    }
+}
+
 // A status button moves the panel to the client's first open instalment and
 // leaves the comment box as it was: the settlement of that instalment keeps
 // its own comment, and a comment typed for another one still goes there.

@@ -140,6 +140,46 @@ TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
     EXPECT_FALSE(f.BitBtn3->isEnabled());
 }
 
+// "Incluir" after a report was shown starts from the shop's standard
+// statement, not from the text edited for that report's client.
+TEST_F(OccurrenceReportsTest, ANewReportStartsFromTheStandardStatement)
+{
+    insertRow("BOLETIM", {{"CODIGO", 91}, {"PEDIDO", 40}, {"TEXTO", "trocaremos a peça até 10/12"}, {"CPD", 0}});
+    TF_Boletim f;
+    const QString standard = f.Memo2->toPlainText();
+    ASSERT_EQ(standard, defaultOccurrenceStatement());
+    f.showReport(91);
+    ASSERT_EQ(f.Memo2->toPlainText(), "trocaremos a peça até 10/12");
+    testsupport::ScriptedModalsGuard forms;
+    include(f, forms);
+    EXPECT_EQ(f.Memo2->toPlainText(), standard);
+}
+
+// A report whose client is no longer registered shows no telephones, not
+// those of the client of the report shown before, and prints none.
+TEST_F(OccurrenceReportsTest, AReportWithoutItsClientShowsNoOtherPhones)
+{
+    insertRow("CLIENTES", {{"CLI_NUMERO", 10},
+                           {"CLI_NOME", "CLIENTE"},
+                           {"CLI_TIPO", 1},
+                           {"CLI_DATA_CADASTRO", QDate(2020, 1, 1)},
+                           {"CLI_CPF", "1"},
+                           {"CLI_TELEFONE", "3333-1111"},
+                           {"CLI_CELULAR", "99999-2222"}});
+    insertRow("BOLETIM", {{"CODIGO", 91}, {"PEDIDO", 40}, {"CODCLI", 10}, {"CPD", 0}});
+    insertRow("BOLETIM", {{"CODIGO", 92}, {"PEDIDO", 40}, {"CODCLI", 999}, {"CPD", 0}});
+    insertRow("BOLETIM", {{"CODIGO", 93}, {"PEDIDO", 40}, {"CODCLI", 0}, {"CPD", 0}});
+    TF_Boletim f;
+    for (const int without : {92, 93}) {
+        SCOPED_TRACE(without);
+        f.showReport(91);
+        ASSERT_EQ(f.Edit7->text(), "3333-1111 / 99999-2222");
+        f.showReport(without);
+        EXPECT_EQ(f.Edit6->text(), QString::number(without));
+        EXPECT_EQ(f.Edit7->text(), "");
+    }
+}
+
 using OccurrenceReportsTwoSeats = OccurrenceReportsTest;
 
 // The report being altered is deleted on another seat: "Gravar" says so and

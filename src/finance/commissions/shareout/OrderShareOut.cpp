@@ -135,7 +135,9 @@ SliceEnd removeSlice(const registers::Context& ctx, Payee p, std::optional<int> 
         if (kit::db::execute(tr, QStringLiteral("update %1 set CODIGO = CODIGO where CODIGO = :c").arg(accountTable(p)),
                              {{QStringLiteral("c"), *rowCodigo}}) == 0)
             throw ledger::Refused(kSemDadosExcluir);
-        kit::db::Query q(tr, QStringLiteral("select C_VENDA, DESCONTO from %1 where CODIGO = :c").arg(accountTable(p)));
+        kit::db::Query q(
+            tr,
+            QStringLiteral("select C_VENDA, DESCONTO, C_PARCELA, SEQ from %1 where CODIGO = :c").arg(accountTable(p)));
         q.bind(QStringLiteral("c"), *rowCodigo);
         q.open();
         // Deleted by another seat meanwhile.
@@ -143,12 +145,17 @@ SliceEnd removeSlice(const registers::Context& ctx, Payee p, std::optional<int> 
             throw ledger::Refused(kSemDadosExcluir);
         const QVariant order = q.field(QStringLiteral("C_VENDA")).value();
         const Money desconto = Money::fromVariant(q.field(QStringLiteral("DESCONTO")).value());
+        // Only a slice added here (instalment 1, sequence 0) holds an index in
+        // DESCONTO; a row of the sales save holds the order's discount in
+        // money there, and the order's percentage owes it nothing.
+        const bool slice = q.field(QStringLiteral("C_PARCELA")).asInt() == 1 &&
+                           !q.field(QStringLiteral("SEQ")).isNull() && q.field(QStringLiteral("SEQ")).asInt() == 0;
         q.close();
         kit::db::execute(tr, QStringLiteral("delete from %1 where CODIGO = :c").arg(accountTable(p)),
                          {{QStringLiteral("c"), *rowCodigo}});
         // The index goes back inside the database: nothing another seat gave
         // meanwhile is lost.
-        if (!order.isNull())
+        if (slice && !order.isNull())
             kit::db::execute(tr,
                              QStringLiteral("update MOVIMENTO set IND_RT = coalesce(IND_RT, 0) - :i where CODIGO = :c"),
                              {{QStringLiteral("i"), desconto}, {QStringLiteral("c"), order.toInt()}});

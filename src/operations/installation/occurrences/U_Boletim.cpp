@@ -106,7 +106,8 @@ TF_Boletim::TF_Boletim(QWidget* parent, const registers::Context& ctx)
         kit::db::Transaction tr(ctx_.database());
         fillNames(tr, DBLookupComboBox1, QStringLiteral("Select CODIGO, NOME from TERCERIZADO Order By NOME"));
         fillNames(tr, DBLookupComboBox2, QStringLiteral("Select CODIGO, NOME from FUNCIONARIOS Order By NOME"));
-        Memo2->setPlainText(occurrenceStatement(tr));
+        statement_ = occurrenceStatement(tr);
+        Memo2->setPlainText(statement_);
     });
 }
 
@@ -153,6 +154,9 @@ void TF_Boletim::IncluirClick()
     Memo2->setEnabled(true);
     clearOrderFields();
     clearLists();
+    // A new report starts from the shop's statement, not from the text
+    // edited for the report shown before.
+    Memo2->setPlainText(statement_);
     setButtons(true, false);
     shell::openForm(QStringLiteral("TF_Consvenda"), this);
     enableOrderFields(false);
@@ -307,8 +311,9 @@ void TF_Boletim::showReport(int codigo)
     chooseStored(DBLookupComboBox1, r->codcol, r->colocador);
     chooseStored(DBLookupComboBox2, r->codven, r->vistoriador);
     Edit6->setText(QString::number(codigo));
-    if (r->telefones)
-        Edit7->setText(*r->telefones);
+    // A client no longer registered has no telephones to show: none of the
+    // client of the report shown before.
+    Edit7->setText(r->telefones.value_or(QString()));
     setButtons(false, true);
 }
 

@@ -81,7 +81,8 @@ private:
 
     registers::Context ctx_;
     Mode mode_ = Mode::None;
-    int current_ = 0;  // the report on the form (0: none)
+    int current_ = 0;    // the report on the form (0: none)
+    QString statement_;  // the shop's standard statement, read when the form opens
     // The report an "Alterar" began on (none for "Incluir"): the one "Gravar" writes.
     kit::ui::EditHold hold_{this};
     // The report shown, as read: an alteration is written by its changed
