@@ -750,11 +750,16 @@ void PayablesSettlementWindow::BitBtn5Click()
 void PayablesSettlementWindow::BitBtn7Click()
 {
     // The amount goes back to the account that paid the title: the window
-    // proposes it.
+    // proposes it. In the newer window the proposal lasts as long as the
+    // panel: the account chosen for the payments comes back when it closes.
+    accountBeforeReversal_.reset();
     if (hasTitle()) {
         const QString paidFrom = Qy_Contasp_->field(QStringLiteral("CONTA")).asString().trimmed();
-        if (!paidFrom.isEmpty() && ui->DBLookupComboBox1->findData(paidFrom) >= 0)
+        if (!paidFrom.isEmpty() && ui->DBLookupComboBox1->findData(paidFrom) >= 0) {
+            if (newer() && paidFrom != chosenAccount())
+                accountBeforeReversal_ = std::pair{chosenAccount(), paidFrom};
             chooseAccount(paidFrom);
+        }
     }
     if (newer() && chosenAccount().isEmpty()) {
         prompts().warning(kSelecioneContaEstorno);
@@ -803,9 +808,7 @@ void PayablesSettlementWindow::BitBtn8Click()
         ui->Edit4->clear();
         refreshList({r.title.codigo});
     }
-    ui->Panel3->hide();
-    hold_.end();
-    ui->BitBtn7->setEnabled(false);
+    closeReversalPanel();
     if (!newer())
         startTimer();
 }
@@ -813,11 +816,20 @@ void PayablesSettlementWindow::BitBtn8Click()
 void PayablesSettlementWindow::BitBtn9Click()
 {
     stopTimer();
+    closeReversalPanel();
+    if (!newer())
+        startTimer();
+}
+
+void PayablesSettlementWindow::closeReversalPanel()
+{
     ui->Panel3->hide();
     hold_.end();
     ui->BitBtn7->setEnabled(false);
-    if (!newer())
-        startTimer();
+    // An account the user picked while the panel was open stays chosen.
+    if (accountBeforeReversal_ && chosenAccount() == accountBeforeReversal_->second)
+        chooseAccount(accountBeforeReversal_->first);
+    accountBeforeReversal_.reset();
 }
 
 // ---- prints and the pop-up menu ------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Ui {
 class TF_Bpagar01;
@@ -130,6 +131,7 @@ private:
     void recountMarks();
     void repaintLists();
     bool hasTitle() const;
+    void closeReversalPanel();
 
     registers::Context ctx_;
     Settlement settlement_;
@@ -152,6 +154,9 @@ private:
     // The reversal panel holds the list: "Confirma" reverses the title
     // "Estorno" opened on.
     kit::ui::EditHold hold_;
+    // The account chosen before "Estorno" proposed the paying one, and that
+    // proposal.
+    std::optional<std::pair<QString, QString>> accountBeforeReversal_;
 };
 
 class TF_Bpagar01;

@@ -12,6 +12,8 @@
 #include "shell/CallerCodes.h"
 #include "ui_U_Bpagar01.h"
 
+#include <functional>
+
 namespace financetest::paysettlement {
 
 // Names other finance tests of this batch may bring in too.
@@ -310,6 +312,54 @@ TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
     EXPECT_EQ(col("CONTASP", "DTPAG", u).toDate(), QDate(2024, 3, 2));
     EXPECT_EQ(col("CONTASP", "CONTA", u).toString(), "CX");
     EXPECT_EQ(count("ARQLOG", "TEXTO containing ' - ESTORNO DE CONTAS  - DATA = 10/03/2024'"), 1);
+}
+
+// "Estorno" proposes the account that paid the title only while its panel is
+// open: however the panel closes, the account the user chose for today's
+// payments comes back, and the next payment is drawn from it.
+TEST_F(PaySettlementTest, AReversalPanelGivesTheChosenAccountBack)
+{
+    struct Case {
+        const char* closedBy;
+        std::function<void(TF_Bpagar01&)> close;
+    };
+    const QList<Case> cases{
+        {"Sair", [](TF_Bpagar01& w) { w.BitBtn9Click(); }},
+        {"Não",
+         [this](TF_Bpagar01& w) {
+             prompts->expectConfirm(kConfirmaEstorno, false);
+             w.BitBtn8Click();
+         }},
+        {"a reversal written",
+         [this](TF_Bpagar01& w) {
+             w.ui->RealEdit6->setText("100,00");
+             prompts->expectConfirm(kConfirmaEstorno, true);
+             w.BitBtn8Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closedBy);
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        const int paid = title("1000");
+        exec("update CONTASP set CREDI = 1000, PC = '1', DTPAG = '2024-03-02', CONTA = 'BB' where CODIGO = :c",
+             {{"c", paid}});
+        const int open = title("500");
+        auto w = window(0, "CX");
+        w->ui->RadioButton3->setChecked(true);
+        w->listRadioClick();
+        stand(*w, paid);
+        w->BitBtn7Click();
+        EXPECT_EQ(w->chosenAccount(), "BB");
+        c.close(*w);
+        EXPECT_FALSE(w->ui->Panel3->isVisibleTo(w.get()));
+        EXPECT_EQ(w->chosenAccount(), "CX");
+        stand(*w, open);
+        pay(*w, "500,00");
+        EXPECT_EQ(count("CAIXA", "CONTA = 'CX' and DEBIT = 500"), 1);
+        EXPECT_EQ(count("CAIXA", "CONTA = 'BB' and DEBIT is not null"), 0);
+        EXPECT_EQ(col("CONTASP", "CONTA", open).toString(), "CX");
+    }
 }
 
 // A typed search stands the list on the first title it finds: "Vlr. Pgto:"
