@@ -362,6 +362,9 @@ void VendasLoad::becomeDerived(TF_Vendas& f, bool clearDiscount, bool locality)
     if (clearDiscount)
         u.RealEdit13->setValue(0);
     u.DBGrid1->setEnabled(false);
+    // The new budget's totals are its items' (joined, unraised, turned into
+    // labour), as its save will price them.
+    f.totalsFollowItems();
 }
 
 void VendasLoad::derive(TF_Vendas& f, bool updated)
@@ -376,8 +379,11 @@ void VendasLoad::derive(TF_Vendas& f, bool updated)
         return;
     hideMarkup(f);
     becomeDerived(f, !updated, !updated);
-    if (updated)
+    if (updated) {
         U_Vendas.ValoresAtualizados = QStringLiteral("1");
+        // At the catalogue's prices of today.
+        f.totalsFollowItems();
+    }
 }
 
 void VendasLoad::installation(TF_Vendas& f)

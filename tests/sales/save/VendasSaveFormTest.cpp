@@ -6,6 +6,7 @@
 #include "sales/discount/ItemPercent.h"
 #include "sales/discount/VendasDiscount.h"
 #include "sales/load/DocumentLoader.h"
+#include "sales/load/JoinPanel.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/Majoration.h"
@@ -701,6 +702,47 @@ TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
     const QVariantMap c{{"c", code}};
     EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
     EXPECT_EQ(count("CONTASR"), 0);
+}
+
+// A budget derived from a stored one shows the totals of its own items: the
+// other budget's joined to them, or the catalogue's prices of today.
+TEST_F(VendasSaveFormTest, ADerivedBudgetShowsTheTotalOfItsItems)
+{
+    TF_Vendas& f = open();
+    const int first = savedKitchenBudget(f);
+    const int second = savedKitchenBudget(f);
+    ASSERT_GT(second, first);
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const auto consult = [&](int code) {
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+    };
+
+    consult(first);
+    f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->trigger();
+    JoinPanel* panel = joinPanelOf(f);
+    panel->Edit56->setText(QString::number(second));
+    Edit56Exit(f);
+    panel->BitBtn59->click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    EXPECT_EQ(f.ui->RealEdit11->money(), Money(1800));
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+
+    // The granite, of the polishing group, costs 600,00 now.
+    exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1"));
+    exec(QStringLiteral("update PRODUTOS set VL_VENDA = 600 where CODIGO = :p"), {{"p", salesformtest::kGranito}});
+    consult(first);
+    f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->trigger();
+    ASSERT_EQ(U_Vendas.ValoresAtualizados, QStringLiteral("1"));
+    EXPECT_EQ(f.ui->RealEdit11->money(), Money(1080));
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(Money::fromVariant(
+                  scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", f.ui->Edit1->text().toInt()}})),
+              Money(1080));
 }
 
 // A plan made from a "Total Geral:" the items had left behind is refused
