@@ -210,11 +210,8 @@ void BitBtn2Click(TF_Vendas& f)
         f.offerJobSites();
         return;
     case Refusal::ClientRecord:
-        U_Vendas.VendaModo.clear();
-        U_Vendas.GravandoModo.clear();
-        u.RadioButton1->setChecked(true);
-        f.documentLoaded();
-        u.RadioButton8->setEnabled(f.params().on(38));
+        // Nothing typed is lost: the seller completes the client's record
+        // ("Cadastro de Clientes") and saves the document as it stands.
         return;
     case Refusal::Plan:
         // The payment panel again, for a plan of the document as it is:

@@ -186,9 +186,9 @@ TEST_F(VendasSaveFormTest, TheLineDiscountDoesNotReachTheNextDocument)
     ASSERT_GT(fresh, derived);
     EXPECT_TRUE(labourOf(fresh).isNull());
 
-    // A save refused after the discount goes back to the document as loaded,
-    // whose items carry the discount: saved again it stores it; another
-    // document consulted stores none.
+    // A save refused after the discount keeps the edit as typed: saved again
+    // (as a budget) it stores it; cancelled, another document consulted and
+    // altered stores none.
     shell::unregisterForm(QStringLiteral("TF_Consped"));
     switches({30, 38}, {61});
     exec(QStringLiteral("update CLIENTES set CLI_CPF = '000.000.000-00'"));
@@ -219,16 +219,72 @@ TEST_F(VendasSaveFormTest, TheLineDiscountDoesNotReachTheNextDocument)
         f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
         prompts->expectInformation(kCadastroCliente);
         f.ui->BitBtn2->click();
-        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
         const int saved = road.another ? next : doc;
-        if (road.another)
+        if (road.another) {
+            prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+            f.BitBtn7Click();
             consult(next);
-        f.BitBtn4Click();
+            f.BitBtn4Click();
+        } else {
+            f.ui->RadioButton1->setChecked(true);
+        }
         save();
         EXPECT_EQ(labourOf(saved).toDouble(), road.stored);
         EXPECT_EQ(count("MOVIMENTO", "where MAODEOBRAS <> 0 and CODIGO in (:a, :b)", {{"a", doc}, {"b", next}}),
                   road.another ? 0 : 1);
     }
+}
+
+// An order refused for the client's incomplete record ("000.000.000-00")
+// keeps the alteration as typed: the discount, remarks and term stay with
+// the altered items, so once the record is completed "&Gravar" stores what
+// was typed, not a mixture of the stored header and the altered items.
+TEST_F(VendasSaveFormTest, AClientRecordRefusalKeepsTheAlterationAsTyped)
+{
+    switches({30, 38}, {61});
+    param(QStringLiteral("LIMITE_C"), 50);
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    exec(QStringLiteral("update CLIENTES set CLI_CPF = '000.000.000-00'"));
+    ASSERT_TRUE(DocumentLoader(f.Transtemp, f.user()).load(code));
+    f.openHeader(code);
+    f.documentLoaded();
+    f.BitBtn4Click();
+    u.RealEdit13->setMoney(Money(90));
+    discountOf(f)->RealEdit13Enter();
+    discountOf(f)->RealEdit13Exit();
+    ASSERT_EQ(u.RealEdit11->money(), Money(810));
+    u.Memo1->setPlainText(QStringLiteral("ENTREGAR SÁBADO"));
+    u.Edit16->setText(QStringLiteral("30 DIAS"));
+    u.RadioButton2->click();
+    u.RadioButton3->click();
+    TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
+    planOf(f)->Button3Click();
+    prompts->expectInformation(kCadastroCliente);
+    u.BitBtn2->click();
+
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    EXPECT_EQ(u.RealEdit13->money(), Money(90));
+    EXPECT_EQ(u.RealEdit11->money(), Money(810));
+    EXPECT_EQ(u.Memo1->toPlainText(), QStringLiteral("ENTREGAR SÁBADO"));
+    EXPECT_EQ(u.Edit16->text(), QStringLiteral("30 DIAS"));
+    EXPECT_TRUE(u.RadioButton2->isChecked());
+    EXPECT_TRUE(u.BitBtn2->isEnabled());
+
+    // The record completed, "&Gravar" again.
+    exec(QStringLiteral("update CLIENTES set CLI_CPF = '529.982.247-25'"));
+    prompts->expectConfirm(QStringLiteral("30 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    const QVariantMap c{{"c", code}};
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select DESCONTO from MOVIMENTO where CODIGO = :c", c), 90.0);
+    EXPECT_EQ(scalar("select OBS from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("ENTREGAR SÁBADO"));
+    EXPECT_EQ(scalar("select PRENTREGA from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("30 DIAS"));
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 810.0);
 }
 
 // An item alteration left open by "&Gravar" ends with the save: in the next

@@ -13,7 +13,8 @@
 // the document back: an order "A Prazo" has receivables for the value
 // stored plus its interest; the architects' shares are not above the
 // document's RT; every product's stock is lowered once by each stored order;
-// no item of an order is in two of its production orders.
+// no item of an order is in two of its production orders, and every item of
+// a production order is an item of its order.
 // After "Desfazer" no line is above the price it had before the majoration.
 // While a document is in edit, after every command "Total Geral:" is what
 // the save would store for its items, so a plan made from it is taken; a
@@ -546,16 +547,26 @@ protected:
             .arg(scalar("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", product}}).toDouble());
     }
 
-    // An item of the order in two of its production orders.
+    // An item of the order in two of its production orders, or a
+    // production order's item that names no item of the order.
     QString productionFault(int order)
     {
         const QVariant twice = scalar(
             "select first 1 m1.COD_ITEM from MOVENTREGA1 m1 join MOVENTREGA m on m.CODIGO = m1.N_VENDAS "
             "where m.N_VENDA = :o group by m1.COD_ITEM having count(*) > 1",
             {{"o", order}});
-        if (twice.isNull())
-            return {};
-        return QStringLiteral("pedido %1: item %2 em duas ordens de produção").arg(order).arg(twice.toString());
+        if (!twice.isNull())
+            return QStringLiteral("pedido %1: item %2 em duas ordens de produção").arg(order).arg(twice.toString());
+        const QVariant stranger = scalar(
+            "select first 1 m1.COD_ITEM from MOVENTREGA1 m1 join MOVENTREGA m on m.CODIGO = m1.N_VENDAS "
+            "where m.N_VENDA = :o and not exists (select 1 from MOVIMENTO1 i where i.N_VENDAS = :o "
+            "and i.I_VENDAS = m1.COD_ITEM)",
+            {{"o", order}});
+        if (!stranger.isNull())
+            return QStringLiteral("pedido %1: a ordem de produção nomeia o item %2, que o pedido não tem")
+                .arg(order)
+                .arg(stranger.toString());
+        return {};
     }
 
     QVariantList column(const QString& sql)
@@ -622,8 +633,10 @@ std::vector<std::uint64_t> walkSeeds()
     // 5 and 19 once met an order whose receivables were for a total other
     // than its stored value (a plan made before a line discount); 1, 2 and
     // 12 an item in two production orders of its order; 11 and 18 an
-    // architect's share given on a cancelled edit kept by the document.
-    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 18, 19};
+    // architect's share given on a cancelled edit kept by the document; 50
+    // a production order of an order just saved that named its items by the
+    // keys they had before the save.
+    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 18, 19, 50};
 }
 
 int walkSteps()
