@@ -81,21 +81,22 @@ void btCorvaleClick(sales::TF_Vendas& f)
     // 12.
     f.ui->RealEdit15->setValue(0);
     sales::U_Vendas.ValorEntrada = 0;
-    // 13. The summary's costs are this document's.
-    const QVector<QVariantMap> items = tables.items();
-    tables.buildProducts(items);
-    showSummaryCosts(f, summaryCostsOf(tr, items));
-    openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
-    openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     // 14 to 17: the summary in the kind the form holds, the companions of an
     // order, as the standard print shows them.
-    f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
     DispatchFacts standard = facts;
     standard.cnpj.clear();
     DispatchPlan plan = planDispatch(standard);
     plan.summaryMode.reset();
     if (facts.summaryRight && facts.resumo)
         plan.summaryMode = sales::U_Vendas.ResumoModo;
+    // 13. The summary's lines are those of its kind, its costs this
+    // document's.
+    const QVector<QVariantMap> items = tables.items();
+    tables.buildProducts(items, summaryLinesOf(f, plan));
+    showSummaryCosts(f, summaryCostsOf(tr, items));
+    openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
+    openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
+    f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
     printSummaryAndCompanions(f, plan);
     guard.commit();
     // 18, 19.

@@ -26,6 +26,9 @@ void openPrintSheet(sales::TF_Vendas& f, const QString& name);
 InstalmentPlan buildOrderPlan(sales::TF_Vendas& f, PrintWorkTables& tables);
 void openOrderPlan(sales::TF_Vendas& f, const InstalmentPlan& plan);
 
+// The product lines of the summary the plan prints, in its kind.
+sales::ProductLineOptions summaryLinesOf(const sales::TF_Vendas& f, const DispatchPlan& plan);
+
 // The summary (in the plan's kind) and the companion sheets, in order, with
 // the client on the document's.
 void printSummaryAndCompanions(sales::TF_Vendas& f, const DispatchPlan& plan);

@@ -252,10 +252,9 @@ void PrintWorkTables::buildProducts()
     buildProducts(items());
 }
 
-void PrintWorkTables::buildProducts(QVector<QVariantMap> items)
+void PrintWorkTables::buildProducts(QVector<QVariantMap> items, sales::ProductLineOptions options)
 {
     // by product, each product's items in the order they were entered
-    sales::ProductLineOptions options;
     options.order = sales::ProductItemOrder::SortByCodeThenKey;
     sales::writeProductLines(tr_, user_, std::move(items), options);
 }

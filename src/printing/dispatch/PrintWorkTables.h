@@ -17,6 +17,8 @@
 
 #include "printing/dispatch/PrintedLines.h"
 
+#include "sales/summaries/ProductLines.h"
+
 #include "kit/text/Money.h"
 
 #include <QString>
@@ -70,8 +72,9 @@ public:
     // summed, the catalogue's description) and X_AMBIENTE with the kinds
     // "1".."4" that have lines.
     void buildProducts();
-    // The same from the items already read (any order).
-    void buildProducts(QVector<QVariantMap> items);
+    // The same from the items already read (any order), with the lines of
+    // a summary's kind (`sales::summaryLineOptions`).
+    void buildProducts(QVector<QVariantMap> items, sales::ProductLineOptions options = {});
 
 private:
     kit::db::Transaction& tr_;

@@ -171,11 +171,11 @@ bool detailedTextModel(const LineOptions& o)
 // The Corvale firm's set lines (box "5" of its print). Items come by room,
 // set, kind and position; an item opens a line when it has no set code and
 // is a material or a resale product, or when its set code differs from the
-// last one met (an empty code is a code) or its room from the item before. The line's quantity (QTDE_M2) is
-// the set's, summed over its items by their units; its unit (UM) stays the
-// first item's while every item agrees, and reads "UN" after one that does
-// not (the last item decides); its text the firm's head text, then a piece
-// per following item.
+// last one met (an empty code is a code) or its room from the item before.
+// The line's quantity (QTDE_M2) is the set's, summed over its items by their
+// units; its unit (UM) stays the first item's while every item agrees, and
+// reads "UN" after one that does not (the last item decides); its text the
+// firm's head text, then a piece per following item.
 class FirmSetLines {
 public:
     explicit FirmSetLines(const LineOptions& o) : groups_(o.serviceGroups) {}

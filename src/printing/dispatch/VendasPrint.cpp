@@ -9,6 +9,7 @@
 
 #include "sales/form/U_Vendas.h"
 #include "sales/form/VendasInstallers.h"
+#include "sales/summaries/SummaryCopies.h"
 #include "ui_U_Vendas.h"
 
 #include "shell/FormRegistry.h"
@@ -89,6 +90,11 @@ void openOrderPlan(sales::TF_Vendas& f, const InstalmentPlan& plan)
     if (f.Qy_ContasR.isActive())
         f.Qy_ContasR.first();
     f.ui->RealEdit15->setMoney(plan.entry);
+}
+
+sales::ProductLineOptions summaryLinesOf(const sales::TF_Vendas& f, const DispatchPlan& plan)
+{
+    return sales::summaryLineOptions(plan.summaryMode.value_or(QString()), f.totals().discountPercent);
 }
 
 void printSummaryAndCompanions(sales::TF_Vendas& f, const DispatchPlan& plan)
@@ -181,7 +187,8 @@ void BitBtn6Click(sales::TF_Vendas& f)
     f.ui->RealEdit15->setValue(0);
     sales::U_Vendas.ValorEntrada = 0;
 
-    tables.buildProducts(items);
+    // The summary's lines are those of the kind it prints.
+    tables.buildProducts(items, summaryLinesOf(f, plan));
     // The summary's costs are this document's, whatever a summary of another
     // left on the form.
     showSummaryCosts(f, summaryCostsOf(tr, items));

@@ -276,11 +276,12 @@ void ServiceOrderModel2::buildRoomAndItems()
     QRSubDetail1->beforePrint = [this](Band&, bool&) {
         const bool material = item("LINHA") == QStringLiteral("1");
         const double qtde = itemNumber("QTDE");
+        // A quantity with a fraction shows it, whatever the item is: half a
+        // piece never prints as a whole one.
+        const bool fraction = kit::text::frac(kit::text::roundHalfUp(qtde, 4)) != 0;
         bool sized = false;
         if (values_) {
-            // A quantity with a fraction shows it, whatever the item is.
             const bool m2Pieces = material && itemNumber("QTDE_M2") == qtde;
-            const bool fraction = kit::text::frac(kit::text::roundHalfUp(qtde, 4)) != 0;
             lbQtde->caption =
                 fmt(m2Pieces || fraction ? QStringLiteral("######,0.00") : QStringLiteral("######,0"), qtde);
             sized = itemNumber("COMPRIMENTO") > 0;
@@ -288,7 +289,8 @@ void ServiceOrderModel2::buildRoomAndItems()
             lbValor->caption = fmt(QStringLiteral("##########,0.00"), itemNumber("TOTAL_VISTA"));
             lbM2Item->enabled = lbValor->enabled = valuesShown();
         } else {
-            lbQtde->caption = fmt(material ? QStringLiteral("######,0") : QStringLiteral("######,0.00"), qtde);
+            lbQtde->caption =
+                fmt(material && !fraction ? QStringLiteral("######,0") : QStringLiteral("######,0.00"), qtde);
             sized = material;
             lbCodigo->caption = item("COD_PRODUTO");
             imgProduto->clear();

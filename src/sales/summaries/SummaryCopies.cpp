@@ -36,6 +36,20 @@ QString resumoModoOf(SimpleSummary kind)
     return QStringLiteral("5");
 }
 
+ProductLineOptions summaryLineOptions(const QString& resumoModo, double discountPercent)
+{
+    ProductLineOptions options;
+    if (resumoModo == resumoModoOf(SimpleSummary::InstallationWithDiscount)) {
+        options.installationOnly = true;
+        options.discountPercent = discountPercent;
+        options.kindRows = ProductKindRows::InstallationAlways;
+    } else if (resumoModo == resumoModoOf(SimpleSummary::MaterialsWithLoss)) {
+        options.withLoss = true;
+        options.kindRows = ProductKindRows::MaterialsHeld;
+    }
+    return options;
+}
+
 ToolOutcome SummaryCopies::buildSimpleSummary(SimpleSummary kind, double discountPercent) const
 {
     Transaction tr(db_, kit::db::EndAction::Rollback);
@@ -43,16 +57,8 @@ ToolOutcome SummaryCopies::buildSimpleSummary(SimpleSummary kind, double discoun
     if (scratch.count(ScratchTable::Items) == 0)
         return ToolOutcome::refuse(kSemOrcamentoParaResumo);
 
-    ProductLineOptions options;
-    if (kind == SimpleSummary::InstallationWithDiscount) {
-        options.installationOnly = true;
-        options.discountPercent = discountPercent;
-        options.kindRows = ProductKindRows::InstallationAlways;
-    } else if (kind == SimpleSummary::MaterialsWithLoss) {
-        options.withLoss = true;
-        options.kindRows = ProductKindRows::MaterialsHeld;
-    }
-    const int lines = writeProductLines(tr, user_, scratchProductItems(tr, user_), options);
+    const int lines = writeProductLines(tr, user_, scratchProductItems(tr, user_),
+                                        summaryLineOptions(resumoModoOf(kind), discountPercent));
     tr.commit();
     return ToolOutcome::wrote(lines);
 }

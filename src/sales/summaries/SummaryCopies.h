@@ -15,6 +15,7 @@
 //   ToolOutcome r = copies.buildSimpleSummary(SimpleSummary::WithoutSaleValues);
 #pragma once
 
+#include "sales/summaries/ProductLines.h"
 #include "sales/tools/ToolOutcome.h"
 
 #include <QString>
@@ -38,6 +39,12 @@ enum class SimpleSummary {
 
 // The summary kind the layout reads in ResumoModo.
 QString resumoModoOf(SimpleSummary kind);
+
+// The product lines a summary of kind `resumoModo` prints: the materials with
+// their loss ("3"), the installation less `discountPercent` ("5"), every kind
+// as sold otherwise. The summary command and the print's own summary build
+// their lines alike.
+ProductLineOptions summaryLineOptions(const QString& resumoModo, double discountPercent);
 
 class SummaryCopies {
 public:

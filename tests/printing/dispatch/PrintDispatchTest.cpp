@@ -318,6 +318,48 @@ TEST_F(PrintDispatchTest, TheSummaryOfThePrintCarriesThePrintedDocumentsCosts)
     }
 }
 
+// The summary "&Imprimir" prints beside the document is of the kind the
+// last summary command left, over that kind's lines: the materials with
+// their loss ("3"), the installation less the document's discount ("5"),
+// every kind as it is sold otherwise.
+TEST_F(PrintDispatchTest, TheSummaryOfThePrintIsBuiltForItsKind)
+{
+    exec("update PRODUTOS set PERDA = 10 where CODIGO = 10");
+    const struct {
+        const char* kind;
+        const char* kinds;   // X_AMBIENTE when TF_Resumo opens
+        const char* totals;  // X_MOVITEMP1 by kind: code total
+    } cases[] = {
+        {"2", "1 2 4", "10 500, 20 100, 40 80"},
+        {"3", "1", "10 550, 20 100, 40 80"},  // only the materials' kind prints
+        {"5", "4", "40 72"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        exec("delete from MOVIMENTO");
+        exec("delete from CONTASR");
+        exec("delete from X_MOVITEMP");
+        on({"RESUMO"});
+        loaded("1");
+        form->ui->RealEdit9->setValue(10);
+        sales::U_Vendas.ResumoModo = QString::fromLatin1(c.kind);
+        QString kinds, totals;
+        forms->expect("TF_Resumo", [&](QDialog& d) {
+            kinds = scalar("select list(NOME, ' ') from (select NOME from X_AMBIENTE where USUARIO = 7 order by NOME)")
+                        .toString();
+            totals = scalar(
+                         "select list(COD_PRODUTO || ' ' || cast(TOTAL_VISTA as integer), ', ') from (select "
+                         "COD_PRODUTO, TOTAL_VISTA from X_MOVITEMP1 where USUARIO = 7 order by LINHA, COD_PRODUTO)")
+                         .toString();
+            d.accept();
+        });
+        print();
+        EXPECT_EQ(kinds, QString::fromLatin1(c.kinds));
+        EXPECT_EQ(totals, QString::fromLatin1(c.totals));
+        form.reset();
+    }
+}
+
 // The work rows read as the layouts read them, through a transaction of
 // their own on the seat (the rows are the seat's own: no other seat sees them).
 using PrintDispatchTwoSeats = PrintDispatchTest;

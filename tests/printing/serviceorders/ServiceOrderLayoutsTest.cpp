@@ -5,6 +5,7 @@
 #include "printing/serviceorders/U_Impedido_bs1.h"
 #include "printing/serviceorders/U_Impedido_bs2.h"
 #include "printing/serviceorders/U_Impedido_bs3.h"
+#include "printing/serviceorders/U_Impedido_bsd1.h"
 #include "printing/serviceorders/U_Impedido_dkt.h"
 #include "printing/serviceorders/U_Impedido_rm.h"
 
@@ -173,6 +174,30 @@ TEST_F(ServiceOrderLayoutsTest, ReleasedItemsOnlyWhenTheSwitchAsks)
     // Model 2 counts materials in whole pieces and numbers the items.
     EXPECT_EQ(soTexts(all, "lbQtde"), (QStringList{"2", "3", "1,00", "1,00"}));
     EXPECT_EQ(soTexts(all, "lbCodigo"), (QStringList{"10", "10", "20", "30"}));
+}
+
+// The workshop's sheets print a material's quantity as sold: whole pieces
+// as a whole number, a fraction (1,50 pieces; a 1 x 1 piece sold by area,
+// 3,50) with its two decimals, never rounded up to a piece more.
+TEST_F(ServiceOrderLayoutsTest, AWorkSheetPrintsAFractionOfAPieceAsSold)
+{
+    room("COZINHA");
+    const auto granite = [this](double qtde, double m2, double length, double width) {
+        item("COZINHA", {{"COD_PRODUTO", "10"},
+                         {"DESCRICAO", "GRANITO"},
+                         {"QTDE", qtde},
+                         {"QTDE_M2", m2},
+                         {"COMPRIMENTO", length},
+                         {"LARGURA", width},
+                         {"UM", "M2"}});
+    };
+    granite(3.0, 1.8, 1.0, 0.6);
+    granite(1.5, 0.9, 1.0, 0.6);
+    granite(3.5, 3.5, 1.0, 1.0);
+    const QStringList expected{"3", "1,50", "3,50"};
+    EXPECT_EQ(soTexts(print<TF_impedido_bs1>(), "lbQtde"), expected) << "model 2";
+    ctx.modelDA = true;
+    EXPECT_EQ(soTexts(print<TF_Impedido_bsd1>(), "lbQtde"), expected) << "model D.A.";
 }
 
 TEST_F(ServiceOrderLayoutsTest, NotAuthorisedMarkerStandsDownTheLeftEdge)
