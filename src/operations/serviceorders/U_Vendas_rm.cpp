@@ -507,7 +507,7 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->Edit9->setText(h.orcOrigem);
     ui->Memo2->setPlainText(h.obs);
     ui->Memo3->setPlainText(h.lapide);
-    ui->DBLookupComboBox3->setCurrentText(h.nometrnas);
+    showStoredName(ui->DBLookupComboBox3, h.nometrnas);
     ui->Edit10->setText(h.placa);
     ui->MaskEdit2->setDate(h.entrega);
     ui->MaskEdit3->setDate(h.entrega);
@@ -537,8 +537,8 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->MaskEdit1->setDate(h.data);
     ui->Edit5->setText(h.codcli);
     ui->Edit2->setText(h.nomcli);
-    ui->DBLookupComboBox1->setCurrentText(h.vendedor);
-    ui->DBLookupComboBox2->setCurrentText(h.medidor);
+    showStoredName(ui->DBLookupComboBox1, h.vendedor);
+    showStoredName(ui->DBLookupComboBox2, h.medidor);
     DBGrid1CellClick();
     kit::ui::DocumentScope::of(this)->shown();
 }
