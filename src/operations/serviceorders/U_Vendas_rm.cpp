@@ -484,6 +484,8 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
         if (header_) {
             loadOsItems(tr, *header_, user());
             loadedVersion_ = keepOsVersion(tr, *header_);
+            if (resultClearedFor_ && header_->nVenda != *resultClearedFor_)
+                resultProvisionalAgain();
         }
         tr.commit();
     }
@@ -647,8 +649,19 @@ void TF_Vendas_rm::holdGenerations(bool held)
         item(QString::fromLatin1(name))->setEnabled(!held);
 }
 
+void TF_Vendas_rm::resultProvisionalAgain()
+{
+    if (!resultClearedFor_)
+        return;
+    resultClearedFor_.reset();
+    ui->RadioButton3->setChecked(true);
+}
+
 void TF_Vendas_rm::BitBtn7Click()
 {
+    // An installation order cancelled leaves its order's result provisional.
+    if (state.InstalacaoModo == QLatin1String("1"))
+        resultProvisionalAgain();
     endItemEdit();
     document_.end();
     // The generations stay held: with every item removed on the screen the
