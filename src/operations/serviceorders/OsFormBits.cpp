@@ -61,6 +61,26 @@ void fillNameBox(kit::db::Database& db, QComboBox* box, const QString& sql)
         box->addItem(q.field(0).asString().trimmed());
 }
 
+namespace {
+// Marks an entry added for the document shown only.
+constexpr int kStoredOnlyRole = Qt::UserRole + 1;
+}  // namespace
+
+void showStoredName(QComboBox* box, const QString& name)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (box->itemData(i, kStoredOnlyRole).toBool())
+            box->removeItem(i);
+    const QString n = name.trimmed();
+    int at = n.isEmpty() ? box->findText(QString()) : box->findText(n);
+    if (at < 0 && !n.isEmpty()) {
+        box->addItem(n);
+        at = box->count() - 1;
+        box->setItemData(at, true, kStoredOnlyRole);
+    }
+    box->setCurrentIndex(at);
+}
+
 void enableSearchKey(int key, QLineEdit* text1, QLineEdit* text2, QLineEdit* date1, QLineEdit* date2)
 {
     text1->setEnabled(key == 1);

@@ -39,6 +39,13 @@ QVector<kit::db::GridColumn> osItemValueColumns();
 // first.
 void fillNameBox(kit::db::Database& db, QComboBox* box, const QString& sql);
 
+// The name a loaded document stores, shown in a box of `fillNameBox`: an
+// empty name selects the empty entry; a name the list no longer holds (a
+// seller moved to another sector, a carrier no longer registered) is added
+// for this document only, so the box never keeps the name of the document
+// before and "Gravar" writes back the document's own.
+void showStoredName(QComboBox* box, const QString& name);
+
 // A search key chosen: 1 the first text, 2 the second, 3 the two dates;
 // only its fields enabled, the first focused.
 void enableSearchKey(int key, QLineEdit* text1, QLineEdit* text2, QLineEdit* date1, QLineEdit* date2);

@@ -484,6 +484,8 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
         if (header_) {
             loadOsItems(tr, *header_, user());
             loadedVersion_ = keepOsVersion(tr, *header_);
+            if (resultClearedFor_ && header_->nVenda != *resultClearedFor_)
+                resultProvisionalAgain();
         }
         tr.commit();
     }
@@ -507,7 +509,7 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->Edit9->setText(h.orcOrigem);
     ui->Memo2->setPlainText(h.obs);
     ui->Memo3->setPlainText(h.lapide);
-    ui->DBLookupComboBox3->setCurrentText(h.nometrnas);
+    showStoredName(ui->DBLookupComboBox3, h.nometrnas);
     ui->Edit10->setText(h.placa);
     ui->MaskEdit2->setDate(h.entrega);
     ui->MaskEdit3->setDate(h.entrega);
@@ -537,8 +539,8 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->MaskEdit1->setDate(h.data);
     ui->Edit5->setText(h.codcli);
     ui->Edit2->setText(h.nomcli);
-    ui->DBLookupComboBox1->setCurrentText(h.vendedor);
-    ui->DBLookupComboBox2->setCurrentText(h.medidor);
+    showStoredName(ui->DBLookupComboBox1, h.vendedor);
+    showStoredName(ui->DBLookupComboBox2, h.medidor);
     DBGrid1CellClick();
     kit::ui::DocumentScope::of(this)->shown();
 }
@@ -647,8 +649,19 @@ void TF_Vendas_rm::holdGenerations(bool held)
         item(QString::fromLatin1(name))->setEnabled(!held);
 }
 
+void TF_Vendas_rm::resultProvisionalAgain()
+{
+    if (!resultClearedFor_)
+        return;
+    resultClearedFor_.reset();
+    ui->RadioButton3->setChecked(true);
+}
+
 void TF_Vendas_rm::BitBtn7Click()
 {
+    // An installation order cancelled leaves its order's result provisional.
+    if (state.InstalacaoModo == QLatin1String("1"))
+        resultProvisionalAgain();
     endItemEdit();
     document_.end();
     // The generations stay held: with every item removed on the screen the

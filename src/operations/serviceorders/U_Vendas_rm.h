@@ -171,6 +171,10 @@ private:
     void holdGenerations(bool held);
     // Registers the panels, ticks and print choices with the document scope.
     void registerDocumentParts();
+    // The result choice the installation preparation cleared comes back to
+    // "Provisório" (the preparation cancelled, or an O.S. of another order
+    // loaded).
+    void resultProvisionalAgain();
 
     registers::Context ctx_;
     const OsEditorModel& model_;
@@ -183,6 +187,9 @@ private:
     // P C P" write from the copy only while it is still that. A refused save
     // keeps it; "Cancelar", a save or a load ends it.
     OsVersion loadedVersion_;
+    // The order whose installation order was prepared: a comparison of its
+    // O.S. is saved "Definitivo", of no other order.
+    std::optional<int> resultClearedFor_;
     QVariant productCode_;  // the product the picker chose
     bool picked_ = false;   // the picker handed an item back, not yet confirmed or dropped
     // The O.S. altered, or the delivery or installation order prepared from

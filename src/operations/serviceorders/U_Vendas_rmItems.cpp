@@ -741,8 +741,10 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     // waits for "Gravar" or "Cancelar", as it does during an alteration.
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(false);
     ui->RadioButton1->setChecked(true);
-    // Neither result choice: a comparison saved now is definitive.
+    // Neither result choice: a comparison of this order saved now is
+    // definitive.
     kit::ui::clearChoice(*ui->RadioButton3->group());
+    resultClearedFor_ = header_->nVenda;
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn5->setEnabled(false);
     ui->DBGrid1->setEnabled(false);

@@ -547,6 +547,60 @@ TEST_F(BCInstallation, AfterTheInstallationPreparationTheResultIsDefinitive)
     EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), kExtraDefinitivo);
 }
 
+// The installation preparation makes the result of its own order
+// definitive: cancelled, or with an O.S. of another order loaded, a result
+// saved is provisional again; saved, an O.S. of the same order stays so.
+TEST_F(BCInstallation, TheDefinitiveResultBelongsToTheOrderOfTheInstallation)
+{
+    insert("MOVIMENTO", {{"CODIGO", 1600}, {"TIPO", "2"}, {"VALOR", 50.0}});
+    storeOs(41, 1600, 1, {{"AUTORIZA", "1"}});
+    storeItem(511, 41, "2", 1, {{"ITEM_SERV", 1}});
+    struct Case {
+        const char* what;
+        bool saved;  // the installation order saved, else cancelled
+        int loaded;  // the O.S. loaded afterwards
+        int order;   // its order
+        QString stored;
+    };
+    const Case cases[] = {
+        {"cancelled, the same order", false, 40, 1532, kExtraProvisorio},
+        {"cancelled, another order", false, 41, 1600, kExtraProvisorio},
+        {"saved, another order", true, 41, 1600, kExtraProvisorio},
+        {"saved, the same order", true, 40, 1532, kExtraDefinitivo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from EXTRA");
+        exec("delete from MOVENTREGA1 where N_VENDAS not in (40, 41)");
+        exec("delete from MOVENTREGA where CODIGO not in (40, 41)");
+        exec("update MOVENTREGA set TIPO_V = null");
+        TF_Vendas_rm form(nullptr, ctx);
+        form.show();
+        const auto consult = [&](int codigo) {
+            testsupport::ScriptedModalsGuard forms;
+            forms->expect(QStringLiteral("TF_Consped_rm"), [codigo](QDialog& d) {
+                auto& s = static_cast<TF_Consped_rm&>(d);
+                ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), codigo));
+                s.ui->BitBtn1->click();
+            });
+            form.BitBtn5Click();
+        };
+        consult(40);
+        prompts->expectConfirm(kConfirmaInstalacao, true);
+        form.GerarOrdemdeInstalao1Click();
+        ASSERT_EQ(form.state.InstalacaoModo, QStringLiteral("1"));
+        if (c.saved) {
+            form.BitBtn2Click();
+            ASSERT_EQ(count("MOVENTREGA", "where TIPO_V = '1'"), 1);
+        } else {
+            form.BitBtn7Click();
+        }
+        consult(c.loaded);
+        form.Button5Click();
+        EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = :p", {{"p", c.order}}).toString(), c.stored);
+    }
+}
+
 // While the installation order is prepared the scratch rows are its items:
 // no delivery order is prepared from them until "Gravar" or "Cancelar".
 TEST_F(BCInstallation, NoDeliveryOrderWhileTheInstallationOrderIsPrepared)

@@ -879,6 +879,58 @@ TEST_F(OsSearchForm, TheListsOpenWithWhatTheSearchShows)
 
 namespace {
 
+// The seller, measurer and carrier boxes show the names the O.S. stores,
+// whether or not they are still in the lists (a seller moved to another
+// sector, a carrier no longer registered), never those of the O.S. shown
+// before; "Gravar" writes back the O.S.'s own.
+TEST_F(OsEditorForm, TheNamesOfTheOsBeforeDoNotStay)
+{
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "JOSE"}, {"SETOR", "6"}});
+    insert("NFE_TRANSPORTE", {{"CODIGO", 1}, {"NOME", "TRANSLOG"}, {"PLACA", "ABC1234"}});
+    exec("update MOVENTREGA set MEDIDOR = 'JOSE', NOMETRNAS = 'TRANSLOG', PLACA = 'ABC1234' where CODIGO = 40");
+    storeItem(511, 41, "2", 1, {{"DESCRICAO", "SOLEIRA"}});
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);  // its lists with these names
+    form->show();
+    struct Case {
+        const char* what;
+        const char *vendedor, *medidor, *carrier;
+    };
+    const Case cases[] = {
+        {"names no longer listed", "CARLOS", "PAULO", "VIAFACIL"},
+        {"no measurer nor carrier", "CARLOS", "", ""},
+    };
+    const auto& u = *form->ui;
+    const int sellers = u.DBLookupComboBox1->count();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(
+            "update MOVENTREGA set VENDEDOR = :v, REP_COM = :v, MEDIDOR = :m, NOMETRNAS = :t, PLACA = :p "
+            "where CODIGO = 41",
+            {{"v", c.vendedor}, {"m", c.medidor}, {"t", c.carrier}, {"p", *c.carrier ? "XYZ9876" : ""}});
+        consult(40);
+        ASSERT_EQ(u.DBLookupComboBox2->currentText(), QStringLiteral("JOSE"));
+        ASSERT_EQ(u.DBLookupComboBox3->currentText(), QStringLiteral("TRANSLOG"));
+        consult(41);
+        EXPECT_EQ(u.DBLookupComboBox1->currentText(), QString::fromUtf8(c.vendedor));
+        EXPECT_EQ(u.DBLookupComboBox2->currentText(), QString::fromUtf8(c.medidor));
+        EXPECT_EQ(u.DBLookupComboBox3->currentText(), QString::fromUtf8(c.carrier));
+        form->BitBtn4Click();
+        ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+        form->BitBtn2Click();
+        EXPECT_EQ(scalar("select VENDEDOR || '|' || REP_COM || '|' || coalesce(MEDIDOR, '') || '|' || "
+                         "coalesce(NOMETRNAS, '') from MOVENTREGA where CODIGO = 41")
+                      .toString(),
+                  QStringLiteral("%1|%1|%2|%3")
+                      .arg(QString::fromUtf8(c.vendedor), QString::fromUtf8(c.medidor), QString::fromUtf8(c.carrier)));
+        // The O.S. before shows its own again, and the list offers no name
+        // it does not hold.
+        consult(40);
+        EXPECT_EQ(u.DBLookupComboBox1->currentText(), QStringLiteral("PEDRO"));
+        EXPECT_EQ(u.DBLookupComboBox2->currentText(), QStringLiteral("JOSE"));
+        EXPECT_EQ(u.DBLookupComboBox1->count(), sellers);
+    }
+}
+
 TEST_F(OsEditorForm, EscapeInTheHeaderBoxesEmptiesTheMeasurer)
 {
     QComboBox* measurer = form->ui->DBLookupComboBox2;
