@@ -644,6 +644,40 @@ TEST_F(InitialDeliveryTest, TheDeliveryOrdersPanelDatesOnlyItsOwnProductionOrder
     EXPECT_TRUE(scalar(QStringLiteral("select DATA_TERMINO from MOVIPRO where CODIGO = %1").arg(other)).isNull());
 }
 
+// Two production orders of one sales order: the panel of each lists only
+// the delivery orders made from it, so the dates it confirms (and the
+// romaneio it prints) are of the production order whose goods they carry.
+TEST_F(InitialDeliveryTest, TheDeliveryOrdersOfAnotherProductionOrderOfTheSameSaleAreNotDatedHere)
+{
+    exec("update MOVIMENTO1 set QTDE = 2 where I_VENDAS = 1");
+    pickItem(db(), 1, 1, 1.5, 0.6);
+    const int a = generate();
+    pickItem(db(), 1, 1, 1.5, 0.6);
+    const int b = generate();
+    exec(QStringLiteral("update MOVIPRO set FINAL = '1', DATA_PRODUCAO = '2024-03-11', DATA_PREVISAO = "
+                        "'2024-04-01' where CODIGO in (%1, %2)")
+             .arg(a)
+             .arg(b));
+    confirmDelivery(db(), productionItem(b), DeliveryUnit::Pieces, 1);
+    const int delivery = generateDeliveryOrder(db(), b, QDate(2024, 4, 2)).codigo;
+    TF_Ordentr f;
+    ASSERT_TRUE(f.productionOrders().locate(QStringLiteral("CODIGO"), a));
+    prompts->expectInformation(kNoProductionOrder);
+    f.VisualizarClick();
+    EXPECT_TRUE(f.Panel2->isHidden());
+    EXPECT_TRUE(prompts->pending().isEmpty());
+
+    ASSERT_TRUE(f.productionOrders().locate(QStringLiteral("CODIGO"), b));
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    EXPECT_EQ(f.deliveryOrders().field("CODIGO").asInt(), delivery);
+    f.MaskEdit4->setDate(QDate(2024, 4, 5));
+    f.DataEntregaClick();
+    EXPECT_EQ(scalar(QStringLiteral("select DATA_REMESSA from MOVIPRO where CODIGO = %1").arg(b)).toDate(),
+              QDate(2024, 4, 5));
+    EXPECT_TRUE(scalar(QStringLiteral("select DATA_REMESSA from MOVIPRO where CODIGO = %1").arg(a)).isNull());
+}
+
 TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
 {
     const int code = sentToDelivery(2, 1.5, 0.6);
