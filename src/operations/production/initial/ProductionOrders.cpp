@@ -305,11 +305,28 @@ void deleteProductionOrder(kit::db::Database& db, const registers::Context& ctx,
     tr.commit();
 }
 
+namespace {
+
+// Holds the production order `code` for a date given once: one another
+// seat deleted meanwhile is refused as deleted.
+void holdProductionOrder(Transaction& tr, int code)
+{
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set CODIGO = CODIGO where CODIGO = :c"),
+                       {{QStringLiteral("c"), code}});
+}
+
+}  // namespace
+
 void setForecast(kit::db::Database& db, int code, const QDate& forecast)
 {
     Transaction tr(db);
-    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c"),
-                       {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}});
+    holdProductionOrder(tr, code);
+    // The forecast is given once: one another seat gave meanwhile is not
+    // overwritten (the delivery lists are ordered and searched by it).
+    kit::db::updateOne(tr,
+                       QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c and "
+                                      "(DATA_PREVISAO is null or DATA_PREVISAO < '1999-01-01')"),
+                       {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}}, kit::db::kRowChangedText);
     tr.commit();
 }
 
@@ -317,12 +334,15 @@ void sendToProduction(kit::db::Database& db, int code, const QDate& date)
 {
     Transaction tr(db);
     tr.start();
+    holdProductionOrder(tr, code);
     if (!forecastGiven(kit::db::scalar(tr, QStringLiteral("select DATA_PREVISAO from MOVIPRO where CODIGO = :c"),
                                        {{QStringLiteral("c"), code}})
                            .toDateTime()))
         throw Refused(kNoForecast);
-    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c"),
-                       {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}});
+    // Sent to production once: the day another seat sent it stays.
+    kit::db::updateOne(
+        tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c and DATA_PRODUCAO is null"),
+        {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}}, kit::db::kRowChangedText);
     tr.commit();
 }
 

@@ -302,6 +302,46 @@ TEST_F(InitialProductionTest, TheProductionOrdersPanelBelongsToTheOrderItWasOpen
     EXPECT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1533").toString(), "PAULO");
 }
 
+using InitialProductionTwoSeats = InitialProductionTest;
+
+// The forecast and the day sent to production are given once: a seat whose
+// panel still offers them after another seat gave them (and closed the
+// production order) is refused, the stored dates stay and its panel shows
+// them.
+TEST_F(InitialProductionTwoSeats, TheForecastAndTheProductionDateAreGivenOnce)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    const int code = generate();
+    TF_Ordprod f;
+    f.VisualizarClick();
+    ASSERT_TRUE(f.BitBtn7->isEnabled());
+    ASSERT_TRUE(f.BitBtn5->isEnabled());
+    auto other = openAnother();
+    setForecast(*other, code, QDate(2024, 4, 10));
+    sendToProduction(*other, code, QDate(2024, 4, 2));
+    sendToDelivery(*other, code);
+    const QString refused = kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowChangedText;
+    const auto stored = [&](const char* column) {
+        return scalar(QStringLiteral("select %1 from MOVIPRO where CODIGO = %2").arg(QLatin1String(column)).arg(code))
+            .toDate();
+    };
+
+    // This seat's day, as its panel still shows it.
+    f.MaskEdit4->setDate(QDate(2024, 4, 7));
+    prompts->expectInformation(refused);
+    f.EnviarProducaoClick();
+    EXPECT_EQ(stored("DATA_PRODUCAO"), QDate(2024, 4, 2));
+    EXPECT_FALSE(f.BitBtn5->isEnabled());
+
+    f.MaskEdit5->setDate(QDate(2024, 4, 20));
+    prompts->expectInformation(refused);
+    f.PrevisaoClick();
+    EXPECT_EQ(stored("DATA_PREVISAO"), QDate(2024, 4, 10));
+    EXPECT_EQ(f.MaskEdit5->date(), QDate(2024, 4, 10));
+    EXPECT_FALSE(f.BitBtn7->isEnabled());
+    EXPECT_TRUE(prompts->pending().isEmpty());
+}
+
 // ---- delivery ----
 
 class InitialDeliveryTest : public InitialProductionTest {
