@@ -107,6 +107,54 @@ TEST_F(InitialProductionTest, PickGenerateAndDeleteAnItem)
     EXPECT_NEAR(num("select QTDE_M2_E from MOVIMENTO1 where I_VENDAS = 1"), 0, 1e-9);
 }
 
+// An item made in parts: deleting an earlier part (its production item or
+// its whole production order) gives back that part's quantities only. A
+// further part picked since stays picked for the next "Gerar Ord. Prod.", and
+// an item another production order still holds stays "G".
+TEST_F(InitialProductionTest, DeletingAnEarlierPartKeepsTheNextPick)
+{
+    struct Case {
+        const char* what;
+        bool secondGenerated;  // the further part already in its own production order
+        bool wholeOrder;       // the earlier production order deleted, not its item
+        const char* mark;
+        double qtdePr, qtdeLan;
+    };
+    const Case cases[] = {
+        {"further part pending, item deleted", false, false, "X", 1, 1},
+        {"further part pending, order deleted", false, true, "X", 1, 1},
+        {"further part generated, item deleted", true, false, "G", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"MOVIPRO1", "MOVIPRO"})
+            exec(QStringLiteral("delete from ") + QLatin1String(t));
+        exec(
+            "update MOVIMENTO1 set OS = null, QTDE_PR = null, QTDE_E = null, QTDE_LAN = null, COMP_LAN = null, "
+            "LARG_LAN = null, QTDE_SAIDA = null, M2_SAIDA = null, M2_SALDO = null, COMPRIMENTO_E = null, "
+            "LARGURA_E = null, QTDE_M2_E = null where I_VENDAS = 1");
+        pickItem(db(), 1, 1, 0, 0);
+        const int first = generate();
+        pickItem(db(), 1, 1, 0, 0);
+        if (c.secondGenerated)
+            generate();
+        if (c.wholeOrder)
+            deleteProductionOrder(db(), ctx, first);
+        else
+            deleteProductionItem(db(), ctx, productionItem(first));
+        EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), QLatin1String(c.mark));
+        EXPECT_DOUBLE_EQ(num("select QTDE_PR from MOVIMENTO1 where I_VENDAS = 1"), c.qtdePr);
+        EXPECT_DOUBLE_EQ(num("select QTDE_LAN from MOVIMENTO1 where I_VENDAS = 1"), c.qtdeLan);
+        // Of the two parts, one is still out.
+        EXPECT_DOUBLE_EQ(num("select QTDE_E from MOVIMENTO1 where I_VENDAS = 1"), 1);
+        if (!c.secondGenerated) {
+            const int next = generate();
+            EXPECT_DOUBLE_EQ(num(QStringLiteral("select QTDE from MOVIPRO1 where N_VENDA = %1").arg(next)), 1);
+            EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("G"));
+        }
+    }
+}
+
 TEST_F(InitialProductionTest, NothingPickedAndInstallationLabourAreRefused)
 {
     EXPECT_THROW(generate(), Refused);
