@@ -468,8 +468,11 @@ void TF_Ordentr::ConclusaoClick()
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
     const int production = panelProduction_;
-    if (!kit::ui::writeOrTell([&] { concludeDelivery(ctx_.database(), production, code, *d); }, kSaveFailed))
+    if (!kit::ui::writeOrTell([&] { concludeDelivery(ctx_.database(), production, code, *d); }, kSaveFailed)) {
+        // Refused: the panel shows the delivery order as stored.
+        loadDeliveryOrders(code);
         return;
+    }
     Panel2->hide();
     stateClick();
 }

@@ -570,6 +570,32 @@ TEST_F(InitialDeliveryTwoSeats, TheDeliveryDateIsGivenOnce)
     EXPECT_FALSE(f.BitBtn6->isEnabled());
 }
 
+// Another seat concluded the delivery order while this panel still offered
+// the conclusion (or this seat concluded it before): a second conclusion is
+// refused and the first date stays on the delivery and production orders.
+TEST_F(InitialDeliveryTwoSeats, TheConclusionIsGivenOnce)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    confirmDeliveryDate(db(), code, delivery, QDate(2024, 4, 5));
+    TF_Ordentr f;
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    auto other = openAnother();
+    concludeDelivery(*other, code, delivery, QDate(2024, 4, 6));
+    f.MaskEdit5->setDate(QDate(2024, 4, 9));
+    prompts->expectConfirm("Confirma a gravação?", true)
+        .expectInformation(kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowChangedText);
+    f.ConclusaoClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIENTR").toDate(), QDate(2024, 4, 6));
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 6));
+    // Nor by the rule itself, from the seat that concluded.
+    EXPECT_THROW(concludeDelivery(*other, code, delivery, QDate(2024, 4, 9)), kit::db::RowChangedError);
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 6));
+}
+
 // An action on a row another seat deleted (or moved on) since the list
 // showed it: refused with its reason, nothing written, never reported done.
 TEST_F(InitialDeliveryTwoSeats, AnActionOnARowAnotherSeatDeletedOrMovedOnIsRefused)
