@@ -3,6 +3,7 @@
 #include "sales/consult/FollowUpNotes.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 
@@ -41,7 +42,7 @@ QString loadComments(kit::db::Transaction& tr, const CommentTarget& t)
 }
 
 QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QString& userName, const QString& note,
-                      const std::optional<QString>& editedHistory, const QDateTime& when)
+                      const std::optional<EditedHistory>& editedHistory, const QDateTime& when)
 {
     // The owner's row is the lock that makes two first notes one row; an
     // owner another seat deleted meanwhile takes no note.
@@ -67,8 +68,11 @@ QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QS
             text = q.field(QStringLiteral("TEXTO")).asString();
         }
     }
-    if (editedHistory)
-        text = *editedHistory;
+    if (editedHistory) {
+        if (text != editedHistory->asRead)
+            throw kit::db::RowChangedError(kit::db::kRowChangedText);
+        text = editedHistory->text;
+    }
     const QString entry = sales::consult::noteEntry(userName, when, note);
     text = text.isEmpty() ? entry : text + QStringLiteral("\r\n") + entry;
     if (key.isValid()) {

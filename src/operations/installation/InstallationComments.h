@@ -35,12 +35,21 @@ struct CommentTarget {
 // The stored text (empty when there is none).
 QString loadComments(kit::db::Transaction& tr, const CommentTarget& t);
 
+// A master's hand edit of the history: the text he left, and the stored
+// text as his window read it (the edit replaces that text, and only that).
+struct EditedHistory {
+    QString text;
+    QString asRead;
+};
+
 // Appends `note` signed by `userName` at `when` to the text as stored now,
-// or to `editedHistory` when a master edited the history shown; writes the
-// row (created on the first note) in `tr`, not committed. Returns the text
-// written.
+// or to the edited history when a master edited the history shown; writes
+// the row (created on the first note) in `tr`, not committed. Returns the
+// text written. An edited history whose text another seat changed since it
+// was read (a note added meanwhile) is refused with kit::db::RowChangedError,
+// nothing written: the edit would drop that note.
 QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QString& userName, const QString& note,
-                      const std::optional<QString>& editedHistory,
+                      const std::optional<EditedHistory>& editedHistory,
                       const QDateTime& when = QDateTime::currentDateTime());
 
 }  // namespace operations::installation

@@ -41,7 +41,8 @@ TF_Coloca1::TF_Coloca1(QWidget* parent, const registers::Context& ctx, bool item
     kit::ui::onClicked(BitBtn2, this, [this] { close(); });
     kit::ui::guarded([this] {
         kit::db::Transaction tr(ctx_.database());
-        Memo2->setPlainText(loadComments(tr, target_));
+        read_ = loadComments(tr, target_);
+        Memo2->setPlainText(read_);
         shown_ = Memo2->toPlainText();
     });
 }
@@ -55,14 +56,15 @@ void TF_Coloca1::GravarClick()
         return;
     }
     // A master's hand edit of the history is kept as he left it.
-    std::optional<QString> edited;
+    std::optional<EditedHistory> edited;
     if (!Memo2->isReadOnly() && Memo2->toPlainText() != shown_)
-        edited = Memo2->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        edited = EditedHistory{Memo2->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), read_};
     kit::db::Transaction tr(ctx_.database());
     QString text;
     if (!kit::ui::writeOrTell(tr,
                               [&] { text = appendComment(tr, target_, ctx_.userName, Memo1->toPlainText(), edited); }))
         return;
+    read_ = text;
     Memo2->setPlainText(text);
     shown_ = Memo2->toPlainText();
 }

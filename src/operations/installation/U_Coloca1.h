@@ -42,6 +42,7 @@ private:
     registers::Context ctx_;
     CommentTarget target_;
     QString shown_;  // the history as shown after reading or writing it
+    QString read_;   // the same as stored (a master's edit replaces only this)
 };
 
 // The current item's comments.

@@ -5,6 +5,7 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -102,6 +103,49 @@ TEST_F(InstallationCommentsTwoSeats, AMastersEditOfTheHistoryIsStoredWhole)
     ctx.master = false;
     TF_Coloca2 g(&entryForm);
     EXPECT_TRUE(g.Memo2->isReadOnly());
+}
+
+// A master's edit of the history replaces the history he read, not a note
+// another seat saved since: refused, nothing written, his edit and his note
+// kept on screen; read again, the other note is there to correct.
+TEST_F(InstallationCommentsTwoSeats, AMastersEditDoesNotDropANoteSavedMeanwhile)
+{
+    const QDateTime when(QDate(2026, 3, 2), QTime(10, 0, 0));
+    {
+        kit::db::Transaction tr(db());
+        appendComment(tr, {true, ItemSource::Order, 500, 1}, "JOSE", "primeira", std::nullopt, when);
+        tr.commit();
+    }
+    ctx.master = true;
+    TF_Lancol entryForm;
+    load(entryForm);
+    TF_Coloca2 f(&entryForm);
+    auto other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        appendComment(tr, {true, ItemSource::Order, 500, 1}, "PEDRO", "do outro", std::nullopt, when);
+        tr.commit();
+    }
+    const QString stored = scalar("select TEXTO from OS_COMC").toString();
+    const QString edit = f.Memo2->toPlainText() + " (corrigido)";
+    f.Memo2->setPlainText(edit);
+    f.Memo1->setPlainText("nova");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+    f.GravarClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(scalar("select TEXTO from OS_COMC").toString(), stored);
+    EXPECT_EQ(f.Memo2->toPlainText(), edit);
+    EXPECT_EQ(f.Memo1->toPlainText(), "nova");
+
+    // A window opened now shows both notes, and its edit is written.
+    TF_Coloca2 g(&entryForm);
+    ASSERT_TRUE(g.Memo2->toPlainText().contains("do outro"));
+    g.Memo2->setPlainText(g.Memo2->toPlainText() + " (corrigido)");
+    g.Memo1->setPlainText("nova");
+    g.GravarClick();
+    const QString text = scalar("select TEXTO from OS_COMC").toString();
+    EXPECT_TRUE(text.contains("do outro. (corrigido)\r\n*MARIA - ")) << text.toStdString();
 }
 
 TEST_F(InstallationCommentsTwoSeats, AFailedWriteIsTold)

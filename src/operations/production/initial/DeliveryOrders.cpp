@@ -301,7 +301,11 @@ void concludeDelivery(kit::db::Database& db, int productionCode, int deliveryCod
     const QVariantMap p{{QStringLiteral("d"), QDateTime(date, QTime(0, 0))},
                         {QStringLiteral("c"), productionCode},
                         {QStringLiteral("e"), deliveryCode}};
-    kit::db::updateOne(tr, QStringLiteral("update MOVIENTR set DATA_TERMINO = :d where CODIGO = :e"), p);
+    // Concluded once: the conclusion another seat gave meanwhile (or this one
+    // before) is not re-dated.
+    kit::db::updateOne(
+        tr, QStringLiteral("update MOVIENTR set DATA_TERMINO = :d where CODIGO = :e and DATA_TERMINO is null"), p,
+        kit::db::kRowChangedText);
     kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_TERMINO = :d where CODIGO = :c"), p);
     tr.commit();
 }

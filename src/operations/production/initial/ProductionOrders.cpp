@@ -19,23 +19,31 @@ double field(const Query& q, const char* name)
     return q.field(QLatin1String(name)).asDouble();
 }
 
-// What the order item gives back when `q` of it leaves the production
-// items: the pick's columns, as undoing a pick gives them back.
-void giveBack(Transaction& tr, int iVendas, double q, double c, double l)
+// What the order item gives back when `q` of it (the production item
+// `itemCode`) leaves the production items: the pick's columns, as undoing a
+// pick gives them back. A further part picked since ("X") keeps its mark and
+// its pick (QTDE_PR, QTDE_LAN, COMP_LAN, LARG_LAN: what the next generation
+// takes); an item another production order still holds stays "G". The mark
+// is assigned last, so every case reads the mark as it was.
+void giveBack(Transaction& tr, int iVendas, int itemCode, double q, double c, double l)
 {
     kit::db::updateOne(
         tr,
-        QStringLiteral("update MOVIMENTO1 set OS = null, QTDE_PR = coalesce(QTDE_PR, 0) - :q, QTDE_E = "
-                       "coalesce(QTDE_E, 0) - :q, COMPRIMENTO_E = coalesce(COMPRIMENTO_E, 0) - :c, LARGURA_E = "
-                       "coalesce(LARGURA_E, 0) - :l, QTDE_M2_E = coalesce(QTDE_M2_E, 0) - :m2, QTDE_LAN = 0, "
-                       "COMP_LAN = 0, LARG_LAN = 0, QTDE_SAIDA = coalesce(QTDE_SAIDA, 0) - :q, M2_SAIDA = case "
-                       "when coalesce(M2_SAIDA, 0) > 0 then M2_SAIDA - :q else M2_SAIDA end, M2_SALDO = "
-                       "coalesce(M2_SALDO, 0) + :q where I_VENDAS = :i"),
+        QStringLiteral("update MOVIMENTO1 set QTDE_PR = case when OS = 'X' then QTDE_PR else coalesce(QTDE_PR, 0) - "
+                       ":q end, QTDE_E = coalesce(QTDE_E, 0) - :q, COMPRIMENTO_E = coalesce(COMPRIMENTO_E, 0) - :c, "
+                       "LARGURA_E = coalesce(LARGURA_E, 0) - :l, QTDE_M2_E = coalesce(QTDE_M2_E, 0) - :m2, QTDE_LAN = "
+                       "case when OS = 'X' then QTDE_LAN else 0 end, COMP_LAN = case when OS = 'X' then COMP_LAN "
+                       "else 0 end, LARG_LAN = case when OS = 'X' then LARG_LAN else 0 end, QTDE_SAIDA = "
+                       "coalesce(QTDE_SAIDA, 0) - :q, M2_SAIDA = case when coalesce(M2_SAIDA, 0) > 0 then M2_SAIDA - "
+                       ":q else M2_SAIDA end, M2_SALDO = coalesce(M2_SALDO, 0) + :q, OS = case when OS = 'X' then OS "
+                       "when exists (select 1 from MOVIPRO1 o where o.N_ITEM = :i and o.CODIGO <> :self) then OS "
+                       "else null end where I_VENDAS = :i"),
         {{QStringLiteral("q"), q},
          {QStringLiteral("c"), c},
          {QStringLiteral("l"), l},
          {QStringLiteral("m2"), c * l * q},
-         {QStringLiteral("i"), iVendas}});
+         {QStringLiteral("i"), iVendas},
+         {QStringLiteral("self"), itemCode}});
 }
 
 // The discount percentage of the sales order `order`.
@@ -71,7 +79,7 @@ void removeItem(Transaction& tr, int itemCode)
     const int order = p.field(QStringLiteral("PEDIDO")).asInt();
     p.close();
     if (itemExists) {
-        giveBack(tr, iVendas, q, c, l);
+        giveBack(tr, iVendas, itemCode, q, c, l);
         kit::db::execute(
             tr, QStringLiteral("update MOVIPRO set VALOR = coalesce(VALOR, 0) - :v where CODIGO = :p"),
             {{QStringLiteral("v"), netItemValue(total, discountOf(tr, order))}, {QStringLiteral("p"), prod}});
@@ -305,11 +313,28 @@ void deleteProductionOrder(kit::db::Database& db, const registers::Context& ctx,
     tr.commit();
 }
 
+namespace {
+
+// Holds the production order `code` for a date given once: one another
+// seat deleted meanwhile is refused as deleted.
+void holdProductionOrder(Transaction& tr, int code)
+{
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set CODIGO = CODIGO where CODIGO = :c"),
+                       {{QStringLiteral("c"), code}});
+}
+
+}  // namespace
+
 void setForecast(kit::db::Database& db, int code, const QDate& forecast)
 {
     Transaction tr(db);
-    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c"),
-                       {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}});
+    holdProductionOrder(tr, code);
+    // The forecast is given once: one another seat gave meanwhile is not
+    // overwritten (the delivery lists are ordered and searched by it).
+    kit::db::updateOne(tr,
+                       QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c and "
+                                      "(DATA_PREVISAO is null or DATA_PREVISAO < '1999-01-01')"),
+                       {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}}, kit::db::kRowChangedText);
     tr.commit();
 }
 
@@ -317,12 +342,15 @@ void sendToProduction(kit::db::Database& db, int code, const QDate& date)
 {
     Transaction tr(db);
     tr.start();
+    holdProductionOrder(tr, code);
     if (!forecastGiven(kit::db::scalar(tr, QStringLiteral("select DATA_PREVISAO from MOVIPRO where CODIGO = :c"),
                                        {{QStringLiteral("c"), code}})
                            .toDateTime()))
         throw Refused(kNoForecast);
-    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c"),
-                       {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}});
+    // Sent to production once: the day another seat sent it stays.
+    kit::db::updateOne(
+        tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c and DATA_PRODUCAO is null"),
+        {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}}, kit::db::kRowChangedText);
     tr.commit();
 }
 

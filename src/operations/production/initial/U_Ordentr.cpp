@@ -380,8 +380,15 @@ void TF_Ordentr::GerarClick()
 void TF_Ordentr::loadDeliveryOrders(int keep)
 {
     Qy_Movpro->close();
-    Qy_Movpro->setSql(QStringLiteral("select * from MOVIENTR where N_VENDA = :o order by N_VENDA, SEQUENCIA"));
-    Qy_Movpro->bind(QStringLiteral("o"), panelSale_);
+    // The delivery orders of the panel's own production order: one made from
+    // another production order of the same sale carries that one's goods,
+    // and its dates and romaneio are that one's. (A delivery order whose
+    // items name no production item is listed as before.)
+    Qy_Movpro->setSql(QStringLiteral(
+        "select * from MOVIENTR where N_VENDA = :o and not exists (select 1 from MOVIENTR1 e1 join MOVIPRO1 p1 "
+        "on p1.CODIGO = e1.COD_PRODUTO where e1.N_VENDA = MOVIENTR.CODIGO and p1.N_VENDA <> :p) "
+        "order by N_VENDA, SEQUENCIA"));
+    Qy_Movpro->bind(QStringLiteral("o"), panelSale_).bind(QStringLiteral("p"), panelProduction_);
     Qy_Movpro->open();
     if (keep == 0 || !Qy_Movpro->locate(QStringLiteral("CODIGO"), keep))
         Qy_Movpro->last();
@@ -461,8 +468,11 @@ void TF_Ordentr::ConclusaoClick()
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
     const int production = panelProduction_;
-    if (!kit::ui::writeOrTell([&] { concludeDelivery(ctx_.database(), production, code, *d); }, kSaveFailed))
+    if (!kit::ui::writeOrTell([&] { concludeDelivery(ctx_.database(), production, code, *d); }, kSaveFailed)) {
+        // Refused: the panel shows the delivery order as stored.
+        loadDeliveryOrders(code);
         return;
+    }
     Panel2->hide();
     stateClick();
 }

@@ -516,8 +516,8 @@ void TF_Ordprod::PrevisaoClick()
     const std::optional<QDate> d = typedDate(MaskEdit5);
     if (!d)
         return;
-    if (!written([&] { setForecast(ctx_.database(), code, *d); }))
-        return;
+    // Written or refused, the panel shows the production order as stored.
+    written([&] { setForecast(ctx_.database(), code, *d); });
     loadProductionOrders(code);
 }
 
@@ -527,8 +527,7 @@ void TF_Ordprod::EnviarProducaoClick()
     if (!code)
         return;
     try {
-        if (!written([&] { sendToProduction(ctx_.database(), code, MaskEdit4->date()); }))
-            return;
+        written([&] { sendToProduction(ctx_.database(), code, MaskEdit4->date()); });
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;

@@ -107,6 +107,54 @@ TEST_F(InitialProductionTest, PickGenerateAndDeleteAnItem)
     EXPECT_NEAR(num("select QTDE_M2_E from MOVIMENTO1 where I_VENDAS = 1"), 0, 1e-9);
 }
 
+// An item made in parts: deleting an earlier part (its production item or
+// its whole production order) gives back that part's quantities only. A
+// further part picked since stays picked for the next "Gerar Ord. Prod.", and
+// an item another production order still holds stays "G".
+TEST_F(InitialProductionTest, DeletingAnEarlierPartKeepsTheNextPick)
+{
+    struct Case {
+        const char* what;
+        bool secondGenerated;  // the further part already in its own production order
+        bool wholeOrder;       // the earlier production order deleted, not its item
+        const char* mark;
+        double qtdePr, qtdeLan;
+    };
+    const Case cases[] = {
+        {"further part pending, item deleted", false, false, "X", 1, 1},
+        {"further part pending, order deleted", false, true, "X", 1, 1},
+        {"further part generated, item deleted", true, false, "G", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"MOVIPRO1", "MOVIPRO"})
+            exec(QStringLiteral("delete from ") + QLatin1String(t));
+        exec(
+            "update MOVIMENTO1 set OS = null, QTDE_PR = null, QTDE_E = null, QTDE_LAN = null, COMP_LAN = null, "
+            "LARG_LAN = null, QTDE_SAIDA = null, M2_SAIDA = null, M2_SALDO = null, COMPRIMENTO_E = null, "
+            "LARGURA_E = null, QTDE_M2_E = null where I_VENDAS = 1");
+        pickItem(db(), 1, 1, 0, 0);
+        const int first = generate();
+        pickItem(db(), 1, 1, 0, 0);
+        if (c.secondGenerated)
+            generate();
+        if (c.wholeOrder)
+            deleteProductionOrder(db(), ctx, first);
+        else
+            deleteProductionItem(db(), ctx, productionItem(first));
+        EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), QLatin1String(c.mark));
+        EXPECT_DOUBLE_EQ(num("select QTDE_PR from MOVIMENTO1 where I_VENDAS = 1"), c.qtdePr);
+        EXPECT_DOUBLE_EQ(num("select QTDE_LAN from MOVIMENTO1 where I_VENDAS = 1"), c.qtdeLan);
+        // Of the two parts, one is still out.
+        EXPECT_DOUBLE_EQ(num("select QTDE_E from MOVIMENTO1 where I_VENDAS = 1"), 1);
+        if (!c.secondGenerated) {
+            const int next = generate();
+            EXPECT_DOUBLE_EQ(num(QStringLiteral("select QTDE from MOVIPRO1 where N_VENDA = %1").arg(next)), 1);
+            EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("G"));
+        }
+    }
+}
+
 TEST_F(InitialProductionTest, NothingPickedAndInstallationLabourAreRefused)
 {
     EXPECT_THROW(generate(), Refused);
@@ -302,6 +350,46 @@ TEST_F(InitialProductionTest, TheProductionOrdersPanelBelongsToTheOrderItWasOpen
     EXPECT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1533").toString(), "PAULO");
 }
 
+using InitialProductionTwoSeats = InitialProductionTest;
+
+// The forecast and the day sent to production are given once: a seat whose
+// panel still offers them after another seat gave them (and closed the
+// production order) is refused, the stored dates stay and its panel shows
+// them.
+TEST_F(InitialProductionTwoSeats, TheForecastAndTheProductionDateAreGivenOnce)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    const int code = generate();
+    TF_Ordprod f;
+    f.VisualizarClick();
+    ASSERT_TRUE(f.BitBtn7->isEnabled());
+    ASSERT_TRUE(f.BitBtn5->isEnabled());
+    auto other = openAnother();
+    setForecast(*other, code, QDate(2024, 4, 10));
+    sendToProduction(*other, code, QDate(2024, 4, 2));
+    sendToDelivery(*other, code);
+    const QString refused = kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowChangedText;
+    const auto stored = [&](const char* column) {
+        return scalar(QStringLiteral("select %1 from MOVIPRO where CODIGO = %2").arg(QLatin1String(column)).arg(code))
+            .toDate();
+    };
+
+    // This seat's day, as its panel still shows it.
+    f.MaskEdit4->setDate(QDate(2024, 4, 7));
+    prompts->expectInformation(refused);
+    f.EnviarProducaoClick();
+    EXPECT_EQ(stored("DATA_PRODUCAO"), QDate(2024, 4, 2));
+    EXPECT_FALSE(f.BitBtn5->isEnabled());
+
+    f.MaskEdit5->setDate(QDate(2024, 4, 20));
+    prompts->expectInformation(refused);
+    f.PrevisaoClick();
+    EXPECT_EQ(stored("DATA_PREVISAO"), QDate(2024, 4, 10));
+    EXPECT_EQ(f.MaskEdit5->date(), QDate(2024, 4, 10));
+    EXPECT_FALSE(f.BitBtn7->isEnabled());
+    EXPECT_TRUE(prompts->pending().isEmpty());
+}
+
 // ---- delivery ----
 
 class InitialDeliveryTest : public InitialProductionTest {
@@ -482,6 +570,32 @@ TEST_F(InitialDeliveryTwoSeats, TheDeliveryDateIsGivenOnce)
     EXPECT_FALSE(f.BitBtn6->isEnabled());
 }
 
+// Another seat concluded the delivery order while this panel still offered
+// the conclusion (or this seat concluded it before): a second conclusion is
+// refused and the first date stays on the delivery and production orders.
+TEST_F(InitialDeliveryTwoSeats, TheConclusionIsGivenOnce)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    confirmDeliveryDate(db(), code, delivery, QDate(2024, 4, 5));
+    TF_Ordentr f;
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    auto other = openAnother();
+    concludeDelivery(*other, code, delivery, QDate(2024, 4, 6));
+    f.MaskEdit5->setDate(QDate(2024, 4, 9));
+    prompts->expectConfirm("Confirma a gravação?", true)
+        .expectInformation(kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowChangedText);
+    f.ConclusaoClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIENTR").toDate(), QDate(2024, 4, 6));
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 6));
+    // Nor by the rule itself, from the seat that concluded.
+    EXPECT_THROW(concludeDelivery(*other, code, delivery, QDate(2024, 4, 9)), kit::db::RowChangedError);
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 6));
+}
+
 // An action on a row another seat deleted (or moved on) since the list
 // showed it: refused with its reason, nothing written, never reported done.
 TEST_F(InitialDeliveryTwoSeats, AnActionOnARowAnotherSeatDeletedOrMovedOnIsRefused)
@@ -642,6 +756,40 @@ TEST_F(InitialDeliveryTest, TheDeliveryOrdersPanelDatesOnlyItsOwnProductionOrder
     EXPECT_EQ(scalar(QStringLiteral("select DATA_TERMINO from MOVIPRO where CODIGO = %1").arg(mine)).toDate(),
               QDate(2024, 4, 6));
     EXPECT_TRUE(scalar(QStringLiteral("select DATA_TERMINO from MOVIPRO where CODIGO = %1").arg(other)).isNull());
+}
+
+// Two production orders of one sales order: the panel of each lists only
+// the delivery orders made from it, so the dates it confirms (and the
+// romaneio it prints) are of the production order whose goods they carry.
+TEST_F(InitialDeliveryTest, TheDeliveryOrdersOfAnotherProductionOrderOfTheSameSaleAreNotDatedHere)
+{
+    exec("update MOVIMENTO1 set QTDE = 2 where I_VENDAS = 1");
+    pickItem(db(), 1, 1, 1.5, 0.6);
+    const int a = generate();
+    pickItem(db(), 1, 1, 1.5, 0.6);
+    const int b = generate();
+    exec(QStringLiteral("update MOVIPRO set FINAL = '1', DATA_PRODUCAO = '2024-03-11', DATA_PREVISAO = "
+                        "'2024-04-01' where CODIGO in (%1, %2)")
+             .arg(a)
+             .arg(b));
+    confirmDelivery(db(), productionItem(b), DeliveryUnit::Pieces, 1);
+    const int delivery = generateDeliveryOrder(db(), b, QDate(2024, 4, 2)).codigo;
+    TF_Ordentr f;
+    ASSERT_TRUE(f.productionOrders().locate(QStringLiteral("CODIGO"), a));
+    prompts->expectInformation(kNoProductionOrder);
+    f.VisualizarClick();
+    EXPECT_TRUE(f.Panel2->isHidden());
+    EXPECT_TRUE(prompts->pending().isEmpty());
+
+    ASSERT_TRUE(f.productionOrders().locate(QStringLiteral("CODIGO"), b));
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    EXPECT_EQ(f.deliveryOrders().field("CODIGO").asInt(), delivery);
+    f.MaskEdit4->setDate(QDate(2024, 4, 5));
+    f.DataEntregaClick();
+    EXPECT_EQ(scalar(QStringLiteral("select DATA_REMESSA from MOVIPRO where CODIGO = %1").arg(b)).toDate(),
+              QDate(2024, 4, 5));
+    EXPECT_TRUE(scalar(QStringLiteral("select DATA_REMESSA from MOVIPRO where CODIGO = %1").arg(a)).isNull());
 }
 
 TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
