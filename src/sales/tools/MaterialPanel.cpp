@@ -103,6 +103,12 @@ void MaterialPanel::CheckBox57Click(bool checked)
 
 void MaterialPanel::Button5Click()
 {
+    // Majorated since the panel opened: "Desfazer" would put back the
+    // prices kept before the majoration over the price typed here.
+    if (ctx_.majoration() > 0) {
+        kit::ui::prompts().information(kOrcamentoMajorado);
+        return;
+    }
     const QString material = this->material();
     const UnitPriceChange change(*ctx_.db, ctx_.user);
     // The price typed stays on the panel after a change: "Confirma" asks

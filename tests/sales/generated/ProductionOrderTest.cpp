@@ -192,12 +192,13 @@ TEST_F(ProductionOrderTest, AnItemAlreadyInProductionIsNeverSentAgain)
     EXPECT_EQ(productionItems(second), (QStringList{"3", "4"}));
 }
 
-// An order typed and saved on the form ("Novo", two items, "&Gravar", then
-// "&Alterar", "Pedido", "&Gravar") is shown with its items under the keys
-// they were stored with, so its production order names them and marks them
-// "G". "Novo" leaves the order loaded before: its "Gerar Ordem de Produção"
-// goes with it. Items that name no item of the order (a copy older than its
-// last save) give no production order.
+// A budget derived from the loaded order 50, saved, then "&Alterar",
+// "Pedido", "&Gravar": the form shows the new order with its items under
+// the keys they were stored with (not 50's), so "Gerar Ordem de Produção",
+// still offered from 50's load, names them and marks them "G". Items that
+// name no item of the order (a copy older than its last save) give no
+// production order. "Novo" leaves the order loaded before, and its "Gerar
+// Ordem de Produção" goes with it.
 TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStoredItems)
 {
     switches({30}, {61});
@@ -206,17 +207,15 @@ TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStore
     TF_Vendas& f = loadedOrder("2");
     QAction* generate = f.item(QStringLiteral("GerarRomaneiodeEntrega1"));
     ASSERT_TRUE(generate->isEnabled());
-    startNew();
-    EXPECT_FALSE(generate->isEnabled());
-    include(salesformtest::kGranito);
-    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
-    f.BitBtn13Click();
-    include(salesformtest::kCuba);
-    measure(QStringLiteral("COZINHA"), 1);
-    f.BitBtn13Click();
-    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
-    f.ui->BitBtn2->click();
+    const auto gravar = [&] {
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    };
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    gravar();
     const int code = f.ui->Edit1->text().toInt();
     ASSERT_GT(code, 0);
     ASSERT_NE(code, 50);
@@ -234,7 +233,7 @@ TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStore
         std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         return keys;
     };
-    ASSERT_EQ(storedKeys().size(), 2);
+    ASSERT_EQ(storedKeys().size(), 5);
     EXPECT_EQ(formKeys(), storedKeys());
 
     f.BitBtn4Click();
@@ -242,21 +241,22 @@ TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStore
     f.ui->RadioButton3->click();
     TF_Vendas::choose(f.ui->ComboBox3, QStringLiteral("BOLETO"));
     planOf(f)->Button3Click();
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
-    f.ui->BitBtn2->click();
+    gravar();
     ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
     const QStringList keys = storedKeys();
-    ASSERT_EQ(keys.size(), 2);
+    ASSERT_EQ(keys.size(), 5);
     EXPECT_EQ(formKeys(), keys);
 
     // The order just saved makes its production order of the stored items.
-    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generate->isEnabled());
+    generate->trigger();
     ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
     BitBtn29Click(f);
-    ASSERT_TRUE(generateProductionOrder(f));
+    f.ui->BitBtn2->click();
     const int header = scalar("select CODIGO from MOVENTREGA where N_VENDA = :c", c).toInt();
+    ASSERT_GT(header, 0);
     EXPECT_EQ(productionItems(header), keys);
-    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c and OS = 'G'", c), 2);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c and OS = 'G'", c), 5);
 
     // A copy naming items the order no longer has: refused, nothing written.
     consult(QStringLiteral("50"));
@@ -268,6 +268,14 @@ TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStore
     EXPECT_FALSE(generateProductionOrder(f));
     EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 50"), 0);
     EXPECT_TRUE(orderMarks().isEmpty());
+
+    // "Novo": another document, no production order offered.
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    consult(QStringLiteral("50"));
+    ASSERT_TRUE(generate->isEnabled());
+    startNew();
+    EXPECT_FALSE(generate->isEnabled());
 }
 
 // The kitchen of order 50 in production order 1; the order returned to

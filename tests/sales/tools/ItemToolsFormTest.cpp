@@ -363,7 +363,22 @@ TEST_F(ItemToolsFormTest, TheLineDiscountAndTheMajorationExcludeEachOtherAtTheCo
              m.BitBtn22Click();
              EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toInt(), kGranito);
          }},
+        {"unit price of the material",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             ASSERT_TRUE(m.isVisible());
+             majorate(t);
+             m.ui->CheckBox57->click();
+             m.ui->RealEdit70->setText(QStringLiteral("50"));
+             prompts->expectInformation(sales::kOrcamentoMajorado);
+             m.ui->Button5->click();
+         }},
     };
+    // The unit price is changed by a master, with its switch.
+    switches({}, {64});
+    ctx.master = true;
     for (const auto& r : roads) {
         SCOPED_TRACE(r.name);
         form.reset();
