@@ -155,6 +155,7 @@ create table MOVENTREGA1 (
     QTDE_M2_E          double precision,
     COD_ITEM           integer,
     ITEM_SERV          integer,
+    ITEM_OS            integer,
     LIB                varchar(1),
     DT_CONCLUSAO       timestamp,
     PARCIAL            varchar(1),

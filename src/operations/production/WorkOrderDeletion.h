@@ -22,8 +22,9 @@ inline const QString kOsComEntrega =
 inline const QString kEntregaJaEntregue =
     QStringLiteral("Esta ordem de entrega já foi entregue; estorne antes a data da entrega.");
 
-// A delivery order of an item split into rows of the same product and room:
-// what it delivered cannot be given back to the row it came from.
+// A delivery order saved before its lines kept the O.S. item they raised, of
+// an item split into rows of the same product and room: what it delivered
+// cannot be given back to the row it came from.
 inline const QString kEntregaDeItemDesdobrado = QStringLiteral(
     "Não é possível saber a qual item desdobrado da O.S. devolver o que esta ordem de entrega "
     "entregou; a ordem de entrega não foi excluída.");

@@ -74,12 +74,13 @@ std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int 
         bool rawMaterial = false;
         QVariant product, room;
         CarriedAmounts amounts;
+        QVariant raised;  // the O.S. item the line raised (null on lines saved before it was kept)
     };
     QVector<Carried> lines;
     {
         // 99999 marks an installation line made on the editor: no sold item.
         Query q(tr, QStringLiteral("select COD_ENT, TIPO_ITEM, COD_PRODUTO, AMBIENTE, QTDE_E, QTDE_M2_E, "
-                                   "COMPRIMENTO_E, LARGURA_E from MOVENTREGA1 where N_VENDAS = :c "
+                                   "COMPRIMENTO_E, LARGURA_E, ITEM_OS from MOVENTREGA1 where N_VENDAS = :c "
                                    "and COD_ENT is not null and COD_ENT <> 0 and COD_ENT <> 99999 order by I_VENDAS"));
         q.bind(QStringLiteral("c"), codigo);
         for (q.open(); !q.eof(); q.next())
@@ -89,30 +90,39 @@ std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int 
                 q.value(QStringLiteral("COD_PRODUTO")),
                 q.value(QStringLiteral("AMBIENTE")),
                 {q.field(QStringLiteral("QTDE_E")).asDouble(), q.field(QStringLiteral("QTDE_M2_E")).asDouble(),
-                 q.field(QStringLiteral("COMPRIMENTO_E")).asDouble(), q.field(QStringLiteral("LARGURA_E")).asDouble()}};
+                 q.field(QStringLiteral("COMPRIMENTO_E")).asDouble(), q.field(QStringLiteral("LARGURA_E")).asDouble()},
+                q.value(QStringLiteral("ITEM_OS"))};
     }
-    // The O.S. item of the same sold item that has deliveries; the one of the
-    // same product and room first, where a sold item went into several. A
-    // delivery line keeps only the sold item, so where two O.S. items of it
-    // stand equally (a split row) the one it delivered cannot be told: the
-    // whole give-back is refused rather than given to a guess.
-    Query source(tr, QStringLiteral("select s.I_VENDAS, s.N_VENDAS, s.QTDE, s.QTDE_M2, "
-                                    "case when s.COD_PRODUTO is not distinct from cast(:p as varchar(10)) "
-                                    "and s.AMBIENTE is not distinct from cast(:a as varchar(50)) then 0 else 1 end "
-                                    "as TIER from MOVENTREGA1 s "
-                                    "join MOVENTREGA o on o.CODIGO = s.N_VENDAS "
-                                    "where o.N_VENDA = :n and o.TIPO = '1' and o.TIPO_V is distinct from '1' "
-                                    "and s.COD_ITEM = :sold and s.LIQUIDACAO is not null order by 5, 1"));
+    // The O.S. item the line raised, of a service order of the sale.
+    Query raised(tr, QStringLiteral("select s.I_VENDAS, s.N_VENDAS, s.QTDE, s.QTDE_M2, 0 as TIER from MOVENTREGA1 s "
+                                    "join MOVENTREGA o on o.CODIGO = s.N_VENDAS where s.I_VENDAS = :k "
+                                    "and o.N_VENDA = :n and o.TIPO = '1' and o.TIPO_V is distinct from '1'"));
+    // A line saved before it kept that item: the O.S. item of the same sold
+    // item that has deliveries; the one of the same product and room first,
+    // where a sold item went into several. Where two of them stand equally
+    // (a split row) the one it delivered cannot be told: the whole give-back
+    // is refused rather than given to a guess.
+    Query guessed(tr, QStringLiteral("select s.I_VENDAS, s.N_VENDAS, s.QTDE, s.QTDE_M2, "
+                                     "case when s.COD_PRODUTO is not distinct from cast(:p as varchar(10)) "
+                                     "and s.AMBIENTE is not distinct from cast(:a as varchar(50)) then 0 else 1 end "
+                                     "as TIER from MOVENTREGA1 s "
+                                     "join MOVENTREGA o on o.CODIGO = s.N_VENDAS "
+                                     "where o.N_VENDA = :n and o.TIPO = '1' and o.TIPO_V is distinct from '1' "
+                                     "and s.COD_ITEM = :sold and s.LIQUIDACAO is not null order by 5, 1"));
     struct Source {
         int key = 0, os = 0;
         double ordered = 0;
     };
     QVector<std::pair<Carried, Source>> moves;
     for (const Carried& c : lines) {
-        source.bind(QStringLiteral("n"), order)
-            .bind(QStringLiteral("sold"), c.soldItem)
-            .bind(QStringLiteral("p"), c.product)
-            .bind(QStringLiteral("a"), c.room);
+        Query& source = c.raised.isNull() ? guessed : raised;
+        if (c.raised.isNull())
+            source.bind(QStringLiteral("n"), order)
+                .bind(QStringLiteral("sold"), c.soldItem)
+                .bind(QStringLiteral("p"), c.product)
+                .bind(QStringLiteral("a"), c.room);
+        else
+            source.bind(QStringLiteral("n"), order).bind(QStringLiteral("k"), c.raised);
         source.open();
         if (source.eof()) {
             source.close();

@@ -31,11 +31,13 @@ bool moveItemDelivery(kit::db::Transaction& tr, int os, int itemKey, bool rawMat
                       const CarriedAmounts& carried, CarriedWay way);
 
 // A delivery order `codigo` about to be deleted gives back, on the items of
-// the service orders of its sale `order`, what it delivered of each (its
-// items find theirs through the sold item they both come from). The service
+// the service orders of its sale `order`, what it delivered of each (each
+// line keeps the O.S. item it raised, ITEM_OS; a line saved before that
+// finds its item through the sold item they both come from). The service
 // orders are held first, as their delivery-order save holds them. Returns
-// the items given back, or nothing (and nothing written) when a line's item
-// cannot be told from another of the same sold item, product and room.
+// the items given back, or nothing (and nothing written) when such an older
+// line's item cannot be told from another of the same sold item, product and
+// room.
 std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int order);
 
 }  // namespace operations::serviceorders

@@ -374,7 +374,10 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         moveOsStock(tr, result.codigo, in.stockWithLoss, sales::StockDirection::GiveBack);
     writeHeaderBoxes(tr, result.codigo, in);
 
-    const QString common = kDocumentColumns + QStringLiteral(", LIQUIDACAO");
+    // A delivery order's line keeps the O.S. item it raised (ITEM_OS): its
+    // deletion gives back to that row, though split rows share the sold
+    // item, product and room.
+    const QString common = kDocumentColumns + QStringLiteral(", LIQUIDACAO, ITEM_OS");
     Query insert(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, ") + common + QStringLiteral(", ") +
                          kItemColumns + QStringLiteral(") values (:I_VENDAS, :N_VENDAS, ") + paramsOf(common) +
                          QStringLiteral(", ") + paramsOf(kItemColumns) + QStringLiteral(")"));
@@ -393,7 +396,8 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
                 .bind(QStringLiteral("DATA"), orNull(headerDate))
                 .bind(QStringLiteral("VENDEDOR"), in.vendedor.left(30))
                 .bind(QStringLiteral("CODCLI"), in.codcli.left(10))
-                .bind(QStringLiteral("LIQUIDACAO"), marked ? QVariant(QStringLiteral("E")) : QVariant());
+                .bind(QStringLiteral("LIQUIDACAO"), marked ? QVariant(QStringLiteral("E")) : QVariant())
+                .bind(QStringLiteral("ITEM_OS"), newDocument ? r.value(QStringLiteral("ITEM_IND")) : QVariant());
             if (newDocument)
                 q->bind(QStringLiteral("COD_ITEM"), QVariant())
                     .bind(QStringLiteral("COD_ENT"), r.value(QStringLiteral("ITEM_SERV")));

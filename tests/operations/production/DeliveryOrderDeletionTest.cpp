@@ -189,35 +189,52 @@ TEST_F(DeliveryOrderDeletionTest, ADeliveredOrderIsNotDeletedAndGivesNothingBack
     }
 }
 
-// A delivery line keeps only the sold item: where the O.S. split it into two
-// rows of the same product and room, both delivered, the row a delivery
-// order raised cannot be told and nothing is given to a guess; where only
-// one of them was delivered it is that one's.
-TEST_F(DeliveryOrderDeletionTest, ASplitRowIsNotGivenBackByAGuess)
+// An O.S. item split into two rows of the same sold item, product and room,
+// both delivered: a delivery order deleted gives back to the row it raised,
+// which its lines keep. Lines saved before they kept it name only the sold
+// item: there the row cannot be told and nothing is given to a guess, unless
+// only one of the rows was delivered.
+TEST_F(DeliveryOrderDeletionTest, ASplitRowGetsBackWhatItsOwnDeliveryOrderCarried)
 {
     storeItem(603, 40, "2", 2, {{"COD_ITEM", 79}});
     storeItem(604, 40, "2", 2, {{"COD_ITEM", 79}});
     const QStringList before = items();
-    const int whole = deliver({{604, {{"QTDE_E", 2}}}});
-    const QStringList onlyOne = items();
-    ASSERT_TRUE(onlyOne.contains("604 E 2 0 0 0"));
-    const int part = deliver({{603, {{"QTDE_E", 1}}}});
-    const QStringList both = items();
-    ASSERT_TRUE(both.contains("603 P 1 0 0 0"));
-
-    for (const int d : {whole, part}) {
-        prompts->expectConfirm(kConfirma, true).expectInformation(kEntregaDeItemDesdobrado);
-        EXPECT_EQ(WorkOrderDeletion(ctx).remove(d), WorkOrderDeletionResult::NotDeleted);
-        EXPECT_EQ(items(), both);
-        EXPECT_EQ(count("MOVENTREGA", QStringLiteral("where CODIGO = %1").arg(d)), 1);
+    for (const bool savedBefore : {false, true}) {
+        SCOPED_TRACE(savedBefore ? "lines saved before they kept the row" : "lines keeping the row");
+        exec("delete from MOVENTREGA1 where N_VENDAS <> 40");
+        exec("delete from MOVENTREGA where TIPO = '2'");
+        exec("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 0 where I_VENDAS in (603, 604)");
+        ASSERT_EQ(items(), before);
+        const int whole = deliver({{604, {{"QTDE_E", 2}}}});
+        const QStringList onlyOne = items();
+        ASSERT_TRUE(onlyOne.contains("604 E 2 0 0 0"));
+        const int part = deliver({{603, {{"QTDE_E", 1}}}});
+        const QStringList both = items();
+        ASSERT_TRUE(both.contains("603 P 1 0 0 0"));
+        if (!savedBefore) {
+            EXPECT_EQ(remove(whole), WorkOrderDeletionResult::Deleted);
+            QStringList left = both;
+            left.replace(left.indexOf("604 E 2 0 0 0"), "604 - 0 0 0 0");
+            EXPECT_EQ(items(), left);
+            EXPECT_EQ(remove(part), WorkOrderDeletionResult::Deleted);
+            EXPECT_EQ(items(), before);
+            continue;
+        }
+        exec("update MOVENTREGA1 set ITEM_OS = null where N_VENDAS <> 40");
+        for (const int d : {whole, part}) {
+            prompts->expectConfirm(kConfirma, true).expectInformation(kEntregaDeItemDesdobrado);
+            EXPECT_EQ(WorkOrderDeletion(ctx).remove(d), WorkOrderDeletionResult::NotDeleted);
+            EXPECT_EQ(items(), both);
+            EXPECT_EQ(count("MOVENTREGA", QStringLiteral("where CODIGO = %1").arg(d)), 1);
+        }
+        // With the partial delivery's row open again, the whole one is 604's.
+        exec("delete from MOVENTREGA1 where N_VENDAS = :d", {{"d", part}});
+        exec("delete from MOVENTREGA where CODIGO = :d", {{"d", part}});
+        exec("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 0 where I_VENDAS = 603");
+        ASSERT_EQ(items(), onlyOne);
+        EXPECT_EQ(remove(whole), WorkOrderDeletionResult::Deleted);
+        EXPECT_EQ(items(), before);
     }
-    // With the partial delivery's row open again, the whole one is 604's.
-    exec("delete from MOVENTREGA1 where N_VENDAS = :d", {{"d", part}});
-    exec("delete from MOVENTREGA where CODIGO = :d", {{"d", part}});
-    exec("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 0 where I_VENDAS = 603");
-    ASSERT_EQ(items(), onlyOne);
-    EXPECT_EQ(remove(whole), WorkOrderDeletionResult::Deleted);
-    EXPECT_EQ(items(), before);
 }
 
 // A delivery order deleted by another seat while the question is on screen
