@@ -396,7 +396,10 @@ void TF_Vendas_rm::clearScratch()
 void TF_Vendas_rm::reopenItems(const QString& orderBy)
 {
     tMovitemp.close();
-    tMovitemp.setSql(QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by ") + orderBy);
+    // While the delivery list is shown it lists only what may be delivered.
+    tMovitemp.setSql(ui->Panel18->isHidden()
+                         ? QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by ") + orderBy
+                         : deliveryPanelSql());
     tMovitemp.bind(QStringLiteral("usuario"), user());
     sales::ScratchTables::writable(tMovitemp, sales::ScratchTable::Items);
     tMovitemp.open();

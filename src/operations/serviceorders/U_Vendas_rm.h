@@ -150,6 +150,8 @@ private:
     void buildMenu();
     void connectAll();
     void openLists();
+    // The user's scratch rows read again: every one, or, while the delivery
+    // list is shown, the rows it offers.
     void reopenItems(const QString& orderBy = QStringLiteral("AMBIENTE, COD2"));
     void clearScratch();
     void clearItemBoxes();
