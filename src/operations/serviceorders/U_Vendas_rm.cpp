@@ -479,6 +479,7 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->Panel8->hide();
     // A search that chose nothing leaves the editor empty.
     holdGenerations(false);
+    holdPrints(false);
     header_.reset();
     loadedVersion_ = {};
     if (codigo) {
@@ -660,6 +661,13 @@ void TF_Vendas_rm::resultProvisionalAgain()
     ui->RadioButton3->setChecked(true);
 }
 
+void TF_Vendas_rm::holdPrints(bool held)
+{
+    for (const char* name :
+         {"ImprimirEtiquetas1", "menPopupImpEtiqLogo", "menPopupImpEtiqSemLogo", "FormularioparaMedio1"})
+        item(QString::fromLatin1(name))->setEnabled(!held);
+}
+
 void TF_Vendas_rm::BitBtn7Click()
 {
     // An installation order cancelled leaves its order's result provisional.
@@ -696,6 +704,7 @@ void TF_Vendas_rm::emptyForm()
     itemEdit_.end();
     document_.end();
     holdGenerations(false);
+    holdPrints(false);
     state.OSModo.clear();
     state.ItemModo.clear();
     state.InstalacaoModo.clear();
