@@ -556,17 +556,11 @@ void TF_Vendas_rm::offerStatusButtons(bool deliveryList)
         ui->BitBtn21->setEnabled(false);
         return;
     }
-    const bool libera = header_->conferred(), autoriza = header_->authorised();
-    if (header_->libera.isEmpty() && header_->autoriza.isEmpty()) {
-        ui->BitBtn20->setEnabled(true);
-        ui->BitBtn21->setEnabled(false);
-    } else if (libera && header_->autoriza.isEmpty()) {
-        ui->BitBtn20->setEnabled(false);
-        ui->BitBtn21->setEnabled(true);
-    } else if (libera && autoriza) {
-        ui->BitBtn20->setEnabled(false);
-        ui->BitBtn21->setEnabled(false);
-    }
+    // Any other status (conferred and authorised, or one no step of the
+    // chain leads to) offers neither, so no button of the O.S. before stays.
+    const bool libera = header_->conferred();
+    ui->BitBtn20->setEnabled(header_->libera.isEmpty() && header_->autoriza.isEmpty());
+    ui->BitBtn21->setEnabled(libera && header_->autoriza.isEmpty());
 }
 
 void TF_Vendas_rm::refreshHeader()

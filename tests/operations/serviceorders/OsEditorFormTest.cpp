@@ -887,6 +887,16 @@ TEST_F(OsEditorForm, TheConferenceButtonsFollowTheStatusChain)
     consult(40);
     EXPECT_FALSE(form->ui->BitBtn20->isEnabled());
     EXPECT_FALSE(form->ui->BitBtn21->isEnabled());
+
+    // An O.S. stored authorised without a conference offers neither step,
+    // whatever the O.S. shown before offered.
+    storeOs(42, 1534, 1, {{"AUTORIZA", "1"}});
+    storeOs(43, 1535, 1);
+    consult(43);
+    ASSERT_TRUE(form->ui->BitBtn20->isEnabled());
+    consult(42);
+    EXPECT_FALSE(form->ui->BitBtn20->isEnabled());
+    EXPECT_FALSE(form->ui->BitBtn21->isEnabled());
 }
 
 }  // namespace
