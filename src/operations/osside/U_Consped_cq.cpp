@@ -130,7 +130,11 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
          serviceorders::osColumn("N_VENDAS", "NUMERO", 60), serviceorders::osColumn("DATA", "DATA", 80, date),
          serviceorders::osColumn("N_FABRICANTE", "N_FABRICANTE", 90),
          serviceorders::osColumn("VENDEDOR", "VENDEDOR", 120)});
-    itemModel_.setEditableColumns({0, 1, 2, kQualityVerdictColumn, 10},
+    // The inspector writes the verdict and the comment. The partial mark,
+    // the delivery state and the product code are shown only: delivery
+    // orders, production and the O.S. editor keep them in step with the
+    // delivered quantities and the stock an authorised O.S. holds.
+    itemModel_.setEditableColumns({kQualityVerdictColumn, 10},
                                   [this](int row, int column, const QString& t) { return writeItem(row, column, t); });
     ui->DBGrid2->setDataSetModel(&itemModel_);
     ui->DBGrid2->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -127,7 +127,7 @@ int rereadInspectedItems(kit::db::Transaction& tr, int codigo, int user)
         QStringLiteral("update X_MOVITEMP x set "
                        "MARCA = (select m.MARCA from MOVENTREGA1 m where m.I_VENDAS = x.ITEM_IND), "
                        "COD_PRODUTO = (select m.COD_PRODUTO from MOVENTREGA1 m where m.I_VENDAS = x.ITEM_IND), "
-                       "TIPO_ITEM = (select case when m.LIQUIDACAO is null and x.TIPO_ITEM = 'X' then 'X' "
+                       "TIPO_ITEM = (select case when x.TIPO_ITEM = 'X' and m.LIQUIDACAO is distinct from 'E' then 'X' "
                        "else m.LIQUIDACAO end from MOVENTREGA1 m where m.I_VENDAS = x.ITEM_IND) "
                        "where x.USUARIO = :u and exists (select 1 from MOVENTREGA1 m "
                        "where m.I_VENDAS = x.ITEM_IND and m.N_VENDAS = :c)"),

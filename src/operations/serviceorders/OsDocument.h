@@ -48,11 +48,13 @@ std::optional<OsHeader> readOsHeader(kit::db::Transaction& tr, int codigo);
 int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user, bool orderedMeasures = false);
 
 // After the quality-control screen, which writes straight into the stored
-// items of O.S. `codigo`: the verdict (MARCA), a corrected product code and
-// the delivery state the inspector set are read back into the user's scratch
-// rows of those items, so "Gravar" of an alteration keeps them. A row marked
-// for the delivery order being prepared keeps its mark while its item is
-// still open. Returns how many rows were read again.
+// items of O.S. `codigo`: the verdict (MARCA) the inspector set, with the
+// product code and delivery state the items hold now, is read back into the
+// user's scratch rows of those items, so "Gravar" of an alteration keeps
+// them. A row marked
+// for the delivery order being prepared (an open item, or one partly
+// delivered) keeps its mark and its amount unless its item is now delivered
+// in full. Returns how many rows were read again.
 int rereadInspectedItems(kit::db::Transaction& tr, int codigo, int user);
 
 }  // namespace operations::serviceorders

@@ -56,11 +56,12 @@ QStringList planParts(bool delivery)
 // Every item, whatever its state, in the columns a new order copies from
 // the rows; what a delivery records on an item (its delivered measures and
 // state, written by this seat's "Corrigir" too) is checked by the save
-// itself against what is still to deliver.
+// itself against what is still to deliver, and the inspector's verdict,
+// written meanwhile from the quality window, is no change of the O.S.
 QStringList copiedParts()
 {
     QStringList columns = split(osSavedItemColumns());
-    for (const char* c : {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO_E", "LARGURA_E"})
+    for (const char* c : {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO_E", "LARGURA_E", "MARCA"})
         columns.removeAll(QString::fromLatin1(c));
     return {items(columns)};
 }

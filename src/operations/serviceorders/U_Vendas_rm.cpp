@@ -396,7 +396,10 @@ void TF_Vendas_rm::clearScratch()
 void TF_Vendas_rm::reopenItems(const QString& orderBy)
 {
     tMovitemp.close();
-    tMovitemp.setSql(QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by ") + orderBy);
+    // While the delivery list is shown it lists only what may be delivered.
+    tMovitemp.setSql(ui->Panel18->isHidden()
+                         ? QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by ") + orderBy
+                         : deliveryPanelSql());
     tMovitemp.bind(QStringLiteral("usuario"), user());
     sales::ScratchTables::writable(tMovitemp, sales::ScratchTable::Items);
     tMovitemp.open();
@@ -476,6 +479,7 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     ui->Panel8->hide();
     // A search that chose nothing leaves the editor empty.
     holdGenerations(false);
+    holdPrints(false);
     header_.reset();
     loadedVersion_ = {};
     if (codigo) {
@@ -552,17 +556,11 @@ void TF_Vendas_rm::offerStatusButtons(bool deliveryList)
         ui->BitBtn21->setEnabled(false);
         return;
     }
-    const bool libera = header_->conferred(), autoriza = header_->authorised();
-    if (header_->libera.isEmpty() && header_->autoriza.isEmpty()) {
-        ui->BitBtn20->setEnabled(true);
-        ui->BitBtn21->setEnabled(false);
-    } else if (libera && header_->autoriza.isEmpty()) {
-        ui->BitBtn20->setEnabled(false);
-        ui->BitBtn21->setEnabled(true);
-    } else if (libera && autoriza) {
-        ui->BitBtn20->setEnabled(false);
-        ui->BitBtn21->setEnabled(false);
-    }
+    // Any other status (conferred and authorised, or one no step of the
+    // chain leads to) offers neither, so no button of the O.S. before stays.
+    const bool libera = header_->conferred();
+    ui->BitBtn20->setEnabled(header_->libera.isEmpty() && header_->autoriza.isEmpty());
+    ui->BitBtn21->setEnabled(libera && header_->autoriza.isEmpty());
 }
 
 void TF_Vendas_rm::refreshHeader()
@@ -657,6 +655,13 @@ void TF_Vendas_rm::resultProvisionalAgain()
     ui->RadioButton3->setChecked(true);
 }
 
+void TF_Vendas_rm::holdPrints(bool held)
+{
+    for (const char* name :
+         {"ImprimirEtiquetas1", "menPopupImpEtiqLogo", "menPopupImpEtiqSemLogo", "FormularioparaMedio1"})
+        item(QString::fromLatin1(name))->setEnabled(!held);
+}
+
 void TF_Vendas_rm::BitBtn7Click()
 {
     // An installation order cancelled leaves its order's result provisional.
@@ -693,6 +698,7 @@ void TF_Vendas_rm::emptyForm()
     itemEdit_.end();
     document_.end();
     holdGenerations(false);
+    holdPrints(false);
     state.OSModo.clear();
     state.ItemModo.clear();
     state.InstalacaoModo.clear();

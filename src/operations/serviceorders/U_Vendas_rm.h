@@ -150,6 +150,8 @@ private:
     void buildMenu();
     void connectAll();
     void openLists();
+    // The user's scratch rows read again: every one, or, while the delivery
+    // list is shown, the rows it offers.
     void reopenItems(const QString& orderBy = QStringLiteral("AMBIENTE, COD2"));
     void clearScratch();
     void clearItemBoxes();
@@ -169,6 +171,10 @@ private:
     // "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows
     // as the O.S.: they wait while an alteration or a new document is open.
     void holdGenerations(bool held);
+    // The pop-up's prints of the O.S. (labels, the measuring form) read the
+    // scratch rows as the O.S.: they wait while those are an installation
+    // order being prepared.
+    void holdPrints(bool held);
     // Registers the panels, ticks and print choices with the document scope.
     void registerDocumentParts();
     // The result choice the installation preparation cleared comes back to

@@ -649,8 +649,9 @@ void TF_Vendas_rm::GerarOrdemdeEntrega1Click()
         ui->BitBtn7->setEnabled(true);
         ui->BitBtn2->setEnabled(true);
         // "Gravar" makes the delivery order of the model chosen now: "Mod. B"
-        // carries every open row whole, "Mod. C" the rows marked.
-        document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12});
+        // carries every open row whole, "Mod. C" the rows marked. "Projeto",
+        // whose window ends the editor, waits with them.
+        document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12, ui->BitBtn8});
     }
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
@@ -750,7 +751,10 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     ui->DBGrid1->setEnabled(false);
     ui->BitBtn7->setEnabled(true);
     ui->BitBtn2->setEnabled(true);
-    document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12});
+    // The scratch rows are no longer the O.S.: its prints wait, and so does
+    // "Projeto", whose window ends the editor.
+    holdPrints(true);
+    document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12, ui->BitBtn8, ui->BitBtn6});
 }
 
 }  // namespace operations::serviceorders

@@ -84,6 +84,37 @@ TEST_F(OsSideForms, QualityVerdictsWrittenWhenTheItemIsLeft)
     EXPECT_EQ(scalar("select MARCA from MOVENTREGA1 where I_VENDAS = 502").toString(), kNaoAprovado);
 }
 
+// The inspector writes the verdict and the comment only: the partial mark,
+// the delivery state and the product code of an item belong to production,
+// the delivery orders and the O.S. editor (an "E" typed would deliver
+// nothing yet refuse every later alteration; a code typed would give back
+// the stock of another product). Typed or emptied, they stay as stored.
+TEST_F(OsSideForms, TheQualityGridWritesOnlyTheVerdictAndTheComment)
+{
+    TF_Consped_cq cq(nullptr, ctx);
+    cq.show();
+    ASSERT_TRUE(cq.search().list().locate(QStringLiteral("CODIGO"), 40));
+    auto& items = cq.search().items();
+    ASSERT_TRUE(items.locate(QStringLiteral("I_VENDAS"), 501));
+    const int row = items.recNo();
+    auto& model = cq.itemModel();
+    const struct {
+        int column;
+        const char* typed;
+    } cases[] = {{0, "P"}, {0, ""}, {1, "E"}, {1, ""}, {2, "X1"}, {2, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " '" + c.typed + "'");
+        EXPECT_FALSE(model.flags(model.index(row, c.column)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(model.setData(model.index(row, c.column), QString::fromUtf8(c.typed)));
+    }
+    ASSERT_TRUE(model.setData(model.index(row, 10), QStringLiteral("RISCO NA BORDA")));
+    items.moveTo(row == 0 ? 1 : 0);
+    EXPECT_EQ(scalar("select coalesce(PARCIAL, '<null>') || '|' || coalesce(LIQUIDACAO, '<null>') || '|' || "
+                     "COD_PRODUTO || '|' || QUALICOME from MOVENTREGA1 where I_VENDAS = 501")
+                  .toString(),
+              QStringLiteral("<null>|<null>|10|RISCO NA BORDA"));
+}
+
 // A verdict being typed when a half-typed period is left is written before
 // the period is told and the list closed.
 TEST_F(OsSideForms, AVerdictTypedIsWrittenBeforeAHalfTypedPeriodClosesTheList)

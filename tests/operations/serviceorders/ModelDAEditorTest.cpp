@@ -601,6 +601,58 @@ TEST_F(BCInstallation, TheDefinitiveResultBelongsToTheOrderOfTheInstallation)
     }
 }
 
+// While a delivery or installation order is prepared from the O.S., "Projeto"
+// (whose window closes the editor on its way out) waits, and so, while the
+// scratch rows are the installation order's items, do the prints of the
+// O.S.: "Cancelar" gives them back with the O.S. loaded again.
+TEST_F(BCInstallation, WhatEndsOrPrintsTheOsWaitsWhileAnOrderIsPrepared)
+{
+    storeItem(502, 40, "2", 1, {{"ITEM_SERV", 1}, {"DESCRICAO", "CUBA"}});
+    TF_Vendas_rm form(nullptr, ctx);
+    form.show();
+    const auto consult = [&] {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+            auto& s = static_cast<TF_Consped_rm&>(d);
+            ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+            s.ui->BitBtn1->click();
+        });
+        form.BitBtn5Click();
+    };
+    const QStringList prints{"ImprimirEtiquetas1", "menPopupImpEtiqLogo", "menPopupImpEtiqSemLogo",
+                             "FormularioparaMedio1"};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        bool printsHeld;
+    } cases[] = {
+        {"delivery order", [&] { form.GerarOrdemdeEntrega1Click(); }, false},
+        {"installation order",
+         [&] {
+             prompts->expectConfirm(kConfirmaInstalacao, true);
+             form.GerarOrdemdeInstalao1Click();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        consult();
+        ASSERT_TRUE(form.ui->BitBtn8->isEnabled());
+        c.prepare();
+        ASSERT_EQ(form.state.OSModo, QStringLiteral("1"));
+        EXPECT_FALSE(form.ui->BitBtn8->isEnabled());
+        EXPECT_NE(form.ui->BitBtn6->isEnabled(), c.printsHeld);
+        for (const QString& name : prints)
+            EXPECT_NE(form.item(name)->isEnabled(), c.printsHeld) << qPrintable(name);
+        form.BitBtn7Click();
+        consult();
+        EXPECT_TRUE(form.ui->BitBtn8->isEnabled());
+        EXPECT_TRUE(form.ui->BitBtn6->isEnabled());
+        for (const QString& name : prints)
+            EXPECT_TRUE(form.item(name)->isEnabled()) << qPrintable(name);
+    }
+}
+
 // While the installation order is prepared the scratch rows are its items:
 // no delivery order is prepared from them until "Gravar" or "Cancelar".
 TEST_F(BCInstallation, NoDeliveryOrderWhileTheInstallationOrderIsPrepared)

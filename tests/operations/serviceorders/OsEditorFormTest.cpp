@@ -455,6 +455,41 @@ TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
 }
 
+// "Controle de Qualidade" opened while a "Mod. C" delivery order is marked
+// changes nothing of it: the mark on a partly delivered item and its amount
+// stay, the delivery list still lists only what may be delivered, and
+// "Gravar" delivers what was marked.
+TEST_F(OsEditorForm, QualityControlDuringADeliveryPreparationKeepsTheMarks)
+{
+    storeItem(503, 40, "3", 1, {{"DESCRICAO", "FURO"}});
+    operations::registerForms();
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    form->DBGrid6CellClick();
+    form->ui->RealEdit4->setValue(3);
+    form->BitBtn14Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    ASSERT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_cq"), [](QDialog& d) { d.reject(); });
+        form->ControledeQualidade1Click();
+    }
+    ASSERT_TRUE(form->ui->Panel18->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble(), 3);
+    form->BitBtn28Click();
+    form->BitBtn2Click();
+    const int codigo = form->ui->Edit1->text().toInt();
+    ASSERT_NE(codigo, 40);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where N_VENDAS = :c", {{"c", codigo}}).toDouble(), 3);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("E"));
+}
+
 // "OK" with nothing, or less than nothing, to deliver marks nothing: the
 // next "Gravar" makes no delivery order and the item stays undelivered.
 TEST_F(OsEditorForm, ADeliveryOfNothingIsRefused)
@@ -850,6 +885,16 @@ TEST_F(OsEditorForm, TheConferenceButtonsFollowTheStatusChain)
     form->BitBtn21Click();
     EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 41").toString(), QStringLiteral("1"));
     consult(40);
+    EXPECT_FALSE(form->ui->BitBtn20->isEnabled());
+    EXPECT_FALSE(form->ui->BitBtn21->isEnabled());
+
+    // An O.S. stored authorised without a conference offers neither step,
+    // whatever the O.S. shown before offered.
+    storeOs(42, 1534, 1, {{"AUTORIZA", "1"}});
+    storeOs(43, 1535, 1);
+    consult(43);
+    ASSERT_TRUE(form->ui->BitBtn20->isEnabled());
+    consult(42);
     EXPECT_FALSE(form->ui->BitBtn20->isEnabled());
     EXPECT_FALSE(form->ui->BitBtn21->isEnabled());
 }

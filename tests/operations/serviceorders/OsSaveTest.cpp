@@ -396,8 +396,8 @@ TEST_F(OsSaveTwoSeats, ADeliveryOrderCarriesNothingAnotherSeatDelivered)
 // Seat A loaded O.S. 40 to make a delivery or installation order; seat B
 // saved the O.S. meanwhile. An order from A's copy would carry an item the
 // O.S. no longer has, or has otherwise: refused, nothing written, A's rows
-// kept. What production or the inspector's comment wrote on the items, and
-// the status of the header, let it through.
+// kept. What production or the inspector wrote on the items, and the
+// status of the header, let it through.
 TEST_F(OsSaveTwoSeats, AnOrderFromACopyAnotherSeatChangedIsRefused)
 {
     struct Case {
@@ -419,6 +419,7 @@ TEST_F(OsSaveTwoSeats, AnOrderFromACopyAnotherSeatChangedIsRefused)
          "update MOVENTREGA1 set DT_CONCLUSAO = '2025-03-09', PARCIAL = 'C', QUALICOME = 'OK' where I_VENDAS = 502",
          false},
         {OsSaveMode::NewDelivery, true, "update MOVENTREGA set LIBERA = '1', PCP = 'PCP' where CODIGO = 40", false},
+        {OsSaveMode::NewInstallation, false, "update MOVENTREGA1 set MARCA = 'APROVADO' where I_VENDAS = 502", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seatB);
