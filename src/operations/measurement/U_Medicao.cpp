@@ -511,6 +511,8 @@ void AgendaForm::BitBtn4Click()
 {
     hold_.end();
     mode_.clear();
+    // What the entry typed ends with it, even where no booking is left to show.
+    given_ = {};
     EvDBGrid3D1->setEnabled(true);
     showBooking();
     setFieldsEnabled(false);
@@ -594,6 +596,7 @@ void AgendaForm::BitBtn5Click()
     }
     hold_.end();
     mode_.clear();
+    given_ = {};
     openBookings();
     // A booking moved to another day leaves this day's list: the list's
     // first booking is then the one current, and shown.

@@ -286,8 +286,12 @@ bool RegisterCore::command(int tag)
     case TagAltera:
         if (query_->isEmpty()) {
             // Nothing to change: a new row is started instead, as the
-            // data-aware edit of an empty list does.
+            // data-aware edit of an empty list does, and it starts as
+            // "Incluir" starts one.
             query_->append();
+            blankUnbound();
+            if (onAppend)
+                onAppend(*query_);
         } else {
             query_->edit();
         }

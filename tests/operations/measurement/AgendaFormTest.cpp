@@ -356,6 +356,37 @@ TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
     EXPECT_EQ(f.Edit13->text(), "");
 }
 
+// The day's only booking moved to another day by its own save, or a new
+// booking cancelled: what that entry typed ends with it, and the next new
+// booking starts without it.
+TEST_F(AgendaFormTest, WhatAnEntryTypedEndsWithItOnADayLeftEmpty)
+{
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "moved off the day" : "cancelled");
+        exec("delete from ORDMED");
+        if (moved)
+            book(1, day, 7, "ANA");
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        if (moved) {
+            f.BitBtn3Click();
+            f.Edit14->setText("1532");
+            f.MaskEdit2->setDate(day.addDays(3));
+            f.MaskEdit1->setDate(day);
+            f.BitBtn5Click();
+            ASSERT_EQ(f.editMode(), "");
+        } else {
+            f.BitBtn1Click();
+            f.Edit14->setText("1532");
+            f.BitBtn4Click();
+        }
+        EXPECT_EQ(f.Edit14->text(), "");
+        f.BitBtn1Click();
+        EXPECT_EQ(f.Edit14->text(), "");
+    }
+}
+
 // A booking moved to another day leaves the day's list: the booking then
 // current is the one shown, and "Excluir" deletes the booking shown.
 TEST_F(AgendaFormTest, AfterABookingIsMovedAwayTheBookingShownIsTheOneActedOn)

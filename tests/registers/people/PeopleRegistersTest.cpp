@@ -206,6 +206,44 @@ TEST_P(RenameTest, AlterarWithNoRowListedAddsARowAndNamesNoOrder)
                      .startsWith(QStringLiteral("Alteração")));
 }
 
+// The row "Alterar" starts on an empty list starts as "Incluir" starts one:
+// a mason gets the day of entry, and an architect deleted while shown
+// inactive leaves no inactive mark to the new one.
+TEST_F(PatternTest, ARowStartedByAlterarOnAnEmptyListStartsAsAnAddition)
+{
+    shell::PesqfunModo = QStringLiteral("1");
+    {
+        SCOPED_TRACE("mason");
+        registers::TF_Pedreiro f;
+        f.show();
+        forms->expect(QStringLiteral("TF_Pesqped"), chooseAndClose(0));
+        f.bt_pesquisaClick();
+        ASSERT_TRUE(f.bt_alterarClick());
+        f.query().setValue(QStringLiteral("NOME"), QStringLiteral("JOSE"));
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        EXPECT_TRUE(f.bt_gravaClick());
+        EXPECT_EQ(scalar(QStringLiteral("select cast(DTLAN as date) from PEDREIRO")).toDate(), QDate::currentDate());
+    }
+    {
+        SCOPED_TRACE("architect");
+        insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 1}, {"DESCRICAO", "ANA"}, {"INATIVO", "X"}});
+        registers::TF_Arquiteto f;
+        f.show();
+        forms->expect(QStringLiteral("TF_Pesqarq"), chooseAndClose(1));
+        f.bt_pesquisaClick();
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+        f.bt_excluirClick();
+        ASSERT_EQ(count(QStringLiteral("ARQUITETO")), 0);
+        forms->expect(QStringLiteral("TF_Pesqarq"), chooseAndClose(0));
+        f.bt_pesquisaClick();
+        ASSERT_TRUE(f.bt_alterarClick());
+        f.query().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("BIA"));
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        EXPECT_TRUE(f.bt_gravaClick());
+        EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO")).isNull());
+    }
+}
+
 // Another seat holds an order of the old name: the cascade cannot finish, so
 // neither the register's change nor any renamed row nor the history stays.
 TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
