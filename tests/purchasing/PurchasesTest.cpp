@@ -655,6 +655,47 @@ TEST_F(PurchasesTest, ThePurchaseDocumentPrintsTitleSupplierSummaryAndFooter)
     EXPECT_FALSE(texts.contains(QStringLiteral("MARMORARIA MODELO")));
 }
 
+// A settlement that adjusts the order to what was received changes its
+// items: back in the form, the items, totals and caption are those stored
+// now, and the print shows the settled order with its own figures.
+TEST_F(PurchasesTest, ThePrintAfterASettlementWithAdjustmentShowsTheAdjustedItems)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).ui->RadioButton3->click();  // "Pedido"
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_EQ(form.ui->RealEdit8->money(), kit::text::Money(1000));
+    forms->expect("TF_Entra", [&prompts](QDialog& d) {
+        auto& f = static_cast<TF_Entra&>(d);
+        f.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        f.ui->RealEdit1->setValue(8);  // 8 of the 10
+        f.BitBtn6Click();
+        f.ui->MaskEdit3->setDate(QDate(2024, 3, 6));
+        prompts->expectConfirm(purchasing::purchases::kConfirmaLiquidacao, true)
+            .expectConfirm(purchasing::purchases::kAjusteDiferenca, true);
+        f.BitBtn1Click();
+        d.accept();
+    });
+    form.BitBtn11Click();
+    EXPECT_EQ(form.ui->RealEdit8->money(), kit::text::Money(800));
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    form.ui->BitBtn19->click();
+    EXPECT_TRUE(texts.contains(QStringLiteral("PEDIDO LIQUIDADO - N. ") + QString::number(codigo)))
+        << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("800,00"))) << texts.join(u'\n').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("1.000,00"))) << texts.join(u'\n').toStdString();
+}
+
 class ReceiptTwoSeats : public PurchasesTest {};
 
 TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
