@@ -733,6 +733,42 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
 }
 
+// The invoice of a receipt open on two seats: "Lançar" shows what is stored
+// now, and "&Confirma" writes only the boxes changed here, so what another
+// seat stored in the other boxes stays; a box both seats changed refuses the
+// save, keeping the other seat's figures.
+TEST_F(ReceiptTwoSeats, InvoiceDataOfAnotherSeatSurvivesAnInvoiceEditOpenedBeforeIt)
+{
+    const int codigo = budget({{1, 10}}, true);
+    const auto stored = [&](const char* column) {
+        return scalar(QStringLiteral("select %1 from ENTRADA where CODIGO = :c").arg(QLatin1String(column)),
+                      {{"c", codigo}});
+    };
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra seatA(context(), codigo);
+    auto other = openAnother();
+    saveInvoice(
+        *other, codigo,
+        {{"NAT_OPER", QStringLiteral("COMPRA P/ REVENDA")}, {"CFOP", QStringLiteral("1102")}, {"VLNOTA", 8000}});
+    seatA.BitBtn3Click();
+    EXPECT_EQ(seatA.ui->edCFOP->text(), QStringLiteral("1102"));
+    seatA.ui->edPLACA->setText(QStringLiteral("ABC1234"));
+    seatA.BitBtn2Click();
+    EXPECT_EQ(stored("NAT_OPER").toString(), QStringLiteral("COMPRA P/ REVENDA"));
+    EXPECT_EQ(stored("CFOP").toString(), QStringLiteral("1102"));
+    EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 8000);
+    EXPECT_EQ(stored("PLACA").toString(), QStringLiteral("ABC1234"));
+
+    // Both change the invoice total: the second save is refused.
+    seatA.BitBtn3Click();
+    saveInvoice(*other, codigo, {{"VLNOTA", 9000}});
+    seatA.ui->edVLNOTA->setValue(7000);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+    seatA.BitBtn2Click();
+    EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 9000);
+    EXPECT_TRUE(seatA.ui->BitBtn2->isEnabled());
+}
+
 // A budget altered on one seat while another converts and receives it: the
 // alteration is refused, so the items keep what was received and are never
 // received twice.
