@@ -766,7 +766,16 @@ TEST_F(ReceiptTwoSeats, InvoiceDataOfAnotherSeatSurvivesAnInvoiceEditOpenedBefor
     prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
     seatA.BitBtn2Click();
     EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 9000);
+    EXPECT_DOUBLE_EQ(seatA.ui->edVLNOTA->value(), 7000);
     EXPECT_TRUE(seatA.ui->BitBtn2->isEnabled());
+    // "Lançar" again shows the other seat's figure, and a change over it saves.
+    ASSERT_TRUE(seatA.ui->BitBtn3->isEnabled());
+    seatA.BitBtn3Click();
+    EXPECT_DOUBLE_EQ(seatA.ui->edVLNOTA->value(), 9000);
+    seatA.ui->edVLNOTA->setValue(7000);
+    seatA.BitBtn2Click();
+    EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 7000);
+    EXPECT_EQ(stored("PLACA").toString(), QStringLiteral("ABC1234"));
 }
 
 // A budget altered on one seat while another converts and receives it: the

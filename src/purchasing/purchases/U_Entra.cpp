@@ -227,8 +227,11 @@ void TF_Entra::BitBtn2Click()
             asRead.insert(it.key(), invoiceStored_.value(it.key()));
         }
     if (!kit::ui::writeOrTell([&] { saveInvoice(ctx_.database(), invoice_.key().toInt(), values, asRead); },
-                              kErroGravacao))
+                              kErroGravacao)) {
+        // What was typed stays; "Lançar" reads the invoice as stored again.
+        ui->BitBtn3->setEnabled(true);
         return;
+    }
     invoice_.end();
     ui->BitBtn3->setEnabled(true);
     ui->BitBtn2->setEnabled(false);
