@@ -655,6 +655,47 @@ TEST_F(PurchasesTest, ThePurchaseDocumentPrintsTitleSupplierSummaryAndFooter)
     EXPECT_FALSE(texts.contains(QStringLiteral("MARMORARIA MODELO")));
 }
 
+// A settlement that adjusts the order to what was received changes its
+// items: back in the form, the items, totals and caption are those stored
+// now, and the print shows the settled order with its own figures.
+TEST_F(PurchasesTest, ThePrintAfterASettlementWithAdjustmentShowsTheAdjustedItems)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).ui->RadioButton3->click();  // "Pedido"
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_EQ(form.ui->RealEdit8->money(), kit::text::Money(1000));
+    forms->expect("TF_Entra", [&prompts](QDialog& d) {
+        auto& f = static_cast<TF_Entra&>(d);
+        f.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        f.ui->RealEdit1->setValue(8);  // 8 of the 10
+        f.BitBtn6Click();
+        f.ui->MaskEdit3->setDate(QDate(2024, 3, 6));
+        prompts->expectConfirm(purchasing::purchases::kConfirmaLiquidacao, true)
+            .expectConfirm(purchasing::purchases::kAjusteDiferenca, true);
+        f.BitBtn1Click();
+        d.accept();
+    });
+    form.BitBtn11Click();
+    EXPECT_EQ(form.ui->RealEdit8->money(), kit::text::Money(800));
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    form.ui->BitBtn19->click();
+    EXPECT_TRUE(texts.contains(QStringLiteral("PEDIDO LIQUIDADO - N. ") + QString::number(codigo)))
+        << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("800,00"))) << texts.join(u'\n').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("1.000,00"))) << texts.join(u'\n').toStdString();
+}
+
 class ReceiptTwoSeats : public PurchasesTest {};
 
 TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
@@ -690,6 +731,51 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     settle(db(), codigo, QDate(2024, 3, 7), true, QStringLiteral("123"));
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from ENTRADA1")).toDouble(), 8);
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
+}
+
+// The invoice of a receipt open on two seats: "Lançar" shows what is stored
+// now, and "&Confirma" writes only the boxes changed here, so what another
+// seat stored in the other boxes stays; a box both seats changed refuses the
+// save, keeping the other seat's figures.
+TEST_F(ReceiptTwoSeats, InvoiceDataOfAnotherSeatSurvivesAnInvoiceEditOpenedBeforeIt)
+{
+    const int codigo = budget({{1, 10}}, true);
+    const auto stored = [&](const char* column) {
+        return scalar(QStringLiteral("select %1 from ENTRADA where CODIGO = :c").arg(QLatin1String(column)),
+                      {{"c", codigo}});
+    };
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra seatA(context(), codigo);
+    auto other = openAnother();
+    saveInvoice(
+        *other, codigo,
+        {{"NAT_OPER", QStringLiteral("COMPRA P/ REVENDA")}, {"CFOP", QStringLiteral("1102")}, {"VLNOTA", 8000}});
+    seatA.BitBtn3Click();
+    EXPECT_EQ(seatA.ui->edCFOP->text(), QStringLiteral("1102"));
+    seatA.ui->edPLACA->setText(QStringLiteral("ABC1234"));
+    seatA.BitBtn2Click();
+    EXPECT_EQ(stored("NAT_OPER").toString(), QStringLiteral("COMPRA P/ REVENDA"));
+    EXPECT_EQ(stored("CFOP").toString(), QStringLiteral("1102"));
+    EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 8000);
+    EXPECT_EQ(stored("PLACA").toString(), QStringLiteral("ABC1234"));
+
+    // Both change the invoice total: the second save is refused.
+    seatA.BitBtn3Click();
+    saveInvoice(*other, codigo, {{"VLNOTA", 9000}});
+    seatA.ui->edVLNOTA->setValue(7000);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+    seatA.BitBtn2Click();
+    EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 9000);
+    EXPECT_DOUBLE_EQ(seatA.ui->edVLNOTA->value(), 7000);
+    EXPECT_TRUE(seatA.ui->BitBtn2->isEnabled());
+    // "Lançar" again shows the other seat's figure, and a change over it saves.
+    ASSERT_TRUE(seatA.ui->BitBtn3->isEnabled());
+    seatA.BitBtn3Click();
+    EXPECT_DOUBLE_EQ(seatA.ui->edVLNOTA->value(), 9000);
+    seatA.ui->edVLNOTA->setValue(7000);
+    seatA.BitBtn2Click();
+    EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 7000);
+    EXPECT_EQ(stored("PLACA").toString(), QStringLiteral("ABC1234"));
 }
 
 // A budget altered on one seat while another converts and receives it: the

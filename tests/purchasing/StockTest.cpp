@@ -1,3 +1,4 @@
+#include "purchasing/purchases/GoodsReceipt.h"
 #include "purchasing/stock/StockModel.h"
 #include "purchasing/stock/U_Estoque.h"
 #include "purchasing/stock/U_Movestoque.h"
@@ -100,6 +101,47 @@ TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
     EXPECT_DOUBLE_EQ(rows[0].value(QStringLiteral("EST_DISPO")).toDouble(), 5.25);
     EXPECT_DOUBLE_EQ(rows[0].value(QStringLiteral("EST_FISICO")).toDouble(), 10);
     EXPECT_DOUBLE_EQ(saldo(1), card.end.available);
+}
+
+// A receipt confirmed and not yet posted is in the yard, but reaches the
+// available stock through its posting: a recompute in between leaves it to
+// that posting, so the ten slabs are available once, and the card the
+// "Confirma" corrects from shows the same available balance.
+TEST_F(StockTest, AcertoDoEstoqueLeavesAWaitingReceiptToItsPosting)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> recompute;
+    };
+    const QList<Case> cases{
+        {"Acerto do Estoque", [this] { settleAvailable(db(), {1}, QStringLiteral("falhou")); }},
+        {"Ajuste do Estoque Disponível", [this] { recomputeAvailable(db(), {1}, std::nullopt); }},
+    };
+    int order = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recomputeAvailable(db(), {1}, std::nullopt);
+        const double before = saldo(1);
+        const double physicalBefore =
+            buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries)
+                .end.physical;
+        ++order;
+        exec(QStringLiteral("insert into ENTRADA (CODIGO, DATA_ENTRADA) values (:c, '2024-03-05')"), {{"c", order}});
+        exec(QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, TIPO, DATA_ENTRADA) "
+                            "values (:c, :c, 1, 10, '2', '2024-03-05')"),
+             {{"c", order}});
+        purchasing::purchases::confirmItem(db(), {order, 10, 1000, QDate(2024, 3, 6), {}});
+        c.recompute();
+        EXPECT_DOUBLE_EQ(saldo(1), before);
+        const Card card =
+            buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries);
+        EXPECT_DOUBLE_EQ(card.end.available, before);
+        EXPECT_DOUBLE_EQ(card.end.physical, physicalBefore + 10);
+        EXPECT_EQ(purchasing::purchases::postEntries(db(), order, {}), 1);
+        EXPECT_DOUBLE_EQ(saldo(1), before + 10);
+        c.recompute();
+        EXPECT_DOUBLE_EQ(saldo(1), before + 10);
+    }
 }
 
 TEST_F(StockTest, AdjustmentWritesTheDifferenceAsAnExit)

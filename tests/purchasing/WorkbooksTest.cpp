@@ -150,12 +150,39 @@ TEST_F(WorkbooksTest, KvUpdateKeepsStock)
               QStringLiteral("112"));
 }
 
-TEST_F(WorkbooksTest, CodeRepeatedInTheSheetIsASecondProduct)
+// A code the sheet repeats is one product: the second row finds the product
+// the first one registered (updated in Kv, listed as already there in S).
+TEST_F(WorkbooksTest, CodeRepeatedInTheSheetIsOneProduct)
 {
     stageSheet(db(), Shape::Kv,
                readWorkbook(xlsx({kvRow("R1", "PC", n(30), n(4), n(100)), kvRow("R1", "PC", n(30), n(4), n(80))})));
     EXPECT_EQ(importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5)).written, 2);
-    EXPECT_EQ(products(), 2);
+    EXPECT_EQ(products(), 1);
+    EXPECT_DOUBLE_EQ(product("R1", "CUSTO"), 80);
+}
+
+// A row without a maker's code matches no product: each is a product of its
+// own, written without a code, and "Calcular" lists a value without one as
+// not found, never pricing a product that has no code either.
+TEST_F(WorkbooksTest, ARowWithoutMakersCodeNeverRewritesAnotherProduct)
+{
+    product(901, "2", "GRANITO A", 100, "1", 0, "");
+    stageSheet(db(), Shape::Kv,
+               readWorkbook(xlsx({kvRow("", "PC", n(30), n(4), n(80), "CUBA INOX"),
+                                  kvRow("", "PC", n(30), n(4), n(60), "CUBA LOUCA")})));
+    importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5));
+    EXPECT_EQ(products(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = 901")).toString(), "GRANITO A");
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select CUSTO from PRODUTOS where CODIGO = 901")).toDouble(), 100);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from PRODUTOS where CODIGO <> 901 and C_FABRICANTE is null")).toInt(),
+        2);
+
+    exec(QStringLiteral("update PRODUTOS set GANHO = 50 where CODIGO = 901"));
+    stageExcel(db(), true, readWorkbook(xlsx({{t(""), t(""), n(999)}})));
+    const CalcResult r = calcularExcel(db(), false);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select CUSTO from PRODUTOS where CODIGO = 901")).toDouble(), 100);
+    EXPECT_EQ(r.notFound, QStringList{QStringLiteral(" 1  -    -  999")});
 }
 
 TEST_F(WorkbooksTest, ExcelUpdatesCostsAndListsWhatDidNotMatch)

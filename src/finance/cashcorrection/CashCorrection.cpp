@@ -108,11 +108,16 @@ CashRow cashRow(const kit::db::DataSet& caixa)
 
 QString journalSql(Journal j)
 {
+    // A posting's journal row carries its date and code too: two payments of
+    // the same monthly bill (account, amount and history alike) are told
+    // apart by them.
+    const QString own =
+        QStringLiteral(" and DTLAN is not distinct from :d and PLCON is not distinct from :p order by CODIGO");
     switch (j) {
     case Journal::Debit:
-        return QStringLiteral("Select * from LANDEB where CONTA = :c and DEBIT = :v and HIST = :h order by CODIGO");
+        return QStringLiteral("Select * from LANDEB where CONTA = :c and DEBIT = :v and HIST = :h") + own;
     case Journal::Credit:
-        return QStringLiteral("Select * from LANCRE where CONTA = :c and CREDI = :v and HIST = :h order by CODIGO");
+        return QStringLiteral("Select * from LANCRE where CONTA = :c and CREDI = :v and HIST = :h") + own;
     case Journal::None: break;
     }
     return {};
@@ -125,7 +130,9 @@ QVariantMap journalParams(const CashRow& r, Journal j)
     const QVariant amount = j == Journal::Debit ? r.debit : r.credi;
     return {{QStringLiteral("c"), r.conta},
             {QStringLiteral("v"), amount.isNull() ? QVariant(0.0) : amount},
-            {QStringLiteral("h"), r.hist}};
+            {QStringLiteral("h"), r.hist},
+            {QStringLiteral("d"), r.dtlan},
+            {QStringLiteral("p"), r.plcon}};
 }
 
 QString planShown(const CashRow& r)

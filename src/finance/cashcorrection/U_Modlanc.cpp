@@ -209,7 +209,9 @@ bool TF_Modlanc::gravar()
     c.hist1 = ui->Edit2->text();
     std::optional<int> journal;
     kit::db::DataSet& found = j == Journal::Debit ? *debits_ : *credits_;
-    if (j != Journal::None && found.isActive() && !found.isEmpty())
+    // Journal rows that still cannot be told apart are left alone: only the
+    // cash book is corrected, as for a posting without its row.
+    if (j != Journal::None && found.isActive() && found.recordCount() == 1)
         journal = found.field(QStringLiteral("CODIGO")).asInt();
     const Who who{ctx_.userCode.toInt(), ctx_.userName, QDate::currentDate()};
     const bool done = correct(ctx_.database(), r, j, journal, c, who) == ledger::ActionEnd::Committed;

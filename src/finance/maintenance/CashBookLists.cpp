@@ -7,10 +7,26 @@ namespace finance::maintenance {
 
 using kit::text::Money;
 
+namespace {
+
+// A bound as typed: "1.000,00" with its thousands dots, or, as the database
+// reads a number, "100.50" with a decimal point; any other dot is no bound.
+std::optional<Money> rangeBound(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (const auto m = Money::parseStrict(t))
+        return m;
+    if (!t.contains(QLatin1Char(',')) && t.count(QLatin1Char('.')) == 1)
+        return Money::parseStrict(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')));
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AmountRange> parseAmountRange(const QString& low, const QString& high)
 {
-    const auto lo = Money::parse(low.trimmed());
-    const auto hi = Money::parse(high.trimmed());
+    const auto lo = rangeBound(low);
+    const auto hi = rangeBound(high);
     if (low.trimmed().isEmpty() || high.trimmed().isEmpty() || !lo || !hi)
         return std::nullopt;
     return AmountRange{*lo, *hi};

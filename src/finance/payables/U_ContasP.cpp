@@ -106,7 +106,7 @@ TF_ContasP::TF_ContasP(QWidget* parent, const registers::Context& ctx)
                                                     : ItemColumn::Numd;
         QVariant value = typed.trimmed();
         if (column == ItemColumn::Debit) {
-            const std::optional<Money> m = Money::parse(typed.trimmed());
+            const std::optional<Money> m = Money::parseStrict(typed.trimmed());
             if (!m) {
                 prompts().information(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
                 return false;

@@ -79,6 +79,17 @@ void TF_Transfere::accountExit(bool source)
         showAccount(ui->Edit1, ui->Label6, ui->Label7);
     else
         showAccount(ui->Edit2, ui->Label8, ui->Label9);
+    // An account changed while including: the history proposed names the
+    // accounts the transfer moves between, unless the user wrote their own.
+    if (hold_.active() && ui->Edit3->text() == proposedHistory_)
+        proposeHistory();
+}
+
+void TF_Transfere::proposeHistory()
+{
+    ui->Edit3->setText(QStringLiteral("Transf. da C/ ") + ui->Edit1->text().trimmed() + QStringLiteral(" P/ C/: ") +
+                       ui->Edit2->text().trimmed());
+    proposedHistory_ = ui->Edit3->text();
 }
 
 void TF_Transfere::showGrid(bool source)
@@ -116,8 +127,7 @@ void TF_Transfere::BitBtn1Click()
 {
     editing(true);
     ui->MaskEdit1->setDate(QDate::currentDate());
-    ui->Edit3->setText(QStringLiteral("Transf. da C/ ") + ui->Edit1->text().trimmed() + QStringLiteral(" P/ C/: ") +
-                       ui->Edit2->text().trimmed());
+    proposeHistory();
     (ui->MaskEdit1->isEnabled() ? static_cast<QWidget*>(ui->MaskEdit1) : ui->Edit3)->setFocus();
 }
 

@@ -47,11 +47,15 @@ private:
     void listAccounts();
     void editing(bool on);
     void showAccount(QLineEdit* code, QLabel* descri, QLabel* saldo);
+    void proposeHistory();
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Query1_;
     bool gridForSource_ = true;
+    // The history last proposed: while "Histórico:" still holds it, it
+    // follows the two accounts.
+    QString proposedHistory_;
     // A new transfer, from "&Incluir" to "&Gravar" or "&Cancelar". The
     // account list is the entry's own picker: it only fills the two codes.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Transfere")};

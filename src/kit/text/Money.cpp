@@ -4,6 +4,8 @@
 
 #include "kit/text/Decimal.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -152,6 +154,23 @@ std::optional<Money> Money::parse(const QString& text)
     if (!raw)
         return std::nullopt;
     return fromRaw(*raw);
+}
+
+std::optional<Money> Money::parseStrict(const QString& text)
+{
+    // The whole part: after the sign, up to the comma or the exponent.
+    const QString t = text.trimmed();
+    qsizetype i = (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) ? 1 : 0;
+    const qsizetype start = i;
+    while (i < t.size() && ((t[i] >= u'0' && t[i] <= u'9') || t[i] == u'.'))
+        ++i;
+    const QStringList groups = t.mid(start, i - start).split(u'.');
+    for (qsizetype g = 0; groups.size() > 1 && g < groups.size(); ++g) {
+        const qsizetype len = groups[g].size();
+        if (g == 0 ? (len < 1 || len > 3) : len != 3)
+            return std::nullopt;
+    }
+    return parse(t);
 }
 
 bool Money::isHeldBy(const QVariant& value)

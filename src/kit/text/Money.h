@@ -74,6 +74,11 @@ public:
     // read exactly, rounded half away from zero at the fourth decimal;
     // nullopt when it is no number or out of range.
     static std::optional<Money> parse(const QString& text);
+    // As parse, for a text typed where nothing shows it back before it is
+    // used: a dot counts only between groups of three digits before the
+    // comma ("1.600,75", "2.000"); a text with any other dot ("160.75",
+    // "1.60,75") is no amount, never a hundred times the one meant.
+    static std::optional<Money> parseStrict(const QString& text);
     // What a column or a row value holds: a Money, a double (as fromDouble),
     // an integer, a text (as parse; not a number reads 0). Null reads 0.
     static Money fromVariant(const QVariant& value);

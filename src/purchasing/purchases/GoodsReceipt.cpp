@@ -145,7 +145,7 @@ int settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust, co
     return posted;
 }
 
-void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)
+void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields, const QVariantMap& asRead)
 {
     static const QStringList allowed{
         QStringLiteral("NAT_OPER"),  QStringLiteral("CFOP"),        QStringLiteral("IEST"),
@@ -156,12 +156,17 @@ void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)
         QStringLiteral("NOMETRANS"), QStringLiteral("PORCONTA"),    QStringLiteral("PLACA"),
         QStringLiteral("UF"),        QStringLiteral("CODTRIBU"),    QStringLiteral("CLASSFISCAL")};
     QStringList sets;
+    QString read;
     QVariantMap params{{"codigo_", codigo}};
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         if (!allowed.contains(it.key()))
             continue;
         sets << it.key() + QStringLiteral(" = :") + it.key();
         params.insert(it.key(), it.value());
+        if (asRead.contains(it.key())) {
+            read += QStringLiteral(" and ") + it.key() + QStringLiteral(" is not distinct from :r_") + it.key();
+            params.insert(QStringLiteral("r_") + it.key(), asRead.value(it.key()));
+        }
     }
     if (sets.isEmpty())
         return;
@@ -170,9 +175,13 @@ void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)
     // lost as if it were kept.
     if (kit::db::execute(tr,
                          QStringLiteral("update ENTRADA set ") + sets.join(QStringLiteral(", ")) +
-                             QStringLiteral(" where CODIGO = :codigo_"),
-                         params) == 0)
-        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+                             QStringLiteral(" where CODIGO = :codigo_") + read,
+                         params) == 0) {
+        const bool gone =
+            kit::db::scalar(tr, QStringLiteral("select CODIGO from ENTRADA where CODIGO = :c"), {{"c", codigo}})
+                .isNull();
+        throw kit::db::RowChangedError(gone ? kit::db::kRowDeletedText : kit::db::kRowChangedText);
+    }
     tr.commit();
 }
 

@@ -63,7 +63,9 @@ Sums orderedAndReceived(kit::db::Transaction& tr, int codigo);
 // items were posted.
 int settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust, const QString& nNota);
 
-// The invoice fields of the header ("Dados da Nota"), by column.
-void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields);
+// The invoice fields of the header ("Dados da Nota"), by column. A column
+// also in `asRead` is written only while it still holds that value: another
+// seat's change to it meanwhile refuses the save (kit::db::kRowChangedText).
+void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields, const QVariantMap& asRead = {});
 
 }  // namespace purchasing::purchases

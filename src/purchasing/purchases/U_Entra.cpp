@@ -73,6 +73,11 @@ void TF_Entra::showHeader()
     const QDate d = header_->value(QStringLiteral("DATA_MOVIMENTO")).toDate();
     ui->MaskEdit1->setDate(d.isValid() ? d : ctx_.today);
     ui->Edit1->setText(header_->value(QStringLiteral("N_NOTA")).toString());
+    showInvoice();
+}
+
+void TF_Entra::showInvoice()
+{
     for (const auto& [column, w] : invoiceFields()) {
         const QVariant v = header_->value(column);
         if (auto* r = qobject_cast<kit::ui::RealEdit*>(w))
@@ -168,6 +173,15 @@ QVector<std::pair<QString, QWidget*>> TF_Entra::invoiceFields() const
 
 void TF_Entra::BitBtn3Click()
 {
+    // The invoice as stored now: boxes filled when the window opened would
+    // write back what another seat stored since. The items stay as they are,
+    // with the quantity typed for the current one.
+    header_->reopen(QStringLiteral("select * from ENTRADA where CODIGO = :c"), {{"c", documento_}});
+    showInvoice();
+    invoiceStored_.clear();
+    for (const auto& f : invoiceFields())
+        invoiceStored_.insert(f.first, header_->value(f.first));
+    invoiceShown_ = typedInvoice().value_or(QVariantMap());
     invoice_.begin(documento_);
     ui->BitBtn3->setEnabled(false);
     ui->BitBtn2->setEnabled(true);
@@ -176,10 +190,8 @@ void TF_Entra::BitBtn3Click()
         f.second->setEnabled(true);
 }
 
-void TF_Entra::BitBtn2Click()
+std::optional<QVariantMap> TF_Entra::typedInvoice()
 {
-    if (!invoice_.active())
-        return;
     QVariantMap values;
     for (const auto& [column, w] : invoiceFields()) {
         if (auto* r = qobject_cast<kit::ui::RealEdit*>(w)) {
@@ -188,15 +200,38 @@ void TF_Entra::BitBtn2Click()
             if (!d->isEmpty() && !d->date().isValid()) {
                 kit::ui::prompts().warning(kit::text::notADate(d->text()));
                 d->setFocus();
-                return;
+                return std::nullopt;
             }
             values.insert(column, d->date().isValid() ? QVariant(d->date()) : QVariant());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             values.insert(column, e->text());
         }
     }
-    if (!kit::ui::writeOrTell([&] { saveInvoice(ctx_.database(), invoice_.key().toInt(), values); }, kErroGravacao))
+    return values;
+}
+
+void TF_Entra::BitBtn2Click()
+{
+    if (!invoice_.active())
         return;
+    const std::optional<QVariantMap> typed = typedInvoice();
+    if (!typed)
+        return;
+    // Only the boxes changed here, each over the value "Lançar" showed:
+    // another seat's invoice figures in the other boxes stay.
+    QVariantMap values;
+    QVariantMap asRead;
+    for (auto it = typed->begin(); it != typed->end(); ++it)
+        if (!invoiceShown_.contains(it.key()) || invoiceShown_.value(it.key()) != it.value()) {
+            values.insert(it.key(), it.value());
+            asRead.insert(it.key(), invoiceStored_.value(it.key()));
+        }
+    if (!kit::ui::writeOrTell([&] { saveInvoice(ctx_.database(), invoice_.key().toInt(), values, asRead); },
+                              kErroGravacao)) {
+        // What was typed stays; "Lançar" reads the invoice as stored again.
+        ui->BitBtn3->setEnabled(true);
+        return;
+    }
     invoice_.end();
     ui->BitBtn3->setEnabled(true);
     ui->BitBtn2->setEnabled(false);

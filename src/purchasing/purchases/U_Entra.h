@@ -9,7 +9,9 @@
 #include "kit/ui/EditHold.h"
 
 #include <QDialog>
+#include <QVariantMap>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TF_Entra;
@@ -38,6 +40,10 @@ public:
 
 private:
     QVector<std::pair<QString, QWidget*>> invoiceFields() const;
+    void showInvoice();
+    // The invoice boxes as typed; nothing (after the message) for a date
+    // that is no date.
+    std::optional<QVariantMap> typedInvoice();
     void reopen();
 
     Context ctx_;
@@ -46,6 +52,9 @@ private:
     std::unique_ptr<ListGrid> items_;
     // The invoice typed after "Lançar": this order's, until "&Confirma".
     kit::ui::EditHold invoice_{this, QStringLiteral("TF_Entra")};
+    // At "Lançar": the boxes as shown, and the stored columns they show.
+    QVariantMap invoiceShown_;
+    QVariantMap invoiceStored_;
 };
 
 }  // namespace purchasing::purchases

@@ -497,8 +497,10 @@ void TF_Entrada::BitBtn11Click()
     ui->BitBtn11->setEnabled(false);
     TF_Entra receipt(ctx_, *document_, this);
     kit::ui::execModal(receipt);
-    if (const std::optional<DocState> after = currentState())
-        applyState(*after);
+    // A settlement may have set the items to what was received: the form
+    // (items, totals, caption, and so the print) shows the document as
+    // stored now.
+    load(*document_);
 }
 
 void TF_Entrada::BitBtn5Click()

@@ -94,7 +94,9 @@ Figures readFigures(kit::db::Transaction& tr, const Cutoff& cut, DeliveredRule r
     Figures f;
     {
         QVariantMap params;
-        QString sql = QStringLiteral("select COD_PRO as P, sum(QTDE_ENTRADA) as V from ENTRADA1 where 1 = 1") +
+        QString sql = QStringLiteral(
+                          "select COD_PRO as P, sum(QTDE_ENTRADA) as V, sum(case when ENTRADA = 'X' then "
+                          "coalesce(VLR_LANC, 0) else 0 end) as W from ENTRADA1 where 1 = 1") +
                       dateCondition(cut, QStringLiteral("DATA_ENTRADA"), params);
         if (only) {
             sql += QStringLiteral(" and COD_PRO = :p");
@@ -102,8 +104,10 @@ Figures readFigures(kit::db::Transaction& tr, const Cutoff& cut, DeliveredRule r
         }
         Query q(tr, sql + QStringLiteral(" group by COD_PRO"));
         q.bindAll(params);
-        for (q.open(); !q.eof(); q.next())
+        for (q.open(); !q.eof(); q.next()) {
             f.purchases[q.field("P").asString()] += q.field("V").asDouble();
+            f.purchasesWaiting[q.field("P").asString()] += q.field("W").asDouble();
+        }
     }
     {
         QVariantMap params;
@@ -140,7 +144,10 @@ Balances balancesOf(const Figures& f, int product, bool rawMaterial, int decimal
     const double sold = rawMaterial ? fig(f.soldRaw) : fig(f.soldOther);
     const double delivered = rawMaterial ? fig(f.deliveredRaw) : fig(f.deliveredOther);
     Balances b;
-    b.available = roundHalfUp(purchases - (fig(f.exitsAvailable) - fig(f.entriesAvailable) + sold), decimals);
+    // A quantity received and still waiting reaches the available stock
+    // through its posting only, never also through a recompute before it.
+    b.available = roundHalfUp(
+        purchases - fig(f.purchasesWaiting) - (fig(f.exitsAvailable) - fig(f.entriesAvailable) + sold), decimals);
     b.physical = roundHalfUp(purchases - (fig(f.exitsPhysical) - fig(f.entriesPhysical) + delivered), decimals);
     return b;
 }
@@ -362,6 +369,8 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
             m.line.oeNfe = q.field("CODIGO").asString();
             m.line.cliFor = q.field("FORNECEDOR").asString();
             m.line.entrada = q.field("QTDE_ENTRADA").asDouble();
+            if (q.field("ENTRADA").asString() == QLatin1String("X"))
+                m.line.waiting = q.field("VLR_LANC").asDouble();
             moves.append(m);
         }
     }
@@ -416,7 +425,7 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
         write(ins1, QStringLiteral("GEN_X_MOV_ESTOQUE1_ID"), m.line, false);
         CardLine l = m.line;
         run.physical = roundHalfUp(run.physical + l.entrada - l.saida, 3);
-        run.available = roundHalfUp(run.available + l.entrada - l.venda, 3);
+        run.available = roundHalfUp(run.available + l.entrada - l.waiting - l.venda, 3);
         l.estFisico = run.physical;
         l.estDispo = run.available;
         card.lines.append(l);

@@ -43,6 +43,10 @@ struct Cutoff {
 // The figures of every product, by product code as text.
 struct Figures {
     QHash<QString, double> purchases;
+    // Of the purchases, what a receipt confirmed and has not yet posted
+    // (items still "X"): in the yard, but the posting still adds it to the
+    // available stock.
+    QHash<QString, double> purchasesWaiting;
     QHash<QString, double> entriesAvailable, exitsAvailable, entriesPhysical, exitsPhysical;
     QHash<QString, double> soldRaw, soldOther, deliveredRaw, deliveredOther;
 };
@@ -100,6 +104,9 @@ struct CardLine {
     double venda = 0;
     double estDispo = 0;
     QString cv1;
+    // A purchase line's quantity still waiting to be posted: in the physical
+    // balance, not yet in the available one. Not written to the card.
+    double waiting = 0;
 };
 struct Card {
     QVector<CardLine> lines;

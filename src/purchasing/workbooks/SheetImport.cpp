@@ -231,16 +231,18 @@ class ProductWriter {
 public:
     explicit ProductWriter(Transaction& tr) : tr_(tr) {}
 
-    // `values` into the product of `codigo` (update) or a new one.
-    void write(const std::optional<int>& codigo, QVariantMap values)
+    // `values` into the product of `codigo` (update) or a new one; the
+    // product's key.
+    int write(const std::optional<int>& codigo, QVariantMap values)
     {
         QStringList names = values.keys();
         std::unique_ptr<Query>& q = (codigo ? updates_ : inserts_)[names];
         if (!q)
             q = std::make_unique<Query>(tr_, sql(bool(codigo), names));
-        if (codigo)
-            values.insert(QStringLiteral("CODIGO"), *codigo);
+        const int key = codigo ? *codigo : int(kit::db::nextValue(tr_, QStringLiteral("GEN_PRODUTOS_ID")));
+        values.insert(QStringLiteral("CODIGO"), key);
         q->bindAll(values).exec();
+        return key;
     }
 
 private:
@@ -253,13 +255,11 @@ private:
             return QStringLiteral("update PRODUTOS set ") + sets.join(QStringLiteral(", ")) +
                    QStringLiteral(" where CODIGO = :CODIGO");
         }
-        // the key from the generator inside the statement: one round trip
         QStringList params;
         for (const QString& n : names)
             params << QLatin1Char(':') + n;
         return QStringLiteral("insert into PRODUTOS (CODIGO, ") + names.join(QStringLiteral(", ")) +
-               QStringLiteral(") values (next value for GEN_PRODUTOS_ID, ") + params.join(QStringLiteral(", ")) +
-               QStringLiteral(")");
+               QStringLiteral(") values (:CODIGO, ") + params.join(QStringLiteral(", ")) + QStringLiteral(")");
     }
 
     Transaction& tr_;
@@ -338,7 +338,7 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
         const bool listed = shape == Shape::S;
         Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE") +
                         (listed ? QStringLiteral(", DESCRICAO, CUSTO") : QString()) +
-                        QStringLiteral(" from PRODUTOS where C_FABRICANTE is not null"));
+                        QStringLiteral(" from PRODUTOS where coalesce(trim(C_FABRICANTE), '') <> ''"));
         for (q.open(); !q.eof(); q.next())
             existing.insert(q.field(1).asString(), {q.field(0).asInt(), listed ? q.field(2).asString() : QString(),
                                                     listed ? q.field(3).asDouble() : 0.0});
@@ -354,8 +354,10 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
         const Checked& c = checked[i];
         registers.ensure(true, r.t(grupo));
         registers.ensure(false, r.t(marca));
+        // A row without a maker's code matches no product: it is one of its own.
         const QString fab = r.t(fabricante);
-        const auto found = existing.constFind(fab);
+        const bool noCode = fab.trimmed().isEmpty();
+        const auto found = noCode ? existing.cend() : existing.constFind(fab);
         const std::optional<int> codigo = found != existing.cend() ? std::optional<int>(found->codigo) : std::nullopt;
         if (shape == Shape::S && codigo) {
             result.existing << QStringLiteral(" %1  -  %2  -  %3")
@@ -364,8 +366,12 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
                                                  kit::text::formatFloat(QStringLiteral("########,0.00"), found->custo));
             continue;
         }
-        QVariantMap v{{"GRUPO", r.t(grupo)},     {"C_FABRICANTE", fab}, {"DESCRICAO", r.t(descricao)},
-                      {"MARCA", r.t(marca)},     {"UN", r.t(un)},       {"EAN", r.t(ean)},
+        QVariantMap v{{"GRUPO", r.t(grupo)},
+                      {"C_FABRICANTE", noCode ? QVariant() : QVariant(fab)},
+                      {"DESCRICAO", r.t(descricao)},
+                      {"MARCA", r.t(marca)},
+                      {"UN", r.t(un)},
+                      {"EAN", r.t(ean)},
                       {"NCM", r.t(ncm).left(10)}};
         v.insert(QStringLiteral("FORNECEDOR"),
                  shape == Shape::S && !o.fornecedor.isEmpty() ? o.fornecedor : r.t(forncedor));
@@ -428,8 +434,10 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
             if (!v.contains(QStringLiteral("FRETE")) && shape != Shape::QD)
                 v.insert(QStringLiteral("FRETE"), 0.0);
         }
-        // (a code repeated in the sheet is a second product: the codes were read before the run)
-        writer.write(codigo, v);
+        // A code the sheet repeats finds the product its first row wrote.
+        const int written = writer.write(codigo, v);
+        if (!codigo && !noCode)
+            existing.insert(fab, {written, r.t(descricao), c.custo.value_or(0)});
         ++result.written;
         if (progress)
             progress(i + 1, int(rows.size()));
@@ -480,7 +488,8 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar, const Progress&
     };
     QHash<QString, Product> products;
     {
-        Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, GRUPO from PRODUTOS where GANHO > 0 and LINHA < '6'"));
+        Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, GRUPO from PRODUTOS where GANHO > 0 and LINHA < '6' "
+                                   "and coalesce(trim(C_FABRICANTE), '') <> ''"));
         for (q.open(); !q.eof(); q.next())
             products.insert(q.field("C_FABRICANTE").asString(),
                             {q.field("CODIGO").asInt(), q.field("GRUPO").asString()});
@@ -502,7 +511,8 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar, const Progress&
         const QString material = items[i].t(Material);
         const QString valor = items[i].t(Valor);
         materials.insert(material);
-        const auto p = products.find(material);
+        // A value without a code (a total, a note) prices nothing.
+        const auto p = material.trimmed().isEmpty() ? products.end() : products.find(material);
         if (p == products.end()) {
             r.notFound << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(material, valor);
         } else {
@@ -568,12 +578,12 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
     int n = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        if (resale.contains(r.t(Fabricante))) {
+        if (!r.t(Fabricante).trimmed().isEmpty() && resale.contains(r.t(Fabricante))) {
             res.existing << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(r.t(Fabricante), r.t(Descricao));
             continue;
         }
         QVariantMap v{{"GRUPO", r.t(Grupo)},
-                      {"C_FABRICANTE", r.t(Fabricante)},
+                      {"C_FABRICANTE", r.t(Fabricante).trimmed().isEmpty() ? QVariant() : QVariant(r.t(Fabricante))},
                       {"DESCRICAO", r.t(Descricao)},
                       {"UN", r.t(Un)},
                       {"NCM", r.t(Ncm).left(10)},

@@ -142,6 +142,44 @@ TEST_F(CashCorrectionTest, AnExpenseTakesTheChosenCodeWhileAnUnmatchedJournalIsL
     EXPECT_EQ(count("MOD_CAIXA"), 2);
 }
 
+// Two payments of the same monthly bill share account, amount and history:
+// each correction finds its own journal row by the posting's date and code,
+// never the other month's. Rows that still cannot be told apart are left
+// alone, and only the cash book is corrected.
+TEST_F(CashCorrectionTest, TwinMonthlyPaymentsEachCorrectTheirOwnJournalRow)
+{
+    posting("CAIXA", 5, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 1, 10));
+    posting("LANDEB", 51, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 1, 10));
+    posting("CAIXA", 6, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 7, 10));
+    posting("LANDEB", 61, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 7, 10));
+    auto f = selected(QDate(2024, 7, 1), QDate(2024, 7, 31));
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 6));
+    f->carregar();
+    ASSERT_EQ(f->debits().recordCount(), 1);
+    EXPECT_EQ(f->debits().field("CODIGO").asInt(), 61);
+    f->ui->BitBtn2->click();
+    f->ui->MaskEdit3->setDate(QDate(2024, 7, 11));
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("LANDEB", 61), "001|CX|2024-07-11|5010|IMOBILIARIA CENTRO|H1");
+    EXPECT_EQ(rowOf("LANDEB", 51), "001|CX|2024-01-10|5010|IMOBILIARIA CENTRO|H1");
+
+    // The same day twice: neither journal row is taken for the other.
+    posting("CAIXA", 7, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 7, 20));
+    posting("LANDEB", 71, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 7, 20));
+    posting("LANDEB", 72, "CX", 1500, 0, "5010", "IMOBILIARIA CENTRO", QDate(2024, 7, 20));
+    f->selecionar();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 7));
+    f->carregar();
+    f->ui->BitBtn2->click();
+    f->ui->MaskEdit3->setDate(QDate(2024, 7, 21));
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 7), "001|CX|2024-07-21|5010|IMOBILIARIA CENTRO|H1");
+    EXPECT_EQ(rowOf("LANDEB", 71), "001|CX|2024-07-20|5010|IMOBILIARIA CENTRO|H1");
+    EXPECT_EQ(rowOf("LANDEB", 72), "001|CX|2024-07-20|5010|IMOBILIARIA CENTRO|H1");
+}
+
 // A credit keeps the revenue code it was posted under, in the cash book and
 // in its credit row, so the code's listings still find it after a typo in
 // its history is fixed; only a posting that carries no code takes "1010".

@@ -261,16 +261,28 @@ TEST_F(CashBookTest, TheAmountRangeIsReadBeforeAnySelection)
         const char* high;
         int side;           // 0 either, 1 debit, 2 credit
         QList<int> listed;  // empty with a refusal
+        bool refused = false;
     };
     const Case cases[] = {
-        {"", "500", 0, {}},    {"10", "abc", 0, {}},  {"30", "100", 0, {2, 1}},  // either column, by date
-        {"30", "100", 1, {2}}, {"30", "100", 2, {1}}, {"1.000,00", "2.000,00", 0, {}},
+        {"", "500", 0, {}, true},
+        {"10", "abc", 0, {}, true},
+        {"30", "100", 0, {2, 1}},  // either column, by date
+        {"30", "100", 1, {2}},
+        {"30", "100", 2, {1}},
+        {"1.000,00", "2.000,00", 0, {}},
+        // A dot that groups no thousands is the decimal point, as the
+        // database reads the texts typed.
+        {"29.5", "100.25", 0, {2, 1}},
+        {"100.50", "250.75", 0, {3}},
+        {"0.5", "99.9", 2, {}},
+        {"1.5,3", "100", 0, {}, true},
+        {"10", "1.00.0", 0, {}, true},
     };
     for (const Case& c : cases) {
         f.ui->Edit1->setText(c.low);
         f.ui->Edit2->setText(c.high);
         (c.side == 1 ? f.ui->RadioButton2 : c.side == 2 ? f.ui->RadioButton3 : f.ui->RadioButton1)->setChecked(true);
-        const bool refused = QString(c.low).isEmpty() || QString(c.high) == "abc";
+        const bool refused = c.refused;
         if (refused)
             prompts->expectWarning(kInformeFaixa);
         EXPECT_EQ(f.selecionar(), !refused) << c.low << " " << c.high;

@@ -268,6 +268,38 @@ TEST_F(PayablesEntryTest, UnpaidItemsChangeInPlace)
     EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), Money(150));
 }
 
+// The "VALOR" cell is written at Enter: a dot that groups no thousands
+// ("160.75", the keypad's dot of some layouts) is no amount here, and is
+// refused before anything is written; the cell's own starting text, with
+// its thousands dots, still reads as shown.
+TEST_F(PayablesEntryTest, AnItemsValueWithADotThatIsNoThousandsDotIsRefused)
+{
+    const int open = title("150");
+    TF_ContasP f(nullptr, ctx);
+    f.show();
+    f.ui->Edit5->setText("10");
+    f.BitBtn5Click();
+    ASSERT_EQ(f.items().recordCount(), 1);
+    auto* model = f.ui->DBGrid2->dataSetModel();
+    const struct {
+        const char* typed;
+        const char* stored;  // nothing: refused, DEBIT as it was
+    } cases[] = {
+        {"160.75", nullptr},     {"0.5", nullptr},  {"99.9", nullptr},        {"1.60,75", nullptr},
+        {"1.600,75", "1600,75"}, {"1.600", "1600"}, {"2.000.000", "2000000"}, {"160,75", "160,75"},
+    };
+    Money stored(150);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!c.stored)
+            prompts->expectInformation(QStringLiteral("'%1' não é um valor numérico válido").arg(c.typed));
+        EXPECT_EQ(model->setData(model->index(0, 5), c.typed), c.stored != nullptr);
+        if (c.stored)
+            stored = *Money::parse(c.stored);
+        EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), stored);
+    }
+}
+
 class PayablesEntryTwoSeats : public PayablesEntryTest {};
 
 // "&Alterar" on a title another seat changes meanwhile: "&Grava" writes only

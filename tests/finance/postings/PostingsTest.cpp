@@ -136,4 +136,51 @@ TEST_F(PostingsTest, TransferMovesBetweenAccountsAndNothingOnFailure)
     EXPECT_EQ(count("ARQLOG"), 1);
 }
 
+// The history "&Incluir" proposes names the accounts of the transfer: an
+// account changed (typed or picked in the list) before "&Gravar" is named
+// in it too, unless the user typed a history of their own.
+TEST_F(PostingsTest, TheProposedHistoryFollowsTheAccountsOfTheTransfer)
+{
+    struct Case {
+        const char* name;
+        const char* fromAtIncluir;
+        const char* toAtIncluir;
+        const char* typedHistory;  // nothing: the proposal kept
+        const char* written;
+    };
+    const Case cases[] = {
+        {"target changed", "CX", "OLD", nullptr, "TRANSF. DA C/ CX P/ C/: BB"},
+        {"both typed after Incluir", "", "", nullptr, "TRANSF. DA C/ CX P/ C/: BB"},
+        {"history typed", "CX", "OLD", "ACERTO DE CAIXA", "ACERTO DE CAIXA"},
+    };
+    int day = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TF_Transfere f(nullptr, ctx);
+        f.show();
+        f.ui->Edit1->setText(c.fromAtIncluir);
+        f.accountExit(true);
+        f.ui->Edit2->setText(c.toAtIncluir);
+        f.accountExit(false);
+        f.BitBtn1Click();
+        if (c.typedHistory)
+            f.ui->Edit3->setText(c.typedHistory);
+        f.ui->Edit1->setText("CX");
+        f.accountExit(true);
+        // "Para Conta:" picked in the list
+        f.showGrid(false);
+        ASSERT_TRUE(f.accounts().locate("CONTA", "BB"));
+        f.DBGrid1DblClick();
+        EXPECT_EQ(f.ui->Edit2->text(), "BB");
+        f.ui->MaskEdit1->setDate(QDate(2024, 3, 10 + ++day));
+        f.ui->RealEdit1->setText("10,00");
+        f.BitBtn3Click();
+        EXPECT_EQ(
+            count("CAIXA", QStringLiteral("PLCON = '0000' and DTLAN = '2024-03-%1' and HIST = '%2' and HIST1 = '%2'")
+                               .arg(10 + day)
+                               .arg(c.written)),
+            2);
+    }
+}
+
 }  // namespace financetest::postingstest

@@ -84,6 +84,34 @@ TEST(Money, ReadsDoublesAsSeenAndTextsExactly)
         EXPECT_FALSE(Money::parse(QString::fromUtf8(bad))) << bad;
 }
 
+// A dot is a thousands dot only between groups of three before the comma;
+// any other dot makes the text no amount rather than a hundredfold one.
+TEST(Money, StrictReadingTakesOnlyThousandsDots)
+{
+    const struct {
+        const char* text;
+        const char* expected;  // nothing: no amount
+    } cases[] = {
+        {"1.600,75", "1600,75"}, {"-1.600,75", "-1600,75"},
+        {"1.600", "1600"},       {"12.345.678,9", "12345678,9"},
+        {"160,75", "160,75"},    {" 42 ", "42"},
+        {"1,5E3", "1500"},       {"160.75", nullptr},
+        {"0.5", nullptr},        {"99.9", nullptr},
+        {"1.60,75", nullptr},    {"1234.567", nullptr},
+        {".500", nullptr},       {"1.000.00", nullptr},
+        {"1..000", nullptr},     {"abc", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto m = Money::parseStrict(QString::fromUtf8(c.text));
+        if (c.expected) {
+            ASSERT_TRUE(m) << c.text;
+            EXPECT_EQ(*m, moneyOf(c.expected)) << c.text;
+        } else {
+            EXPECT_FALSE(m) << c.text;
+        }
+    }
+}
+
 TEST(Money, TravelsInAVariant)
 {
     const Money m = moneyOf("1234,5");
