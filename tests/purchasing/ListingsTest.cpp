@@ -134,7 +134,10 @@ TEST_F(ListingsTest, PriceListModels)
     t = texts(priceListSpec(db(), QString(), PriceModel::Revenda04, PriceSelection{}, o));
     EXPECT_TRUE(t.contains(QStringLiteral("|__________|")));
     t = texts(priceListSpec(db(), QString(), PriceModel::Completa02, PriceSelection{}, o));
-    EXPECT_TRUE(t.contains(QStringLiteral("Custo em Reais:")));
+    // The caption keeps its column in its own face: on two lines there.
+    EXPECT_TRUE(QStringList(t)
+                    .replaceInStrings(QStringLiteral("\n"), QStringLiteral(" "))
+                    .contains(QStringLiteral("Custo em Reais:")));
     EXPECT_TRUE(t.contains(QStringLiteral("Relação de Custos - [ TABELA ESPECIAL ]")));
 
     // The company's name: model 01 in large bold italic underlined type,

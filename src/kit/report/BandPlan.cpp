@@ -11,6 +11,10 @@ namespace {
 // Less than half a pixel is the same place.
 constexpr double kSame = 0.5;
 
+// How far short of the next column a value of a list line stops, so the two
+// never read as one ("…ALBUQUERQUE I341").
+constexpr double kColumnGap = 3;
+
 bool sharesHeight(const QRectF& a, const QRectF& b)
 {
     return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > kSame;
@@ -116,10 +120,11 @@ bool goesOn(const TextControl& t, double roomLeft, double roomRight, bool leftEd
 
 }  // namespace
 
-bool BandPlan::sameDesign(const Band& band, double left, double right, bool grows) const
+bool BandPlan::sameDesign(const Band& band, double left, double right, bool grows, bool list) const
 {
     const auto& controls = band.controls();
-    if (!planned_ || left != left_ || right != right_ || grows != grows_ || controls.size() != seen_.size())
+    if (!planned_ || left != left_ || right != right_ || grows != grows_ || list != list_ ||
+        controls.size() != seen_.size())
         return false;
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
@@ -130,15 +135,16 @@ bool BandPlan::sameDesign(const Band& band, double left, double right, bool grow
     return true;
 }
 
-void BandPlan::update(const Band& band, double left, double right, bool mayGrow)
+void BandPlan::update(const Band& band, double left, double right, bool mayGrow, bool list)
 {
     // A handler may fix the band's height (paper whose heading is printed).
     const bool grows = mayGrow && !band.fixedHeight;
-    if (sameDesign(band, left, right, grows))
+    if (sameDesign(band, left, right, grows, list))
         return;
     left_ = left;
     right_ = right;
     grows_ = grows;
+    list_ = list;
     planned_ = true;
     seen_.clear();
     for (const auto& c : band.controls())
@@ -165,6 +171,7 @@ void BandPlan::workOut(const Band& band)
 
     // The room of each text on its line.
     rooms_.assign(static_cast<size_t>(n), {0.0, 0.0});
+    columns_.assign(static_cast<size_t>(n), std::nullopt);
     for (int i = 0; i < n; ++i) {
         auto* t = dynamic_cast<TextControl*>(controls[size_t(i)].get());
         if (!t || !t->enabled)
@@ -196,17 +203,37 @@ void BandPlan::workOut(const Band& band)
                 }
             }
         }
+        // Where a neighbour's column begins, on each side.
+        const double columnRight = roomRight, columnLeft = roomLeft;
         // The design's own box is the least a text has; the margins the most.
         roomRight = std::min(std::max(roomRight, r.right()), rightBound);
         roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
+        // A value of a list line that its neighbour stops (on the side it
+        // runs over) stands in a column.
+        const bool inColumn = list_ && !t->wordWrap && t->overflow != TextControl::Overflow::Shrink &&
+                              !goesOn(*t, roomLeft, roomRight, leftFree, rightFree);
+        // On a line of a list a value keeps its column: it stops a gap short
+        // of its neighbour's, even where its own box runs up to it or under it.
+        if (list_ && !rightFree)
+            roomRight = std::max(std::min(roomRight, columnRight - kColumnGap), r.left());
+        if (list_ && !leftFree)
+            roomLeft = std::min(std::max(roomLeft, columnLeft + kColumnGap), r.right());
+        if (inColumn)
+            columns_[size_t(i)] = QRectF(QPointF(roomLeft, r.top()), QPointF(roomRight, r.bottom()));
         // A value of a cell keeps to it.
         if (t->cell) {
             roomLeft = std::max(roomLeft, std::min(t->cell->left(), r.left()));
             roomRight = std::min(roomRight, std::max(t->cell->right(), r.right()));
         }
         rooms_[size_t(i)] = {roomLeft, roomRight};
+        // A value of a list line in a column prints in the layout's own face
+        // (a smaller one beside the full size of its neighbours reads as
+        // another line): too long for its column, it goes on to the next
+        // lines within it, or is cut there where the band cannot grow. A memo
+        // of a list line wraps within its column.
         t->setRoom(roomLeft, roomRight, leftBound, rightBound,
-                   grows_ && goesOn(*t, roomLeft, roomRight, leftFree, rightFree));
+                   grows_ && (inColumn || goesOn(*t, roomLeft, roomRight, leftFree, rightFree)),
+                   inColumn || (list_ && t->wordWrap));
     }
 
     // Who pushes whom. A value that may go on is planned the first time it
@@ -260,6 +287,11 @@ void BandPlan::planLine(const Band& band, Stretcher& st) const
     const QRectF& r = t->rect;
     if (t->cell) {
         planCell(band, st, *t->cell);
+        return;
+    }
+    // A value of a list line goes on within its column as in a cell.
+    if (const auto& column = columns_[size_t(st.index)]) {
+        planCell(band, st, *column);
         return;
     }
     const auto [roomLeft, roomRight] = rooms_[size_t(st.index)];

@@ -25,9 +25,13 @@
 //   unless the layout gives it a cell (TextControl::cell): then it goes on
 //   within the cell, moving what stands under it there and everything under
 //   the cell, and what stands beside the cell keeps its place.
+// - A line of a list: a value its neighbour stops keeps its column, a gap
+//   short of the neighbour's, in its own face; it goes on within the column
+//   as in a cell, or is cut there where the band cannot grow.
 #pragma once
 
 #include <QRectF>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,8 +45,9 @@ public:
     // Brings the plan up to the band's design; `left` and `right` are the
     // printable margins in the band's coordinates. A band that `mayGrow` (not
     // of fixed height, nor a page footer whose place every page keeps, nor a
-    // label on its stock) lets its values go on to the next lines.
-    void update(const Band& band, double left, double right, bool mayGrow = true);
+    // label on its stock) lets its values go on to the next lines. A line of
+    // a `list` keeps each value in its column (see workOut).
+    void update(const Band& band, double left, double right, bool mayGrow = true, bool list = false);
     // After the band's controls are prepared: moves and stretches them by
     // how far the stretching ones grew this turn. Returns the band's height,
     // `height` being what its controls' bottoms ask for.
@@ -54,12 +59,13 @@ private:
         QRectF rect;
         bool enabled;
     };
-    bool sameDesign(const Band& band, double left, double right, bool grows) const;
+    bool sameDesign(const Band& band, double left, double right, bool grows, bool list) const;
     void workOut(const Band& band);
 
     std::vector<Seen> seen_;
     double left_ = 0, right_ = 0;
     bool grows_ = false;
+    bool list_ = false;
     bool planned_ = false;
 
     // Pushing, by index into the band's controls.
@@ -77,6 +83,8 @@ private:
     // The design's footprints and the room of each text on its line.
     std::vector<QRectF> feet_;
     std::vector<std::pair<double, double>> rooms_;
+    // A value of a list line standing between neighbours: its column.
+    std::vector<std::optional<QRectF>> columns_;
     std::vector<double> offset_, stretch_;
     bool pushedLastTurn_ = false;
 };

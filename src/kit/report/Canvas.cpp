@@ -15,8 +15,11 @@ int Canvas::fontIndex(const QFont& font)
 
 void Canvas::add(Item item)
 {
-    if (page_ && !discard_)
-        page_->items.append(std::move(item));
+    if (!page_ || discard_)
+        return;
+    if (listLine_)
+        item.listLine = true;
+    page_->items.append(std::move(item));
 }
 
 quint64 Canvas::nextSerial()

@@ -25,6 +25,8 @@ public:
     quint64 serial() const { return serial_; }
     void setPage(Page* page) { page_ = page; }
     Page* page() const { return page_; }
+    // What is added while on marks itself as printed by a line of a list.
+    void setListLine(bool on) { listLine_ = on; }
 
     int pageNumber = 0;
     int pageCount = 0;  // known in the second of two passes; 0 before
@@ -36,6 +38,7 @@ private:
     QHash<QFont, int> fonts_;
     Page* page_ = nullptr;
     bool discard_ = false;
+    bool listLine_ = false;
     quint64 serial_ = nextSerial();
     static quint64 nextSerial();
 };

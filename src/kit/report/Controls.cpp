@@ -43,7 +43,13 @@ void TextControl::prepare(Canvas& canvas)
     wentOn_ = false;
     fitted_.reset();
     if (wordWrap) {
-        lines_ = widthOf.wrapped(t, rect.width());
+        // On a line of a list, lines that would run up to the next column
+        // break short of it.
+        if (room_ && room_->keepsFace) {
+            box_.setLeft(std::max(rect.left(), room_->left));
+            box_.setRight(std::min(rect.right(), room_->right));
+        }
+        lines_ = widthOf.wrapped(t, box_.width());
         const double textHeight = lines_.size() * lineHeight_;
         if (autoStretch && textHeight > rect.height())
             box_.setHeight(textHeight);
@@ -62,7 +68,7 @@ void TextControl::prepare(Canvas& canvas)
     for (const QString& l : std::as_const(lines_))
         widest = std::max(widest, widthOf(l));
     constexpr double kInfinite = std::numeric_limits<double>::infinity();
-    const Room room = room_ ? *room_ : Room{rect.left(), rect.right(), -kInfinite, kInfinite, false};
+    const Room room = room_ ? *room_ : Room{rect.left(), rect.right(), -kInfinite, kInfinite, false, false};
     if (widest > rect.width() + 0.5) {
         const bool figure = lines_.size() == 1 && isFigure(lines_.front());
         // A figure, and a caption that carries one, keeps to its box: it
@@ -117,7 +123,9 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
     const double room = std::max(0.0, to - from);
     const auto toPixels = [](double points) { return std::floor(points * kPixelsPerInch / 72.0 + 0.5); };
     const double pixels = toPixels(font.pointSizeF());
-    const double smallest = whole ? kSmallestFigurePixels : toPixels(smallestPoints);
+    const double smallestFace = whole ? kSmallestFigurePixels : toPixels(smallestPoints);
+    // A value of a list line keeps the layout's own face.
+    const double smallest = !whole && room_ && room_->keepsFace ? pixels : smallestFace;
     QFont f = font;
     double w = widest;
     // Within its box a figure may graze the box by half a pixel, as it always
@@ -139,7 +147,7 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
     box_.setHeight(lines_.size() * lineHeight_);
     if (w > room + grace && !whole) {
         if (goesOn()) {
-            goOn(canvas, from, to, pixels, smallest);
+            goOn(canvas, from, to, pixels, smallestFace);
             return;
         }
         box_.setLeft(from);
@@ -198,6 +206,11 @@ void TextControl::goOn(Canvas& canvas, double from, double to, double pixels, do
 
 double TextControl::bottom() const
 {
+    // The lines a value of a list's column goes on to come under the room
+    // its design gives its first line, so what stands under it (the rule
+    // that closes a line) keeps its distance.
+    if (wentOn_ && room_ && room_->keepsFace)
+        return std::max(box_.bottom(), rect.bottom() + (lines_.size() - 1) * lineHeight_);
     return autoStretch || wentOn_ ? std::max(rect.bottom(), box_.bottom()) : rect.bottom();
 }
 

@@ -98,6 +98,9 @@ public:
     // that line (BandPlan). So is a caption that would run past the margin.
     // Not in a band that cannot grow (of fixed height, a page footer, a
     // label on its stock): there it is cut.
+    //
+    // On a line of a list, a value a neighbour stops keeps its column in its
+    // own face: it goes on within the column, or is cut there (BandPlan).
     enum class Overflow { Grow, Cut, Shrink };
     Overflow overflow = Overflow::Grow;
     // The smallest face a cut value prints in (a value whose size is fixed
@@ -126,9 +129,13 @@ public:
     // design, the printable margins (band coordinates), and whether a text
     // too long for that line goes on to the next lines rather than being cut.
     // None: its own box.
-    void setRoom(double left, double right, double leftMargin, double rightMargin, bool goesOn = false)
+    // A value that `keepsFace` (one of a list line in its column) goes on or
+    // is cut in its own face, never printed smaller; a memo that keeps its
+    // face wraps within the room.
+    void setRoom(double left, double right, double leftMargin, double rightMargin, bool goesOn = false,
+                 bool keepsFace = false)
     {
-        room_ = {left, right, leftMargin, rightMargin, goesOn};
+        room_ = {left, right, leftMargin, rightMargin, goesOn, keepsFace};
     }
     bool goesOn() const { return room_ && room_->goesOn; }
 
@@ -136,6 +143,7 @@ private:
     struct Room {
         double left, right, leftMargin, rightMargin;
         bool goesOn;
+        bool keepsFace;
     };
     void fitInRoom(Canvas& canvas, double widest, double left, double right, bool whole);
     void goOn(Canvas& canvas, double from, double to, double pixels, double smallest);

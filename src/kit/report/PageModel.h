@@ -32,6 +32,9 @@ struct Item {
     int align = Qt::AlignLeft | Qt::AlignTop;
     double lineHeight = 0;
     bool clip = false;  // the text is wider or taller than its box
+    // Printed by a line of a list (a detail band's turn, or its child's): its
+    // values stand in columns side by side.
+    bool listLine = false;
 
     // Text colour, or the pen of a line or frame
     QColor color = Qt::black;

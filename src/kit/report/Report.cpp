@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kit::report {
 
@@ -139,8 +140,12 @@ public:
         canvas_.printed = r.printed_;
         canvas_.pageCount = r.pageCount_;
         canvas_.setDiscard(countOnly);
-        for (const auto& b : r_.bands_)
+        for (const auto& b : r_.bands_) {
             collectSums(b.get());
+            if (b->kind() == BandKind::Detail)
+                for (const Band* line = b.get(); line; line = line->child())
+                    listBands_.insert(line);
+        }
         collectSums(r_.overlay_.get());
     }
 
@@ -241,10 +246,10 @@ private:
 
     // The band's controls worked out for this turn, `width` wide; returns
     // how tall the band prints.
-    double prepare(Band& b, double width, bool mayGrow)
+    double prepare(Band& b, double width, bool mayGrow, bool list)
     {
         BandPlan& plan = plans_[&b];
-        plan.update(b, 0, width, mayGrow);
+        plan.update(b, 0, width, mayGrow, list);
         double h = b.height;
         for (const auto& c : b.controls())
             if (c->enabled) {
@@ -265,16 +270,32 @@ private:
         // The page footer's place is kept on every page at its height, and a
         // label stays the size of its stock: their values do not go on.
         bool mayGrow = mode == Mode::Flow && b.kind() != BandKind::PageFooter;
-        double h = prepare(b, width, mayGrow);
+        // A line of a list keeps each value in its column; labels side by
+        // side are no list.
+        bool list = mode == Mode::Flow && listBands_.count(&b) > 0;
+        double h = prepare(b, width, mayGrow, list);
+        const double wholePage = bodyBottom_ - freshTop_ + 0.01;
+        // A sheet printed per row (a client's form) that its columns going on
+        // would make taller than a page is no line of a list: its values take
+        // the room beside them as a document's do.
+        if (mayGrow && list && h > wholePage) {
+            const double asSheet = prepare(b, width, true, false);
+            if (asSheet <= wholePage) {
+                list = false;
+                h = asSheet;
+            } else {
+                h = prepare(b, width, true, true);
+            }
+        }
         // Nor does a band its values would make taller than a page: a label
         // as tall as its paper keeps its size and cuts them.
-        if (mayGrow && h > bodyBottom_ - freshTop_ + 0.01) {
-            const double asDesigned = prepare(b, width, false);
-            if (asDesigned <= bodyBottom_ - freshTop_ + 0.01) {
+        if (mayGrow && h > wholePage) {
+            const double asDesigned = prepare(b, width, false, list);
+            if (asDesigned <= wholePage) {
                 mayGrow = false;
                 h = asDesigned;
             } else {
-                h = prepare(b, width, true);
+                h = prepare(b, width, true, list);
             }
         }
         QPointF origin;
@@ -298,25 +319,26 @@ private:
         }
         if (r_.pageNumber_ != pageBefore) {
             // Page numbers and the like belong to the page the band landed on.
-            const double h2 = prepare(b, width, mayGrow);
+            const double h2 = prepare(b, width, mayGrow, list);
             if (mode != Mode::Cell)
                 y_ += h2 - h;
             h = h2;
         }
         if (mode == Mode::Flow && origin.y() + h > bodyBottom_ + 0.01) {
-            drawOverPages(b, origin, QSizeF(width, h));
+            drawOverPages(b, origin, QSizeF(width, h), list);
             pageHasBody_ = true;
             return;
         }
-        draw(b, origin, QSizeF(width, h));
+        draw(b, origin, QSizeF(width, h), list);
         if (mode != Mode::Bottom)
             pageHasBody_ = true;
     }
 
-    void draw(Band& b, QPointF origin, QSizeF size)
+    void draw(Band& b, QPointF origin, QSizeF size, bool list)
     {
         if (b.fixedHeight && (b.blank || size.height() <= 0))
             return;
+        canvas_.setListLine(list);
         const QRectF r(origin, size);
         if (b.color.isValid()) {
             Item fill;
@@ -345,6 +367,7 @@ private:
         for (const auto& c : b.controls())
             if (c->enabled && within(b, *c, size.height()))
                 c->draw(canvas_, origin + QPointF(0, c->pushedDown));
+        canvas_.setListLine(false);
     }
 
     static void shiftDown(QVector<Item>& items, double dy)
@@ -358,14 +381,14 @@ private:
 
     // A band that does not fit on the page even alone goes on over the next
     // pages, broken between lines (see BandBreak.h).
-    void drawOverPages(Band& b, QPointF origin, QSizeF size)
+    void drawOverPages(Band& b, QPointF origin, QSizeF size, bool list)
     {
         Page drawn;
         Page* page = canvas_.page();
         const bool discarding = canvas_.discards();
         canvas_.setPage(&drawn);
         canvas_.setDiscard(false);
-        draw(b, origin, size);
+        draw(b, origin, size, list);
         canvas_.setPage(page);
         canvas_.setDiscard(discarding);
         const auto step = [this](const Item& it) {
@@ -601,7 +624,9 @@ private:
 
     std::vector<MoneySum*> sums_;
     std::unordered_map<const Band*, BandPlan> plans_;
-    std::unordered_map<const Band*, int> shadedLines_;  // lines printed in this pass, by shaded band
+    std::unordered_map<const Band*, int> shadedLines_;
+    std::unordered_set<const Band*>
+        listBands_;  // the detail bands and their children  // lines printed in this pass, by shaded band
 };
 
 Document Report::generate()

@@ -1,10 +1,11 @@
 // Every print of the program with the widest values a shop writes
 // (descriptions at their column's full length in capitals, amounts of nine
 // integer digits, quantities of six, memos of ten lines and of a 250-character
-// paragraph): on the printed pages no text stands over another, none runs
-// through a rule or a frame or past the margins, no value is cut while the
-// paper beside it is free nor at the margin where its band could take more
-// lines, and every memo prints whole.
+// paragraph): on the printed pages no text stands over another, no value of
+// a list line touches the next column's, none runs through a rule or a frame
+// or past the margins, no value is cut while the paper beside it is free nor
+// at the margin where its band could take more lines, and every memo prints
+// whole.
 //
 // The table names every layout of the program: a class built on
 // kit::report::Report and every window that prints a GroupedListing. A new
@@ -368,7 +369,10 @@ void savePages(const Document& doc, const QString& name, int print)
     QDir().mkpath(dir);
     for (int i = 0; i < doc.pages.size(); ++i)
         kit::report::savePng(doc, i,
-                             QDir(dir).filePath(QStringLiteral("%1-%2-p%3.png").arg(name).arg(print).arg(i + 1)));
+                             QDir(dir).filePath(QStringLiteral("%1-%2-p%3.png")
+                                                    .arg(QString(name).replace(QLatin1Char('/'), QLatin1Char('_')))
+                                                    .arg(print)
+                                                    .arg(i + 1)));
 }
 
 // Each area's layouts on a database of their own: the rows one area writes
@@ -390,6 +394,7 @@ void printsClear(const AreaLayouts& area)
         for (const Document& doc : print()) {
             savePages(doc, name, ++printed);
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
+            EXPECT_EQ(valuesTouchingOnListLines(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});
             if (holds(Check::Margins)) {
                 EXPECT_EQ(textsPastTheMargins(doc), QStringList{});

@@ -1,7 +1,8 @@
 // A value wider than its box takes the free width on its line before it
 // prints smaller; stopped by a neighbour it is cut there, and at the band's
-// side it goes on to the next lines where its band can grow; a memo that
-// stretches, and a value that goes on, push down what stands under them.
+// side it goes on to the next lines where its band can grow; on a line of a
+// list it keeps its column in its own face; a memo that stretches, and a
+// value that goes on, push down what stands under them.
 #include "kit/report/Controls.h"
 #include "kit/report/Fonts.h"
 #include "kit/report/Report.h"
@@ -187,7 +188,9 @@ TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCutOrGoesOn)
         SCOPED_TRACE(c.name);
         VariantRows rows(row);
         Report r;
-        Band* d = r.setDetail(&rows, 20);
+        // A group's heading: a band that is no line of a list.
+        r.setDetail(&rows, 0);
+        Band* d = r.addGroup({"NOME"}, 20, 0).header;
         auto* value = d->add<DataText>(c.box, &rows, "NOME");
         value->name = QStringLiteral("value");
         value->font = reportFont(8);
@@ -228,6 +231,103 @@ TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCutOrGoesOn)
             EXPECT_GE(ink.left() - left, c.from - 0.5) << line.toStdString();
             EXPECT_LE(ink.right() - left, c.to + 0.5) << line.toStdString();
         }
+    }
+}
+
+// On a line of a list a value stopped by its neighbour keeps its column, a
+// gap short of the neighbour's, in the layout's own face: it goes on to the
+// next lines within the column, moving down what stands under it while its
+// neighbours keep their places, or is cut there where the band cannot grow.
+// Never shrunk and cut against the next column ("…ALBUQUERQUE I341").
+TEST(BandRoom, AValueOfAListLineKeepsItsColumnInItsOwnFace)
+{
+    const double whole = widthAt(8, kValue);
+    const double smallest = widthAt(6, kValue);
+    struct Case {
+        const char* name;
+        QRectF box;
+        Qt::Alignment align;
+        std::function<void(Band&, const RowSource*)> around;
+        bool fixed;
+        // The column the printed lines keep to (band coordinates).
+        double from, to;
+    };
+    const auto label = [](double x, double w = 30) {
+        return [=](Band& b, const RowSource*) {
+            b.addLabel(QRectF(x, 3, w, 13), QStringLiteral("341"))->name = QStringLiteral("neighbour");
+        };
+    };
+    const Case cases[] = {
+        {"a neighbour a little short of its width",
+         {100, 3, 60, 13},
+         Qt::AlignLeft,
+         label(100 + (whole + smallest) / 2),
+         false,
+         100,
+         100 + (whole + smallest) / 2 - 3},
+        {"a neighbour close by", {100, 3, 60, 13}, Qt::AlignLeft, label(170), false, 100, 167},
+        {"an empty neighbour keeps its place",
+         {100, 3, 60, 13},
+         Qt::AlignLeft,
+         [](Band& b, const RowSource* rows) { b.add<DataText>(QRectF(170, 3, 60, 13), rows, "NADA"); },
+         false,
+         100,
+         167},
+        {"a vertical rule",
+         {100, 3, 60, 13},
+         Qt::AlignLeft,
+         [](Band& b, const RowSource*) { b.add<Shape>(QRectF(169, 0, 2, 20), Shape::Kind::VertLine); },
+         false,
+         100,
+         166.5},
+        {"its box running up to the neighbour's", {100, 3, 70, 13}, Qt::AlignLeft, label(170), false, 100, 167},
+        {"right-aligned, a neighbour on its left", {400, 3, 60, 13}, Qt::AlignRight, label(200, 199), false, 402, 460},
+        {"a band of fixed height", {100, 3, 60, 13}, Qt::AlignLeft, label(170), true, 100, 167},
+    };
+    const QVector<QVariantMap> row{{{"NOME", kValue}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VariantRows rows(row);
+        Report r;
+        Band* d = r.setDetail(&rows, 20);
+        if (c.fixed)
+            d->fixedHeight = 20;
+        auto* value = d->add<DataText>(c.box, &rows, "NOME");
+        value->name = QStringLiteral("value");
+        value->font = reportFont(8);
+        value->alignment = c.align;
+        c.around(*d, &rows);
+        d->addLabel(QRectF(0, 16, 300, 13), QStringLiteral("Obs.:"))->name = QStringLiteral("under");
+        const Document doc = r.generate();
+        const Page& p = doc.pages.front();
+        const auto items = p.itemsNamed("value");
+        ASSERT_EQ(items.size(), 1);
+        const Item& it = *items.front();
+        const double left = r.page.printableRect().left(), top = r.page.printableRect().top();
+        EXPECT_EQ(doc.fontOf(it).pointSizeF(), 8);
+        EXPECT_EQ(it.clip, c.fixed);
+        if (c.fixed) {
+            EXPECT_EQ(it.lines().size(), 1);
+            EXPECT_NEAR(it.rect.right() - left, c.to, 0.01);
+        } else {
+            // Every word prints, on as many lines as its column takes.
+            EXPECT_GT(it.lines().size(), 1);
+            EXPECT_EQ(it.lines().join(QLatin1Char(' ')), kValue);
+            for (const QString& line : it.lines()) {
+                const double w = printMetrics().width(doc.fontOf(it), line.trimmed());
+                const double x = c.align & Qt::AlignRight ? it.rect.right() - w : it.rect.left();
+                EXPECT_GE(x - left, c.from - 0.01) << line.toStdString();
+                EXPECT_LE(x + w - left, c.to + 0.01) << line.toStdString();
+            }
+            // What stands under it moves down by the lines it gained, and
+            // keeps the distance the design gives it under the first.
+            const double grown = (it.lines().size() - 1) * it.lineHeight;
+            const Item& under = *p.itemsNamed("under").front();
+            EXPECT_NEAR(under.rect.top(), top + 16 + grown, 0.01);
+            EXPECT_GE(under.rect.top(), it.rect.bottom());
+        }
+        for (const Item* n : p.itemsNamed("neighbour"))
+            EXPECT_NEAR(n->rect.top(), top + 3, 0.01);  // beside it: stays
     }
 }
 

@@ -83,7 +83,9 @@ TEST(TextRules, FiguresShrinkToTheirBoxAndOtherValuesAreCutThereWhenNothingGives
     const QVector<QVariantMap> row{{{"TOTAL", 135000.0}, {"NOME", "GRANITO PRETO SAO GABRIEL POLIDO"}}};
     VariantRows rows(row);
     Report r;
-    Band* d = r.setDetail(&rows, 20);
+    // A group's heading: no line of a list, whose values keep their face.
+    r.setDetail(&rows, 0);
+    Band* d = r.addGroup({"NOME"}, 20, 0).header;
     const QFont f = reportFont(8);
     struct Case {
         const char* name;

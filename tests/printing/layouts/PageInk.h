@@ -108,24 +108,28 @@ inline QString placed(const Item& it)
         .arg(qRound(it.rect.height()));
 }
 
-// The pairs of texts whose ink meets on a page: a value printed over its
-// neighbour. Ink that only grazes (less than a pixel either way) is not
-// counted: the lines of a band sit one line height apart.
-inline QStringList textsOverTexts(const Document& doc)
+// The pairs of texts whose ink comes closer than `apart` pixels side by side
+// on the same line of a page (a negative `apart`: ink running that far into
+// the other's), among the texts `among` takes. The lines of a band sit one
+// line height apart: ink that shares less than a pixel of height is on
+// another line.
+template <class Among>
+QStringList textsCloserThan(const Document& doc, double apart, Among among)
 {
     QStringList out;
     for (const Page& page : doc.pages) {
         QVector<std::pair<const Item*, QVector<QRectF>>> inks;
         for (const Item& it : page.items)
-            if (it.kind == ItemKind::Text)
+            if (it.kind == ItemKind::Text && among(it))
                 inks.append({&it, inkOf(doc, it)});
         for (int a = 0; a < inks.size(); ++a)
             for (int b = a + 1; b < inks.size(); ++b) {
                 const auto meets = [&] {
                     for (const QRectF& x : inks[a].second)
                         for (const QRectF& y : inks[b].second) {
-                            const QRectF both = x & y;
-                            if (both.width() > 1 && both.height() > 1)
+                            const double across = std::min(x.right(), y.right()) - std::max(x.left(), y.left());
+                            const double high = std::min(x.bottom(), y.bottom()) - std::max(x.top(), y.top());
+                            if (across > -apart && high > 1)
                                 return true;
                         }
                     return false;
@@ -137,6 +141,22 @@ inline QStringList textsOverTexts(const Document& doc)
             }
     }
     return out;
+}
+
+// The pairs of texts whose ink meets on a page: a value printed over its
+// neighbour. Ink that only grazes (less than a pixel either way) is not
+// counted.
+inline QStringList textsOverTexts(const Document& doc)
+{
+    return textsCloserThan(doc, -1, [](const Item&) { return true; });
+}
+
+// The pairs of values on a line of a list whose ink meets or touches (less
+// than half a pixel apart): a value run up against the next column reads as
+// one with it ("…ALBUQUERQUE I341").
+inline QStringList valuesTouchingOnListLines(const Document& doc)
+{
+    return textsCloserThan(doc, 0.5, [](const Item& it) { return it.listLine; });
 }
 
 // The items a printer could not reach: any closer than 5 mm to a side of
