@@ -16,6 +16,7 @@
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/PlanRedo.h"
 #include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasGridTools.h"
@@ -27,6 +28,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1107,5 +1109,77 @@ TEST_P(ToolThenPlan, AnOrderOnTermsIsStoredAtTheFirstSave)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolThenPlan, ::testing::ValuesIn(kToolRoads),
                          [](const auto& named) { return std::string(named.param.name); });
+
+}  // namespace
+
+namespace {
+
+// An order "A Prazo" of architect CLARA, stored through the form; later the
+// form opened again and the order loaded, "Refazer forma de pagamento", a
+// new plan of three, "&Gravar". Nothing changed the order elsewhere, so the
+// new plan is stored whatever the architect box shows by then: CLARA made
+// inactive in the register (the box lists active architects only). Only
+// another architect given to the order since the load refuses the redo.
+TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnly)
+{
+    switches({30}, {61, 14});
+    TF_Vendas& first = open();
+    startNew();
+    TF_Vendas::choose(first.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    first.BitBtn13Click();
+    first.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    first.ui->BitBtn2->click();
+    const int code = first.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    first.BitBtn4Click();
+    first.ui->RadioButton2->setChecked(true);
+    first.ui->RadioButton4->setChecked(true);
+    planRow(1, QDate(2027, 1, 10), 450);
+    planRow(2, QDate(2027, 2, 10), 450);
+    first.ui->BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    first.ui->BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO || ARQUITETO from MOVIMENTO where CODIGO = :c", c).toString(),
+              QStringLiteral("2CLARA"));
+
+    exec("update ARQUITETO set INATIVO = 'X' where DESCRICAO = 'CLARA'");
+    TF_Vendas& f = open();
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    prompts->expectInput(kConsultaNumero, QString::number(code));
+    f.ui->BitBtn5->click();
+    ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+    prompts->expectConfirm(kConfirmaRefazer, true);
+    f.item(QStringLiteral("Refazerformadepagamento1"))->trigger();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+    exec("delete from X_PARCETEMP");
+    for (int i = 1; i <= 3; ++i)
+        planRow(i, QDate(2027, 4 + i, 10), 300);
+    f.ui->BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU <> 99", c), 3);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c and SEQU <> 99", c), 900.0);
+
+    // Another seat gives the order another architect from the consultation:
+    // a plan redone again from this seat's copy is refused, the box showing
+    // no architect all the same.
+    exec("update MOVIMENTO set ARQUITETO = 'DANI' where CODIGO = :c", c);
+    prompts->expectConfirm(kConfirmaRefazer, true);
+    f.item(QStringLiteral("Refazerformadepagamento1"))->trigger();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+    exec("delete from X_PARCETEMP");
+    planRow(1, QDate(2027, 5, 10), 900);
+    f.ui->BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true)
+        .expectInformation(kit::db::kRowChangedText);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU <> 99", c), 3);
+}
 
 }  // namespace
