@@ -170,8 +170,9 @@ bool detailedTextModel(const LineOptions& o)
 
 // The Corvale firm's set lines (box "5" of its print). Items come by room,
 // set, kind and position; an item opens a line when it has no set code and
-// is a material or a resale product, or when its set code differs from the
-// last one met (an empty code is a code) or its room from the item before.
+// is a material or a resale product, when its set code differs from the
+// last one met since a loose item last opened a line (an empty code is a
+// code), or when its room differs from the item before.
 // The line's quantity (QTDE_M2) is the set's, summed over its items by their
 // units; its unit (UM) stays the first item's while every item agrees, and
 // reads "UN" after one that does not (the last item decides); its text the
@@ -207,19 +208,26 @@ private:
         const QString group = firmGroupName(groups_.value(item.value("ITEM_SERV").toInt()));
         // 2.
         const QVariant junta = item.value("JUNTA");
+        // A line holds one room's items: a room change from the item before
+        // opens one, for a service too (a room's loose items come before its
+        // sets), and the same set code in another room is another set.
+        const QString room = item.text("AMBIENTE");
+        const bool roomChanged = !lines_.empty() && room != previousRoom_;
+        previousRoom_ = room;
         bool opens = false;
         if (junta.isNull()) {
             opens = item.kind() == QLatin1String("1") || item.kind() == QLatin1String("2");
         } else {
-            // The same code in another room is another set: a room change
-            // from the item before opens a line.
-            const bool roomChanged =
-                !lines_.empty() && lines_.back().columns.value(QStringLiteral("AMBIENTE")) != item.value("AMBIENTE");
-            opens = junta.toString() != lastSet_ || roomChanged;
+            opens = junta.toString() != lastSet_;
             lastSet_ = junta.toString();
         }
-        if (opens || lines_.empty())
+        if (opens || roomChanged || lines_.empty()) {
             open(item);
+            // A line a loose item opened is no set's: the set met before it
+            // (another room's "01") is not continued there.
+            if (junta.isNull())
+                lastSet_.clear();
+        }
         PrintedLine& line = lines_.back();
         QVariantMap& c = line.columns;
         // 3.
@@ -307,6 +315,7 @@ private:
     const QHash<int, QString>& groups_;
     std::vector<PrintedLine> lines_;
     QString lastSet_;
+    QString previousRoom_;
     QString lineUnit_;
     int counter_ = 0;
 };
@@ -329,17 +338,24 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
     const bool measuredEvery = mode == LineMode::Sets6 || mode == LineMode::Plain;
 
     std::vector<PrintedLine> lines;
+    QString previousRoom;  // the room of the item before
     for (const QVariantMap& row : items) {
         const PrintLineItem item{row};
         bool head = item.opensLine(options.labourOpensLine);
         const QString set = bySet ? item.set() : QString();
+        const QString room = item.text("AMBIENTE");
+        // Grouped by set, a line holds one room's items: the room's first
+        // item opens one, even a service that would fold into the line above
+        // (a room's loose items come before its sets).
+        const bool roomChanged = bySet && !lines.empty() && room != previousRoom;
+        previousRoom = room;
         if (!set.isEmpty()) {
             // A set item joins only a line of its own set, never one that a
             // loose item or another set opened; a set is its code within its
             // room (the shop may number the sets of every room from "01").
-            head = lines.empty() || lines.back().set != set ||
-                   lines.back().columns.value(QStringLiteral("AMBIENTE")).toString() != item.text("AMBIENTE");
+            head = lines.empty() || lines.back().set != set;
         }
+        head = head || roomChanged;
         // An item that would merge with nothing (a service entered before
         // any material) opens a whole line of its own.
         if (lines.empty())

@@ -61,7 +61,11 @@ QVariantMap ItemEntry::columns(const ItemLine& l, const ItemHeader& h, const Pro
 
     QVariantMap m;
     m.insert(QStringLiteral("USUARIO"), user);
-    m.insert(QStringLiteral("I_VENDAS"), lineNumber);
+    // A new item takes the next line number; an altered one keeps its key,
+    // which for a loaded item names the stored item it is (a production
+    // order, the mark "G" the save keeps).
+    if (newItem)
+        m.insert(QStringLiteral("I_VENDAS"), lineNumber);
     m.insert(QStringLiteral("DATA"), h.date.isValid() ? QVariant(h.date) : QVariant());
     m.insert(QStringLiteral("COD_PRODUTO"), p.code);
     m.insert(QStringLiteral("N_FABRICANTE"), p.fabricante);

@@ -68,10 +68,13 @@ struct SalesState {
     std::optional<double> IndiceMajoracao;
     // The stored document the form holds, as it was read (its number and
     // its version, see storedDocumentVersion): an alteration is saved over it
-    // only while no other seat has changed it since.
+    // only while no other seat has changed it since. Its architect as read
+    // too: a plan redone on the order is refused when another seat has given
+    // it another one, whatever the architect box shows.
     struct StoredVersion {
         int document = 0;
         QString version;
+        QString architect;
     };
     StoredVersion VersaoCarregada;
 

@@ -48,11 +48,13 @@ struct StoredInstalment {
 bool DocumentLoader::load(int codigo)
 {
     return inOneTransaction(tr_, [&] {
-        const bool found = kit::db::scalar(tr_, QStringLiteral("select count(*) from MOVIMENTO where CODIGO = :codigo"),
-                                           {{QStringLiteral("codigo"), codigo}})
-                               .toInt() > 0;
-        if (!found)
+        kit::db::Query header(tr_, QStringLiteral("select ARQUITETO from MOVIMENTO where CODIGO = :codigo"));
+        header.bind(QStringLiteral("codigo"), codigo);
+        header.open();
+        if (header.eof())
             return false;
+        architect_ = header.field(0).asString().trimmed();
+        header.close();
         ScratchTables scratch(tr_, user_);
         scratch.clear(ScratchTable::Items);
         scratch.clear(ScratchTable::RoomTexts);

@@ -62,6 +62,8 @@ public:
     // The version of the document that load() copied, read in its
     // transaction (see storedDocumentVersion).
     const QString& version() const { return version_; }
+    // The architect its header named then (MOVIMENTO.ARQUITETO).
+    const QString& architect() const { return architect_; }
 
     // Rebuilds the user's instalments from the receivables of `codigo`
     // (every one but the cash order's SEQU 99) and commits. The payment form
@@ -72,6 +74,7 @@ private:
     kit::db::Transaction& tr_;
     int user_;
     QString version_;
+    QString architect_;
 };
 
 }  // namespace sales

@@ -140,7 +140,7 @@ void VendasLoad::consulted(TF_Vendas& f, int codigo)
             f.documentLoaded();
             return;
         }
-        U_Vendas.VersaoCarregada = {codigo, loader.version()};
+        U_Vendas.VersaoCarregada = {codigo, loader.version(), loader.architect()};
         f.openHeader(codigo);
         f.documentLoaded();
         showConsultedHeader(f);
@@ -167,7 +167,7 @@ bool VendasLoad::loadByNumber(TF_Vendas& f)
     }
     DocumentLoader loader(f.Transtemp, f.user());
     if (number && loader.load(*number)) {
-        U_Vendas.VersaoCarregada = {*number, loader.version()};
+        U_Vendas.VersaoCarregada = {*number, loader.version(), loader.architect()};
         f.openHeader(*number);
         return true;
     }

@@ -96,6 +96,10 @@ void refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesStat
 // architect from the consultation, the plan typed here is for an order that
 // no longer is what this seat loaded: writing it would charge the client
 // again, or pay the RT to the architect the order no longer names.
+// `architect` is the one the header named when this seat read it, not the
+// architect box: the box lists active architects only, and the architects'
+// panel's "Fechar" puts its first row there, so it may show another name
+// on an order nobody changed.
 void refuseChangedOrder(kit::db::Transaction& tr, int order, const QString& architect)
 {
     const QVariantMap code{{QStringLiteral("c"), order}};
@@ -199,8 +203,11 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         const QString& mode = state_.VendaModo;
         if (mode == QLatin1String("2"))
             refuseChangedBudget(tr, doc.document, state_.VersaoCarregada);
-        if (mode == QLatin1String("3"))
-            refuseChangedOrder(tr, doc.document, doc.architect);
+        if (mode == QLatin1String("3")) {
+            // A seat that holds no read of this order has only the form's.
+            const SalesState::StoredVersion& loaded = state_.VersaoCarregada;
+            refuseChangedOrder(tr, doc.document, loaded.document == doc.document ? loaded.architect : doc.architect);
+        }
         const QString r = mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received) : QString();
         if (!r.isEmpty())
             return refuse(Refusal::Message, r);
@@ -254,9 +261,13 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     writeHistory(tr, doc, p);
     rebuildPlan(tr, p);
     const QString version = storedDocumentVersion(tr, p.code);
+    const QString architect = kit::db::scalar(tr, QStringLiteral("select ARQUITETO from MOVIMENTO where CODIGO = :c"),
+                                              {{QStringLiteral("c"), p.code}})
+                                  .toString()
+                                  .trimmed();
     tr.commit();
     // The form now holds the document as this save stored it.
-    state_.VersaoCarregada = {p.code, version};
+    state_.VersaoCarregada = {p.code, version, architect};
 
     out.saved = true;
     out.code = p.code;

@@ -44,7 +44,9 @@ TEST(PrintedLines, PlainModeFoldsTheServiceIntoTheSinkLine)
     EXPECT_EQ(lines[1].columns.value("LINHA").toString(), QStringLiteral("2"));
 }
 
-TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesTakeTheLastRoom)
+// Grouped by set, the service of the next room is that room's line: the
+// set line it followed keeps its room and its money.
+TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesGiveTheNextRoomItsOwnLine)
 {
     const QVector<QVariantMap> items{
         printedLineItem("1", "GRANITO", 500, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "A"}}),
@@ -52,7 +54,12 @@ TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesTakeTheLa
     };
     EXPECT_EQ(buildPrintedLines(items, {}).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
     const LineOptions sets{.box6 = true, .box5 = true, .box4 = true, .model = 4};
-    EXPECT_EQ(buildPrintedLines(items, sets).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
+    const std::vector<PrintedLine> lines = buildPrintedLines(items, sets);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
+    EXPECT_EQ(lines[0].total, Money(500));
+    EXPECT_EQ(lines[1].columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
+    EXPECT_EQ(lines[1].total, Money(40));
 }
 
 // Each row: the options, the item, the text of its line.
@@ -157,6 +164,49 @@ TEST(PrintedLines, SetTotalsStayInTheirRoom)
         for (const PrintedLine& l : lines)
             got << l.columns.value("AMBIENTE").toString() + u' ' + QString::number(l.total.toDouble());
         EXPECT_EQ(got, c.expected);
+    }
+}
+
+// Each room's loose items come before its sets (the items come by room,
+// then set, no set first). A loose service, labour or material that opens
+// the next room belongs to that room: it never joins the previous room's
+// set line, nor does the next room's set "01" join it. Every builder that
+// groups by set: boxes "6" + "5" + "4", the delivery slip, the Corvale
+// firm's set lines.
+TEST(PrintedLines, ALooseItemOpeningTheNextRoomStaysInThatRoom)
+{
+    const auto item = [](const char* room, const char* kind, const char* set, double total) {
+        QVariantMap more{{"AMBIENTE", room}};
+        if (set)
+            more.insert("JUNTA", set);
+        return printedLineItem(kind, "GRANITO, PRETO", total, more);
+    };
+    const QVector<QVariantMap> bathroom{item("BANHEIRO", "1", "01", 100), item("BANHEIRO", "2", "01", 50)};
+    const QVector<QVariantMap> kitchenSet{item("COZINHA", "1", "01", 200), item("COZINHA", "3", "01", 20)};
+    const struct {
+        const char* name;
+        LineOptions options;
+    } builders[] = {
+        {"boxes 6, 5 and 4", {.box6 = true, .box5 = true, .box4 = true, .model = 4}},
+        {"delivery slip", LineOptions::deliverySlip(true, true, true, 1)},
+        {"Corvale", LineOptions::corvale(true, true, true, 1, {})},
+    };
+    const struct {
+        const char* name;
+        const char* kind;
+    } loose[] = {{"service", "3"}, {"labour", "4"}, {"material", "1"}};
+    for (const auto& b : builders) {
+        for (const auto& l : loose) {
+            SCOPED_TRACE(QStringLiteral("%1, a loose %2").arg(b.name, l.name).toStdString());
+            const QVector<QVariantMap> items =
+                bathroom + QVector<QVariantMap>{item("COZINHA", l.kind, nullptr, 30)} + kitchenSet;
+            std::vector<PrintedLine> lines = buildPrintedLines(items, b.options);
+            moveSetTotals(lines);
+            QStringList got;
+            for (const PrintedLine& line : lines)
+                got << line.columns.value("AMBIENTE").toString() + u' ' + QString::number(line.total.toDouble());
+            EXPECT_EQ(got, (QStringList{"BANHEIRO 150", "COZINHA 30", "COZINHA 220"}));
+        }
     }
 }
 

@@ -341,6 +341,90 @@ TEST_F(ProductionOrderTest, AnItemInProductionStaysSoThroughAReturnAndANewSave)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = (select max(CODIGO) from MOVENTREGA where N_VENDA = 50)"), 3);
 }
 
+// The kitchen of order 50 in production; the order returned to budget,
+// loaded, "&Alterar", its granite line altered through the item line (its
+// quantity changed, or confirmed as it was), saved as an order again. The
+// altered line is still the item in production: it keeps its "G", and the
+// next production order holds the living room only. The first round saves
+// the order as it was, so the items carry the keys a save gives them.
+TEST_F(ProductionOrderTest, AnItemInProductionAlteredOnAReturnedOrderStaysSo)
+{
+    switches({30}, {61});
+    exec("alter sequence GEN_MOVIMENTO1_ID restart with 100");
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    ASSERT_TRUE(generateProductionOrder(f));
+    const auto inProduction = [&] {
+        QStringList out;
+        kit::db::Query q(*tr_, QStringLiteral("select DESCRICAO from MOVIMENTO1 where N_VENDAS = 50 and OS = 'G' "
+                                              "order by DESCRICAO"));
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).asString();
+        return out;
+    };
+    ASSERT_EQ(inProduction(), (QStringList{"CUBA INOX", "GRANITO PRETO"}));
+
+    const struct {
+        const char* what;
+        double quantity;  // the granite's new quantity; 0: no alteration
+        bool alter;
+    } rounds[] = {
+        {"saved as it was", 0, false},
+        {"quantity changed", 3, true},
+        {"confirmed as it was", 0, true},
+    };
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.what);
+        sales::consult::ConsultActions(ctx).returnToBudget(50);
+        consult(QStringLiteral("50"));
+        f.BitBtn4Click();
+        if (r.alter) {
+            ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")));
+            f.DBGrid1CellClick();
+            f.BitBtn15Click();
+            ASSERT_EQ(U_Vendas.ItemModo, QStringLiteral("3"));
+            if (r.quantity > 0) {
+                f.ui->RealEdit1->setValue(r.quantity);
+                f.RealEdit1Exit();
+            }
+            f.BitBtn13Click();
+            ASSERT_TRUE(U_Vendas.ItemModo.isEmpty());
+        }
+        f.ui->RadioButton2->click();
+        f.ui->RadioButton3->click();
+        TF_Vendas::choose(f.ui->ComboBox3, QStringLiteral("BOLETO"));
+        planOf(f)->Button3Click();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+        ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = 50").toString(), QStringLiteral("2"));
+        if (r.quantity > 0) {
+            EXPECT_EQ(
+                scalar("select QTDE from MOVIMENTO1 where N_VENDAS = 50 and DESCRICAO = 'GRANITO PRETO'").toDouble(),
+                r.quantity);
+        }
+        EXPECT_EQ(inProduction(), (QStringList{"CUBA INOX", "GRANITO PRETO"}));
+    }
+
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    BitBtn29Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    QStringList next;
+    kit::db::Query q(*tr_, QStringLiteral("select DESCRICAO from MOVENTREGA1 where N_VENDAS = "
+                                          "(select max(CODIGO) from MOVENTREGA where N_VENDA = 50) order by 1"));
+    for (q.open(); !q.eof(); q.next())
+        next << q.field(0).asString();
+    EXPECT_EQ(next, (QStringList{"INSTALACAO", "PISO", "RODAPE"}));
+    const QVariant twice = scalar(
+        "select first 1 i.DESCRICAO from MOVENTREGA1 i join MOVENTREGA h on "
+        "h.CODIGO = i.N_VENDAS where h.N_VENDA = 50 group by i.DESCRICAO "
+        "having count(*) > 1");
+    EXPECT_TRUE(twice.isNull()) << "in two production orders: " << twice.toString().toStdString();
+}
+
 TEST_F(ProductionOrderTest, MovingThroughTheDeliveryListWithTheKeysShowsTheRoomToMark)
 {
     TF_Vendas& f = loadedOrder("2");

@@ -3,6 +3,7 @@
 // leaves the form in edit.
 #include "SalesSaveFixture.h"
 
+#include "sales/consult/ConsultActions.h"
 #include "sales/discount/ItemPercent.h"
 #include "sales/discount/VendasDiscount.h"
 #include "sales/load/DocumentLoader.h"
@@ -16,6 +17,7 @@
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/PlanRedo.h"
 #include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasGridTools.h"
@@ -27,6 +29,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1107,5 +1110,116 @@ TEST_P(ToolThenPlan, AnOrderOnTermsIsStoredAtTheFirstSave)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolThenPlan, ::testing::ValuesIn(kToolRoads),
                          [](const auto& named) { return std::string(named.param.name); });
+
+}  // namespace
+
+namespace {
+
+// An order "A Prazo" of architect CLARA, stored through the form; later the
+// form opened again and the order loaded, "Refazer forma de pagamento", a
+// new plan of three, "&Gravar". Nothing changed the order since the load, so
+// the new plan is stored whatever the architect box shows by then: CLARA
+// made inactive in the register (the box lists active architects only), or,
+// with several architects, the order given ELISA from the consultation
+// before the load and the architects' panel opened and closed ("Fechar"
+// puts its first row, CLARA, in the box). Only another architect given to
+// the order since the load refuses the redo.
+TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnly)
+{
+    insert("ARQUITETO", {{"CODIGO", 3}, {"DESCRICAO", "ELISA"}});
+    const struct {
+        const char* road;
+        bool several;
+        std::function<void(int)> meanwhile;  // before the load
+        std::function<void(TF_Vendas&)> look;
+    } roads[] = {
+        {"architects' panel closed", true,
+         [this](int code) {
+             for (const auto& [key, name] : {std::pair{1, "CLARA"}, std::pair{2, "DANI"}})
+                 insert("RTPED", {{"CODIGO", 100 * code + key},
+                                  {"C_VENDA", code},
+                                  {"CODARQ", key},
+                                  {"ARQUITETO", name},
+                                  {"INDICE", 2.5}});
+             sales::consult::ConsultActions(ctx).changeArchitect(code, 3);
+         },
+         [](TF_Vendas& f) {
+             f.BitBtn63Click();
+             f.BitBtn64Click();
+             ASSERT_EQ(f.ui->DBLookupComboBox2->currentText(), QStringLiteral("CLARA"));
+         }},
+        {"architect made inactive", false,
+         [this](int) { exec("update ARQUITETO set INATIVO = 'X' where DESCRICAO = 'CLARA'"); },
+         [](TF_Vendas& f) { ASSERT_TRUE(f.ui->DBLookupComboBox2->currentText().isEmpty()); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        if (r.several)
+            switches({30}, {61, 14, 86});
+        else
+            switches({30}, {61, 14});
+        TF_Vendas& first = open();
+        startNew();
+        TF_Vendas::choose(first.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        first.BitBtn13Click();
+        first.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        first.ui->BitBtn2->click();
+        const int code = first.ui->Edit1->text().toInt();
+        ASSERT_GT(code, 0);
+        first.BitBtn4Click();
+        first.ui->RadioButton2->setChecked(true);
+        first.ui->RadioButton4->setChecked(true);
+        exec("delete from X_PARCETEMP");
+        planRow(1, QDate(2027, 1, 10), 450);
+        planRow(2, QDate(2027, 2, 10), 450);
+        first.ui->BitBtn2->setEnabled(true);
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        first.ui->BitBtn2->click();
+        const QVariantMap c{{"c", code}};
+        ASSERT_EQ(scalar("select TIPO || ARQUITETO from MOVIMENTO where CODIGO = :c", c).toString(),
+                  QStringLiteral("2CLARA"));
+
+        r.meanwhile(code);
+        TF_Vendas& f = open();
+        shell::unregisterForm(QStringLiteral("TF_Consped"));
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+        prompts->expectConfirm(kConfirmaRefazer, true);
+        f.item(QStringLiteral("Refazerformadepagamento1"))->trigger();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+        r.look(f);
+        exec("delete from X_PARCETEMP");
+        for (int i = 1; i <= 3; ++i)
+            planRow(i, QDate(2027, 4 + i, 10), 300);
+        f.ui->BitBtn2->setEnabled(true);
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU <> 99", c), 3);
+        EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c and SEQU <> 99", c), 900.0);
+
+        // Another seat gives the order another architect from the
+        // consultation: a plan redone again from this seat's copy is refused,
+        // whatever the box shows.
+        exec("update MOVIMENTO set ARQUITETO = 'DANI' where CODIGO = :c", c);
+        prompts->expectConfirm(kConfirmaRefazer, true);
+        f.item(QStringLiteral("Refazerformadepagamento1"))->trigger();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+        exec("delete from X_PARCETEMP");
+        planRow(1, QDate(2027, 5, 10), 900);
+        f.ui->BitBtn2->setEnabled(true);
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true)
+            .expectInformation(kit::db::kRowChangedText);
+        f.ui->BitBtn2->click();
+        EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU <> 99", c), 3);
+        prompts->expectConfirm(kConfirmaCancelamento, true);
+        f.BitBtn7Click();
+    }
+}
 
 }  // namespace
