@@ -8,6 +8,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "registers/pattern/History.h"
+#include "registers/pattern/RowHold.h"
 #include "registers/suppliers/SupplierRules.h"
 #include "shell/TableKeys.h"
 
@@ -43,10 +44,10 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
         throw ledger::Refused(payables::kFornecedorNaoLocalizado);
     // Each chosen centre is taken too: one deleted on another seat since it
     // was chosen is told, and a delete trying now waits for this save and
-    // then finds the centre in use.
+    // then finds the centre in use. A payable of the same centre saved on
+    // another seat at this moment is waited for, and this one goes on.
     for (int centro : centros)
-        if (kit::db::execute(tr, QStringLiteral("update CENTROCUSTO set CCUCODIGO = CCUCODIGO where CCUCODIGO = :c"),
-                             {{QStringLiteral("c"), centro}}) == 0)
+        if (!registers::holdRow(tr, QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"), centro))
             throw ledger::Refused(kCentroCustoExcluido);
     const QList<QDate> due = payables::instalmentDueDates(c.vencimento, c.parcelas);
     QList<int> keys;

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -324,6 +327,51 @@ TEST_F(PagarEntradaTwoSeats, ACentreDeletedElsewhereAfterItWasChosenIsNotLinked)
     EXPECT_EQ(count("CONTASP"), 0);
     EXPECT_EQ(count("PAGARCENTROCUSTO"), 0);
     EXPECT_EQ(form.ui->edtValor->text(), "100,00");
+}
+
+// Two cashiers save payables of the same centre at the same moment: the
+// second waits for the first and is then written too, its titles linked to
+// the centre.
+TEST_F(PagarEntradaTwoSeats, TwoPayablesOfOneCentreSavedTogetherAreBothWritten)
+{
+    insert("CENTROCUSTO", {{"CCUCODIGO", 7}, {"CCUDESCRICAO", "ADMINISTRATIVO"}, {"CCUNIVEL", 1}});
+    {
+        // the supplier is named by a payable already: only the centre is taken
+        kit::db::Transaction tr(db());
+        gravarEntrada(tr, conta({2024, 2, 1}, 1, "50,00"), {});
+        tr.commit();
+    }
+    TfrmPagarDadosAdd form(ctx, QDate(2024, 1, 10));
+    form.FormShow();
+    supplierChoice = shell::SupplierChoice{10, "ACME"};
+    form.btnFornecedorPesqClick();
+    form.ui->edtPlanoContas->setText("5010");
+    forms->expect("frmCentroCustoSelecao", [](QDialog& d) {
+        auto& f = static_cast<finance::costcentres::CentreChoiceForm&>(d);
+        f.gridCentroCustoDblClick();
+        f.accept();
+    });
+    form.btnCentroCustoClick();
+    ASSERT_EQ(form.qrTempCentroCusto.recordCount(), 1);
+    form.ui->edtValor->setText("100,00");
+    form.ui->edtVencimento->setDate(QDate(2024, 2, 5));
+
+    // The other seat's payable of the centre, written and committed while
+    // this seat's save waits for the centre.
+    auto other = openAnother();
+    auto tr = std::make_shared<kit::db::Transaction>(*other);
+    gravarEntrada(*tr, conta({2024, 2, 20}, 1, "80,00"), {7});
+    std::thread commitLater([tr] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr->commit();
+    });
+    form.btnSalvarClick();
+    commitLater.join();
+    ASSERT_EQ(form.written().size(), 1);
+    EXPECT_EQ(count("CONTASP", "DEBIT = 80"), 1);
+    EXPECT_EQ(count("CONTASP", "DEBIT = 100"), 1);
+    EXPECT_EQ(count("PAGARCENTROCUSTO", "CCUCODIGO = 7"), 2);
+    EXPECT_EQ(count("PAGARCENTROCUSTO", "CCUCODIGO = 7 and PAGCODIGO = :k", {{"k", form.written().first()}}), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "operations/production/initial/FormHelpers.h"
 #include "operations/production/initial/InitialModelPrints.h"
 #include "operations/production/initial/U_Improd.h"
+#include "operations/serviceorders/OsFormBits.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -476,8 +477,10 @@ void TF_Ordprod::VisualizarClick()
         return;
     }
     // The panel opens on the sales order's measurer; a click on a production
-    // order shows that one's.
-    DBLookupComboBox3->setCurrentText(Qy_Movimento->field(QStringLiteral("MEDIDOR")).asString());
+    // order shows that one's. Each shows as stored, listed or not (a measurer
+    // who left the sector, none at all), so "Gravar" never writes the
+    // measurer of the production order shown before.
+    serviceorders::showStoredName(DBLookupComboBox3, Qy_Movimento->field(QStringLiteral("MEDIDOR")).asString());
     Panel2->show();
 }
 
@@ -505,7 +508,7 @@ void TF_Ordprod::productionOrderChanged()
         MaskEdit5->clear();
         BitBtn7->setEnabled(true);
     }
-    DBLookupComboBox3->setCurrentText(Qy_Movpro->field(QStringLiteral("MEDIDOR")).asString());
+    serviceorders::showStoredName(DBLookupComboBox3, Qy_Movpro->field(QStringLiteral("MEDIDOR")).asString());
 }
 
 void TF_Ordprod::PrevisaoClick()

@@ -242,14 +242,16 @@ void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
     ui->MaskEdit1->setDate(header_->data);
     ui->Edit5->setText(header_->codcli);
     ui->Edit2->setText(header_->nomcli);
-    ui->DBLookupComboBox1->setCurrentText(header_->vendedor);
+    // The names the romaneio stores, listed or not: a seller who left the
+    // sector or an architect no longer registered still shows, so the save
+    // never writes the names of the romaneio shown before.
+    showStoredName(ui->DBLookupComboBox1, header_->vendedor);
     {
         Transaction tr(ctx_.database());
-        ui->DBLookupComboBox2->setCurrentText(
-            kit::db::scalar(tr, QStringLiteral("select ARQUITETO from MOVENTREGA where CODIGO = :c"),
-                            {{QStringLiteral("c"), header_->codigo}})
-                .toString()
-                .trimmed());
+        showStoredName(ui->DBLookupComboBox2,
+                       kit::db::scalar(tr, QStringLiteral("select ARQUITETO from MOVENTREGA where CODIGO = :c"),
+                                       {{QStringLiteral("c"), header_->codigo}})
+                           .toString());
     }
     tMovitemp.first();
     kit::ui::DocumentScope::of(this)->shown();

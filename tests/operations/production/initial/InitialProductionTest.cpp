@@ -326,6 +326,62 @@ TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductio
     EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");  // the production order's
 }
 
+// A sales order or production order whose measurer has left the measurers'
+// list, or has none, shows its own in the measurer box, never that of the
+// production order clicked before; "Gravar" writes back its own.
+TEST_F(InitialProductionTest, AMeasurerOffTheListShowsAsStored)
+{
+    employee(20, QStringLiteral("PAULO"), QStringLiteral("6"));
+    employee(21, QStringLiteral("JOAO"), QStringLiteral("6"));
+    exec("update MOVIMENTO1 set QTDE = 2 where I_VENDAS = 1");
+    pickItem(db(), 1, 1, 1, 1);
+    const int a = generate();
+    pickItem(db(), 1, 1, 1, 1);
+    const int b = generate();
+    exec(QStringLiteral("update MOVIPRO set MEDIDOR = 'JOAO' where CODIGO = %1").arg(a));
+    struct Case {
+        const char* what;
+        const char *ofTheOrder, *medidor;
+    };
+    const Case cases[] = {
+        {"measurers no longer listed", "MARCOS", "CARLOS"},
+        {"no measurer", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("update MOVIMENTO set MEDIDOR = nullif(:m, '') where CODIGO = 1532", {{"m", c.ofTheOrder}});
+        exec(QStringLiteral("update MOVIPRO set MEDIDOR = nullif(:m, '') where CODIGO = %1").arg(b),
+             {{"m", c.medidor}});
+        TF_Ordprod f;
+        const int measurers = f.DBLookupComboBox3->count();
+        const auto click = [&f](int row) {
+            const QModelIndex at = f.EvDBGrid3D2->model()->index(row, 0);
+            f.EvDBGrid3D2->setCurrentIndex(at);
+            Q_EMIT f.EvDBGrid3D2->clicked(at);
+        };
+        f.VisualizarClick();
+        ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), b);
+        EXPECT_EQ(f.DBLookupComboBox3->currentText(), QString::fromUtf8(c.ofTheOrder));
+        click(0);
+        ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), a);
+        ASSERT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");
+        click(1);
+        ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), b);
+        EXPECT_EQ(f.DBLookupComboBox3->currentText(), QString::fromUtf8(c.medidor));
+        f.GravarClick();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select coalesce(MEDIDOR, '') from MOVIPRO where CODIGO = %1").arg(b)).toString(),
+            QString::fromUtf8(c.medidor));
+        EXPECT_EQ(scalar("select coalesce(MEDIDOR, '') from MOVIMENTO where CODIGO = 1532").toString(),
+                  QString::fromUtf8(c.medidor));
+        // The production order before shows its own again, and the list
+        // offers no name it does not hold.
+        click(0);
+        EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");
+        EXPECT_EQ(f.DBLookupComboBox3->count(), measurers);
+    }
+}
+
 TEST_F(InitialProductionTest, TheProductionOrdersPanelBelongsToTheOrderItWasOpenedFor)
 {
     // Another sales order, listed after 1532.

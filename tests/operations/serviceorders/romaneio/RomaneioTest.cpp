@@ -148,6 +148,56 @@ TEST_F(RomaneioTest, AlteredAndSavedWhole)
     EXPECT_DOUBLE_EQ(cuba("QTDE").toDouble(), 3.0);
 }
 
+// The seller and architect boxes show the names the romaneio stores, whether
+// or not they are still in the lists (a seller moved to another sector, an
+// architect no longer registered), never those of the romaneio shown before;
+// "&Gravar" writes back the romaneio's own.
+TEST_F(RomaneioTest, TheNamesOfTheRomaneioBeforeDoNotStay)
+{
+    storeOs(61, 901, 1);
+    storeItem(611, 61, "2", 1, {{"DESCRICAO", "SOLEIRA"}});
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "JOSE"}, {"SETOR", "6"}});
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    struct Case {
+        const char* what;
+        const char *vendedor, *arquiteto;
+    };
+    const Case cases[] = {
+        {"names no longer listed", "JOSE", "BIA"},
+        {"no seller nor architect", "", ""},
+    };
+    const auto& u = *form.ui;
+    const int sellers = u.DBLookupComboBox1->count();
+    const int architects = u.DBLookupComboBox2->count();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("update MOVENTREGA set VENDEDOR = :v, REP_COM = :v, ARQUITETO = :a where CODIGO = 61",
+             {{"v", c.vendedor}, {"a", c.arquiteto}});
+        consult(form, 60);
+        ASSERT_EQ(u.DBLookupComboBox1->currentText(), QStringLiteral("PEDRO"));
+        ASSERT_EQ(u.DBLookupComboBox2->currentText(), QStringLiteral("LUCIA"));
+        consult(form, 61);
+        EXPECT_EQ(u.DBLookupComboBox1->currentText(), QString::fromUtf8(c.vendedor));
+        EXPECT_EQ(u.DBLookupComboBox2->currentText(), QString::fromUtf8(c.arquiteto));
+        form.BitBtn4Click();
+        ASSERT_TRUE(form.altering());
+        form.BitBtn2Click();
+        ASSERT_FALSE(form.altering());
+        EXPECT_EQ(scalar("select coalesce(VENDEDOR, '') || '|' || coalesce(REP_COM, '') || '|' || "
+                         "coalesce(ARQUITETO, '') from MOVENTREGA where CODIGO = 61")
+                      .toString(),
+                  QStringLiteral("%1|%1|%2").arg(QString::fromUtf8(c.vendedor), QString::fromUtf8(c.arquiteto)));
+        // The romaneio before shows its own again, and the lists offer no
+        // name they do not hold.
+        consult(form, 60);
+        EXPECT_EQ(u.DBLookupComboBox1->currentText(), QStringLiteral("PEDRO"));
+        EXPECT_EQ(u.DBLookupComboBox2->currentText(), QStringLiteral("LUCIA"));
+        EXPECT_EQ(u.DBLookupComboBox1->count(), sellers);
+        EXPECT_EQ(u.DBLookupComboBox2->count(), architects);
+    }
+}
+
 TEST_F(RomaneioTest, AlterationRefusals)
 {
     Romaneio r(db(), kUser);
