@@ -106,13 +106,15 @@ CashRow cashRow(const kit::db::DataSet& caixa)
     return r;
 }
 
-QString journalSql(Journal j)
+QString journalSql(Journal j, bool ownDateAndCode)
 {
     // A posting's journal row carries its date and code too: two payments of
     // the same monthly bill (account, amount and history alike) are told
     // apart by them.
-    const QString own =
-        QStringLiteral(" and DTLAN is not distinct from :d and PLCON is not distinct from :p order by CODIGO");
+    const QString own = ownDateAndCode ? QStringLiteral(
+                                             " and DTLAN is not distinct from :d and PLCON is not "
+                                             "distinct from :p order by CODIGO")
+                                       : QStringLiteral(" order by CODIGO");
     switch (j) {
     case Journal::Debit:
         return QStringLiteral("Select * from LANDEB where CONTA = :c and DEBIT = :v and HIST = :h") + own;
@@ -123,16 +125,19 @@ QString journalSql(Journal j)
     return {};
 }
 
-QVariantMap journalParams(const CashRow& r, Journal j)
+QVariantMap journalParams(const CashRow& r, Journal j, bool ownDateAndCode)
 {
     // The posting's own amount: a posting without it (a reversal's credit
     // under an expense code) matches no journal row.
     const QVariant amount = j == Journal::Debit ? r.debit : r.credi;
-    return {{QStringLiteral("c"), r.conta},
-            {QStringLiteral("v"), amount.isNull() ? QVariant(0.0) : amount},
-            {QStringLiteral("h"), r.hist},
-            {QStringLiteral("d"), r.dtlan},
-            {QStringLiteral("p"), r.plcon}};
+    QVariantMap params{{QStringLiteral("c"), r.conta},
+                       {QStringLiteral("v"), amount.isNull() ? QVariant(0.0) : amount},
+                       {QStringLiteral("h"), r.hist}};
+    if (ownDateAndCode) {
+        params.insert(QStringLiteral("d"), r.dtlan);
+        params.insert(QStringLiteral("p"), r.plcon);
+    }
+    return params;
 }
 
 QString planShown(const CashRow& r)

@@ -47,9 +47,10 @@ struct CashRow {
 CashRow cashRow(const kit::db::DataSet& caixa);
 
 // The journal rows of the posting's account, amount and history (:c, :v,
-// :h), oldest first; empty for Journal::None.
-QString journalSql(Journal j);
-QVariantMap journalParams(const CashRow& r, Journal j);
+// :h), and with `ownDateAndCode` its date and code too (:d, :p), oldest
+// first; empty for Journal::None.
+QString journalSql(Journal j, bool ownDateAndCode);
+QVariantMap journalParams(const CashRow& r, Journal j, bool ownDateAndCode);
 // The chart code the plan list starts on: an expense posting's own code
 // (a reversal's credit included), "1010" for another posting with no debit,
 // else its own code.

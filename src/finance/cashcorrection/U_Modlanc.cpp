@@ -133,10 +133,15 @@ void TF_Modlanc::carregar()
     const CashRow r = cashRow(*caixa_);
     hold_.retarget(r.codigo);
     const Journal j = journalOf(r.plconText());
-    if (j == Journal::Debit)
-        openOn(*debits_, journalSql(j), journalParams(r, j));
-    else if (j == Journal::Credit)
-        openOn(*credits_, journalSql(j), journalParams(r, j));
+    // The posting's journal row by its own date and code; a row whose cash
+    // date or code another screen corrected alone is found, as before, by
+    // account, amount and history.
+    if (j != Journal::None) {
+        kit::db::DataSet& journal = j == Journal::Debit ? *debits_ : *credits_;
+        openOn(journal, journalSql(j, true), journalParams(r, j, true));
+        if (journal.isEmpty())
+            openOn(journal, journalSql(j, false), journalParams(r, j, false));
+    }
     openOn(*account_, QStringLiteral("Select * from CONTAS where CONTA = :c"), {{QStringLiteral("c"), r.conta}});
     loadLists();
     ui->DBLookupComboBox1->setCurrentIndex(ui->DBLookupComboBox1->findData(r.conta.toString()));

@@ -180,6 +180,25 @@ TEST_F(CashCorrectionTest, TwinMonthlyPaymentsEachCorrectTheirOwnJournalRow)
     EXPECT_EQ(rowOf("LANDEB", 72), "001|CX|2024-07-20|5010|IMOBILIARIA CENTRO|H1");
 }
 
+// A posting whose cash date another screen corrected alone no longer
+// matches its journal row by date: its one row of the same account, amount
+// and history is still the one corrected with it.
+TEST_F(CashCorrectionTest, APostingWhoseCashDateWasCorrectedAloneStillCorrectsItsJournalRow)
+{
+    posting("CAIXA", 8, "CX", 320, 0, "5010", "CONTA DE LUZ", QDate(2024, 7, 12));
+    posting("LANDEB", 81, "CX", 320, 0, "5010", "CONTA DE LUZ", QDate(2024, 7, 10));
+    auto f = selected(QDate(2024, 7, 1), QDate(2024, 7, 31));
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 8));
+    f->carregar();
+    ASSERT_EQ(f->debits().recordCount(), 1);
+    f->ui->BitBtn2->click();
+    f->ui->MaskEdit3->setDate(QDate(2024, 7, 13));
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 8), "001|CX|2024-07-13|5010|CONTA DE LUZ|H1");
+    EXPECT_EQ(rowOf("LANDEB", 81), "001|CX|2024-07-13|5010|CONTA DE LUZ|H1");
+}
+
 // A credit keeps the revenue code it was posted under, in the cash book and
 // in its credit row, so the code's listings still find it after a typo in
 // its history is fixed; only a posting that carries no code takes "1010".
