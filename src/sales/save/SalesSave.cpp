@@ -99,16 +99,19 @@ void refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesStat
 // `architect` is the one the header named when this seat read it, not the
 // architect box: the box lists active architects only, and the architects'
 // panel's "Fechar" puts its first row there, so it may show another name
-// on an order nobody changed.
-void refuseChangedOrder(kit::db::Transaction& tr, int order, const QString& architect)
+// on an order nobody changed. Gives the architect the order names as
+// stored, read under the lock.
+QString refuseChangedOrder(kit::db::Transaction& tr, int order, const QString& architect)
 {
     const QVariantMap code{{QStringLiteral("c"), order}};
     kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code);
     kit::db::Query q(tr, QStringLiteral("select TIPO, ARQUITETO from MOVIMENTO where CODIGO = :c"));
     q.bind(QStringLiteral("c"), order);
     q.open();
-    if (q.field(0).asString().trimmed() != QLatin1String("2") || q.field(1).asString().trimmed() != architect.trimmed())
+    const QString stored = q.field(1).asString().trimmed();
+    if (q.field(0).asString().trimmed() != QLatin1String("2") || stored != architect.trimmed())
         throw kit::db::RowChangedError(kit::db::kRowChangedText);
+    return stored;
 }
 
 // A redo of an order's plan splits again what was open when it began: the
@@ -170,7 +173,7 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
     return true;
 }
 
-SaveOutcome SalesSave::run(const SaveDocument& doc)
+SaveOutcome SalesSave::run(const SaveDocument& shown)
 {
     // Only a document in edit is saved: new ("1"), an altered budget ("2")
     // or an order's redone plan ("3"). Without one the stored document on
@@ -182,8 +185,12 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     Prepared p;
     p.pv = readSaveParams(tr, params_);
     SaveOutcome out;
-    if (!check(doc, out))
+    if (!check(shown, out))
         return out;
+    // A redone plan writes only the order's receivables, commissions and
+    // RT: the header stays as stored, and its RT rows go to the architect it
+    // names (set below, under the lock), whatever the architect box shows.
+    SaveDocument doc = shown;
 
     // The client of the document.
     Query client(tr, QStringLiteral("select CLI_CPF, T_ESP from CLIENTES where CLI_NUMERO = :n"));
@@ -206,7 +213,8 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         if (mode == QLatin1String("3")) {
             // A seat that holds no read of this order has only the form's.
             const SalesState::StoredVersion& loaded = state_.VersaoCarregada;
-            refuseChangedOrder(tr, doc.document, loaded.document == doc.document ? loaded.architect : doc.architect);
+            doc.architect = refuseChangedOrder(tr, doc.document,
+                                               loaded.document == doc.document ? loaded.architect : doc.architect);
         }
         const QString r = mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received) : QString();
         if (!r.isEmpty())

@@ -1123,15 +1123,21 @@ namespace {
 // with several architects, the order given ELISA from the consultation
 // before the load and the architects' panel opened and closed ("Fechar"
 // puts its first row, CLARA, in the box). Only another architect given to
-// the order since the load refuses the redo.
+// the order since the load refuses the redo. The redone plan's RT rows are
+// those of the order's architects as stored (the architects' own rows with
+// several, else the header's), not of the name the box shows, even one
+// chosen in it during the redo.
 TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnly)
 {
     insert("ARQUITETO", {{"CODIGO", 3}, {"DESCRICAO", "ELISA"}});
+    // The RT comes out of the items' price: the order stays at 900.
+    param(QStringLiteral("CL"), QStringLiteral("1"));
     const struct {
         const char* road;
         bool several;
         std::function<void(int)> meanwhile;  // before the load
         std::function<void(TF_Vendas&)> look;
+        const char* rtRows;  // after the redo: CODVEN:VENDEDOR:ARQUITETO of the order's RT rows
     } roads[] = {
         {"architects' panel closed", true,
          [this](int code) {
@@ -1147,11 +1153,18 @@ TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnl
              f.BitBtn63Click();
              f.BitBtn64Click();
              ASSERT_EQ(f.ui->DBLookupComboBox2->currentText(), QStringLiteral("CLARA"));
-         }},
+         },
+         "1:CLARA:ELISA,2:DANI:ELISA"},
+        {"another architect chosen in the box", false, [](int) {},
+         [](TF_Vendas& f) { TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("ELISA")); }, "1:CLARA:CLARA"},
         {"architect made inactive", false,
          [this](int) { exec("update ARQUITETO set INATIVO = 'X' where DESCRICAO = 'CLARA'"); },
-         [](TF_Vendas& f) { ASSERT_TRUE(f.ui->DBLookupComboBox2->currentText().isEmpty()); }},
+         [](TF_Vendas& f) { ASSERT_TRUE(f.ui->DBLookupComboBox2->currentText().isEmpty()); }, "1:CLARA:CLARA"},
     };
+    const QString rtRows = QStringLiteral(
+        "select list(r) from (select distinct trim(CODVEN) || ':' || trim(VENDEDOR) || ':' || trim(ARQUITETO) r "
+        "from COMIARQ where C_VENDA = :c and TIPO = '2' order by 1)");
+    const QString openRt = QStringLiteral("select sum(COMISSAO_ARQ) from COMIARQ where C_VENDA = :c and TIPO = '2'");
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
         if (r.several)
@@ -1161,6 +1174,9 @@ TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnl
         TF_Vendas& first = open();
         startNew();
         TF_Vendas::choose(first.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+        first.SpeedButton3Click();
+        first.ui->RealEdit16->setValue(5);
+        first.RealEdit16Exit();
         include(salesformtest::kGranito);
         measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
         first.BitBtn13Click();
@@ -1181,6 +1197,8 @@ TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnl
         const QVariantMap c{{"c", code}};
         ASSERT_EQ(scalar("select TIPO || ARQUITETO from MOVIMENTO where CODIGO = :c", c).toString(),
                   QStringLiteral("2CLARA"));
+        const double rt = money(openRt, c);
+        ASSERT_GT(rt, 0.0);
 
         r.meanwhile(code);
         TF_Vendas& f = open();
@@ -1201,6 +1219,11 @@ TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnl
         EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
         EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU <> 99", c), 3);
         EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c and SEQU <> 99", c), 900.0);
+        // Nothing was received: the order's whole RT is open again, on the
+        // new instalments.
+        EXPECT_EQ(scalar(rtRows, c).toString(), QString::fromLatin1(r.rtRows));
+        EXPECT_EQ(count("COMIARQ", "where C_VENDA = :c and TIPO = '2' and SEQ > 0", c), r.several ? 6 : 3);
+        EXPECT_DOUBLE_EQ(money(openRt, c), rt);
 
         // Another seat gives the order another architect from the
         // consultation: a plan redone again from this seat's copy is refused,
