@@ -181,6 +181,8 @@ void BandPlan::workOut(const Band& band)
         // Whether the line ends at the band's side or at the side of a frame
         // around the text (none of a neighbour's place lies beyond it).
         bool leftFree = true, rightFree = true;
+        // Where the column of a neighbour on its left ends.
+        double columnLeft = leftBound;
         for (int j = 0; j < n; ++j) {
             const Control& o = *controls[size_t(j)];
             const QRectF& f = feet_[size_t(j)];
@@ -192,6 +194,9 @@ void BandPlan::workOut(const Band& band)
             const auto [lowest, highest] = std::minmax_element(edges[size_t(j)].begin(), edges[size_t(j)].end());
             const bool closesRight = *highest > r.right() + kSame, closesLeft = *lowest < r.left() - kSame;
             const bool around = frames[size_t(j)] && encloses(o.rect, r);
+            // A frame the text starts in is its own (a label on its stock):
+            // the side of it the text runs past is no neighbour's column.
+            const bool startsIn = frames[size_t(j)] && o.rect.left() <= r.left() + kSame;
             for (const double edge : edges[size_t(j)]) {
                 if (closesRight && edge > r.left() + kSame && edge < roomRight) {
                     roomRight = edge;
@@ -201,10 +206,13 @@ void BandPlan::workOut(const Band& band)
                     roomLeft = edge;
                     leftFree = around;
                 }
+                if (closesLeft && edge < r.right() - kSame && edge > columnLeft &&
+                    !(startsIn && edge > r.left() + kSame))
+                    columnLeft = edge;
             }
         }
-        // Where a neighbour's column begins, on each side.
-        const double columnRight = roomRight, columnLeft = roomLeft;
+        // Where a neighbour's column begins on its right.
+        const double columnRight = roomRight;
         // The design's own box is the least a text has; the margins the most.
         roomRight = std::min(std::max(roomRight, r.right()), rightBound);
         roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
@@ -229,8 +237,9 @@ void BandPlan::workOut(const Band& band)
         // A value of a list line in a column prints in the layout's own face
         // (a smaller one beside the full size of its neighbours reads as
         // another line): too long for its column, it goes on to the next
-        // lines within it, or is cut there where the band cannot grow. A memo
-        // of a list line wraps within its column.
+        // lines within it; where the band cannot grow it prints smaller only
+        // if that keeps it whole there (TextControl). A memo of a list line
+        // wraps within its column.
         t->setRoom(roomLeft, roomRight, leftBound, rightBound,
                    grows_ && (inColumn || goesOn(*t, roomLeft, roomRight, leftFree, rightFree)),
                    inColumn || (list_ && t->wordWrap));

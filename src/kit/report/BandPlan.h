@@ -27,7 +27,8 @@
 //   the cell, and what stands beside the cell keeps its place.
 // - A line of a list: a value its neighbour stops keeps its column, a gap
 //   short of the neighbour's, in its own face; it goes on within the column
-//   as in a cell, or is cut there where the band cannot grow.
+//   as in a cell. Where the band cannot grow it prints smaller if that keeps
+//   it whole in the column, else it is cut there in its own face.
 #pragma once
 
 #include <QRectF>

@@ -124,8 +124,13 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
     const auto toPixels = [](double points) { return std::floor(points * kPixelsPerInch / 72.0 + 0.5); };
     const double pixels = toPixels(font.pointSizeF());
     const double smallestFace = whole ? kSmallestFigurePixels : toPixels(smallestPoints);
-    // A value of a list line keeps the layout's own face.
-    const double smallest = !whole && room_ && room_->keepsFace ? pixels : smallestFace;
+    // A value of a list line keeps the layout's own face where it goes on to
+    // the next lines of its column. Where its band cannot grow it prints
+    // smaller only if that keeps it whole; one that would run past its
+    // column even in its smallest face is cut there in its own face, never
+    // smaller and cut beside its neighbours.
+    const bool keepsFace = !whole && room_ && room_->keepsFace;
+    const double smallest = keepsFace && goesOn() ? pixels : smallestFace;
     QFont f = font;
     double w = widest;
     // Within its box a figure may graze the box by half a pixel, as it always
@@ -136,6 +141,10 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
         w = 0;
         for (const QString& l : std::as_const(lines_))
             w = std::max(w, canvas.metrics().width(f, l));
+    }
+    if (keepsFace && w > room + grace) {
+        f = font;
+        w = widest;
     }
     box_ = rect;
     if (f != font) {

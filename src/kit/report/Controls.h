@@ -100,7 +100,9 @@ public:
     // label on its stock): there it is cut.
     //
     // On a line of a list, a value a neighbour stops keeps its column in its
-    // own face: it goes on within the column, or is cut there (BandPlan).
+    // own face: it goes on within the column (BandPlan); where its band
+    // cannot grow it prints smaller if that keeps it whole, else it is cut
+    // there in its own face.
     enum class Overflow { Grow, Cut, Shrink };
     Overflow overflow = Overflow::Grow;
     // The smallest face a cut value prints in (a value whose size is fixed
@@ -129,8 +131,9 @@ public:
     // design, the printable margins (band coordinates), and whether a text
     // too long for that line goes on to the next lines rather than being cut.
     // None: its own box.
-    // A value that `keepsFace` (one of a list line in its column) goes on or
-    // is cut in its own face, never printed smaller; a memo that keeps its
+    // A value that `keepsFace` (one of a list line in its column) goes on in
+    // its own face; where it cannot go on it prints smaller only if that
+    // keeps it whole, else it is cut in its own face. A memo that keeps its
     // face wraps within the room.
     void setRoom(double left, double right, double leftMargin, double rightMargin, bool goesOn = false,
                  bool keepsFace = false)

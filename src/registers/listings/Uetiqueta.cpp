@@ -37,8 +37,9 @@ TfrmEtiqueta::TfrmEtiqueta(const QVector<QVariantMap>& rows)
     Band* band = setDetail(&pairs_, rowHeight, QStringLiteral("etiquetas"));
     band->fixedHeight = rowHeight;
     // Each label's edge on the stock, not printed: the left label's lines stop
-    // at the middle of the row, where the right label begins, printing smaller
-    // before they are cut; the right label's stop at the sheet's margin.
+    // a little short of the middle of the row, where the right label begins,
+    // printing smaller to stay whole there (cut only when even the smallest
+    // face runs past it); the right label's stop at the sheet's margin.
     const double middle = page.printableRect().width() / 2;
     for (const QRectF& label :
          {QRectF(0, 0, middle, rowHeight), QRectF(middle, 0, page.printableRect().width() - middle, rowHeight)}) {

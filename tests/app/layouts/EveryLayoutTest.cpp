@@ -346,7 +346,7 @@ const std::multimap<QString, ByDesign>& cutByDesign()
          {Check::Cut,
           {},
           "the left label's lines stop at the edge of their own label, where the right one begins on the stock "
-          "(the gap between the two labels is no paper of either), printing smaller before they are cut"}},
+          "(the gap between the two labels is no paper of either), printing smaller to stay whole there"}},
         {"TfrmEtiqueta",
          {Check::Edge,
           {},

@@ -237,7 +237,8 @@ TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCutOrGoesOn)
 // On a line of a list a value stopped by its neighbour keeps its column, a
 // gap short of the neighbour's, in the layout's own face: it goes on to the
 // next lines within the column, moving down what stands under it while its
-// neighbours keep their places, or is cut there where the band cannot grow.
+// neighbours keep their places. Where the band cannot grow it prints smaller
+// if that keeps it whole in its column, else it is cut there in its own face.
 // Never shrunk and cut against the next column ("…ALBUQUERQUE I341").
 TEST(BandRoom, AValueOfAListLineKeepsItsColumnInItsOwnFace)
 {
@@ -248,7 +249,8 @@ TEST(BandRoom, AValueOfAListLineKeepsItsColumnInItsOwnFace)
         QRectF box;
         Qt::Alignment align;
         std::function<void(Band&, const RowSource*)> around;
-        bool fixed;
+        // OnLines: its band grows; Cut and Smaller: its band cannot.
+        enum { OnLines, Cut, Smaller } prints;
         // The column the printed lines keep to (band coordinates).
         double from, to;
     };
@@ -257,32 +259,67 @@ TEST(BandRoom, AValueOfAListLineKeepsItsColumnInItsOwnFace)
             b.addLabel(QRectF(x, 3, w, 13), QStringLiteral("341"))->name = QStringLiteral("neighbour");
         };
     };
+    // Two labels on their stock: the value starts in the first and its box
+    // runs under the second, whose line begins at 200.
+    const auto labels = [](Band& b, const RowSource* rows) {
+        for (const QRectF& edge : {QRectF(0, 0, 200, 20), QRectF(200, 0, 300, 20)})
+            b.addFrame(edge)->penWidth = 0;
+        b.add<DataText>(QRectF(230, 3, 60, 13), rows, "NADA")->name = QStringLiteral("neighbour");
+    };
+    const double between = (whole + smallest) / 2;
     const Case cases[] = {
         {"a neighbour a little short of its width",
          {100, 3, 60, 13},
          Qt::AlignLeft,
-         label(100 + (whole + smallest) / 2),
-         false,
+         label(100 + between),
+         Case::OnLines,
          100,
-         100 + (whole + smallest) / 2 - 3},
-        {"a neighbour close by", {100, 3, 60, 13}, Qt::AlignLeft, label(170), false, 100, 167},
+         100 + between - 3},
+        {"a neighbour close by", {100, 3, 60, 13}, Qt::AlignLeft, label(170), Case::OnLines, 100, 167},
         {"an empty neighbour keeps its place",
          {100, 3, 60, 13},
          Qt::AlignLeft,
          [](Band& b, const RowSource* rows) { b.add<DataText>(QRectF(170, 3, 60, 13), rows, "NADA"); },
-         false,
+         Case::OnLines,
          100,
          167},
         {"a vertical rule",
          {100, 3, 60, 13},
          Qt::AlignLeft,
          [](Band& b, const RowSource*) { b.add<Shape>(QRectF(169, 0, 2, 20), Shape::Kind::VertLine); },
-         false,
+         Case::OnLines,
          100,
          166.5},
-        {"its box running up to the neighbour's", {100, 3, 70, 13}, Qt::AlignLeft, label(170), false, 100, 167},
-        {"right-aligned, a neighbour on its left", {400, 3, 60, 13}, Qt::AlignRight, label(200, 199), false, 402, 460},
-        {"a band of fixed height", {100, 3, 60, 13}, Qt::AlignLeft, label(170), true, 100, 167},
+        {"its box running up to the neighbour's", {100, 3, 70, 13}, Qt::AlignLeft, label(170), Case::OnLines, 100, 167},
+        {"right-aligned, a neighbour on its left",
+         {400, 3, 60, 13},
+         Qt::AlignRight,
+         label(200, 199),
+         Case::OnLines,
+         402,
+         460},
+        {"its own label, its box under the next one's",
+         {200 - between, 3, between + 5, 13},
+         Qt::AlignLeft,
+         labels,
+         Case::OnLines,
+         200 - between,
+         197},
+        {"a band of fixed height", {100, 3, 60, 13}, Qt::AlignLeft, label(170), Case::Cut, 100, 167},
+        {"a band of fixed height, a smaller face holding it",
+         {100, 3, 60, 13},
+         Qt::AlignLeft,
+         label(103 + between),
+         Case::Smaller,
+         100,
+         100 + between},
+        {"a band of fixed height, its own label, its box under the next one's",
+         {197 - between, 3, between + 8, 13},
+         Qt::AlignLeft,
+         labels,
+         Case::Smaller,
+         197 - between,
+         197},
     };
     const QVector<QVariantMap> row{{{"NOME", kValue}}};
     for (const Case& c : cases) {
@@ -290,7 +327,7 @@ TEST(BandRoom, AValueOfAListLineKeepsItsColumnInItsOwnFace)
         VariantRows rows(row);
         Report r;
         Band* d = r.setDetail(&rows, 20);
-        if (c.fixed)
+        if (c.prints != Case::OnLines)
             d->fixedHeight = 20;
         auto* value = d->add<DataText>(c.box, &rows, "NOME");
         value->name = QStringLiteral("value");
@@ -304,12 +341,22 @@ TEST(BandRoom, AValueOfAListLineKeepsItsColumnInItsOwnFace)
         ASSERT_EQ(items.size(), 1);
         const Item& it = *items.front();
         const double left = r.page.printableRect().left(), top = r.page.printableRect().top();
-        EXPECT_EQ(doc.fontOf(it).pointSizeF(), 8);
-        EXPECT_EQ(it.clip, c.fixed);
-        if (c.fixed) {
+        const double points = doc.fontOf(it).pointSizeF();
+        EXPECT_EQ(it.clip, c.prints == Case::Cut);
+        if (c.prints == Case::Cut) {
+            EXPECT_EQ(points, 8);
             EXPECT_EQ(it.lines().size(), 1);
             EXPECT_NEAR(it.rect.right() - left, c.to, 0.01);
+        } else if (c.prints == Case::Smaller) {
+            // Whole on its line, in the column.
+            EXPECT_LT(points, 8);
+            EXPECT_GE(points, 6);
+            EXPECT_EQ(it.lines(), QStringList{kValue});
+            const double w = printMetrics().width(doc.fontOf(it), kValue);
+            EXPECT_NEAR(it.rect.left() - left, c.from, 0.01);
+            EXPECT_LE(it.rect.left() + w - left, c.to + 0.01);
         } else {
+            EXPECT_EQ(points, 8);
             // Every word prints, on as many lines as its column takes.
             EXPECT_GT(it.lines().size(), 1);
             EXPECT_EQ(it.lines().join(QLatin1Char(' ')), kValue);

@@ -8,6 +8,8 @@
 #include "registers/listings/RegisterListings.h"
 #include "registers/listings/Uetiqueta.h"
 
+#include "kit/report/Fonts.h"
+
 #include "printing/layouts/PageInk.h"
 
 using namespace registers;
@@ -158,6 +160,56 @@ TEST_F(MailingTest, ALongLineStopsAtTheEdgeOfItsOwnLabel)
     EXPECT_NEAR(kit::report::toMm(page.itemsNamed("E2").front()->rect.right() - left), 102.45, 0.05);
     const auto first = page.itemsNamed("E1");
     EXPECT_NEAR(kit::report::toMm(first[1]->rect.top() - first[0]->rect.top()), 25.7, 0.01);
+}
+
+// A long name on either label of a row: the row keeps the height of its
+// stock, so a name that fits its label in a smaller face prints whole there,
+// on the left label as on the right; only one too long even in the smallest
+// face is cut, the left one a little short of the right label in its own
+// face, the right one at the sheet's margin.
+TEST_F(MailingTest, ALongNamePrintsWholeInASmallerFaceOnEitherLabel)
+{
+    struct Case {
+        const char* name;
+        QString client;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a name of 62 letters", "CONSTRUTORA E INCORPORADORA WANDERLEY ALBUQUERQUE MEDEIROS LTDA", true},
+        {"a name too long for the smallest face",
+         "CONSTRUTORA E INCORPORADORA WANDERLEY ALBUQUERQUE MEDEIROS MONTEIRO SALVADORE E FILHOS LTDA", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariantMap client{{"NOME", c.client},   {"ENDER", "RUA A, 1"}, {"BAIRRO", "CENTRO"},
+                                 {"CEP", "88000-000"}, {"CIDADE", "FLORIPA"}, {"ESTADO", "SC"}};
+        TfrmEtiqueta labels({client, client});
+        const kit::report::Document doc = labels.generate();
+        ASSERT_EQ(doc.pageCount(), 1);
+        const auto& page = doc.pages.front();
+        const double left = page.printable.left();
+        const double middle = page.printable.width() / 2;
+        for (const char* name : {"E1", "D1"}) {
+            SCOPED_TRACE(name);
+            const auto* line = page.itemsNamed(QString::fromLatin1(name)).front();
+            const bool onTheLeft = *name == 'E';
+            EXPECT_EQ(line->lines(), QStringList{c.client});
+            EXPECT_EQ(line->clip, !c.whole);
+            // It begins where its label's design puts it.
+            EXPECT_NEAR(kit::report::toMm(line->rect.left() - left), onTheLeft ? 5.8 : 113.8, 0.05);
+            const double points = doc.fontOf(*line).pointSizeF();
+            if (c.whole) {
+                EXPECT_LT(points, 8);
+                EXPECT_GE(points, 6);
+                const double ink = kit::report::printMetrics().width(doc.fontOf(*line), c.client);
+                EXPECT_LE(line->rect.left() + ink - left, onTheLeft ? middle - 3 : page.printable.width());
+            } else {
+                EXPECT_EQ(points, onTheLeft ? 8 : 6);
+                EXPECT_NEAR(line->rect.right() - left, onTheLeft ? middle - 3 : page.printable.width(), 0.5);
+            }
+        }
+        EXPECT_EQ(layouttest::valuesTouchingOnListLines(doc), QStringList{});
+    }
 }
 
 TEST_F(MailingTest, TheBirthdayReportsLongAddressAndEmailStayOnTheLetterPage)
