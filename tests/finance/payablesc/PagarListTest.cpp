@@ -12,6 +12,8 @@
 
 #include "../PayablesFixture.h"
 
+#include <algorithm>
+
 namespace finance::payablesc {
 namespace {
 
@@ -136,7 +138,10 @@ TEST_F(PagarListTest, ADeletedPayableLeavesTheListAndItsPrintEvenWithThePeriodTy
         const int b = title("50,00", kHoje, "NF2");
         TfrmPagar form(ctx, pc());
         form.FormShow();
-        ASSERT_EQ(codes(form.qrPagar), (QList<int>{a, b}));
+        // both fall due the same day: listed in either order
+        QList<int> listed = codes(form.qrPagar);
+        std::sort(listed.begin(), listed.end());
+        ASSERT_EQ(listed, (QList<int>{std::min(a, b), std::max(a, b)}));
         form.ui->edtDataFim->setText(QString::fromLatin1(typed));
         ASSERT_TRUE(form.qrPagar.locate("CODIGO", a));
         prompts->expectConfirm(kExcluirPergunta, true);
