@@ -47,6 +47,20 @@ TEST_F(CorrectionsTest, ReversalOfPartOfASettlement)
     EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(0), "CX"), Outcome::Refused);
 }
 
+// Two reversals of one settlement leave the commission rows' paid value at
+// exactly 0, as money is counted, not at what float subtraction leaves.
+TEST_F(CorrectionsTest, TwoReversalsLeaveTheCommissionsPaidValueAtExactlyNothing)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "804,70", 1);
+    ASSERT_EQ(settle(entry(k, "804,70")), Outcome::Done);
+    for (const char* part : {"96,56", "708,14"}) {
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        ASSERT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), Money::parse(part).value(), "CX"), Outcome::Done);
+    }
+    EXPECT_EQ(count("COMISSOES", "VALOR_PGTO = 0") + count("COMIARQ", "VALOR_PGTO = 0"), 2);
+}
+
 // Giving back part of the interest received leaves the instalment paid:
 // it stays settled, released, with what is left of its interest; a
 // reversal that reaches into its value opens it.
