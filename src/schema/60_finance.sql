@@ -35,6 +35,7 @@ create table CONTASR (
     CODEMP       integer,
     CONTA_BANCO  varchar(40),
     INTEGRACAO   varchar(15),
+    QUITADO      double precision,         -- parte de VALOR_PG dada por "Quitar", sem dinheiro
     constraint PK_CONTASR primary key (CODIGO)
 );
 create generator GEN_CONTASR_ID;

@@ -137,6 +137,37 @@ void releaseCommissions(Transaction& tr, const CommissionRows& rows, const QDate
                {{QStringLiteral("d"), QDateTime(date, QTime())}, {QStringLiteral("v"), amount}});
 }
 
+namespace {
+
+// A reversal's rows: the paid value of each goes down by the amount, never
+// below 0 (a partial receipt never released its rows, so there is less, or
+// nothing, to take back), worked out in exact money: two reversals of one
+// release leave 0, not what a float subtraction leaves. `reopen`: back to
+// "0", no release date.
+void lessPaidCommissions(Transaction& tr, const CommissionRows& rows, const Money& amount, bool reopen)
+{
+    const QString set = reopen ? QStringLiteral("DATA_PGTO = null, VALOR_PGTO = :v, HIST_PGTO = '0'")
+                               : QStringLiteral("VALOR_PGTO = :v");
+    auto back = [&](const QString& table, int codigo) {
+        const QVariant paid =
+            kit::db::scalar(tr, QStringLiteral("select VALOR_PGTO from %1 where CODIGO = :c").arg(table),
+                            {{QStringLiteral("c"), codigo}});
+        QVariant left;
+        if (!paid.isNull()) {
+            const Money rest = Money::fromVariant(paid) - amount;
+            left = rest > Money(0) ? rest : Money();
+        }
+        kit::db::execute(tr, QStringLiteral("update %1 set %2 where CODIGO = :c").arg(table, set),
+                         {{QStringLiteral("v"), left}, {QStringLiteral("c"), codigo}});
+    };
+    if (rows.seller)
+        back(QStringLiteral("COMISSOES"), *rows.seller);
+    for (int c : rows.rt)
+        back(QStringLiteral("COMIARQ"), c);
+}
+
+}  // namespace
+
 OrderSeller orderSeller(Transaction& tr, int order)
 {
     OrderSeller s;
@@ -218,6 +249,16 @@ Money advancePart(const QList<AdvanceShare>& shares, const Money& amount)
     for (const AdvanceShare& s : shares)
         sum += s.used;
     return sum < amount ? sum : amount;
+}
+
+// What of a reversal of `amount` goes back to what "Quitar" counted as
+// received: first, as the quit is the last thing an instalment meets before
+// it is closed. It gives back no money.
+Money quitPart(const Instalment& i, const Money& amount)
+{
+    if (amount <= Money(0) || i.quitado <= Money(0))
+        return Money();
+    return i.quitado < amount ? i.quitado : amount;
 }
 
 // Gives `part` of a reversal back to the advance that paid it: its used
@@ -399,11 +440,16 @@ Outcome Collection::settle(const SettlementEntry& e)
 void Collection::checkReversal(Transaction& tr, const Instalment& i, const QDate& date, const Money& amount,
                                const QString& conta, bool* amountRefused) const
 {
-    // Only what is taken out as cash needs an account.
-    const bool allFromAdvances = amount > Money(0) && advancePart(advanceShares(tr, i.codigo), amount) == amount;
-    if (conta.isEmpty() && !allFromAdvances)
+    // An instalment closed by a discount alone is opened again by a
+    // reversal of 0, which gives back no money; 0 is refused on any other.
+    const bool nothingBack = amount.isZero() && i.settledWithNothing();
+    // Only what is taken out as cash needs an account: not what "Quitar"
+    // counted, nor what the advances paid.
+    const Money rest = amount - quitPart(i, amount);
+    const bool noCash = amount > Money(0) && advancePart(advanceShares(tr, i.codigo), rest) == rest;
+    if (conta.isEmpty() && !noCash && !nothingBack)
         throw ledger::Refused(kEstornoSemConta);
-    if (amount <= Money(0)) {
+    if (amount < Money(0) || (amount.isZero() && !nothingBack)) {
         if (amountRefused)
             *amountRefused = true;
         throw ledger::Refused(kEstornoZero);
@@ -449,7 +495,8 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         checkReversal(tr, i, date, amount, conta, nullptr);
 
         const OrderSeller seller = orderSeller(tr, i.cVenda);
-        Money cash = amount;
+        const Money fromQuit = quitPart(i, amount);
+        Money cash = amount - fromQuit;
         for (const AdvanceShare& share : advanceShares(tr, i.codigo)) {
             if (cash <= Money(0))
                 break;
@@ -474,23 +521,35 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         }
 
         const bool whole = amount >= i.valorPg;
+        const Money left = i.valorPg - amount;
+        const Money quitLeft = i.quitado - fromQuit;
+        const CommissionRows rows = commissionRows(tr, i, false);
+        // What is left received still pays the instalment (the reversal
+        // gave back part of its interest): it stays settled and released,
+        // with that much less interest.
+        if (i.settled() && !whole && i.valorPa <= left + i.cartorio + kTolerance) {
+            const Money juros = i.juros > amount ? i.juros - amount : Money();
+            kit::db::execute(
+                tr, QStringLiteral("update CONTASR set VALOR_PG = :pg, JUROS = :j, QUITADO = :q where CODIGO = :c"),
+                {{QStringLiteral("pg"), left},
+                 {QStringLiteral("j"), juros},
+                 {QStringLiteral("q"), quitLeft},
+                 {QStringLiteral("c"), i.codigo}});
+            lessPaidCommissions(tr, rows, amount, false);
+            return Outcome::Done;
+        }
         // A protested instalment stays protested: the reversal gives back
         // money, it does not settle the dispute.
-        kit::db::execute(
-            tr,
-            QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = :h, "
-                           "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null where CODIGO = :c")
-                .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
-            {{QStringLiteral("pg"), i.valorPg - amount},
-             {QStringLiteral("h"), i.protested() ? QStringLiteral("3") : QStringLiteral("0")},
-             {QStringLiteral("c"), i.codigo}});
-        // The paid value of a row goes down by the amount, never below 0: a
-        // partial receipt never released its rows, so there is less (or
-        // nothing) to take back.
-        forEachRow(tr, commissionRows(tr, i, false),
-                   QStringLiteral("DATA_PGTO = null, VALOR_PGTO = case when VALOR_PGTO > :v then VALOR_PGTO - :v "
-                                  "when VALOR_PGTO is null then null else 0 end, HIST_PGTO = '0'"),
-                   {{QStringLiteral("v"), amount}});
+        kit::db::execute(tr,
+                         QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = :h, "
+                                        "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null, QUITADO = :q "
+                                        "where CODIGO = :c")
+                             .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
+                         {{QStringLiteral("pg"), left},
+                          {QStringLiteral("q"), quitLeft},
+                          {QStringLiteral("h"), i.protested() ? QStringLiteral("3") : QStringLiteral("0")},
+                          {QStringLiteral("c"), i.codigo}});
+        lessPaidCommissions(tr, rows, amount, true);
         return Outcome::Done;
     });
 }
@@ -525,16 +584,27 @@ Outcome Collection::protest(int codigo)
 
 Outcome Collection::quit(int codigo, const Money& received)
 {
-    // Nothing received yet: the amount typed becomes what was paid.
+    // The amount typed is counted as received, without money: above 0 and,
+    // with what was received and the discount, reaching the instalment's
+    // value, as a receipt that closes it does. A closed instalment has
+    // nothing left to count.
     auto check = [&](const Instalment& i) {
-        if (i.valorPg <= Money(0) && received <= Money(0))
+        if (i.settled())
+            throw ledger::Refused(kJaBaixada);
+        if (received <= Money(0))
             throw ledger::Refused(kQuitacaoSemValor);
+        if (i.valorPa > i.valorPg + received + i.cartorio + kTolerance)
+            throw ledger::Refused(kQuitacaoMenor);
     };
     std::optional<Instalment> asked;
     if (const std::optional<Outcome> end = beforeTheWrite([&](Transaction& tr) -> std::optional<Outcome> {
             asked = readInstalment(tr, codigo);
             if (!asked)
                 throw ledger::Refused(kLancamentoSumiu);
+            if (asked->settled()) {
+                prompts().warning(kJaBaixada);
+                return Outcome::Refused;
+            }
             check(*asked);
             if (!prompts().confirm(kConfirmaQuitacao))
                 return Outcome::Refused;
@@ -545,10 +615,17 @@ Outcome Collection::quit(int codigo, const Money& received)
     const Outcome out = inOneTransaction([&](Transaction& tr) {
         Instalment i = lockAsAsked(tr, *asked);
         check(i);
-        if (i.valorPg <= Money(0))
-            i.valorPg = received;
-        kit::db::execute(tr, QStringLiteral("update CONTASR set HIST_PGTO = '1', VALOR_PG = :pg where CODIGO = :c"),
-                         {{QStringLiteral("pg"), i.valorPg}, {QStringLiteral("c"), codigo}});
+        const CommissionRows rows = commissionRows(tr, i, true);
+        i.valorPg += received;
+        // The quit's part is kept apart: a reversal gives it back first,
+        // taking no money out of an account it never came into.
+        kit::db::execute(
+            tr,
+            QStringLiteral("update CONTASR set HIST_PGTO = '1', VALOR_PG = :pg, "
+                           "QUITADO = coalesce(QUITADO, 0) + :q where CODIGO = :c"),
+            {{QStringLiteral("pg"), i.valorPg}, {QStringLiteral("q"), received}, {QStringLiteral("c"), codigo}});
+        // Settled: its seller and RT rows are released, as by a receipt.
+        releaseCommissions(tr, rows, QDate::currentDate(), received);
         done = i;
         return Outcome::Done;
     });

@@ -54,6 +54,7 @@ inline const QString kAdiantamentoOutroCliente =
 inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
 inline const QString kInformarFormaPgto = QStringLiteral("É necessário informar a forma de pagamento");
 inline const QString kQuitacaoSemValor = QStringLiteral("Valor da Quitação deve ser maior que zero, Verifique...");
+inline const QString kQuitacaoMenor = QStringLiteral("Valor da Quitação menor que o saldo da parcela, Verifique...");
 inline const QString kAdiantamentoSumiu =
     QStringLiteral("Adiantamento usado nesta parcela não localizado, estorno não efetuado");
 // The advance journal's line of what a reversal gave back to the advance.
@@ -111,13 +112,16 @@ public:
 
     // "&Baixar".
     Outcome settle(const SettlementEntry& e);
-    // "Estorno": `amount` from "Vl. Baixa:", on `date`. What a client's
-    // advance paid of the instalment goes back to that advance first (the
+    // "Estorno": `amount` from "Vl. Baixa:", on `date`. What "Quitar"
+    // counted goes back first, moving no money; then what a client's
+    // advance paid of the instalment goes back to that advance (the
     // latest use first), undoing its journal row on the account that took it
     // and moving no cash; only the rest is taken out of `conta` as cash
     // (no account is needed when the advances cover it all). The commission
     // rows' paid value goes down by the amount, never below 0; a protested
-    // instalment stays protested.
+    // instalment stays protested. An instalment closed by a discount alone
+    // (nothing received) is opened again by a reversal of 0, which posts
+    // nothing and needs no account; 0 is refused on any other.
     // `amountRefused` (when given) says whether the refusal was of the amount
     // itself (above what was received, or not above 0): the screen then puts
     // the cashier back on "Vl. Baixa:".
@@ -126,8 +130,10 @@ public:
     // "&Protestado" (the button is a master user's): marks or unmarks.
     Outcome protest(int codigo);
     // "Quitar" (support mode): settled without money moving. `received`
-    // becomes what was paid of an instalment with nothing received, and must
-    // then be above 0.
+    // ("Vl. Baixa:") is added to what was paid, kept apart in QUITADO; it
+    // must be above 0 and, with what was paid and the discount, reach the
+    // instalment's value. The seller and RT rows are released. Refused on
+    // an instalment already settled.
     Outcome quit(int codigo, const Money& received);
     // "Alterar Dados": may the panel open for this instalment? (shows the refusal)
     bool mayRedate(int codigo);

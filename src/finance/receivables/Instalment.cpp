@@ -37,6 +37,7 @@ std::optional<Instalment> readInstalment(kit::db::Transaction& tr, int codigo, L
     i.multa = m("MULTA");
     i.tarifa = m("TARIFA");
     i.cartorio = m("CARTORIO");
+    i.quitado = m("QUITADO");
     i.sequ = q.field(QStringLiteral("SEQU")).asInt();
     i.tipo = s("TIPO");
     i.histPgto = s("HIST_PGTO");

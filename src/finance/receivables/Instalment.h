@@ -32,6 +32,8 @@ struct Instalment {
     Money multa;
     Money tarifa;
     Money cartorio;
+    // What "Quitar" counted as received without money (part of valorPg).
+    Money quitado;
     int sequ = 0;
     QString tipo;
     QString histPgto;
@@ -46,6 +48,10 @@ struct Instalment {
     bool protested() const { return histPgto == QLatin1String("3"); }
     // What is still owed: the amount less what was received and the discount.
     Money balance() const { return valorPa - (valorPg + cartorio); }
+    // Closed by a discount with nothing received: a reversal of 0 opens it.
+    bool settledWithNothing() const { return settled() && valorPg.isZero(); }
+    // "Estorno" has something to give back: money, or such a closing.
+    bool reversible() const { return valorPg > Money(0) || settledWithNothing(); }
 };
 
 enum class Lock { No, Yes };

@@ -590,7 +590,7 @@ void TF_Recebimento::CarregaParcela(bool enableActions)
     ui->SpeedButton11->setVisible(!tRT_->isEmpty());
     if (tRT_->isEmpty())
         ui->Panel7->hide();
-    ui->BitBtn6->setEnabled(cur_->valorPg > Money(0));
+    ui->BitBtn6->setEnabled(cur_->reversible());
 }
 
 void TF_Recebimento::fillPanel()

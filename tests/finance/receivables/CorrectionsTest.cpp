@@ -47,6 +47,51 @@ TEST_F(CorrectionsTest, ReversalOfPartOfASettlement)
     EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(0), "CX"), Outcome::Refused);
 }
 
+// Two reversals of one settlement leave the commission rows' paid value at
+// exactly 0, as money is counted, not at what float subtraction leaves.
+TEST_F(CorrectionsTest, TwoReversalsLeaveTheCommissionsPaidValueAtExactlyNothing)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "804,70", 1);
+    ASSERT_EQ(settle(entry(k, "804,70")), Outcome::Done);
+    for (const char* part : {"96,56", "708,14"}) {
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        ASSERT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), Money::parse(part).value(), "CX"), Outcome::Done);
+    }
+    EXPECT_EQ(count("COMISSOES", "VALOR_PGTO = 0") + count("COMIARQ", "VALOR_PGTO = 0"), 2);
+}
+
+// Giving back part of the interest received leaves the instalment paid:
+// it stays settled, released, with what is left of its interest; a
+// reversal that reaches into its value opens it.
+TEST_F(CorrectionsTest, AReversalOfPartOfTheInterestLeavesTheInstalmentSettled)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    auto e = entry(k, "1036");
+    e.juros = Money(36);
+    ASSERT_EQ(settle(e), Outcome::Done);
+    Collection c(ctx);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(20), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(1016));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    EXPECT_EQ(field(k, "TIPO"), "2");
+    EXPECT_EQ(money("select JUROS from CONTASR"), Money(16));
+    EXPECT_EQ(field(k, "DTPGTO"), "2026-12-14");
+    EXPECT_EQ(released(12, 1), 2);
+    EXPECT_EQ(count("COMIARQ", "VALOR_PGTO = 1016"), 1);
+    EXPECT_EQ(saldo().toDouble(), 1016.0);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(30), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(986));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+    EXPECT_EQ(field(k, "TIPO"), "0");
+    EXPECT_EQ(money("select JUROS from CONTASR"), Money(0));
+    EXPECT_EQ(released(12, 1), 0);
+}
+
 TEST_F(CorrectionsTest, ReversalTakesItsOwnInstalmentsRowsWhenDueDatesCoincide)
 {
     order(12);
@@ -138,8 +183,52 @@ TEST_F(CorrectionsTest, SupportQuitSettlesWithoutMoney)
     EXPECT_EQ(field(k, "HIST_PGTO"), "1");
     EXPECT_EQ(paid(k), Money(100));
     EXPECT_EQ(count("CAIXA"), 0);
-    EXPECT_EQ(released(12, 1), 0);
+    EXPECT_EQ(released(12, 1), 2);  // settled: released as by a receipt
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Recebimento - Quitar'"), 1);
+}
+
+// "Quitar" on an instalment partly received in money counts the rest as
+// received, never less than it owes, and only once; its reversal gives the
+// quit's part back first and takes out of the account only the money that
+// came into it.
+TEST_F(CorrectionsTest, AQuitAfterAPartialReceiptIsReversedWithoutTheMoneyItNeverBrought)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "400")), Outcome::Partial);
+    Collection c(ctx);
+    prompts->expectInformation(kQuitacaoMenor);
+    EXPECT_EQ(c.quit(k, Money(300)), Outcome::Refused);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+    prompts->expectConfirm(kConfirmaQuitacao, true);
+    EXPECT_EQ(c.quit(k, Money(600)), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(1000));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    EXPECT_EQ(released(12, 1), 2);
+    prompts->expectWarning(kJaBaixada);
+    EXPECT_EQ(c.quit(k, Money(600)), Outcome::Refused);
+    EXPECT_EQ(saldo().toDouble(), 400.0);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(700), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(300));
+    EXPECT_EQ(saldo().toDouble(), 300.0);  // 600 of the quit, 100 of money
+    EXPECT_EQ(released(12, 1), 0);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(300), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(0));
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+    EXPECT_EQ(money("select sum(DEBIT) from CAIXA"), Money(400));
+    EXPECT_EQ(money("select coalesce(QUITADO, 0) from CONTASR"), Money(0));
+
+    // Nothing of money to give back: no account is needed.
+    prompts->expectConfirm(kConfirmaQuitacao, true);
+    ASSERT_EQ(c.quit(k, Money(1000)), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(1000), ""), Outcome::Done);
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
 }
 
 // A partial receipt never released the commission rows: its reversal
@@ -201,7 +290,7 @@ TEST_F(CollectionTwoSeats, AQuestionHoldsNothingAndAChangeMeanwhileWritesNothing
         {"reversal", true, kConfirmaEstorno,
          [](Collection& c, int k) { return c.reverse(k, QDate(2026, 12, 15), Money(300), "CX"); }, Outcome::Done},
         {"protest", false, kConfirmaProtesto, [](Collection& c, int k) { return c.protest(k); }, Outcome::Done},
-        {"quit", false, kConfirmaQuitacao, [](Collection& c, int k) { return c.quit(k, Money(100)); }, Outcome::Done},
+        {"quit", false, kConfirmaQuitacao, [](Collection& c, int k) { return c.quit(k, Money(1000)); }, Outcome::Done},
     };
     int sequ = 0;
     for (const Case& c : cases) {
