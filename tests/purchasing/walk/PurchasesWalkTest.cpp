@@ -39,6 +39,7 @@
 using namespace purchasing::purchases;
 using purchasingwalk::Seeded;
 
+namespace purchaseswalk {
 namespace {
 
 constexpr const char* kWalk = "PURCHASES_WALK";
@@ -150,7 +151,9 @@ protected:
         std::unique_ptr<TF_Entra> receipt;
         int receiptOf = 0;
         QString fault;
-        for (int step = 0; step < steps && fault.isEmpty(); ++step) {
+        // A step is a command taken: a pick that finds its command not live
+        // picks again.
+        for (int picks = 0; taken.size() < steps && fault.isEmpty() && picks < 50 * steps; ++picks) {
             const qsizetype said = prompts->shown().size();
             const qsizetype asked = answered.size();
             static const int byWeight[] = {0, 0, 1, 1, 2, 2, 2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 8};
@@ -515,7 +518,7 @@ TEST_F(PurchasesWalkTest, StockFollowsEveryReceiptPostingSettlementDeletionAndAd
     const std::vector<std::uint64_t> seeds = walkSeeds();
     for (const std::uint64_t seed : seeds) {
         QStringList taken;
-        const QString fault = walk(seed, purchasingwalk::stepsOf(kWalk, 150), taken, kinds);
+        const QString fault = walk(seed, purchasingwalk::stepsOf(kWalk, 120), taken, kinds);
         EXPECT_TRUE(fault.isEmpty()) << "seed " << seed << " after " << taken.size()
                                      << " steps: " << fault.toStdString() << "\n  "
                                      << taken.join(QStringLiteral("\n  ")).toStdString();
@@ -526,10 +529,6 @@ TEST_F(PurchasesWalkTest, StockFollowsEveryReceiptPostingSettlementDeletionAndAd
             << kinds.summary().toStdString();
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The walk's first road, kept: 8 of 10 received and posted, the order
 // settled without the adjustment, the 2 missing confirmed in the window
@@ -577,10 +576,6 @@ TEST_F(PurchasesWalkTest, AReceiptConfirmedAfterTheSettlementGoesToStockAtOnce)
     EXPECT_EQ(postEntries(db(), codigo, QString()), 0);
     EXPECT_DOUBLE_EQ(saldo(1), 7);
 }
-
-}  // namespace
-
-namespace {
 
 // Found by the walk: a correction made on the card of a period that ended
 // before the last receipt. The 2 counted at the period's end are the
@@ -631,10 +626,6 @@ TEST_F(PurchasesWalkTest, ACorrectionOnAnEarlierPeriodsCardKeepsWhatMovedSince)
     EXPECT_DOUBLE_EQ(card.ui->RealEdit3->value(), 12);
 }
 
-}  // namespace
-
-namespace {
-
 // Found by the walk: the automatic adjustment run over a period that ended
 // before the last receipt. The stored 10 are today's stock and already hold
 // the 10 received after the period: nothing is corrected, and every card
@@ -684,3 +675,5 @@ TEST_F(PurchasesWalkTest, TheAutomaticAdjustmentOnAnEarlierPeriodKeepsWhatMovedS
 }
 
 }  // namespace
+
+}  // namespace purchaseswalk
