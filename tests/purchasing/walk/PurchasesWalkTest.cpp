@@ -577,6 +577,44 @@ TEST_F(PurchasesWalkTest, AReceiptConfirmedAfterTheSettlementGoesToStockAtOnce)
     EXPECT_DOUBLE_EQ(saldo(1), 7);
 }
 
+// The same road over two seats: the receipt window opened on this seat
+// before another seat settled the order; what it confirms then goes to
+// stock at once, never left waiting on the settled order.
+class ReceiptAfterSettlementTwoSeats : public PurchasesWalkTest {};
+
+TEST_F(ReceiptAfterSettlementTwoSeats, AReceiptConfirmedAfterAnotherSeatSettledGoesToStockAtOnce)
+{
+    product(1, "1", "GRANITO PRETO", 10, "1", 0);
+    supplier(1, "PEDREIRA SUL");
+    const purchasing::Context ctx = context();
+    emptyScratch(db(), ctx.user());
+    ScratchItem s;
+    s.codFor = 1;
+    s.fornecedor = QStringLiteral("PEDREIRA SUL");
+    s.codPro = 1;
+    s.qtde = 10;
+    s.valor = 100;
+    addScratchItem(db(), ctx.user(), s);
+    Header h;
+    h.codFor = 1;
+    h.fornecedor = s.fornecedor;
+    h.dataEntrada = QDate(2024, 3, 5);
+    const int codigo = savePurchase(db(), ctx, h, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra form(ctx, codigo);
+    form.ui->RealEdit1->setValue(8);
+    form.BitBtn6Click();
+    {
+        auto other = openAnother();
+        settle(*other, codigo, QDate(2024, 3, 6), false, QString());
+    }
+    EXPECT_DOUBLE_EQ(saldo(1), 8);  // the settlement posted the 8 confirmed
+    form.ui->RealEdit1->setValue(2);
+    form.BitBtn6Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+    EXPECT_EQ(scalar(QStringLiteral("select ENTRADA from ENTRADA1")).toString(), QStringLiteral("OK"));
+}
+
 // Found by the walk: a correction made on the card of a period that ended
 // before the last receipt. The 2 counted at the period's end are the
 // available balance then; the 10 received after it are still in stock, so
