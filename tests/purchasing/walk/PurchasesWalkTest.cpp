@@ -32,6 +32,7 @@
 #include "support/RuledUi.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QHash>
 #include <QMap>
 #include <cmath>
 #include <memory>
@@ -457,12 +458,14 @@ protected:
         kit::db::Transaction tr(db());
         const purchasing::stock::Figures f =
             purchasing::stock::readFigures(tr, {}, purchasing::stock::DeliveredRule::DeliveredDeliveries);
+        QHash<int, double> saldos;
+        {
+            kit::db::Query q(tr, QStringLiteral("select CODIGO, SALDO_M2 from PRODUTOS"));
+            for (q.open(); !q.eof(); q.next())
+                saldos.insert(q.field(0).asInt(), q.field(1).asDouble());
+        }
         for (const Stocked& p : kProducts) {
-            const double saldo = cents(kit::db::scalar(tr,
-                                                       QStringLiteral("select SALDO_M2 from PRODUTOS where "
-                                                                      "CODIGO = :c"),
-                                                       {{"c", p.codigo}})
-                                           .toDouble());
+            const double saldo = cents(saldos.value(p.codigo));
             if (saldo != cents(stock_.value(p.codigo)))
                 return QStringLiteral("produto %1: SALDO_M2 %2, o que foi lançado dá %3")
                     .arg(p.codigo)
@@ -480,26 +483,30 @@ protected:
                                "where e.CONFIRMACAO = '1' and i.ENTRADA = 'X'"));
         if (!waiting.isNull())
             return QStringLiteral("item %1 confirmado e não lançado num pedido liquidado").arg(waiting.toString());
+        // Every stored item, in one read, against the walk's account.
+        QHash<int, std::pair<double, double>> stored;
+        {
+            kit::db::Query q(tr, QStringLiteral("select CODIGO, QTDE, QTDE_ENTRADA from ENTRADA1"));
+            for (q.open(); !q.eof(); q.next())
+                stored.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDouble()});
+        }
         int items = 0;
         for (auto it = purchases_.begin(); it != purchases_.end(); ++it)
             for (const Item& i : it->items) {
                 ++items;
-                kit::db::Query q(tr, QStringLiteral("select QTDE, QTDE_ENTRADA from ENTRADA1 where CODIGO = :c"));
-                q.bind(QStringLiteral("c"), i.codigo).open();
-                if (q.eof())
+                if (!stored.contains(i.codigo))
                     return QStringLiteral("item %1 do pedido %2 sumiu").arg(i.codigo).arg(it.key());
-                if (cents(q.field(0).asDouble()) != cents(i.ordered) ||
-                    cents(q.field(1).asDouble()) != cents(i.received))
+                const auto [ordered, received] = stored.value(i.codigo);
+                if (cents(ordered) != cents(i.ordered) || cents(received) != cents(i.received))
                     return QStringLiteral("item %1: pedido %2 e recebido %3, a conta dá %4 e %5")
                         .arg(i.codigo)
-                        .arg(q.field(0).asDouble())
-                        .arg(q.field(1).asDouble())
+                        .arg(ordered)
+                        .arg(received)
                         .arg(i.ordered)
                         .arg(i.received);
             }
-        const int stored = kit::db::scalar(tr, QStringLiteral("select count(*) from ENTRADA1")).toInt();
-        if (stored != items)
-            return QStringLiteral("%1 itens de compra gravados, a conta dá %2").arg(stored).arg(items);
+        if (stored.size() != items)
+            return QStringLiteral("%1 itens de compra gravados, a conta dá %2").arg(stored.size()).arg(items);
         return {};
     }
 
