@@ -344,10 +344,10 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         bool head = item.opensLine(options.labourOpensLine);
         const QString set = bySet ? item.set() : QString();
         const QString room = item.text("AMBIENTE");
-        // Grouped by set, a line holds one room's items: the room's first
-        // item opens one, even a service that would fold into the line above
-        // (a room's loose items come before its sets).
-        const bool roomChanged = bySet && !lines.empty() && room != previousRoom;
+        // A line holds one room's items, in every mode: the room's first item
+        // opens one, even a service or labour that would fold into the line
+        // above, so each room's lines carry that room's money alone.
+        const bool roomChanged = !lines.empty() && room != previousRoom;
         previousRoom = room;
         if (!set.isEmpty()) {
             // A set item joins only a line of its own set, never one that a

@@ -44,22 +44,33 @@ TEST(PrintedLines, PlainModeFoldsTheServiceIntoTheSinkLine)
     EXPECT_EQ(lines[1].columns.value("LINHA").toString(), QStringLiteral("2"));
 }
 
-// Grouped by set, the service of the next room is that room's line: the
-// set line it followed keeps its room and its money.
-TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesGiveTheNextRoomItsOwnLine)
+// The service that opens the next room is that room's line, in every mode:
+// the line before keeps its room and its money.
+TEST(PrintedLines, AServiceOpeningTheNextRoomIsThatRoomsLineInEveryMode)
 {
     const QVector<QVariantMap> items{
         printedLineItem("1", "GRANITO", 500, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "A"}}),
         printedLineItem("3", "INSTALACAO", 40, {{"AMBIENTE", "SALA"}}),
     };
-    EXPECT_EQ(buildPrintedLines(items, {}).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
-    const LineOptions sets{.box6 = true, .box5 = true, .box4 = true, .model = 4};
-    const std::vector<PrintedLine> lines = buildPrintedLines(items, sets);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
-    EXPECT_EQ(lines[0].total, Money(500));
-    EXPECT_EQ(lines[1].columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
-    EXPECT_EQ(lines[1].total, Money(40));
+    const struct {
+        const char* mode;
+        LineOptions options;
+    } modes[] = {
+        {"plain", {}},
+        {"5", {.box5 = true}},
+        {"6", {.box6 = true, .box4 = true, .model = 4}},
+        {"6+5", {.box6 = true, .box5 = true, .box4 = true, .model = 4}},
+        {"Corvale without 5", LineOptions::corvale(true, false, true, 4, {})},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        const std::vector<PrintedLine> lines = buildPrintedLines(items, m.options);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
+        EXPECT_EQ(lines[0].total, Money(500));
+        EXPECT_EQ(lines[1].columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
+        EXPECT_EQ(lines[1].total, Money(40));
+    }
 }
 
 // Each row: the options, the item, the text of its line.
