@@ -652,6 +652,10 @@ void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
         lbUnd->caption = unidade;
         if (un == QLatin1String("PC") || un == QLatin1String("UN")) {
             lbVlUnit->caption = quotient(kMaskDuas, total, qtde);
+        } else if (un == QLatin1String("M2") && qtdeM2 > 0) {
+            // Sold by the square metre: its square metres, and their price.
+            lbQtde->caption = fmt(kMaskDuas, qtdeM2);
+            lbVlUnit->caption = quotient(kMaskDuas, total, qtdeM2);
         } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
             linear();
         }

@@ -1,5 +1,7 @@
 #include "printing/layouts/budgets/BudgetLayout.h"
 
+#include "printing/dispatch/PrintedLines.h"
+
 #include "printing/layouts/FormRows.h"
 #include "printing/layouts/LayoutSkeleton.h"
 
@@ -456,7 +458,7 @@ void BudgetLayout::QuickRep1BeforePrint()
     // (model 3: "3" only); the plain mode of the print has already added
     // the M.M. to their lengths.
     readsLines_ = !sets && (c_.CheckBox14 || (c_.CheckBox16 && !is(BudgetModel::Model3)));
-    boxes_.lengthened = readsLines_ && !c_.CheckBox17;
+    boxes_.lengthened = readsLines_ && printedLinesLengthen(c_.CheckBox28, c_.CheckBox17, c_.RealEdit59);
     // 13.
     if (m4 && c_.CheckBox59)
         capPrevEntrega->caption = QStringLiteral("Entrega:");
