@@ -427,8 +427,9 @@ void TF_Impevenda::QuickRep1BeforePrint()
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);
     subTotalAmbiente_ = {};
-    // 13.
-    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
+    // 13. The installation whenever it is not 0 (a negative one too), so the
+    // box adds up to the total.
+    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0;
     capIpi->enabled = vlIpi->enabled = c_.RealEdit23 > 0;
     // 14.
     const QString pedido = memoText(c_.texto.value(QStringLiteral("PEDIDO")));

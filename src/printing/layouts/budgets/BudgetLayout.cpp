@@ -433,8 +433,11 @@ void BudgetLayout::QuickRep1BeforePrint()
             lbCliente->rect.setWidth(width);
         }
     }
-    // 7.
-    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
+    // 7. The installation whenever it is not 0, a negative one (a discount
+    // on it) too, so the box adds up; model 4 of the freight firm folds a
+    // negative one into its freight line instead.
+    const bool folded = m4 && deductsInstallation(c_) && c_.RealEdit26 < 0;
+    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0 && !folded;
     // 8.
     if (lbVertical)
         lbVertical->enabled = c_.on(47);
@@ -535,7 +538,10 @@ void BudgetLayout::QuickRep1BeforePrint()
     if (c_.companyIs(QStringLiteral("90.000.009/0001-09")) || c_.companyIs(QStringLiteral("90.000.014/0001-14")) ||
         (m4 && c_.companyIs(QStringLiteral("90.000.015/0001-15"))))
         capIpi->caption = QStringLiteral("(+)Frete......................:");
-    if (m4 && c_.companyIs(QStringLiteral("90.000.009/0001-09")))
+    // The firm that takes its installation off the total says so in every
+    // model (the first design said it in model 4 only, and the other models
+    // printed "(+)Colocação" for an amount the total deducted).
+    if (deductsInstallation(c_))
         capColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
     // 22. The consult-only user prints no values in model 4.
     if (boxes_.noValues)
