@@ -136,7 +136,7 @@ struct WalkCheque {  // an own cheque issued
     Money valor;
     QString conta;
     bool cleared = false;
-    bool givenBack = false;  // its value came back to the cash book when its clearing was undone
+    bool givenBack = false;  // its value stands credited to the cash book since its clearing was undone
     bool apart = false;      // "Cheque Pré:", no part of a payment
 };
 
@@ -711,12 +711,19 @@ private:
         return true;
     }
 
+    // The undo of a clearing credits the cash book with the cheque's value
+    // (not the balance) unless own cheques go straight into the cash book;
+    // that credit stands until the cheque is cleared again, so a clearing
+    // undone and made again leaves the cash book as one clearing would.
     void undoneOrCleared(int key, bool clearing)
     {
         WalkCheque& c = model_.own[key];
         tally(clearing ? "baixa do cheque" : "estorno da baixa");
         c.cleared = clearing;
-        if (!clearing && lanc_ != Lanc::X && !c.givenBack) {
+        if (clearing && c.givenBack) {
+            model_.books[c.conta].cash -= c.valor;
+            c.givenBack = false;
+        } else if (!clearing && lanc_ != Lanc::X && !c.givenBack) {
             model_.books[c.conta].cash += c.valor;
             c.givenBack = true;
         }
@@ -1101,7 +1108,9 @@ private:
 // another instalment of the same bill (the older window writes no label)
 // read as this one's; 37 a batch title's reversal that took the others'
 // payments as given back, so that the next one took a cheque issued apart
-// for its own.
+// for its own; 1 (at its 25th step, with the rest mended) an own cheque
+// cleared, its clearing undone and cleared again, which left the undo's
+// credit in the cash book.
 std::vector<std::uint64_t> walkSeeds()
 {
     if (qEnvironmentVariableIsSet("PAYABLES_WALK_SEED"))
