@@ -966,6 +966,8 @@ private:
                     .arg(h->second.second)
                     .arg(bx, pred, destino);
         }
+        if (QString f = recordFault(tr, holders); !f.isEmpty())
+            return f;
         kit::db::Query o(tr, QStringLiteral("select CODIGO, VALOR, BAIXA, DTESTORNO, CONTA from PRED order by CODIGO"));
         int seen = 0;
         for (o.open(); !o.eof(); o.next(), ++seen) {
@@ -985,6 +987,58 @@ private:
         }
         if (seen != int(model_.own.size()))
             return QStringLiteral("%1 cheques emitidos, o modelo %2").arg(seen).arg(model_.own.size());
+        return {};
+    }
+
+    // The payments recorded against the model: per title what they still
+    // hold is its standing payments' part; the link of each received cheque
+    // names the title that holds it; a payment holds cheques worth no more
+    // than it paid; its own rows carry the mark of how it moved the money.
+    QString recordFault(kit::db::Transaction& tr, const std::map<int, std::pair<const Paid*, int>>& holders)
+    {
+        kit::db::Query held(tr, QStringLiteral("select CODCONTASP, coalesce(sum(VALOR - ESTORNADO), 0), count(*) from "
+                                               "BAIXAPAGAR group by CODCONTASP"));
+        std::map<int, Money> recorded;
+        for (held.open(); !held.eof(); held.next())
+            recorded[held.field(0).asInt()] = held.field(1).money();
+        for (const auto& [key, t] : model_.titles)
+            if (recorded[key] != t.credi())
+                return QStringLiteral("título %1: os pagamentos gravados somam %2, os de pé %3")
+                    .arg(key)
+                    .arg(brl(recorded[key]), brl(t.credi()));
+        kit::db::Query links(tr, QStringLiteral("select l.CODCHEQUE, b.CODCONTASP from BAIXAPAGARCHEQUE l join "
+                                                "BAIXAPAGAR b on b.CODIGO = l.CODBAIXA"));
+        std::map<int, int> linked;
+        for (links.open(); !links.eof(); links.next())
+            linked[links.field(0).asInt()] = links.field(1).asInt();
+        for (const auto& [cheque, valor] : model_.received) {
+            const auto h = holders.find(cheque);
+            const int want = h == holders.end() ? 0 : h->second.second;
+            const auto l = linked.find(cheque);
+            if ((l == linked.end() ? 0 : l->second) != want)
+                return QStringLiteral("cheque recebido %1 ligado ao título %2, o modelo %3")
+                    .arg(cheque)
+                    .arg(l == linked.end() ? 0 : l->second)
+                    .arg(want);
+        }
+        kit::db::Query over(
+            tr, QStringLiteral("select first 1 b.CODCONTASP from BAIXAPAGAR b where (select sum(c.VALOR) from "
+                               "BAIXAPAGARCHEQUE l join CHEQUES c on c.CODIGO = l.CODCHEQUE where l.CODBAIXA = "
+                               "b.CODIGO) > b.VALOR - b.ESTORNADO + 0.001"));
+        over.open();
+        if (!over.eof())
+            return QStringLiteral("título %1: um pagamento gravado tem cheques de terceiros de mais valor que o pago")
+                .arg(over.field(0).asInt());
+        over.close();
+        kit::db::Query marks(
+            tr, QStringLiteral("select first 1 b.CODCONTASP from BAIXAPAGAR b left join CAIXA c on c.CODIGO = "
+                               "b.CODCAIXA left join LANDEB d on d.CODIGO = b.CODLANDEB where (b.CODCAIXA is not "
+                               "null and c.PC is distinct from b.SALDO) or (b.CODLANDEB is not null and d.PC is "
+                               "distinct from b.SALDO)"));
+        marks.open();
+        if (!marks.eof())
+            return QStringLiteral("título %1: as linhas de um pagamento gravado não têm a sua marca")
+                .arg(marks.field(0).asInt());
         return {};
     }
 
@@ -1070,8 +1124,12 @@ private:
                     return QStringLiteral("título %1: o estorno de %2 não foi feito").arg(key).arg(brl(amount));
             }
         }
-        // Nothing paid, every received cheque in hand (check() says so), the
-        // own cheques issued apart alone, and no money made or lost.
+        // Nothing paid, nothing recorded, every received cheque in hand
+        // (check() says so), the own cheques issued apart alone, and no money
+        // made or lost.
+        if (const int left = scalar("select count(*) from BAIXAPAGAR").toInt() +
+                             scalar("select count(*) from BAIXAPAGARCHEQUE").toInt())
+            return QStringLiteral("%1 pagamentos ou cheques gravados ficaram").arg(left);
         for (const auto& [key, c] : model_.own)
             if (!c.apart)
                 return QStringLiteral("cheque emitido %1 de um pagamento ficou").arg(key);
