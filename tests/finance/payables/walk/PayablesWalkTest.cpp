@@ -21,14 +21,15 @@
 // - each account's SALDO, the sum of its cash book and of its debit journal
 //   moved as the model says (a payment lowers the balance unless the newer
 //   dialog's own cheque paid it; a clearing and its undo leave the balance
-//   alone, the undo crediting the cash book once per cheque unless own
-//   cheques go straight into the cash book; a reversal gives back what the
-//   payments it reaches took, to the account it names);
-// - each title's CREDI is what its standing payments hold, its PC and DTPAG
-//   agree with it;
-// - a received cheque is in hand unless a standing payment holds it, and
-//   then carries that payment's marks; the cheques a payment holds are worth
-//   no more than it paid;
+//   alone, the undo crediting the cash book, unless own cheques go straight
+//   into it, until the cheque is cleared again; a reversal gives back what
+//   the payments it reaches took, to the account it names);
+// - each title's CREDI is what its standing payments hold, and what their
+//   records hold, its PC and DTPAG agree with it;
+// - a received cheque is in hand unless a standing payment holds it (its
+//   link names that payment's title), and then carries that payment's marks;
+//   the cheques a payment holds are worth no more than it paid; a recorded
+//   payment's rows carry its mark;
 // - the own cheques are those the model issued, cleared as it says;
 // - a reversal of the whole newest payment is taken unless its own cheque is
 //   cleared, and an accepted reversal never gives back part of an own cheque
