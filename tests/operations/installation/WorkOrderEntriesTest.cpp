@@ -66,12 +66,11 @@ protected:
                                   {"QTDE", qtde},
                                   {"PR_CUSTO", prCusto}});
     }
-    Entry osEntry(int i, int value, int quantity)
+    Entry osEntry(int i, int quantity)
     {
         Entry e;
         e.iVendas = i;
         e.date = QDate(2026, 12, 10);
-        e.value = Money(value);
         e.quantity = Money(quantity);
         e.installer = {1, QStringLiteral("ZECA")};
         e.source = ItemSource::WorkOrder;
@@ -81,7 +80,7 @@ protected:
 
 TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
 {
-    const int code = postEntry(db(), ctx, osEntry(911, 100, 2));
+    const int code = postEntry(db(), ctx, osEntry(911, 2));
     const QString where = QStringLiteral("CODIGO = %1").arg(code);
     EXPECT_EQ(scalar("select VENDA from COMICOLO where " + where).toInt(), 91);
     EXPECT_EQ(scalar("select NUMOS from COMICOLO where " + where).toString(), "1532/2");
@@ -96,7 +95,7 @@ TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
     EXPECT_EQ(scalar("select COLOCADOR from MOVENTREGA1 where I_VENDAS = 911").toString(), "ZECA");
     EXPECT_EQ(countRows("HISTORICO"), 0);
     // The balance is tested as for an order.
-    EXPECT_THROW(postEntry(db(), ctx, osEntry(911, 50, 3)), EntryRefused);
+    EXPECT_THROW(postEntry(db(), ctx, osEntry(911, 3)), EntryRefused);
 
     // "Alteração de Colocadores" finds it by its O.S.
     TF_Altcolo f;
@@ -117,9 +116,9 @@ TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
 TEST_F(WorkOrderEntriesTest, UnauthorisedWorkOrdersWithSwitch56)
 {
     // Without the switch an O.S. not authorised takes entries.
-    EXPECT_NO_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)));
+    EXPECT_NO_THROW(postEntry(db(), ctx, osEntry(901, 1)));
     switch1On(56);
-    EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)), EntryRefused);
+    EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 1)), EntryRefused);
     exec("update MOVENTREGA1 set ID_COL = 'X' where I_VENDAS = 901");
     EXPECT_THROW(postMarked(db(), ctx, 90, {901}, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
     EXPECT_EQ(countRows("COMICOLO"), 1);
