@@ -272,9 +272,17 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
     return written;
 }
 
-QString itemCreditsSql(ItemSource)
+QString itemCreditsSql(ItemSource source)
 {
-    return QStringLiteral("select * from COMICOLO where I_VENDA = :i order by CODIGO");
+    return QStringLiteral("select * from COMICOLO where ") + itemCreditCondition(source) +
+           QStringLiteral(" order by CODIGO");
+}
+
+QString documentCreditsSql(ItemSource source)
+{
+    return QStringLiteral("select * from COMICOLO where VENDA = :v and ") +
+           (source == ItemSource::WorkOrder ? QStringLiteral("CODITEM is not null") : QStringLiteral("NUMOS is null")) +
+           QStringLiteral(" order by CODIGO");
 }
 
 QString reversalSignature(const QDateTime& when, const QString& userName)
@@ -296,6 +304,13 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
         throw EntryRefused(kNoCreditChosen);
     const int iVenda = c.field(QStringLiteral("I_VENDA")).asInt();
     if (forItem && iVenda != forItem)
+        throw EntryRefused(kNoCreditChosen);
+    // A credit by order is reversed only by order, one by O.S. only by its
+    // O.S. item: an order item and an O.S. item may share a number.
+    const bool ofSource = source == ItemSource::WorkOrder ? c.field(QStringLiteral("CODITEM")).asInt() == iVenda &&
+                                                                !c.field(QStringLiteral("CODITEM")).isNull()
+                                                          : c.field(QStringLiteral("NUMOS")).isNull();
+    if (!ofSource)
         throw EntryRefused(kNoCreditChosen);
     const int venda = c.field(QStringLiteral("VENDA")).asInt();
     const Money credi = c.field(QStringLiteral("CREDI")).money();

@@ -123,13 +123,18 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
                const Installer& inst, ItemSource source = ItemSource::Order);
 
 // The credits of one item a reversal offers to choose from (":i" the item's
-// I_VENDAS), by CODIGO.
+// I_VENDAS), by CODIGO: an order item's carry no O.S., an O.S. item's name
+// it in CODITEM. The two kinds of item take their keys apart, so an order
+// item and an O.S. item may share a number: each window lists its own.
 QString itemCreditsSql(ItemSource source);
+// The credits of an order, or of an O.S. (":v" its code), by CODIGO.
+QString documentCreditsSql(ItemSource source);
 
 // Reverses one credit: the item loses its value and quantity (and its last
 // installer), the reversal log gains the credit signed by the user, the
 // history tells of it and the credit goes; the order's marks are cleared.
-// With `forItem`, a credit that is not of that item is refused
+// A credit that is not of `source` (one by O.S. reversed by order, or the
+// other way), or with `forItem` not of that item, is refused
 // (kNoCreditChosen), nothing written.
 void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
                    ItemSource source = ItemSource::Order, int forItem = 0);

@@ -313,7 +313,7 @@ void TF_Lancol::showComplements(int order)
 void TF_Lancol::openCredits(int order)
 {
     Qy_Comicolo->close();
-    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
+    Qy_Comicolo->setSql(documentCreditsSql(source_));
     Qy_Comicolo->bind(QStringLiteral("v"), order);
     Qy_Comicolo->open();
     BitBtn10->setVisible(!Qy_Comicolo->isEmpty());

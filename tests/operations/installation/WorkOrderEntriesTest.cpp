@@ -166,6 +166,48 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     EXPECT_TRUE(f.BitBtn9->isHidden());
 }
 
+// The order's items and its O.S.'s items take their keys apart, so the
+// same number names an item of each. A credit is listed, and reversed, only
+// in the window it was made in: the O.S. item's reversal offers the O.S.
+// credit alone, and the rule refuses the other window's credit.
+TEST_F(WorkOrderEntriesTest, ACreditIsReversedOnlyInTheWindowItWasMadeIn)
+{
+    grant(170);
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 911},
+                             {"N_VENDAS", 1532},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("COLOCAÇÃO 911")},
+                             {"QTDE", 10.0},
+                             {"PR_CUSTO", 20.0}});
+    Entry byOrder = osEntry(911, 3);
+    byOrder.source = ItemSource::Order;
+    const int orderCredit = postEntry(db(), ctx, byOrder);
+    const int osCredit = postEntry(db(), ctx, osEntry(911, 1));
+
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    f.workOrders().next();  // 1532/2, the O.S. of item 911
+    f.ExtornoClick();
+    ASSERT_FALSE(f.PanelEstorno->isHidden());
+    EXPECT_EQ(f.credits().recordCount(), 1);
+    EXPECT_EQ(f.credits().field("CODIGO").asInt(), osCredit);
+
+    for (const auto& [credit, source] :
+         {std::pair{orderCredit, ItemSource::WorkOrder}, std::pair{osCredit, ItemSource::Order}}) {
+        try {
+            reverseCredit(db(), ctx, credit, source, 911);
+            ADD_FAILURE() << "credit " << credit << " reversed in the other window";
+        } catch (const EntryRefused& r) {
+            EXPECT_EQ(r.text(), kNoCreditChosen);
+        }
+    }
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 911").toDouble(), 60.0);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 50.0);
+}
+
 TEST_F(WorkOrderEntriesTest, OneShopListsOnlyTheServiceOrdersOfPaymentKindOne)
 {
     exec("update MOVENTREGA set TIPO_V = '2' where CODIGO = 90");
