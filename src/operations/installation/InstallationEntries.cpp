@@ -126,12 +126,15 @@ void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallIt
         p);
 }
 
+// The item's totals are kept in cents and hundredths, as shown: added and
+// taken back in floating point they would leave a residue, and an item with
+// none of its credits left would still list as credited.
 void raiseItem(Transaction& tr, int iVendas, const Entry& e, const Money& value)
 {
     kit::db::execute(tr,
                      QStringLiteral("update ") + itemTable(e.source) +
-                         QStringLiteral(" set MAODEOBRA = coalesce(MAODEOBRA, 0) + :v, METRAGEM = coalesce(METRAGEM, "
-                                        "0) + :q, ") +
+                         QStringLiteral(" set MAODEOBRA = round(coalesce(MAODEOBRA, 0) + :v, 2), METRAGEM = "
+                                        "round(coalesce(METRAGEM, 0) + :q, 2), ") +
                          installerColumn(e.source) + QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
                      {{QStringLiteral("v"), value},
                       {QStringLiteral("q"), e.quantity.toDouble()},
@@ -330,8 +333,8 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     c.close();
     kit::db::execute(tr,
                      QStringLiteral("update ") + itemTable(source) +
-                         QStringLiteral(" set ID_COL = null, MAODEOBRA = coalesce(MAODEOBRA, 0) - :v, METRAGEM = "
-                                        "coalesce(METRAGEM, 0) - :q, ") +
+                         QStringLiteral(" set ID_COL = null, MAODEOBRA = round(coalesce(MAODEOBRA, 0) - :v, 2), "
+                                        "METRAGEM = round(coalesce(METRAGEM, 0) - :q, 2), ") +
                          installerColumn(source) + QStringLiteral(" = null, DTCOL = null where I_VENDAS = :i"),
                      {{QStringLiteral("v"), credi}, {QStringLiteral("q"), metragem}, {QStringLiteral("i"), iVenda}});
     kit::db::execute(

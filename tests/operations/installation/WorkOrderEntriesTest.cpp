@@ -208,6 +208,27 @@ TEST_F(WorkOrderEntriesTest, ACreditIsReversedOnlyInTheWindowItWasMadeIn)
     EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 50.0);
 }
 
+// An O.S. item keeps its installed value in floating point: credited 9,56
+// and 12,75 and reversed in that order it must come back to nothing, not to
+// a residue that lists it as credited with no credit left (which hides the
+// reversal of every other item of the O.S.).
+TEST_F(WorkOrderEntriesTest, ReversingEveryCreditBringsTheItemBackToNothing)
+{
+    grant(170);
+    osItem(912, 91, 3, 12.75);
+    QList<int> credits;
+    for (const char* quantity : {"0,75", "1"}) {
+        Entry e = osEntry(912, 0);
+        e.quantity = *Money::parse(QString::fromLatin1(quantity));
+        credits << postEntry(db(), ctx, e);
+    }
+    for (const int credit : credits)
+        reverseCredit(db(), ctx, credit, ItemSource::WorkOrder, 912);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 912").toDouble(), 0.0);
+    EXPECT_EQ(scalar("select METRAGEM from MOVENTREGA1 where I_VENDAS = 912").toDouble(), 0.0);
+    EXPECT_EQ(countRows("MOVENTREGA1", "I_VENDAS = 912 and MAODEOBRA > 0"), 0);
+}
+
 TEST_F(WorkOrderEntriesTest, OneShopListsOnlyTheServiceOrdersOfPaymentKindOne)
 {
     exec("update MOVENTREGA set TIPO_V = '2' where CODIGO = 90");
