@@ -316,6 +316,15 @@ void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, i
         throw Refused(kDeliveryDeleteRefused);
     Transaction tr(db);
     tr.start();
+    {
+        Query h(tr, QStringLiteral("select DATA_ENTREGA from MOVIENTR where CODIGO = :e with lock"));
+        h.bind(QStringLiteral("e"), deliveryCode);
+        h.open();
+        if (h.eof())
+            throw kit::db::RowChangedError(kit::db::kRowGoneText);
+        if (!h.field(QStringLiteral("DATA_ENTREGA")).isNull())
+            throw Refused(kDeliveryDelivered);
+    }
     QVector<std::pair<int, double>> given;
     {
         Query q(tr, QStringLiteral("select COD_PRODUTO, QTDE from MOVIENTR1 where N_VENDA = :e"));

@@ -33,6 +33,9 @@ inline const QString kBeforeDelivery = QStringLiteral("Data inferior à data de 
 inline const QString kDeliveryDeleteRefused = QStringLiteral("Operação de exclusão não autorizada...");
 inline const QString kOtherUnitPending =
     QStringLiteral("Este item possui quantidade confirmada em outra unidade, ainda sem Ordem de Entrega");
+// Its goods left: the initial model has no undo of a delivery date.
+inline const QString kDeliveryDelivered =
+    QStringLiteral("Esta ordem de entrega já foi entregue; não pode ser excluída.");
 
 // The unit of a confirmation: "1" pieces, "2" m², "3" linear metres.
 enum class DeliveryUnit { Pieces = 1, SquareMetres = 2, LinearMetres = 3 };
@@ -84,6 +87,8 @@ void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& 
 // Deleting a delivery order (right 132): its items' quantities given back to
 // the production items they delivered; a production item deleted since (with
 // its production order, or alone) is passed over and the order still goes.
+// Refused, under the delivery order's lock, once its delivery date is given
+// (kDeliveryDelivered): the goods left the shop.
 void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, int deliveryCode);
 
 // The production orders sent to delivery, by the state choice ("A

@@ -87,6 +87,24 @@ void removeItem(Transaction& tr, int itemCode)
     kit::db::updateOne(tr, QStringLiteral("delete from MOVIPRO1 where CODIGO = :c"), {{QStringLiteral("c"), itemCode}});
 }
 
+// Holds production order `code` (one another seat deleted is gone) and
+// refuses the deletion of `item`, or of any of its items (0), while one is
+// on a delivery order or confirmed for the next.
+void holdUndelivered(Transaction& tr, int code, int item)
+{
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set CODIGO = CODIGO where CODIGO = :p"),
+                       {{QStringLiteral("p"), code}}, kit::db::kRowGoneText);
+    Query q(tr,
+            QStringLiteral("select CODIGO, OE, M2_SAIDA from MOVIPRO1 where N_VENDA = :p order by CODIGO with lock"));
+    q.bind(QStringLiteral("p"), code);
+    for (q.open(); !q.eof(); q.next()) {
+        if (item && q.field(QStringLiteral("CODIGO")).asInt() != item)
+            continue;
+        if (!q.field(QStringLiteral("OE")).asString().trimmed().isEmpty() || field(q, "M2_SAIDA") > 0.00005)
+            throw Refused(kProductionOnDelivery);
+    }
+}
+
 void needRight124(const registers::Context& ctx)
 {
     if (!ctx.granted(124))
@@ -291,6 +309,12 @@ void deleteProductionItem(kit::db::Database& db, const registers::Context& ctx, 
     needRight124(ctx);
     Transaction tr(db);
     tr.start();
+    const QVariant order = kit::db::scalar(tr, QStringLiteral("select N_VENDA from MOVIPRO1 where CODIGO = :c"),
+                                           {{QStringLiteral("c"), itemCode}});
+    // Deleted by another seat since the list showed it: nothing to remove.
+    if (order.isNull())
+        throw kit::db::RowChangedError(kit::db::kRowGoneText);
+    holdUndelivered(tr, order.toInt(), itemCode);
     removeItem(tr, itemCode);
     tr.commit();
 }
@@ -300,6 +324,7 @@ void deleteProductionOrder(kit::db::Database& db, const registers::Context& ctx,
     needRight124(ctx);
     Transaction tr(db);
     tr.start();
+    holdUndelivered(tr, code, 0);
     QList<int> items;
     {
         Query q(tr, QStringLiteral("select CODIGO from MOVIPRO1 where N_VENDA = :p order by CODIGO"));

@@ -508,7 +508,12 @@ void TF_Ordentr::deleteDeliveryClick()
     kit::ui::actOnAskedRow(
         kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
         QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"), [&](const kit::ui::AskedRow&) {
-            deleted = kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
+            try {
+                deleted =
+                    kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
+            } catch (const Refused& r) {
+                prompts().information(r.text());
+            }
         });
     if (!deleted)
         return;
