@@ -123,10 +123,14 @@ QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double compri
     return {};
 }
 
-QString pendingUnitRefusal(const QString& oe, const QString& pr, DeliveryUnit u)
+QString pendingUnitRefusal(const QString& oe, const QString& pr, double m2Saida, DeliveryUnit u)
 {
-    if (oe.trimmed() == QLatin1String("X") && unitOf(pr.trimmed()) != u)
+    if (unitOf(pr.trimmed()) == u)
+        return {};
+    if (oe.trimmed() == QLatin1String("X"))
         return kOtherUnitPending;
+    if (m2Saida > 0.00005)
+        return kOtherUnitDelivered;
     return {};
 }
 
@@ -144,7 +148,7 @@ void confirmDelivery(kit::db::Database& db, int itemCode, DeliveryUnit u, double
     tr.start();
     const ProductionItem it = lockProductionItem(tr, itemCode);
     const double total = itemTotal(u, it.qtde, it.comprimento, it.largura);
-    QString refusal = pendingUnitRefusal(it.oe, it.pr, u);
+    QString refusal = pendingUnitRefusal(it.oe, it.pr, it.saida, u);
     if (refusal.isEmpty())
         refusal = confirmationRefusal(u, q, it.qtde, it.comprimento, it.largura, it.saida);
     if (!refusal.isEmpty())

@@ -33,6 +33,8 @@ inline const QString kBeforeDelivery = QStringLiteral("Data inferior à data de 
 inline const QString kDeliveryDeleteRefused = QStringLiteral("Operação de exclusão não autorizada...");
 inline const QString kOtherUnitPending =
     QStringLiteral("Este item possui quantidade confirmada em outra unidade, ainda sem Ordem de Entrega");
+inline const QString kOtherUnitDelivered =
+    QStringLiteral("Este item já possui entrega confirmada em outra unidade; confirme na mesma unidade.");
 // Its goods left: the initial model has no undo of a delivery date.
 inline const QString kDeliveryDelivered =
     QStringLiteral("Esta ordem de entrega já foi entregue; não pode ser excluída.");
@@ -53,10 +55,12 @@ double proposal(DeliveryUnit u, double qtde, double comprimento, double largura,
 // with `m2Saida` confirmed already (empty: it can).
 QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double comprimento, double largura, double m2Saida);
 
-// Why an item marked `oe` whose pending confirmation is in unit `pr` takes
-// no confirmation in unit `u` (empty: it can). What is confirmed and not yet
-// on a delivery order ("X") is one quantity in one unit.
-QString pendingUnitRefusal(const QString& oe, const QString& pr, DeliveryUnit u);
+// Why an item marked `oe` whose last confirmation is in unit `pr`, with
+// `m2Saida` confirmed, takes no confirmation in unit `u` (empty: it can).
+// What is confirmed and not yet on a delivery order ("X") is one quantity in
+// one unit, and so is all an item delivers: a part in pieces and another in
+// metres cannot be added or held against what was produced.
+QString pendingUnitRefusal(const QString& oe, const QString& pr, double m2Saida, DeliveryUnit u);
 
 // "Confirma": `q` of production item `itemCode` in unit `u`. Refused above
 // what remains (a hundredth of tolerance), at 0 or less, or in another unit

@@ -203,10 +203,12 @@ void undoPick(kit::db::Database& db, int iVendas)
 {
     Transaction tr(db);
     // Undone or generated meanwhile by another seat, or deleted: nothing is
-    // given back twice.
+    // given back twice. A further part picked of an item a production order
+    // already holds goes back to "G", as it was before the pick.
     kit::db::updateOne(
         tr,
-        QStringLiteral("update MOVIMENTO1 set OS = null, M2_SALDO = coalesce(M2_SALDO, 0) + coalesce(QTDE_LAN, 0), "
+        QStringLiteral("update MOVIMENTO1 set OS = case when exists (select 1 from MOVIPRO1 p where p.N_ITEM = "
+                       ":i) then 'G' else null end, M2_SALDO = coalesce(M2_SALDO, 0) + coalesce(QTDE_LAN, 0), "
                        "M2_SAIDA = case when coalesce(M2_SAIDA, 0) > 0 then M2_SAIDA - coalesce(QTDE_LAN, 0) else "
                        "M2_SAIDA end, QTDE_SAIDA = coalesce(QTDE_SAIDA, 0) - coalesce(QTDE_LAN, 0), QTDE_E = "
                        "coalesce(QTDE_E, 0) - coalesce(QTDE_LAN, 0), COMPRIMENTO_E = coalesce(COMPRIMENTO_E, 0) - "

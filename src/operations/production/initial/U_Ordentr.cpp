@@ -312,7 +312,7 @@ void TF_Ordentr::ConfirmaClick()
     auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
     const double q = RealEdit1->value();
     QString refusal = pendingUnitRefusal(Qy_Movimento1->field(QStringLiteral("OE")).asString(),
-                                         Qy_Movimento1->field(QStringLiteral("PR")).asString(), unit());
+                                         Qy_Movimento1->field(QStringLiteral("PR")).asString(), f("M2_SAIDA"), unit());
     if (refusal.isEmpty())
         refusal = confirmationRefusal(unit(), q, f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA"));
     if (!refusal.isEmpty()) {

@@ -155,6 +155,23 @@ TEST_F(InitialProductionTest, DeletingAnEarlierPartKeepsTheNextPick)
     }
 }
 
+// A further part picked of an item a production order already holds, and
+// taken back, leaves the item as it was before the pick: "G", with what the
+// production order holds still out.
+TEST_F(InitialProductionTest, AFurtherPickTakenBackLeavesTheItemInProduction)
+{
+    pickItem(db(), 2, 4, 0, 0);
+    generate();
+    pickItem(db(), 2, 3, 0, 0);
+    undoPick(db(), 2);
+    EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(num("select QTDE_E from MOVIMENTO1 where I_VENDAS = 2"), 4);
+    // A first pick taken back leaves it as never picked.
+    pickItem(db(), 1, 1, 1.5, 0.6);
+    undoPick(db(), 1);
+    EXPECT_TRUE(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").isNull());
+}
+
 TEST_F(InitialProductionTest, NothingPickedAndInstallationLabourAreRefused)
 {
     EXPECT_THROW(generate(), Refused);
@@ -636,6 +653,32 @@ TEST_F(InitialDeliveryTest, ADeliveredDeliveryOrderIsNotDeleted)
     EXPECT_EQ(countRows("MOVIENTR"), 1);
     EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 2);
     EXPECT_EQ(scalar("select OE from MOVIPRO1").toString(), "G");
+}
+
+// What an item delivers is counted in one unit: after 1 of 2 pieces of
+// 1,50 x 0,60 went in pieces, the rest goes in pieces too (in metres the
+// proposal would mix both and let more leave than was produced); once the
+// delivery order is deleted any unit serves again.
+TEST_F(InitialDeliveryTest, AnItemDeliversInOneUnit)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const int it = productionItem(code);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    for (const DeliveryUnit u : {DeliveryUnit::SquareMetres, DeliveryUnit::LinearMetres}) {
+        try {
+            confirmDelivery(db(), it, u, 0.5);
+            ADD_FAILURE() << "confirmed in another unit";
+        } catch (const Refused& r) {
+            EXPECT_EQ(r.text(), kOtherUnitDelivered);
+        }
+    }
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    undoDelivery(db(), it);
+    deleteDeliveryOrder(db(), ctx, delivery);
+    confirmDelivery(db(), it, DeliveryUnit::LinearMetres, 1.5);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1.5);
 }
 
 TEST_F(InitialDeliveryTest, PiecesOfResaleProductsRoundToEven)
