@@ -1386,7 +1386,8 @@ create index X_PECA_IDX1 on X_PECA (USUARIO);
 create global temporary table X_PRODUCAO (
     CODIGO   integer not null,
     PEDIDO   integer,
-    CLIENTE  varchar(60),
+    -- O número e a data do documento antes do nome inteiro do cliente.
+    CLIENTE  varchar(100),
     CODPRO   integer,
     DESCRI   varchar(60),
     UN       varchar(4),

@@ -332,6 +332,8 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
                DeliveredRule rule, const CardProgress& progress)
 {
     Card card;
+    card.from = from;
+    card.to = to;
     const Balances opening =
         balancesOf(readFigures(tr, {Cutoff::Before, from}, rule, product), product, rawMaterial, 3);
     const QVariantMap period{{"d1", from}, {"d2", to.addDays(1)}, {"p", product}};

@@ -111,6 +111,9 @@ struct CardLine {
 struct Card {
     QVector<CardLine> lines;
     Balances end;
+    // The period it was built over (an automatic adjustment dated after the
+    // period reads up to its own date): what its print is titled with.
+    QDate from, to;
 };
 // `progress`, when given, follows the period's movements as they are
 // written: how many so far of how many in all.
