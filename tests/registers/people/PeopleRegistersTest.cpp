@@ -18,6 +18,7 @@
 #include "shell/CallerCodes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
@@ -722,6 +723,23 @@ TEST_F(PatternTest, ANewEmployeeStartsBlankWhateverEmployeeWasShown)
     // the saved employee is the one shown, all of it
     EXPECT_FALSE(child<QCheckBox>(f, "CheckBox1")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(f, "RadioButton13")->isChecked());
+}
+
+// Every schooling the list offers is kept whole, its longest too ("CURSO
+// SUPERIOR INCOMPLETO", 25 characters).
+TEST_F(PatternTest, TheLongestSchoolingOfTheListIsKeptWhole)
+{
+    registers::TF_Funcionarios f;
+    f.show();
+    ASSERT_TRUE(f.bt_incluiClick());
+    f.query().setValue(QStringLiteral("DTADM"), QDate(2026, 1, 5));
+    f.query().setValue(QStringLiteral("NOME"), QStringLiteral("ANA"));
+    auto* schooling = child<QComboBox>(f, "ComboBox2");
+    schooling->setCurrentIndex(schooling->findText(QStringLiteral("CURSO SUPERIOR INCOMPLETO")));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select GR_ESC from FUNCIONARIOS where NOME = 'ANA'")).toString(),
+              QStringLiteral("CURSO SUPERIOR INCOMPLETO"));
 }
 
 // Outside the firms that pay by each seller's own index the box stays hidden
