@@ -688,7 +688,7 @@ create global temporary table X_MOVENTREGA (
     ENTREGA         timestamp,
     DT_ENTREGA      timestamp,
     CT_ENTREGA      varchar(1),
-    OBS             varchar(250),
+    OBS             varchar(330),
     DESCONTO        double precision,
     MAODEOBRA       double precision,
     COMISSAO_ARQ    double precision,

@@ -1,6 +1,8 @@
 #include "sales/consult/ConsultActions.h"
 
+#include "sales/form/ShowConfig.h"
 #include "sales/save/StockMovement.h"
+#include "shell/Switches.h"
 
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
@@ -103,12 +105,47 @@ void ConsultActions::saveComment(int codigo, const QString& text)
     });
 }
 
+namespace {
+
+// PARAM.N_DIAS_LIM: the print model, which says where a document's
+// observations live and how long they may be.
+int printModel(kit::db::Transaction& tr)
+{
+    return kit::db::scalar(tr, QStringLiteral("select first 1 N_DIAS_LIM from PARAM")).toInt();
+}
+
+QString remarksColumn(int model)
+{
+    return shell::observationsInMemo(model) ? QStringLiteral("OBS1") : QStringLiteral("OBS");
+}
+
+}  // namespace
+
+QString ConsultActions::remarks(int codigo)
+{
+    kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    return kit::db::scalar(
+               tr, QStringLiteral("select %1 from MOVIMENTO where CODIGO = :codigo").arg(remarksColumn(printModel(tr))),
+               doc(codigo))
+        .toString();
+}
+
+int ConsultActions::remarksLimit()
+{
+    kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    return observationsLimit(ctx_.companyCnpj, printModel(tr));
+}
+
 void ConsultActions::saveRemarks(int codigo, const QString& text)
 {
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
-        p.insert(QStringLiteral("t"), text.left(250));
-        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set OBS = :t where CODIGO = :codigo"), p);
+        // Where the sales form keeps them, as long as its box lets them be.
+        const int model = printModel(tr);
+        const int limit = observationsLimit(ctx_.companyCnpj, model);
+        p.insert(QStringLiteral("t"), limit > 0 ? text.left(limit) : text);
+        kit::db::updateOne(
+            tr, QStringLiteral("update MOVIMENTO set %1 = :t where CODIGO = :codigo").arg(remarksColumn(model)), p);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "sales/generated/VendasGenerated.h"
 
+#include "shell/Switches.h"
+
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
@@ -209,6 +211,7 @@ bool VendasGenerated::generate(TF_Vendas& f)
     ProductionOrderSettings s;
     s.entrega = p.entrega.trimmed();
     s.headerOnly = p.on(15);
+    s.observationsInMemo = shell::observationsInMemo(p.nDiasLim);
     s.indSer = p.indSer == QLatin1String("1");
 
     ProductionOrderResult r;

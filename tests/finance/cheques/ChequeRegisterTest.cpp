@@ -83,6 +83,26 @@ TEST_F(ChequeRegisterTest, TheIssuerKeepsTheWholeClientName)
     EXPECT_EQ(count("X_CHEQUES", "DOCUMENTO = '501' and EMITENTE = :n", {{"n", name}}), 1);
 }
 
+// An alteration keeps what a new cheque keeps: a cheque of a third party
+// whose issuer has 51 characters, altered only in its due date.
+TEST_F(ChequeRegisterTest, AnAlterationKeepsTheWholeIssuer)
+{
+    const QString issuer = QString(50, u'E') + u'#';
+    insert("CHEQUES", {{"CODIGO", 101},
+                       {"CLIENTE", 9999999},
+                       {"EMITENTE", issuer},
+                       {"BANCO", "341"},
+                       {"DOCUMENTO", "5"},
+                       {"VALOR", 100},
+                       {"DTVEN", QDate(2027, 1, 10)}});
+    TF_Cadcheq f(nullptr, ctx);
+    ASSERT_EQ(f.Qy_Cheques().field("CODIGO").asInt(), 101);
+    f.AlterarClick();
+    f.ui->DateTimePicker1->setDate(QDate(2027, 2, 10));
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and EMITENTE = :n and DTVEN = '2027-02-10'", {{"n", issuer}}), 1);
+}
+
 TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
 {
     TF_Cadcheq f(nullptr, ctx);

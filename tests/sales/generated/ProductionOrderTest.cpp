@@ -6,6 +6,7 @@
 #include "../load/LoadFixture.h"
 
 #include "sales/consult/ConsultActions.h"
+#include "sales/form/ShowConfig.h"
 #include "sales/generated/ProductionOrder.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/plan/VendasPlan.h"
@@ -534,6 +535,41 @@ TEST_F(ProductionOrderTest, ADatabaseErrorLeavesNoRowAndTheFormAsItWas)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 5);
     EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
     EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+}
+
+// The production order keeps what the order keeps: the note of an item
+// ("Hist.", 120 characters) and the observations of the firm whose prints
+// take 330; with print model 7 the observations are a memo, kept whole in
+// OBS1 as the order keeps them.
+TEST_F(ProductionOrderTest, TheNoteAndTheObservationsReachTheProductionOrderWhole)
+{
+    ctx.companyCnpj = firms::kFrete19;
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    const QString note = QString(119, u'N') + u'#';
+    const QString obs = QString(329, u'O') + u'#';
+    storeHeader(50, "2", {{"TIPO_V", "1"}, {"OBS", obs}});
+    storeItem(50, 1, "COZINHA", "GRANITO PRETO", 600, {{"TIPO_ITEM", "1"}, {"DESCRICAO1", note}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_EQ(scalar("select OBS from MOVENTREGA where N_VENDA = 50").toString(), obs);
+    EXPECT_EQ(scalar("select DESCRICAO1 from MOVENTREGA1").toString(), note);
+}
+
+TEST_F(ProductionOrderTest, WithPrintModelSevenTheObservationsAreKeptWholeInTheMemo)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    param(QStringLiteral("N_DIAS_LIM"), 7);
+    const QString obs = QString(700, u'O') + u'#';
+    storeHeader(50, "2", {{"TIPO_V", "1"}, {"OBS1", obs}});
+    storeItem(50, 1, "COZINHA", "GRANITO PRETO", 600, {{"TIPO_ITEM", "1"}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_EQ(scalar("select OBS1 from MOVENTREGA where N_VENDA = 50").toString(), obs);
+    EXPECT_TRUE(scalar("select OBS from MOVENTREGA where N_VENDA = 50").isNull());
 }
 
 class ProductionOrderFormTwoSeats : public ProductionOrderTest {};
