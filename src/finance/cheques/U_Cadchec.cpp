@@ -109,6 +109,8 @@ void TF_Cadcheq::loadEdits()
     // clicked, so the boxes always show the cheque "&Gravar" writes.
     if (cadastroModo_ == QLatin1String("1") || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
         return;
+    // a cheque shown again shows its own bank
+    givenBank_.reset();
     const kit::db::DataSet* row = Qy_Cheques_.get();
     if (hold_.active()) {
         const int codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
@@ -158,6 +160,8 @@ void TF_Cadcheq::chooseBank()
         return;
     ui->Edit4->setText(item.left(3));
     ui->Edit2->setText(item.mid(6, 40).left(30));
+    if (cadastroModo_.isEmpty())
+        givenBank_ = std::pair{ui->Edit4->text(), ui->Edit2->text()};
 }
 
 void TF_Cadcheq::Edit1Exit()
@@ -269,7 +273,14 @@ void TF_Cadcheq::AlterarClick()
     cadastroModo_ = QStringLiteral("2");
     hold_.begin(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt(),
                 {ui->DBGrid1, ui->DBNavigator1, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12});
+    // The cheque as stored now, with the bank "Bancos" gave it while it was
+    // only shown: "Alterar" keeps what the boxes were given.
+    const std::optional<std::pair<QString, QString>> given = givenBank_;
     loadEdits();
+    if (given) {
+        ui->Edit4->setText(given->first);
+        ui->Edit2->setText(given->second);
+    }
     entering(true);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TF_Cadcheq;
@@ -67,6 +68,9 @@ private:
     // the boxes and becomes the one "&Gravar" writes.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Cadcheq")};
     std::unique_ptr<ledger::EditedRow> changing_;  // that cheque as read: "&Gravar" writes the boxes changed
+    // The bank "Bancos" gave while the cheque shown was only browsed: the
+    // alteration that follows keeps it.
+    std::optional<std::pair<QString, QString>> givenBank_;
     kit::text::Money total_;
     kit::ui::FormGlobalBinding<TF_Cadcheq> global_{F_Cadcheq, this};
 };
