@@ -26,12 +26,14 @@
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
+#include "access/params/U_Textoorc.h"
 #include "finance/cheques/U_Cadchec.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/EditHold.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -48,11 +50,13 @@
 #include "registers/pattern/SearchDialog.h"
 #include "registers/products/U_Pesqpro.h"
 #include "sales/consult/ConsultContext.h"
+#include "sales/consult/U_Consped.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/modules/U_Vendas_mod.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
+#include "shell/Session.h"
 #include "shell/U_Abertura.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +70,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QValidator>
 #include <functional>
@@ -96,10 +104,19 @@ struct Window {
     // opens).
     std::function<void(QDialog&)> show = nullptr;
     Alteration alteration = Alteration::Boxes;
-    // The boxes hold a row only while it is typed: the list's row shows it.
-    bool typingOnly = false;
     // Opens the window as its opener does (nothing: as the menu does).
     std::function<void(QWidget* owner)> opener = nullptr;
+    // A one-row table the walk puts back as it was once the window is
+    // walked (the parameters, which every later window reads).
+    const char* restore = nullptr;
+    // The document's own "Alterar" and "Gravar" by name, where other buttons
+    // of the window bear the same captions (an item's, a panel's).
+    const char* alterButton = nullptr;
+    const char* saveButton = nullptr;
+    // The shop's screen empties the document after its save (the romaneio,
+    // the module editor): the window opened again is compared with what it
+    // showed before the save.
+    bool emptiedBySave = false;
 };
 
 // Boxes live while a row is only shown that are no column of the row.
@@ -127,17 +144,111 @@ const NotTheRow kNotTheRow[] = {
     {"TF_Produto", "RadioButton2", "the kind of item the catalogue lists, which a new row takes"},
     {"TF_Produto", "RadioButton3", "the kind of item the catalogue lists, which a new row takes"},
     {"TF_Produto", "RadioButton4", "the kind of item the catalogue lists, which a new row takes"},
+    {"TF_Dolar", "CheckBox1", "\"Corrigir Tabela Especial\": how \"Calc.Vlr.\" reprices the special table"},
+    {"TF_Dolar", "CheckBox2", "\"Todos os Itens\": which products \"Calc.Vlr.\" reprices"},
+    {"TF_Euro", "CheckBox1", "\"Corrigir Tabela Especial\": how \"Calc.Vlr.\" reprices the special table"},
+    {"TF_Euro", "CheckBox2", "\"Todos os Itens\": which products \"Calc.Vlr.\" reprices"},
+    {"TF_Cadcheq", "Edit9", "the search by drawer"},
+    {"TF_Cadcheq", "Edit10", "the search by client"},
+    {"TF_Cadcheq", "Edit11", "the search by value, from"},
+    {"TF_Cadcheq", "Edit12", "the search by value, to"},
+    {"TF_Cadcheq", "CheckBox2", "a new cheque's receipt posted to the cash account chosen"},
+    // the sales form's print choices and the way items are typed
+    {"TF_Vendas", "CheckBox1", "a print choice: \"Orç/Ped. c/Imagem\""},
+    {"TF_Vendas", "CheckBox4", "a print choice: \"Imprimir Resumo:\""},
+    {"TF_Vendas", "CheckBox9", "a print choice: \"Medidas\""},
+    {"TF_Vendas", "CheckBox10", "a print choice: \"V.Unit.\""},
+    {"TF_Vendas", "CheckBox11", "a print choice: \"Qtdes.\""},
+    {"TF_Vendas", "CheckBox12", "a print choice: \"Un.\""},
+    {"TF_Vendas", "CheckBox13", "a print model: \"2\""},
+    {"TF_Vendas", "CheckBox14", "a print model: \"3\""},
+    {"TF_Vendas", "CheckBox15", "a print choice: \"Texto\""},
+    {"TF_Vendas", "CheckBox16", "a print model: \"4\""},
+    {"TF_Vendas", "CheckBox17", "a print model: \"5\", with its joint-code panel"},
+    {"TF_Vendas", "CheckBox19", "a print choice: \"Tot.p/Item\""},
+    {"TF_Vendas", "CheckBox20", "a print choice: \"M2\""},
+    {"TF_Vendas", "CheckBox23", "a print choice: \"Ocultar N° Ped/Orç\""},
+    {"TF_Vendas", "CheckBox29", "a print choice: \"Cod.\""},
+    {"TF_Vendas", "CheckBox30", "a print choice: \"Valores\""},
+    {"TF_Vendas", "CheckBox31", "a print choice: \"Logomarca\""},
+    {"TF_Vendas", "CheckBox34", "a print choice: \"Qtde.Amb.\""},
+    {"TF_Vendas", "CheckBox40", "a print choice: \"Totais\""},
+    {"TF_Vendas", "CheckBox48", "\"Montagem Direta\": how items are typed"},
+    {"TF_Vendas", "CheckBox56", "a print choice: \"Custo no Resumo\""},
+    {"TF_Vendas", "CheckBox59", "a print choice: \"Entrega\" for \"Previsão de Entrega\""},
+    {"TF_Vendas", "Edit23", "the joint code of print model 5"},
+    // the service-order editors: the print choices, the model, the measure
+    // totals, the forecast, and the boxes the shop's screen offers only
+    // while the O.S. is altered
+    {"TF_Vendas_rm", "CheckBox1", "a print choice: \"Imprimir com foto\""},
+    {"TF_Vendas_rm", "CheckBox2", "a print choice: \"Imprimir a metragem em CM\""},
+    {"TF_Vendas_rm", "CheckBox4", "a print choice: \"Não Imprimir Texto de Conferência\""},
+    {"TF_Vendas_rm", "CheckBox5", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox6", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox7", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox8", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox9", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox10", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox11", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "CheckBox13", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rm", "RadioButton1",
+     "\"Mod. B\": the model the comparison works in, which \"Atualizar\" stores in the parameters"},
+    {"TF_Vendas_rm", "RadioButton2",
+     "\"Mod. C\": the model the comparison works in, which \"Atualizar\" stores in the parameters"},
+    {"TF_Vendas_rm", "RealEdit10", "a measure total of \"Soma\""},
+    {"TF_Vendas_rm", "RealEdit16", "a measure total of \"Soma\""},
+    {"TF_Vendas_rm", "RealEdit17", "a measure total of \"Soma\""},
+    {"TF_Vendas_rm", "MaskEdit3", "the delivery forecast, written by its own \"Alterar\" and \"OK\""},
+    {"TF_Vendas_rm", "Edit1", "not offered while an O.S. is only viewed: the load fills it"},
+    {"TF_Vendas_rm", "MaskEdit1", "not offered while an O.S. is only viewed: the load and \"Alterar\" fill it"},
+    {"TF_Vendas_rm", "Memo2", "not offered while an O.S. is only viewed: the load fills it"},
+    {"TF_Vendas_rm", "Edit4", "an item's box, not offered while an O.S. is only viewed: an item click fills it"},
+    {"TF_Vendas_rm", "RealEdit7", "an item's box, not offered while an O.S. is only viewed: an item click fills it"},
+    {"TF_Vendas_rmd", "CheckBox1", "a print choice: \"Imprimir com foto\""},
+    {"TF_Vendas_rmd", "CheckBox2", "a print choice: \"Imprimir a metragem em CM\""},
+    {"TF_Vendas_rmd", "CheckBox4", "a print choice: \"Não Imprimir Texto de Conferência\""},
+    {"TF_Vendas_rmd", "CheckBox5", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox6", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox7", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox8", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox9", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox10", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox11", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "CheckBox13", "a print choice (Part 11.111)"},
+    {"TF_Vendas_rmd", "RadioButton1",
+     "\"Mod. B\": the model the comparison works in, which \"Atualizar\" stores in the parameters"},
+    {"TF_Vendas_rmd", "RadioButton2",
+     "\"Mod. C\": the model the comparison works in, which \"Atualizar\" stores in the parameters"},
+    {"TF_Vendas_rmd", "RealEdit10", "a measure total of \"Soma\""},
+    {"TF_Vendas_rmd", "RealEdit16", "a measure total of \"Soma\""},
+    {"TF_Vendas_rmd", "RealEdit17", "a measure total of \"Soma\""},
+    {"TF_Vendas_rmd", "MaskEdit3", "the delivery forecast, written by its own \"Alterar\" and \"OK\""},
+    {"TF_Vendas_rmd", "Edit1", "not offered while an O.S. is only viewed: the load fills it"},
+    {"TF_Vendas_rmd", "MaskEdit1", "not offered while an O.S. is only viewed: the load and \"Alterar\" fill it"},
+    {"TF_Vendas_rmd", "Memo2", "not offered while an O.S. is only viewed: the load fills it"},
+    {"TF_Vendas_rmd", "Edit4", "an item's box, not offered while an O.S. is only viewed: an item click fills it"},
+    {"TF_Vendas_rmd", "RealEdit7", "an item's box, not offered while an O.S. is only viewed: an item click fills it"},
 };
 
-// Boxes that hold the row only while it is typed (the list shows it), as the
-// shop's screen has them.
-const NotTheRow kOnlyWhileTyped[] = {
+// Boxes that write into the row, or fill boxes that show it, but do not show
+// it themselves (a list that fills others, a box that holds the row only
+// while it is typed, the list showing it): given a value, and what that
+// gives the other boxes is compared.
+const NotTheRow kNotShowingTheRow[] = {
     {"TF_Fpgto", "RadioButton1", "the marks are not loaded from the row shown: the grid shows them"},
     {"TF_Fpgto", "RadioButton2", "the marks are not loaded from the row shown: the grid shows them"},
     {"TF_Fpgto", "RadioButton3", "the marks are not loaded from the row shown: the grid shows them"},
     {"TF_Fpgto", "RadioButton4", "the marks are not loaded from the row shown: the grid shows them"},
     {"TF_Fpgto", "RadioButton5", "the marks are not loaded from the row shown: the grid shows them"},
     {"TF_Fpgto", "RadioButton6", "the marks are not loaded from the row shown: the grid shows them"},
+    {"TF_Cadcheq", "ComboBox1", "\"Bancos\" fills the bank's code and name, and shows no cheque"},
+    {"TF_Parametro", "edtNPARC", "left empty, a save keeps the count stored and shows \"0\", as the editor did"},
+    {"frmConfig", "edtNPARC", "left empty, a save keeps the count stored and shows \"0\", as the editor did"},
+    {"TF_Remoto", "Edit1", "the alias typed goes to each user altered, never filled from the row: the grid shows it"},
+    {"TF_Dolar", "MaskEdit1", "\"Alterar\" loads the quote into it and a save empties it: the grid shows it"},
+    {"TF_Dolar", "RealEdit1", "\"Alterar\" loads the quote into it and a save empties it: the grid shows it"},
+    {"TF_Euro", "MaskEdit1", "\"Alterar\" loads the quote into it and a save empties it: the grid shows it"},
+    {"TF_Euro", "RealEdit1", "\"Alterar\" loads the quote into it and a save empties it: the grid shows it"},
 };
 
 // Stored columns a save with nothing typed changes on purpose.
@@ -149,6 +260,15 @@ struct SavedOnPurpose {
 };
 const SavedOnPurpose kSavedOnPurpose[] = {
     {"TF_Produto", "PRODUTOS.DTALT", "DBEditDTALT", "the day of the product's last alteration"},
+    {"TF_Cadcheq", "CHEQUES.DATA", nullptr, "a cheque saved takes the day of the save, also when altered"},
+    {"TF_Cadcheq", "CODIFICADOR.CHEQUE", nullptr, "the counter every cheque's save takes, one save at a time"},
+    {"TF_Parametro", "PARAM.CONTROLE1", nullptr, "the editor writes the 86 positions it shows, of a column of 100"},
+    {"TF_Vendas", "MOVIMENTO.ENTREGA", nullptr, "a document saved takes the day of its save"},
+    {"TF_Vendas", "MOVIMENTO1.I_VENDAS", nullptr, "a document's save writes its items anew, each with a new key"},
+    {"TF_Vendas_and", "MOVENTREGA1.I_VENDAS", nullptr,
+     "the romaneio's save writes its items anew, each with a new key"},
+    {"TF_Vendas_and", "MOVENTREGA1.DATA", nullptr, "\"&Alterar\" dates the romaneio today, and its save every item"},
+    {"TF_Vendas_mod", "MODULO1.COD1", nullptr, "the module's save writes its items anew, each with a new key"},
 };
 
 // Windows with an alteration caption and a save that keep no row of their
@@ -162,6 +282,14 @@ const NoAlteration kNoAlteration[] = {
     {"frmReceber", "\"Novo\" and \"Alterar\" are never enabled: no receivable is typed here"},
 };
 
+bool noAlteration(const QString& form)
+{
+    for (const NoAlteration& n : kNoAlteration)
+        if (form == QLatin1String(n.form))
+            return true;
+    return false;
+}
+
 bool notTheRow(const QString& form, const QString& box)
 {
     for (const NotTheRow& n : kNotTheRow)
@@ -174,11 +302,20 @@ bool notTheRow(const QString& form, const QString& box)
 // save sets on purpose.
 bool shownOtherwise(const QString& form, const QString& box)
 {
-    for (const NotTheRow& n : kOnlyWhileTyped)
+    for (const NotTheRow& n : kNotShowingTheRow)
         if (form == QLatin1String(n.form) && box == QLatin1String(n.box))
             return true;
     for (const SavedOnPurpose& s : kSavedOnPurpose)
         if (form == QLatin1String(s.form) && s.box && box == QLatin1String(s.box))
+            return true;
+    return false;
+}
+
+// A window whose save sets a column on purpose: its lists show it changed.
+bool savesOnPurpose(const QString& form)
+{
+    for (const SavedOnPurpose& s : kSavedOnPurpose)
+        if (form == QLatin1String(s.form))
             return true;
     return false;
 }
@@ -239,6 +376,15 @@ public:
             }
         } else if (auto* p = qobject_cast<registers::TF_Pesqpro*>(&form)) {
             p->search().list().locate(QStringLiteral("CODIGO"), kKey);
+        } else if (auto* c = qobject_cast<sales::consult::TF_Consped*>(&form)) {
+            // the consultation loads the walk's document into the sales form
+            if (c->Qy_Movimento.locate(QStringLiteral("CODIGO"), kKey))
+                form.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+            else
+                refused << QStringLiteral("TF_Consped without the walk's document");
+        } else if (kit::ui::formName(form) == QLatin1String("TF_Consped_mod")) {
+            // the module search closes on the module it stands on
+            form.close();
         } else if (act) {
             auto run = std::exchange(act, nullptr);
             run(form);
@@ -298,29 +444,43 @@ QString currentLine(const QAbstractItemView* list)
     return cells.join(u'|');
 }
 
-// Every named box of the window shown to the user, and the current line of
-// each list shown ("list:" + its name).
+// Whether `w` shows on the window, on whichever page of its tabs.
+bool onSomePage(const QWidget* w, const QWidget& form)
+{
+    for (const QWidget* p = w; p && p != &form; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget()))
+            return false;
+    return true;
+}
+
+// Every named box of the window shown to the user (on any page of its tabs),
+// and the current line of each list shown ("list:" + its name).
 QMap<QString, QVariant> shownOn(QWidget& form)
 {
     QMap<QString, QVariant> out;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || !w->isVisibleTo(&form) || qobject_cast<QComboBox*>(w->parentWidget()) ||
+        if (w->objectName().isEmpty() || !onSomePage(w, form) || qobject_cast<QComboBox*>(w->parentWidget()) ||
             w->window() != &form)
             continue;
         if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
-            if (!list->window()->inherits("QComboBoxPrivateContainer"))
+            if (!list->window()->inherits("QComboBoxPrivateContainer") && w->isVisibleTo(&form))
                 out.insert(QStringLiteral("list:") + w->objectName(), currentLine(list));
             continue;
         }
         if (!isBox(w) || (qobject_cast<QAbstractButton*>(w) && !isCheckable(w)))
             continue;
-        out.insert(w->objectName(), registers::BoxesAsOpened::valueOf(w));
+        // a list a name is typed into shows its text
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+            out.insert(w->objectName(), c->currentText());
+        else
+            out.insert(w->objectName(), registers::BoxesAsOpened::valueOf(w));
     }
     return out;
 }
 
-// The boxes a user can change while the window only shows a row.
-QList<QWidget*> liveBoxes(QWidget& form)
+// The boxes a user can change now, while the window only shows a row, on
+// the page of each tab in front.
+QList<QWidget*> liveBoxesShown(QWidget& form)
 {
     QList<QWidget*> out;
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -364,7 +524,13 @@ QString textFor(const QLineEdit* e)
         return (d.isValid() && d == QDate(2026, 2, 14) ? QDate(2026, 2, 15) : QDate(2026, 2, 14))
             .toString(QStringLiteral("ddMMyyyy"));
     }
-    for (const QString& t : {QStringLiteral("WALKGIVEN"), QStringLiteral("1520"), QStringLiteral("1521")}) {
+    // a box showing a number takes a number
+    bool number = false;
+    QString(e->text()).remove(u'.').replace(u',', u'.').toDouble(&number);
+    QStringList texts{QStringLiteral("WALKGIVEN"), QStringLiteral("1520"), QStringLiteral("1521")};
+    if (number)
+        texts.removeFirst();
+    for (const QString& t : texts) {
         if (t == e->text())
             continue;
         if (const QValidator* v = e->validator()) {
@@ -383,8 +549,6 @@ void give(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         typeInto(e, textFor(e));
-        // leaving it, as the user goes on to "Alterar"
-        e->clearFocus();
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setFocus();
         p->selectAll();
@@ -401,10 +565,66 @@ void give(QWidget* w)
             typeInto(c->lineEdit(), QStringLiteral("WALKGIVEN"));
         }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (!qobject_cast<QRadioButton*>(w) || !b->isChecked())
-            b->click();
+        b->click();
     }
+    // left, as the user goes on to "Alterar"
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
     QCoreApplication::processEvents();
+}
+
+// Gives every box live on every page of the window's tabs a new value (but
+// those of `skip`); one radio of each group.
+QStringList giveEveryLiveBox(QWidget& form, const std::function<bool(const QString&)>& skip)
+{
+    QStringList gave;
+    QSet<QObject*> groups;
+    const auto giveShown = [&] {
+        for (QWidget* box : liveBoxesShown(form)) {
+            if (skip(box->objectName()) || gave.contains(box->objectName()))
+                continue;
+            if (qobject_cast<QRadioButton*>(box)) {
+                if (static_cast<QRadioButton*>(box)->isChecked() || groups.contains(box->parentWidget()))
+                    continue;
+                groups << box->parentWidget();
+            }
+            give(box);
+            gave << box->objectName();
+        }
+    };
+    // the tabs directly inside `w` (none between)
+    const auto tabsIn = [](QWidget* w) {
+        QList<QTabWidget*> out;
+        for (QTabWidget* t : w->findChildren<QTabWidget*>()) {
+            QWidget* p = t->parentWidget();
+            while (p && p != w && !qobject_cast<QTabWidget*>(p))
+                p = p->parentWidget();
+            if (p == w)
+                out << t;
+        }
+        return out;
+    };
+    std::function<void(QTabWidget*)> pages = [&](QTabWidget* tabs) {
+        const int front = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            giveShown();
+            if (auto* page = qobject_cast<QTabWidget*>(tabs->widget(i)))
+                pages(page);
+            else
+                for (QTabWidget* inner : tabsIn(tabs->widget(i)))
+                    pages(inner);
+        }
+        tabs->setCurrentIndex(front);
+    };
+    giveShown();
+    for (QTabWidget* tabs : tabsIn(&form))
+        if (tabs->isVisible())
+            pages(tabs);
+    return gave;
 }
 
 // ---- what is stored -------------------------------------------------------------
@@ -635,7 +855,10 @@ const Register kRegisters[] = {
       {"CLI_TELEFONE", "4833330000"},
       {"T_ESP", "X"}}},
     {"TF_Fornecedores", {{"RAZAO", "WALK"}, {"TIPO", "2"}, {"CGC", "11.444.777/0001-61"}}},
-    {"TF_Cheques", {{"DATA", QDate(2026, 1, 5)}, {"DTVEN", QDate(2026, 2, 5)}, {"VALOR", 10.0}, {"CLIENTE", 0}}},
+    // the cheques of the instalment the window was opened for (none, from
+    // the menu)
+    {"TF_Cheques",
+     {{"DATA", QDate(2026, 1, 5)}, {"DTVEN", QDate(2026, 2, 5)}, {"VALOR", 10.0}, {"CLIENTE", 0}, {"PEDIDO", 0}}},
     {"TF_Comprodu", {{"NOME", "WALK"}}},
     {"TF_Conta", {{"CONTA", "7"}, {"DESCRI", "WALK"}}},
     {"TF_Cpinst",
@@ -714,12 +937,84 @@ void clickBooking(QDialog& form)
     QCoreApplication::processEvents();
 }
 
+// A click on the line of the list `grid` whose row holds `key` in `column`.
+void clickLine(QDialog& form, const char* grid, const char* column, int key)
+{
+    auto* list = form.findChild<kit::ui::DbGrid*>(QLatin1String(grid));
+    if (!list || !list->dataSetModel())
+        return;
+    kit::db::DataSet& rows = *list->dataSetModel()->dataSet();
+    if (!rows.locate(QLatin1String(column), key))
+        return;
+    const QModelIndex cell = list->model()->index(rows.recNo(), 0);
+    const QPointF at = list->visualRect(cell).center();
+    const QPointF global = list->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &up);
+    QCoreApplication::processEvents();
+}
+
 const std::vector<Window>& windows()
 {
     static const std::vector<Window> w = {
         {"TF_Medicao", listToday},
         {"TF_Medicao_01", clickBooking},
         {"TF_Medicaor_01", listToday},
+        // the records of one row
+        {"TF_Empresa"},
+        {"TF_Parametro", nullptr, Alteration::Boxes, nullptr, "PARAM"},
+        {"frmConfig", nullptr, Alteration::Boxes, nullptr, "PARAM"},
+        {"TF_Textoorc", nullptr, Alteration::Boxes,
+         [](QWidget* owner) {
+             admin::params::TF_Textoorc d(owner);
+             kit::ui::execModal(d);
+         }},
+        // the windows of their own boxes
+        {"TF_Usuario", [](QDialog& f) { clickLine(f, "DBGrid1", "CODIGO", kKey); }},
+        {"TF_Remoto"},
+        {"TF_Cadcheq", [](QDialog& f) { clickLine(f, "DBGrid1", "CODIGO", kKey + 1); }},
+        {"TF_Dolar"},
+        {"TF_Euro"},
+        {"TF_Pendencias", nullptr, Alteration::Boxes,
+         [](QWidget* owner) {
+             // the pending items of the order the consultation stands on
+             sales::consult::Consultation consulted;
+             consulted.row = sales::consult::ConsultRow{kKey, "2", "WALK", "1", {}, {}, QDate(2026, 1, 5)};
+             sales::consult::setCurrentConsultation(consulted);
+             shell::openForm(QStringLiteral("TF_Pendencias"), owner);
+             sales::consult::setCurrentConsultation(std::nullopt);
+         }},
+        // the documents: the sales form (a seller's, who sees the values),
+        // the service-order editors, the romaneio and the module editor
+        {"TF_Vendas", [](QDialog& f) { click(f.findChild<QAbstractButton*>(QStringLiteral("BitBtn5"))); },
+         Alteration::Boxes,
+         [](QWidget* owner) {
+             registers::Context seller = registers::currentContext();
+             seller.libera[183] = u'N';
+             sales::TF_Vendas d(owner, seller);
+             kit::ui::execModal(d);
+         },
+         nullptr, "BitBtn4", "BitBtn2"},
+        {"TF_Vendas_rm",
+         [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(kKey, false); },
+         Alteration::Boxes, nullptr, nullptr, "BitBtn4", "BitBtn2", true},
+        {"TF_Vendas_rmd",
+         [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(kKey, false); },
+         Alteration::Boxes, nullptr, nullptr, "BitBtn4", "BitBtn2", true},
+        {"TF_Vendas_and",
+         [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(kKey + 2); },
+         Alteration::Boxes, nullptr, nullptr, "BitBtn4", "BitBtn2", true},
+        {"TF_Vendas_mod", [](QDialog& f) { static_cast<sales::modules::TF_Vendas_mod&>(f).BitBtn5Click(); },
+         Alteration::Boxes, nullptr, nullptr, "BitBtn4", "BitBtn2", true},
+        // the lists whose rows are altered in a dialog of their own
+        {"frmBanco", [](QDialog& f) { clickLine(f, "DBGrid1", "BANCODIGO", 901); }, Alteration::Dialog},
+        {"frmCentroCusto", [](QDialog& f) { clickLine(f, "DBGrid1", "CCUCODIGO", kKey + 1); }, Alteration::Dialog},
+        {"frmCentroCustoConta", [](QDialog& f) { clickLine(f, "DBGrid1", "CCUCODIGO", kKey); }, Alteration::Dialog},
+        {"frmCliente", [](QDialog& f) { clickLine(f, "DBGrid1", "CLI_NUMERO", kKey); }, Alteration::Dialog},
+        {"frmFornecedor", [](QDialog& f) { clickLine(f, "DBGrid1", "CODIGO", kKey); }, Alteration::Dialog},
+        {"frmPagar", [](QDialog& f) { clickLine(f, "gridDados", "CODIGO", kKey); }, Alteration::Dialog},
     };
     return w;
 }
@@ -782,6 +1077,19 @@ protected:
         tr.commit();
     }
 
+    // The one row of `table`, column by column.
+    QVariantMap rowOf(const QString& table)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select * from ") + table);
+        QVariantMap out;
+        q.open();
+        if (!q.eof())
+            for (int i = 0; i < q.fieldCount(); ++i)
+                out.insert(q.fieldName(i), q.field(i).value());
+        return out;
+    }
+
     static void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row)
     {
         QStringList cols, params;
@@ -799,7 +1107,11 @@ protected:
 
     void seed()
     {
-        exec(QStringLiteral("update PARAM set LIM_MED = 20, LIM_MEDR = 20"));
+        // the label's size and the orders' folder, which options of the
+        // parameters ask for; daily interest charged
+        exec(
+            QStringLiteral("update PARAM set LIM_MED = 20, LIM_MEDR = 20, ETI_COMP = 100, ETI_ALTU = 40, "
+                           "DOCIE = 'PASTAS', ANOI = 2024, ANOF = 2026, C_JUROS = '1', JUROS = 2, PAR2 = 1"));
         // the architect of a booking shown, and the switch that shows it
         exec(
             QStringLiteral("update PARAM set CONTROLE1 = overlay(rpad(coalesce(CONTROLE1, ''), 100, 'F') "
@@ -837,14 +1149,108 @@ protected:
                                       {"NOMCOL", "REVISTA"}};
             insertFull(QLatin1String(table), QStringLiteral("CODIGO"), kKey, booking);
         }
-        for (const Register& r : kRegisters) {
-            if (r.overClient)
-                continue;
-            registerTables_.insert(QLatin1String(r.form), {});
-        }
+        // a second user, a remote alias, a cheque, the quotes, a pending
+        // item of the consulted order
+        insertFull(QStringLiteral("USUARIOS"), QStringLiteral("CODIGO"), QStringLiteral("09100"),
+                   {{"NOME", "WALK"},
+                    {"LIBERA", QString(198, u'N')},
+                    {"MASTER", "N"},
+                    {"SENHA", QVariant()},
+                    {"SENHA_HASH", QVariant()}});
+        insertFull(QStringLiteral("CHEQUES"), QStringLiteral("CODIGO"), kKey + 1,
+                   {{"DATA", QDate(2026, 1, 5)},
+                    {"DTVEN", QDate(2026, 2, 5)},
+                    {"VALOR", 10.0},
+                    {"CLIENTE", kKey},
+                    {"PEDIDO", 0},
+                    {"DOCUMENTO", "WALK2"}});
+        exec(QStringLiteral("insert into BANCO (BANCODIGO, BANNOME) values ('901', 'BANCO DO WALK')"));
+        exec(QStringLiteral("insert into BANCO (BANCODIGO, BANNOME) values ('902', 'CAIXA DO WALK')"));
+        // a budget of a seller for the walk's client, with one item; a
+        // service order of two items; a module of two items
+        const QDate today = shell::seatToday();
+        for (const QString& sql : {
+                 QStringLiteral("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values "
+                                "(9300, 'CUBA WALK', '2', 'UN', '1', 100)"),
+                 // as the form's save writes a budget of one cuba of 100
+                 QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, REP_COM, "
+                                "OBS, PRENTREGA, VALOR, TIPO_V, CF, COMISSAO_ARQ, COMISSAO_VEN, CT_ENTREGA, "
+                                "DESCONTO, IND_COMARQ, IPI, MAODEOBRA, SITUACAO, USUARIO, VALOR_PGTO, ENTREGA) "
+                                "values (%1, '1', '%2', '%1', 'WALK', 'PEDRO VENDEDOR', 'PEDRO VENDEDOR', "
+                                "'OBS DO ORCAMENTO', '20 DIAS', 100, '1', -100, 0, 0, '0', 0, 0, 0, 0, "
+                                "'Não Terceirizado', 'MESTRE', 0, '%2')")
+                     .arg(kKey)
+                     .arg(today.toString(Qt::ISODate)),
+                 QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, "
+                                "COD_PRODUTO, AMBIENTE, ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, TOTAL_PRAZO, UM, DATA, "
+                                "CODCLI, COMISSAO_PRAZO, COMISSAO_VISTA, MAODEOBRA, QTDE_M2, VENDEDOR) values (%1, %1, "
+                                "'1', '2', 1, 'CUBA WALK', '9300', 'COZINHA', 1, 100, 100, 0, 'UN', '%2', '%1', 0, 0, "
+                                "0, 0, 'PEDRO VENDEDOR')")
+                     .arg(kKey)
+                     .arg(today.toString(Qt::ISODate)),
+                 QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, "
+                                "VENDEDOR, REP_COM, DATA, OBRA, VALOR) values (%1, '1', 900, 1, '900/1', '%1', 'WALK', "
+                                "'PEDRO VENDEDOR', 'PEDRO VENDEDOR', '2026-01-10', 'CASA', 200)")
+                     .arg(kKey),
+                 QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, "
+                                "COD_PRODUTO, AMBIENTE, COD_ITEM, ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM, CODCLI, "
+                                "VENDEDOR, DATA, COD_ENT) values (%1, %1, '1', '1', 1, 'BANCADA', '9300', 'COZINHA', "
+                                "1601, 1, 100, 100, 'M2', '%1', 'PEDRO VENDEDOR', '2026-01-10', 0)")
+                     .arg(kKey),
+                 QStringLiteral(
+                     "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, "
+                     "COD_PRODUTO, AMBIENTE, COD_ITEM, ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM, CODCLI, "
+                     "VENDEDOR, DATA, COD_ENT) values (%2, %1, '1', '1', 2, 'SOLEIRA', '9300', 'SALA', 1602, "
+                     "2, 50, 100, 'M2', '%1', 'PEDRO VENDEDOR', '2026-01-10', 0)")
+                     .arg(kKey)
+                     .arg(kKey + 1),
+                 // a romaneio to deliver, of model A
+                 QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, "
+                                "VENDEDOR, REP_COM, DATA, OBRA, VALOR) values (%1, '1', 901, 1, '901/1', '%2', 'WALK', "
+                                "'PEDRO VENDEDOR', 'PEDRO VENDEDOR', '2026-01-10', 'CASA', 100)")
+                     .arg(kKey + 2)
+                     .arg(kKey),
+                 QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, "
+                                "COD_PRODUTO, AMBIENTE, COD_ITEM, ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM, CODCLI, "
+                                "VENDEDOR, DATA) values (%1, %1, '1', '1', 1, 'BANCADA', '9300', 'COZINHA', 1601, 1, "
+                                "100, 100, 'M2', '%2', 'PEDRO VENDEDOR', '2026-01-10')")
+                     .arg(kKey + 2)
+                     .arg(kKey),
+                 QStringLiteral("insert into MODULO_TIT (CODIGO, DESCRICAO) values (%1, 'PIAS')").arg(kKey),
+                 QStringLiteral("insert into MODULO (CODIGO, DESCRICAO, CODTIT) values (%1, 'BANCADA WALK', %1)")
+                     .arg(kKey),
+                 QStringLiteral(
+                     "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, "
+                     "CODCLI, ITEM_SERV, TOTAL_VISTA, VENDEDOR) values (%1, %1, '2', '9300', 'CUBA WALK', 2, "
+                     "'UN', '%1', 1, 200, 'PEDRO VENDEDOR')")
+                     .arg(kKey),
+             })
+            exec(sql);
+        // a payable entered and due today, open
+        insertFull(QStringLiteral("CONTASP"), QStringLiteral("CODIGO"), kKey,
+                   {{"DTLAN", shell::seatToday()},
+                    {"PRED", shell::seatToday()},
+                    {"DATAD", QDate(2026, 1, 5)},
+                    {"DTPAG", QVariant()},
+                    {"CREDI", 0},
+                    {"DEBIT", 100},
+                    {"PC", "0"},
+                    {"CODFOR", QString::number(kKey)},
+                    {"NOMFOR", "WALK"},
+                    {"PLCONH", "NORMAL"},
+                    {"COMPETENCIA", "01/2026"},
+                    {"NUMD", "WALKD"},
+                    {"NPAR", 1},
+                    {"NSEQ", 1},
+                    {"CONTA", QVariant()},
+                    {"COD_FPGTO", QVariant()}});
+        // a cost centre of level 1 and an account (level 0)
+        insertFull(QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"), kKey, {{"CCUNIVEL", 0}});
+        insertFull(QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"), kKey + 1, {{"CCUNIVEL", 1}});
+        insertFull(QStringLiteral("DOLAR"), QStringLiteral("CODIGO"), kKey, {{"DATA", QDate(2026, 1, 5)}});
+        insertFull(QStringLiteral("EURO"), QStringLiteral("CODIGO"), kKey, {{"DATA", QDate(2026, 1, 5)}});
+        insertFull(QStringLiteral("PENDENCIAS"), QStringLiteral("CODIGO"), kKey, {{"PEDIDO", kKey}});
     }
-
-    QMap<QString, QString> registerTables_;
 
 public:
     QStringList faults;
@@ -854,12 +1260,19 @@ public:
     void fault(const QString& form, const QString& what) { faults << form + QStringLiteral(": ") + what; }
 
     // The window's way onto the walk's row.
-    static void showRow(const Window* w, QDialog& form)
+    void showRow(const Window* w, QDialog& form)
     {
-        if (w && w->show)
+        if (w && w->show) {
+            SayingYes yes;
+            Opened opened;
+            Installed installed(&yes, &opened);
             w->show(form);
-        else if (dynamic_cast<RegisterForm*>(&form))
+            if (!opened.refused.isEmpty())
+                fault(kit::ui::formName(form), QStringLiteral("showing its row opened ") + opened.refused.join(u',') +
+                                                   u' ' + yes.shown.join(u'|'));
+        } else if (dynamic_cast<RegisterForm*>(&form)) {
             showRegister(form);
+        }
         QCoreApplication::processEvents();
     }
 
@@ -869,19 +1282,28 @@ public:
         SayingYes yes;
         Opened opened;
         Installed installed(&yes, &opened);
-        QAbstractButton* alter = button(form, kAlters);
-        if (!alter) {
+        const Window* w = windowOf(name);
+        const auto named = [&](const char* button) {
+            auto* b = form.findChild<QAbstractButton*>(QLatin1String(button));
+            return b && b->isEnabled() ? b : nullptr;
+        };
+        const auto saveButton = [&] { return w && w->saveButton ? named(w->saveButton) : button(form, kSaves); };
+        QAbstractButton* alter = w && w->alterButton ? named(w->alterButton) : button(form, kAlters);
+        // typing into a box live while browsing may have begun the edit (the
+        // parameters): the save is then on, "Alterar" off
+        if (!alter && !saveButton()) {
             fault(name, when + QStringLiteral(": no \"Alterar\" on the row shown ") + yes.shown.join(u'|'));
             return false;
         }
         click(alter);
-        QAbstractButton* save = button(form, kSaves);
+        QAbstractButton* save = saveButton();
         if (!save) {
             fault(name, when + QStringLiteral(": \"Alterar\" opened no save ") + yes.shown.join(u'|'));
             return false;
         }
         click(save);
-        if (editing(form) || (save->isVisible() && save->isEnabled() && !button(form, kAlters))) {
+        if (editing(form) || (save->isVisible() && save->isEnabled() &&
+                              !(w && w->alterButton ? named(w->alterButton) : button(form, kAlters)))) {
             fault(name, when + QStringLiteral(": the save was refused: ") + yes.shown.join(u'|'));
             if (QAbstractButton* cancel = button(form, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")}))
                 click(cancel);
@@ -908,7 +1330,7 @@ public:
     {
         for (auto b = expected.begin(); b != expected.end(); ++b)
             if (shown.contains(b.key()) && shown.value(b.key()) != b.value() && !blanked.contains(b.key()) &&
-                !shownOtherwise(name, b.key()))
+                !shownOtherwise(name, b.key()) && !notTheRow(name, b.key()))
                 fault(name, when + QStringLiteral(": ") + b.key() + QStringLiteral(" shows ") +
                                 describe(shown.value(b.key())) + QStringLiteral(" for ") + describe(b.value()));
     }
@@ -922,9 +1344,68 @@ public:
         return u'"' + v.toString() + u'"';
     }
 
+    // A row altered in a dialog of its own: "Editar", the dialog's "Salvar"
+    // with nothing typed changes nothing, and the dialog of the next
+    // "Editar" shows what the first showed.
+    void walkDialog(apptest::EveryWindow& walk, const Window& w)
+    {
+        const QString name = QLatin1String(w.form);
+        walk.open(name, [&](const QString&, QDialog& form) {
+            showRow(&w, form);
+            QAbstractButton* edit = button(form, kAlters);
+            if (!edit) {
+                fault(name, QStringLiteral("no \"Editar\" on the row shown"));
+                return;
+            }
+            const QMap<QString, QVariant> before = shownOn(form);
+            const Stored stored = storedRows(db());
+            QMap<QString, QVariant> first;
+            QString dialog;
+            {
+                SayingYes yes;
+                Opened opened;
+                opened.act = [&](QDialog& d) {
+                    dialog = kit::ui::formName(d);
+                    first = shownOn(d);
+                    QAbstractButton* save = button(d, kSaves);
+                    if (!save) {
+                        fault(name, dialog + QStringLiteral(": no \"Salvar\" on the row's dialog"));
+                        return;
+                    }
+                    click(save);
+                    if (d.isVisible())
+                        fault(name, dialog + QStringLiteral(": \"Salvar\" with nothing typed was refused: ") +
+                                        yes.shown.join(u'|'));
+                };
+                Installed installed(&yes, &opened);
+                click(edit);
+                if (!opened.ran)
+                    fault(name, QStringLiteral("\"Editar\" opened no dialog: ") + yes.shown.join(u'|'));
+            }
+            for (const QString& c : changes(name, stored, storedRows(db())))
+                fault(name, QStringLiteral("\"Salvar\" with nothing typed changed ") + c);
+            compare(name, QStringLiteral("after \"Salvar\" with nothing typed"), shownOn(form), before);
+            SayingYes yes;
+            Opened opened;
+            opened.act = [&](QDialog& d) {
+                compare(name, dialog + QStringLiteral(" of the next \"Editar\""), shownOn(d), first);
+            };
+            Installed installed(&yes, &opened);
+            click(button(form, kAlters));
+            if (!opened.ran)
+                fault(name, QStringLiteral("the next \"Editar\" opened no dialog: ") + yes.shown.join(u'|'));
+        });
+        ++windowsWalked;
+        walked << name;
+    }
+
     void walkWindow(apptest::EveryWindow& walk, const QString& name)
     {
         const Window* w = windowOf(name);
+        if (w && w->alteration == Alteration::Dialog) {
+            walkDialog(walk, *w);
+            return;
+        }
         const auto open = [&](const apptest::EveryWindow::Check& check) {
             if (w && w->opener)
                 walk.openWith(
@@ -934,6 +1415,17 @@ public:
         };
         QMap<QString, QVariant> afterSave, given;
         bool saved = false;
+        QVariantMap restored;
+        if (w && w->restore)
+            restored = rowOf(QLatin1String(w->restore));
+        const auto putBack = qScopeGuard([&] {
+            if (restored.isEmpty())
+                return;
+            kit::db::Transaction tr(db());
+            kit::db::execute(tr, QStringLiteral("delete from ") + QLatin1String(w->restore));
+            insertRow(tr, QLatin1String(w->restore), restored);
+            tr.commit();
+        });
         blanked.clear();
         open([&](const QString&, QDialog& form) {
             if (auto* reg = dynamic_cast<RegisterForm*>(&form))
@@ -947,27 +1439,34 @@ public:
                 return;
             for (const QString& c : changes(name, stored, storedRows(db())))
                 fault(name, QStringLiteral("\"Alterar\", \"Gravar\" with nothing typed changed ") + c);
-            compare(name, QStringLiteral("after \"Alterar\", \"Gravar\" with nothing typed"), shownOn(form), before);
+            const bool emptied = w && w->emptiedBySave;
+            QMap<QString, QVariant> after = shownOn(form);
+            if (savesOnPurpose(name))
+                after.removeIf([](const auto& b) { return b.key().startsWith(QLatin1String("list:")); });
+            if (!emptied)
+                compare(name, QStringLiteral("after \"Alterar\", \"Gravar\" with nothing typed"), after, before);
             checkDataSets(form, name, QStringLiteral("after \"Alterar\", \"Gravar\" with nothing typed"));
             // what the window lets be given while the row is only shown (a
-            // list-style register shows it again through its search)
-            if (!button(form, kAlters))
+            // list-style register shows it again through its search, an
+            // emptied document through its load)
+            if (emptied || !button(form, kAlters))
                 showRow(w, form);
-            QStringList gave;
-            for (QWidget* box : liveBoxes(form)) {
-                if (notTheRow(name, box->objectName()))
-                    continue;
-                give(box);
-                gave << box->objectName();
-            }
+            const QMap<QString, QVariant> browsing = shownOn(form);
+            const QStringList gave = giveEveryLiveBox(form, [&](const QString& box) { return notTheRow(name, box); });
+            // every box the giving changed: those typed and those a list or a
+            // picker filled
             const QMap<QString, QVariant> now = shownOn(form);
-            for (const QString& b : gave)
-                given.insert(b, now.value(b));
+            for (auto b = now.begin(); b != now.end(); ++b)
+                if (b.value() != browsing.value(b.key()) && !shownOtherwise(name, b.key()) &&
+                    !notTheRow(name, b.key()) && !b.key().startsWith(QLatin1String("list:")))
+                    given.insert(b.key(), b.value());
             if (qEnvironmentVariableIsSet("SAVED_WALK_TRACE"))
-                std::cout << name.toStdString() << " live: " << gave.join(u',').toStdString() << std::endl;
+                std::cout << name.toStdString() << " live: " << gave.join(u',').toStdString()
+                          << "; changed: " << QStringList(given.keys()).join(u',').toStdString() << std::endl;
             if (!alterAndSave(form, name, QStringLiteral("boxes given while browsing, \"Alterar\", \"Gravar\"")))
                 return;
-            afterSave = shownOn(form);
+            // an emptied document is expected back as it showed before its save
+            afterSave = emptied ? now : shownOn(form);
             checkDataSets(form, name, QStringLiteral("after the save of the boxes given while browsing"));
             saved = true;
         });
@@ -977,7 +1476,7 @@ public:
             showRow(w, form);
             const QMap<QString, QVariant> fresh = shownOn(form);
             for (auto g = given.begin(); g != given.end(); ++g)
-                if (fresh.value(g.key()) != g.value())
+                if (fresh.contains(g.key()) && fresh.value(g.key()) != g.value())
                     fault(name, g.key() + QStringLiteral(" given while browsing ") + describe(g.value()) +
                                     QStringLiteral(" was not stored: opened again it shows ") +
                                     describe(fresh.value(g.key())));
@@ -992,8 +1491,18 @@ TEST_F(SavedRowWalkTest, EveryWindowShowsWhatItsSaveStored)
 {
     QElapsedTimer clock;
     clock.start();
-    seed();
     apptest::EveryWindow walk(db());
+    seed();
+    // Every window with an alteration and its save is the walk's.
+    QStringList withAlteration;
+    walk.visitEverything([&](const QString&, QDialog& form) {
+        QAbstractButton* alter = button(form, kAlters, false);
+        if (alter && (button(form, kSaves, false) || alter->objectName() == QLatin1String("btnEditar")))
+            withAlteration << kit::ui::formName(form);
+    });
+    for (const QString& name : withAlteration)
+        if (!registerOf(name) && !windowOf(name) && !noAlteration(name))
+            fault(name, QStringLiteral("a window with an alteration and its save, missing from the walk"));
     for (const Register& r : kRegisters) {
         if (r.overClient)
             continue;
