@@ -64,6 +64,8 @@ TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid1->setDataSetModel(model);
     ui->DBNavigator1->setDataSet(Qy_Cheques_.get());
     ui->Edit8->setValidator(new OrderDigits(this));
+    shownBoxes_.watch({ui->Edit1, ui->Edit3, ui->Edit4, ui->Edit2, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
+                       ui->RealEdit2, ui->DateTimePicker1});
 
     ui->ComboBox1->addItem(QString());
     {
@@ -109,8 +111,6 @@ void TF_Cadcheq::loadEdits()
     // clicked, so the boxes always show the cheque "&Gravar" writes.
     if (cadastroModo_ == QLatin1String("1") || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
         return;
-    // a cheque shown again shows its own bank
-    givenBank_.reset();
     const kit::db::DataSet* row = Qy_Cheques_.get();
     if (hold_.active()) {
         const int codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
@@ -133,6 +133,7 @@ void TF_Cadcheq::loadEdits()
     ui->Edit8->setText(s("PEDIDO"));
     ui->RealEdit2->setMoney(row->field(QStringLiteral("VALOR")).money());
     ui->DateTimePicker1->setDate(row->field(QStringLiteral("DTVEN")).asDate());
+    shownBoxes_.shown();
 }
 
 void TF_Cadcheq::entering(bool on)
@@ -160,8 +161,6 @@ void TF_Cadcheq::chooseBank()
         return;
     ui->Edit4->setText(item.left(3));
     ui->Edit2->setText(item.mid(6, 40).left(30));
-    if (cadastroModo_.isEmpty())
-        givenBank_ = std::pair{ui->Edit4->text(), ui->Edit2->text()};
 }
 
 void TF_Cadcheq::Edit1Exit()
@@ -273,14 +272,11 @@ void TF_Cadcheq::AlterarClick()
     cadastroModo_ = QStringLiteral("2");
     hold_.begin(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt(),
                 {ui->DBGrid1, ui->DBNavigator1, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12});
-    // The cheque as stored now, with the bank "Bancos" gave it while it was
-    // only shown: "Alterar" keeps what the boxes were given.
-    const std::optional<std::pair<QString, QString>> given = givenBank_;
+    // The cheque as stored now, with what the boxes were given while it was
+    // only shown (the bank "Bancos" chose): "Alterar" keeps it.
+    const auto given = shownBoxes_.given();
     loadEdits();
-    if (given) {
-        ui->Edit4->setText(given->first);
-        ui->Edit2->setText(given->second);
-    }
+    kit::ui::ShownBoxes::reapply(given);
     entering(true);
 }
 
