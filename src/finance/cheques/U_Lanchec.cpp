@@ -116,6 +116,9 @@ void TF_Lanchec::setup()
     ui->Alterar->setEnabled(!none);
     ui->Excluir->setEnabled(!none);
     ui->Edit3->setText(order_.clientName);
+    // The drawer proposed for new cheques shows no stored cheque: nothing of
+    // the boxes counts as given until a cheque is shown.
+    shownBoxes_.forget();
 }
 
 void TF_Lanchec::reload()
