@@ -7,18 +7,22 @@
 //   those the window's save sets on purpose (listed, each with why), and
 //   every box shows what it showed before;
 // - every box the window leaves live while the row is only shown (enabled
-//   and typable with no edit open), but those that are no column of the row
-//   (listed, each with why), given a new value as a user gives it, then
-//   "Alterar", "Gravar": the window opened afresh on the same row shows
-//   every value given, and every box of the window (and the current line of
-//   each list) shows what the window showed after its save;
+//   and typable with no edit open, on every page of its tabs), but those
+//   that are no column of the row (listed, each with why), given a new
+//   value as a user gives it, then "Alterar", "Gravar": the window opened
+//   afresh on the same row shows every value given (and what a list or a
+//   picker filled with it), and every box of the window (and the current
+//   line of each list) shows what the window showed after its save; a
+//   document the shop's screen empties after its save is compared with
+//   what it showed before it;
 // - after each save, the data set the window's bound boxes show holds the
 //   row as stored, column by column.
 //
 // The record lists alter a row in a dialog of its own: the dialog's "Salvar"
 // with nothing typed changes nothing, and the dialog of the next "Editar"
 // shows what the first showed. The windows whose boxes hold a row only
-// while it is typed compare their list's row.
+// while it is typed compare their list's row. The documents are walked
+// again under print model 7.
 //
 // A window with an alteration and its save missing from the walk's tables
 // fails it; so does a window the walk could not bring onto its row.
@@ -28,6 +32,7 @@
 
 #include "access/params/U_Textoorc.h"
 #include "finance/cheques/U_Cadchec.h"
+#include "finance/manualrec/U_Lanrec.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -39,10 +44,14 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 #include "operations/installation/U_Cpinst.h"
+#include "operations/installation/occurrences/U_Boletim.h"
 #include "operations/measurement/U_Medicao.h"
 #include "operations/production/perorder/U_Pendencias.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
+#include "purchasing/common/ListGrid.h"
+#include "purchasing/purchases/U_Entrada.h"
+#include "purchasing/purchases/U_Pesqentra.h"
 #include "registers/clients/U_Cadobra.h"
 #include "registers/clients/U_Clientes.h"
 #include "registers/pattern/BoxesAsOpened.h"
@@ -177,6 +186,9 @@ const NotTheRow kNotTheRow[] = {
     {"TF_Vendas", "CheckBox56", "a print choice: \"Custo no Resumo\""},
     {"TF_Vendas", "CheckBox59", "a print choice: \"Entrega\" for \"Previsão de Entrega\""},
     {"TF_Vendas", "Edit23", "the joint code of print model 5"},
+    {"TF_Modlanc", "MaskEdit1", "the period listed, from"},
+    {"TF_Modlanc", "MaskEdit2", "the period listed, to"},
+    {"TF_Lanrec", "Edit1", "the client whose receivables are listed"},
     // the service-order editors: the print choices, the model, the measure
     // totals, the forecast, and the boxes the shop's screen offers only
     // while the O.S. is altered
@@ -244,6 +256,8 @@ const NotTheRow kNotShowingTheRow[] = {
     {"TF_Cadcheq", "ComboBox1", "\"Bancos\" fills the bank's code and name, and shows no cheque"},
     {"TF_Parametro", "edtNPARC", "left empty, a save keeps the count stored and shows \"0\", as the editor did"},
     {"frmConfig", "edtNPARC", "left empty, a save keeps the count stored and shows \"0\", as the editor did"},
+    {"TF_Lanchec", "ComboBox1", "\"Bancos\" fills the hidden bank code and name, and shows no cheque"},
+    {"TF_Modlanc", "list:DBGrid4", "the accounts' balances, worked out again from the cash book when it is left"},
     {"TF_Remoto", "Edit1", "the alias typed goes to each user altered, never filled from the row: the grid shows it"},
     {"TF_Dolar", "MaskEdit1", "\"Alterar\" loads the quote into it and a save empties it: the grid shows it"},
     {"TF_Dolar", "RealEdit1", "\"Alterar\" loads the quote into it and a save empties it: the grid shows it"},
@@ -269,6 +283,9 @@ const SavedOnPurpose kSavedOnPurpose[] = {
      "the romaneio's save writes its items anew, each with a new key"},
     {"TF_Vendas_and", "MOVENTREGA1.DATA", nullptr, "\"&Alterar\" dates the romaneio today, and its save every item"},
     {"TF_Vendas_mod", "MODULO1.COD1", nullptr, "the module's save writes its items anew, each with a new key"},
+    {"TF_Modlanc", "MOD_CAIXA.*", nullptr, "every correction first keeps a copy of the posting as it was"},
+    {"TF_Entrada", "ENTRADA1.CODIGO", nullptr,
+     "a budget's save writes its items anew from the scratch, each with a new key"},
 };
 
 // Windows with an alteration caption and a save that keep no row of their
@@ -340,7 +357,10 @@ public:
     void information(const QString& t, const QString& = {}) override { shown << t; }
     void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
     void warning(const QString& t) override { shown << t; }
-    void error(const QString& t, const QString& = {}) override { shown << t; }
+    void error(const QString& t, const QString& detail = {}) override
+    {
+        shown << t + (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + u')');
+    }
     bool confirm(const QString& t, const QString& = {}) override
     {
         shown << t;
@@ -382,6 +402,10 @@ public:
                 form.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
             else
                 refused << QStringLiteral("TF_Consped without the walk's document");
+        } else if (auto* e = qobject_cast<purchasing::purchases::TF_Pesqentra*>(&form)) {
+            // the purchase search closes on the walk's document
+            if (!e->list().set().locate(QStringLiteral("CODIGO"), kKey))
+                refused << QStringLiteral("TF_Pesqentra without the walk's document");
         } else if (kit::ui::formName(form) == QLatin1String("TF_Consped_mod")) {
             // the module search closes on the module it stands on
             form.close();
@@ -858,7 +882,16 @@ const Register kRegisters[] = {
     // the cheques of the instalment the window was opened for (none, from
     // the menu)
     {"TF_Cheques",
-     {{"DATA", QDate(2026, 1, 5)}, {"DTVEN", QDate(2026, 2, 5)}, {"VALOR", 10.0}, {"CLIENTE", 0}, {"PEDIDO", 0}}},
+     {{"DATA", QDate(2026, 1, 5)},
+      {"DTVEN", QDate(2026, 2, 5)},
+      {"VALOR", 10.0},
+      {"CLIENTE", 0},
+      {"PEDIDO", 0},
+      // in hand: neither handed over nor posted
+      {"BX", QVariant()},
+      {"PRED", QVariant()},
+      {"CODCAIXA", QVariant()},
+      {"DESTINO", QVariant()}}},
     {"TF_Comprodu", {{"NOME", "WALK"}}},
     {"TF_Conta", {{"CONTA", "7"}, {"DESCRI", "WALK"}}},
     {"TF_Cpinst",
@@ -944,16 +977,24 @@ void clickLine(QDialog& form, const char* grid, const char* column, int key)
     if (!list || !list->dataSetModel())
         return;
     kit::db::DataSet& rows = *list->dataSetModel()->dataSet();
+    const auto clickRow = [&](int row) {
+        const QModelIndex cell = list->model()->index(row, 0);
+        const QPointF at = list->visualRect(cell).center();
+        const QPointF global = list->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &up);
+        QCoreApplication::processEvents();
+    };
     if (!rows.locate(QLatin1String(column), key))
         return;
-    const QModelIndex cell = list->model()->index(rows.recNo(), 0);
-    const QPointF at = list->visualRect(cell).center();
-    const QPointF global = list->viewport()->mapToGlobal(at);
-    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &up);
-    QCoreApplication::processEvents();
+    const int row = rows.recNo();
+    // another line first, as a user reaching it from elsewhere: the window
+    // shows the line clicked whatever it showed at its opening
+    if (rows.recordCount() > 1)
+        clickRow(row == 0 ? 1 : 0);
+    clickRow(row);
 }
 
 const std::vector<Window>& windows()
@@ -962,6 +1003,17 @@ const std::vector<Window>& windows()
         {"TF_Medicao", listToday},
         {"TF_Medicao_01", clickBooking},
         {"TF_Medicaor_01", listToday},
+        // the work sites of the client the client register stands on
+        {"TF_Cadobra", showRegister, Alteration::Boxes,
+         [](QWidget* owner) {
+             const registers::Context ctx = registers::currentContext();
+             registers::TF_Clientes clients(owner, ctx);
+             clients.show();
+             QCoreApplication::processEvents();
+             clients.query().locate(QStringLiteral("CLI_NUMERO"), kKey);
+             registers::TF_Cadobra sites(clients.query(), owner, ctx);
+             kit::ui::execModal(sites);
+         }},
         // the records of one row
         {"TF_Empresa"},
         {"TF_Parametro", nullptr, Alteration::Boxes, nullptr, "PARAM"},
@@ -1008,6 +1060,28 @@ const std::vector<Window>& windows()
          Alteration::Boxes, nullptr, nullptr, "BitBtn4", "BitBtn2", true},
         {"TF_Vendas_mod", [](QDialog& f) { static_cast<sales::modules::TF_Vendas_mod&>(f).BitBtn5Click(); },
          Alteration::Boxes, nullptr, nullptr, "BitBtn4", "BitBtn2", true},
+        // the postings and the titles
+        {"TF_ContasP"},
+        {"TF_Modlanc",
+         [](QDialog& f) {
+             // the year, the dates the walk gives included
+             f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit1"))->setDate(QDate(2026, 1, 1));
+             f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
+             click(f.findChild<QAbstractButton*>(QStringLiteral("BitBtn1")));
+             clickLine(f, "DBGrid1", "CODIGO", kKey);
+         }},
+        {"TF_Lanrec",
+         [](QDialog& f) {
+             auto& w = static_cast<finance::manualrec::TF_Lanrec&>(f);
+             w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::number(kKey));
+             w.Edit1Exit();
+             clickLine(f, "EvDBGrid3D1", "CODIGO", kKey);
+         }},
+        // the cheques of no order, as the window opens alone
+        {"TF_Lanchec", [](QDialog& f) { clickLine(f, "DBGrid1", "CODIGO", kKey); }},
+        {"TF_Boletim", [](QDialog& f) { static_cast<operations::installation::TF_Boletim&>(f).showReport(kKey); }},
+        {"TF_Entrada", [](QDialog& f) { static_cast<purchasing::purchases::TF_Entrada&>(f).BitBtn8Click(); },
+         Alteration::Boxes, nullptr, nullptr, "Bt_Alterar", "BitBtn6"},
         // the lists whose rows are altered in a dialog of their own
         {"frmBanco", [](QDialog& f) { clickLine(f, "DBGrid1", "BANCODIGO", 901); }, Alteration::Dialog},
         {"frmCentroCusto", [](QDialog& f) { clickLine(f, "DBGrid1", "CCUCODIGO", kKey + 1); }, Alteration::Dialog},
@@ -1226,6 +1300,8 @@ protected:
                      .arg(kKey),
              })
             exec(sql);
+        // a work site of the walk's client
+        insertFull(QStringLiteral("END_OBRA"), QStringLiteral("CODIGO"), kKey, {{"OBRA", "WALK"}, {"CODCLI", kKey}});
         // a payable entered and due today, open
         insertFull(QStringLiteral("CONTASP"), QStringLiteral("CODIGO"), kKey,
                    {{"DTLAN", shell::seatToday()},
@@ -1237,6 +1313,7 @@ protected:
                     {"PC", "0"},
                     {"CODFOR", QString::number(kKey)},
                     {"NOMFOR", "WALK"},
+                    {"HIST", "WALK"},
                     {"PLCONH", "NORMAL"},
                     {"COMPETENCIA", "01/2026"},
                     {"NUMD", "WALKD"},
@@ -1244,12 +1321,63 @@ protected:
                     {"NSEQ", 1},
                     {"CONTA", QVariant()},
                     {"COD_FPGTO", QVariant()}});
+        // a posting of the cash book with its journal row, in January
+        exec(QStringLiteral("insert into TABDES (CODIGO, PLCON, DESCRI) values (9110, '5010', 'ALUGUEL')"));
+        for (const char* table : {"CAIXA", "LANDEB"})
+            exec(QStringLiteral("insert into %1 (CODIGO, BANCO, CONTA, DEBIT, CREDI, DTLAN, PLCON, HIST, HIST1) values "
+                                "(%2, 'WALKF', '7', 80, 0, '2026-01-06', '5010', 'ALUGUEL', 'ALUGUEL JANEIRO')")
+                     .arg(QLatin1String(table))
+                     .arg(kKey));
+        // a manual receivable of the walk's client, open
+        exec(QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, "
+                            "VALOR_PG, HIST_PGTO, CONTABIL, SEQU, TIPO) values (%1, 0, %1, 'WALK', '2026-01-05', "
+                            "'2026-02-05', 300, 0, '0', 'WALK', 0, '0')")
+                 .arg(kKey));
+        // an occurrence report of the walk's order
+        insertFull(QStringLiteral("BOLETIM"), QStringLiteral("CODIGO"), kKey,
+                   {{"PEDIDO", kKey},
+                    {"CODCLI", kKey},
+                    {"DATA", QDate(2026, 1, 5)},
+                    {"COLOCADOR", "WALK"},
+                    {"CODCOL", kKey},
+                    {"VISTORIADOR", "JOAO MEDIDOR"},
+                    {"CODVEN", 9201},
+                    {"CPD", 0}});
+        // a purchase budget of one item
+        exec(QStringLiteral("insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, TIPO, DATA_ENTRADA, VALOR, "
+                            "VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS) values (%1, %1, %1, 'WALK', '1', '2026-01-05', 0, 0, "
+                            "0, 0)")
+                 .arg(kKey));
+        exec(QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, "
+                            "VALOR, TIPO, DATA_ENTRADA) values (%1, %1, %1, 'WALK', 9300, 'CUBA WALK', 2, 100, '1', "
+                            "'2026-01-05')")
+                 .arg(kKey));
+        // the purchases' keys past every row stored, as the program keeps them
+        exec(QStringLiteral("set generator GEN_ENTRADA1_ID to 10000"));
         // a cost centre of level 1 and an account (level 0)
         insertFull(QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"), kKey, {{"CCUNIVEL", 0}});
         insertFull(QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"), kKey + 1, {{"CCUNIVEL", 1}});
         insertFull(QStringLiteral("DOLAR"), QStringLiteral("CODIGO"), kKey, {{"DATA", QDate(2026, 1, 5)}});
         insertFull(QStringLiteral("EURO"), QStringLiteral("CODIGO"), kKey, {{"DATA", QDate(2026, 1, 5)}});
         insertFull(QStringLiteral("PENDENCIAS"), QStringLiteral("CODIGO"), kKey, {{"PEDIDO", kKey}});
+    }
+
+    // The walk's row of each register's table (the register names it).
+    void seedRegisters(apptest::EveryWindow& walk)
+    {
+        for (const Register& r : kRegisters) {
+            if (r.overClient)
+                continue;
+            walk.open(QLatin1String(r.form), [&](const QString& name, QDialog& form) {
+                auto* reg = dynamic_cast<RegisterForm*>(&form);
+                if (!reg) {
+                    fault(name, QStringLiteral("is no register window"));
+                    return;
+                }
+                const auto& spec = reg->core().spec();
+                insertFull(spec.table, spec.keyFields.value(0), kKey, r.columns);
+            });
+        }
     }
 
 public:
@@ -1312,6 +1440,17 @@ public:
         if (!opened.refused.isEmpty())
             fault(name, when + QStringLiteral(": opened ") + opened.refused.join(u','));
         return true;
+    }
+
+    // Leaves the window as the user does, by its "Sair" (a window that keeps
+    // its work until it is left commits it there).
+    static void leave(QDialog& form)
+    {
+        SayingYes yes;
+        Opened opened;
+        Installed installed(&yes, &opened);
+        if (QAbstractButton* out = button(form, {QStringLiteral("Sair"), QStringLiteral("Fechar")}))
+            click(out);
     }
 
     void checkDataSets(QDialog& form, const QString& name, const QString& when)
@@ -1469,6 +1608,7 @@ public:
             afterSave = emptied ? now : shownOn(form);
             checkDataSets(form, name, QStringLiteral("after the save of the boxes given while browsing"));
             saved = true;
+            leave(form);
         });
         if (!saved)
             return;
@@ -1503,25 +1643,31 @@ TEST_F(SavedRowWalkTest, EveryWindowShowsWhatItsSaveStored)
     for (const QString& name : withAlteration)
         if (!registerOf(name) && !windowOf(name) && !noAlteration(name))
             fault(name, QStringLiteral("a window with an alteration and its save, missing from the walk"));
-    for (const Register& r : kRegisters) {
-        if (r.overClient)
-            continue;
-        walk.open(QLatin1String(r.form), [&](const QString& name, QDialog& form) {
-            auto* reg = dynamic_cast<RegisterForm*>(&form);
-            if (!reg) {
-                fault(name, QStringLiteral("is no register window"));
-                return;
-            }
-            const auto& spec = reg->core().spec();
-            insertFull(spec.table, spec.keyFields.value(0), kKey, r.columns);
-        });
-    }
+    seedRegisters(walk);
     for (const Register& r : kRegisters)
         if (!r.overClient)
             walkWindow(walk, QLatin1String(r.form));
     for (const Window& w : windows())
         walkWindow(walk, QLatin1String(w.form));
     std::cout << "Windows walked: " << windowsWalked << " in " << clock.elapsed() << " ms" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The documents again under print model 7, whose sales documents keep their
+// remarks whole in OBS1: after a save the sales form shows them from there,
+// and the next "Alterar", "Gravar" keeps them.
+TEST_F(SavedRowWalkTest, TheDocumentsShowWhatTheirSaveStoredUnderPrintModelSeven)
+{
+    apptest::EveryWindow walk(db());
+    seed();
+    seedRegisters(walk);
+    exec(QStringLiteral("update PARAM set N_DIAS_LIM = 7"));
+    exec(QStringLiteral("update MOVIMENTO set OBS = null, OBS1 = 'OBS DO ORCAMENTO, TODA A OBSERVACAO DO MODELO 7' "
+                        "where CODIGO = :c"),
+         {{"c", kKey}});
+    for (const char* form : {"TF_Vendas", "TF_Vendas_rm", "TF_Vendas_and", "TF_Vendas_mod"})
+        walkWindow(walk, QLatin1String(form));
+    EXPECT_EQ(windowsWalked, 4);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
