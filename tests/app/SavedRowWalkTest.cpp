@@ -1072,9 +1072,9 @@ const std::vector<Window>& windows()
          }},
         {"TF_Lanrec",
          [](QDialog& f) {
-             auto& w = static_cast<finance::manualrec::TF_Lanrec&>(f);
-             w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::number(kKey));
-             w.Edit1Exit();
+             auto& lanrec = static_cast<finance::manualrec::TF_Lanrec&>(f);
+             lanrec.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::number(kKey));
+             lanrec.Edit1Exit();
              clickLine(f, "EvDBGrid3D1", "CODIGO", kKey);
          }},
         // the cheques of no order, as the window opens alone
