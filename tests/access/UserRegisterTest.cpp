@@ -240,14 +240,16 @@ protected:
 };
 
 // The grid, not the cursor, reloads the boxes: a click on a cell (the same
-// row too), the focus and a key released in it. A load runs the box rules.
+// row too), the focus and a key released in it. A load shows the stored
+// rights.
 TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
 {
     admin::UserRegister& r = form->rules();
     QCheckBox* master = form->ui->CheckBox99;
-    // opening loads ANA, a master, while MASTER was unticked: the master set
+    // opening loads ANA, a master with the first right alone
     EXPECT_TRUE(master->isChecked());
-    EXPECT_TRUE(form->positionBox(2)->isChecked());
+    EXPECT_TRUE(form->positionBox(1)->isChecked());
+    EXPECT_FALSE(form->positionBox(2)->isChecked());
     EXPECT_FALSE(form->positionBox(131)->isChecked());
     EXPECT_FALSE(form->positionBox(5)->isEnabled());  // locked outside Incluir/Alterar
 
@@ -311,6 +313,8 @@ TEST_F(UserForm, EnterPassesDesmarcarTodasAsOpcoesAndKeepsTheMastersRights)
     enterOn(form->ui->DBEdit1);
     form->ui->DBEdit2->setText(QStringLiteral("ABC123"));
     enterOn(form->ui->DBEdit2);
+    // the new user starts from the master shown: "MASTER" ticked again
+    form->ui->CheckBox99->setChecked(false);
     form->ui->CheckBox99->setChecked(true);
     ASSERT_TRUE(form->positionBox(2)->isChecked());
     enterOn(form->ui->CheckBox99);

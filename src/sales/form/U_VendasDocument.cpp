@@ -2,6 +2,7 @@
 // budget/order and cash/instalment choice, and the small commands of the
 // header (client search and register, price list, calculator, messages,
 // delivery term).
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 
 #include "ui_U_Vendas.h"
@@ -439,7 +440,7 @@ void TF_Vendas::documentLoaded()
     choose(ui->DBLookupComboBox2, text("ARQUITETO"));
     choose(ui->DBLookupComboBox3, text("COLOCADOR"));
     ui->Edit16->setText(text("PRENTREGA"));
-    ui->Memo1->setPlainText(text("OBS"));
+    ui->Memo1->setPlainText(storedRemarks(QY_MOVIMENTO));
     // Only a budget loads as "Orçamento": a cancelled document is an order
     // and cannot be altered back into a budget.
     const bool order = text("TIPO") != QLatin1String("1");
@@ -448,10 +449,11 @@ void TF_Vendas::documentLoaded()
         const QSignalBlocker quiet2(ui->RadioButton2);
         (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
     }
+    // Only an order has a way of payment, as the load shows it.
     uncheckPayment();
-    if (text("TIPO_V") == QLatin1String("1"))
+    if (order && text("TIPO_V") == QLatin1String("1"))
         ui->RadioButton3->setChecked(true);
-    else if (text("TIPO_V") == QLatin1String("2"))
+    else if (order && text("TIPO_V") == QLatin1String("2"))
         ui->RadioButton4->setChecked(true);
     scratch.openItems(tMovitemp);
     DocumentTotals t;

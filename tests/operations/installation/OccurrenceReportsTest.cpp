@@ -140,6 +140,30 @@ TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
     EXPECT_FALSE(f.BitBtn3->isEnabled());
 }
 
+// A report with no inspector shows none, and "Alterar", "Gravar" with
+// nothing chosen asks for one: it never stores the first employee of the
+// list in the inspector's place.
+TEST_F(OccurrenceReportsTest, AReportWithNoInspectorKeepsNone)
+{
+    insertRow("BOLETIM", {{"CODIGO", 91},
+                          {"PEDIDO", 40},
+                          {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                          {"OCORRENCIA", "antes"},
+                          {"COLOCADOR", "ZECA"},
+                          {"CODCOL", 2},
+                          {"CPD", 0}});
+    TF_Boletim f;
+    f.showReport(91);
+    EXPECT_EQ(f.DBLookupComboBox2->currentIndex(), -1);
+    f.AlterarClick();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kNeedInspector);
+    f.GravarClick();
+    EXPECT_EQ(scalar("select coalesce(VISTORIADOR, '') || '/' || coalesce(CODVEN, 0) from BOLETIM where CODIGO = 91")
+                  .toString(),
+              "/0");
+}
+
 // "Incluir" after a report was shown starts from the shop's standard
 // statement, not from the text edited for that report's client.
 TEST_F(OccurrenceReportsTest, ANewReportStartsFromTheStandardStatement)

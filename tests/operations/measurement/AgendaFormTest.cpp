@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -320,6 +321,68 @@ TEST_F(AgendaFormTest, ANewBookingTakesNoOrderNumberOrArchitectOfTheBookingShown
         EXPECT_EQ(f.Edit13->text(), "");
         EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
         EXPECT_EQ(f.Label19->text(), "");
+    }
+}
+
+// What the agenda lets be given while a booking is only shown ("N. Pedido"
+// typed, a marketing modality or an architect chosen, a client's address
+// brought by its picker) is the booking's once "Alterar", "Gravar" follow.
+TEST_F(AgendaFormTest, WhatIsGivenWhileBrowsingIsSavedByTheNextAlteration)
+{
+    switch1On(39);
+    insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
+    insertRow("AMBIENTES", {{"CODIGO", 1}, {"DESCRICAO", "RADIO"}});
+    insertRow("CLIENTES", {{"CLI_NUMERO", 1},
+                           {"CLI_NOME", "BRUNO"},
+                           {"CLI_TIPO", 1},
+                           {"CLI_DATA_CADASTRO", QDate(2024, 1, 1)},
+                           {"CLI_CPF", "529.982.247-25"},
+                           {"CLI_ENDERECO", "RUA B"}});
+    const struct {
+        const char* road;
+        std::function<void(AgendaForm&)> give;
+        const char* column;
+        const char* stored;
+    } roads[] = {
+        {"\"N. Pedido\" typed", [](AgendaForm& f) { uitest::type(f.Edit14, QStringLiteral("1520")); }, "ORCPED",
+         "1520"},
+        {"a marketing modality chosen",
+         [](AgendaForm& f) {
+             f.SpeedButton2Click();
+             f.DBGrid1->setCurrentRow(0);
+             f.DBGrid1DblClick();
+         },
+         "NOMCOL", "RADIO"},
+        {"an architect chosen",
+         [](AgendaForm& f) {
+             f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("ALICE"));
+             f.architectChosen(false);
+         },
+         "ARQUITETO || ' ' || FONE_AR", "ALICE Tel: 9111 / 3111"},
+        {"a client's address by its picker",
+         [](AgendaForm& f) {
+             TF_Pesqclim p(&f, "TF_Pesqclim");
+             p.accept();
+         },
+         "NOMCLI || ' ' || ENDERECO", "BRUNO RUA B"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        exec("delete from ORDMED");
+        book(1, day, 7, "ANA");
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        r.give(f);
+        f.BitBtn3Click();
+        ASSERT_EQ(f.editMode(), "2");
+        f.MaskEdit1->setDate(day);
+        testsupport::ScriptedPromptsGuard prompts;
+        f.BitBtn5Click();
+        ASSERT_EQ(f.editMode(), "");
+        EXPECT_EQ(
+            scalar(QStringLiteral("select %1 from ORDMED where CODIGO = 1").arg(QLatin1String(r.column))).toString(),
+            QLatin1String(r.stored));
     }
 }
 

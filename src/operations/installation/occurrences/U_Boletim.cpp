@@ -44,6 +44,12 @@ void fillNames(kit::db::Transaction& tr, QComboBox* box, const QString& sql)
 // The list entry of the stored code, else the first of the stored name.
 void chooseStored(QComboBox* box, int code, const QString& name)
 {
+    // A report that names nobody shows nobody: every name starts with an
+    // empty one, and the save would store the first of the list.
+    if (name.trimmed().isEmpty()) {
+        box->setCurrentIndex(-1);
+        return;
+    }
     int i = box->findData(code);
     if (i < 0 || box->itemText(i).left(30) != name)
         i = box->findText(name, Qt::MatchStartsWith);
