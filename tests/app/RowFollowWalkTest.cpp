@@ -49,6 +49,7 @@
 #include "sales/generated/VendasGenerated.h"
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/tools/VendasPriceTools.h"
+#include "shell/CallerCodes.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -785,6 +786,9 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!rows.met.contains(where))
             rows.faults << where + QStringLiteral(": in the table, never met standing for its row");
     }
+    // the documents loaded leave no mode to the windows opened after
+    sales::U_Vendas = sales::SalesState{};
+    shell::PesproModo.clear();
     rows.faults.removeDuplicates();
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Lists with fewer than two rows: " << rows.short_.join(QStringLiteral(", ")).toStdString()
