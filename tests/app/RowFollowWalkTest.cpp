@@ -724,10 +724,13 @@ private:
             const int from = road.backwards ? b : a;
             const int to = road.backwards ? a : b;
             leftClick(list, from);
-            const Screen& before = road.backwards ? onB : onA;
             const Screen& after = road.backwards ? onA : onB;
-            if (!sameOn(standing, screenOf(form, list), before))
-                continue;  // a click does not show the same twice here
+            // the first row shown, so the road has something to change
+            if (sameOn(standing, screenOf(form, list), after)) {
+                faults << where + QStringLiteral(": ") + QLatin1String(road.name) +
+                              QStringLiteral(": a click on the row shown first does not show it");
+                continue;
+            }
             bool ran = false;
             {
                 ran = road.run(form, list, from, to);
@@ -737,6 +740,9 @@ private:
             if (!ran || !alive)
                 continue;
             const Screen reached = screenOf(form, list);
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                std::cout << "  " << road.name << ": " << (sameOn(standing, reached, after) ? "shown" : "NOT shown")
+                          << std::endl;
             if (how == Follows::Apart) {
                 for (const char* name : entry->rowButtons)
                     if (auto* button = form.findChild<QAbstractButton*>(QLatin1String(name));
