@@ -119,6 +119,10 @@ public:
     void BitBtn15Click();      // item "&Alterar"
     void cmdExcluirClick();    // item "&Excluir"
     void DBGrid1CellClick();   // an item row chosen
+    // The item line follows every way an item becomes current; the
+    // material panel, the item the user chooses (`chosen`).
+    void followItems();
+    void itemReached(bool chosen);
     // The line takes the current item row's product for a new entry of it
     // (F5 in the room grids): as a click shows the row, priced with its
     // product, nothing altered.

@@ -18,12 +18,14 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -532,6 +534,38 @@ TEST_F(AgendaFormTest, TheArrowKeysInTheWorkAddressPickerChooseAsAClickDoes)
         EXPECT_EQ(!p.BitBtn2->isHidden(), booked) << codigo;
     }
     p.reject();
+}
+
+// A document reached by a right-button press is chosen as a click chooses
+// it: its bookings and items are the ones shown, and the one returned.
+TEST_F(AgendaFormTest, ADocumentReachedByARightClickShowsItsOwnBookings)
+{
+    order(10, "2", 100, "ANA", "RUA DAS FLORES");
+    order(11, "1", 50, "ANA MARIA", "AV. RUA NOVA");
+    book(1, day, 7, "X");
+    exec("update ORDMED set ORCPED = '10'");
+    TF_Medicao f;
+    TF_Pesqmed p(&f, "TF_Pesqmed");
+    p.show();
+    p.searchByAddress("rua");
+    ASSERT_EQ(p.documents().field("CODIGO").asInt(), 11);
+    kit::ui::DbGrid* grid = p.EvDBGrid3D1;
+    int row10 = -1;
+    for (int i = 0; i < grid->model()->rowCount(); ++i)
+        if (p.documents().fieldAt(grid->dataSetModel()->dataRow(i), "CODIGO").asInt() == 10)
+            row10 = i;
+    const QPointF at = grid->visualRect(grid->model()->index(row10, 0)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+    ASSERT_EQ(p.documents().field("CODIGO").asInt(), 10);
+    EXPECT_TRUE(p.bookings().isActive() && !p.bookings().isEmpty());
+    EXPECT_FALSE(p.BitBtn2->isHidden());
+    p.reject();
+    EXPECT_EQ(f.Edit14->text(), "10");
 }
 
 TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)

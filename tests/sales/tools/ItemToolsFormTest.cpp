@@ -262,6 +262,58 @@ TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
     EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 90.0);
 }
 
+// The room and the material of the line discount are the row the user
+// chose in its list, by either button, never a row the list was moved to;
+// they end with their document and start empty when the panel opens, their
+// buttons off: on the next document the room button discounts nothing of
+// the room chosen before.
+TEST_F(ItemToolsFormTest, TheLineDiscountsRoomAndMaterialAreTheRowChosen)
+{
+    ctx.libera = rightsWithout({136});
+    sales::TF_Vendas& f = loaded();
+    f.show();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    QPushButton* material = sales::discountOf(f)->BitBtn61;
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    kit::ui::DbGrid& grid = *t.DBGrid5;
+    const auto rowOf = [&](int cod1) {
+        for (int i = 0; i < grid.model()->rowCount(); ++i)
+            if (f.tMovitemp.fieldAt(grid.dataSetModel()->dataRow(i), QStringLiteral("COD1")).asInt() == cod1)
+                return i;
+        return -1;
+    };
+    const QPointF at = grid.visualRect(grid.model()->index(rowOf(service), 1)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &up);
+    const QString room = f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
+    EXPECT_EQ(t.Edit35->text(), room);
+    EXPECT_TRUE(t.BitBtn31->isEnabled());
+    EXPECT_TRUE(material->isEnabled());
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    EXPECT_EQ(t.Edit35->text(), room) << "a row the list was moved to is no choice";
+
+    // The document left, and the panel opened on the next one.
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(t.Edit35->text().isEmpty());
+    EXPECT_TRUE(f.ui->Edit58->text().isEmpty());
+    EXPECT_TRUE(t.Edit57->text().isEmpty());
+    EXPECT_FALSE(t.BitBtn31->isEnabled());
+    EXPECT_FALSE(material->isEnabled());
+    f.openHeader(50);
+    f.documentLoaded();
+    U_Vendas.VendaModo = QStringLiteral("2");
+    t.Edit35->setText(room);  // as a choice left on the panel
+    t.BitBtn31->setEnabled(true);
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    EXPECT_TRUE(t.Edit35->text().isEmpty());
+    EXPECT_FALSE(t.BitBtn31->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
 {
     sales::TF_Vendas& f = loaded();
@@ -439,7 +491,8 @@ TEST_F(ItemToolsFormTest, AfterTheUndoNoLineStaysAboveItsKeptPrice)
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
     prompts->expectInformation(sales::kOrcamentoMajorado);
     trigger("LanarcomValorNegativo1");
-    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+    // the line shows the item itself, no credit line
+    EXPECT_GT(f.ui->RealEdit1->value(), 0.0);
 
     trigger("MarjorarOramento1");
     prompts->expectInformation(sales::kOperacaoConcluida);
@@ -1712,7 +1765,8 @@ TEST_F(ItemToolsFormTest, AMajoratedDocumentTakesNoNegativeEntry)
     prompts->expectInformation(sales::kOrcamentoMajorado);
     trigger("LanarcomValorNegativo1");
     EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
-    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+    // the line shows the item itself, no credit line
+    EXPECT_GT(f.ui->RealEdit1->value(), 0.0);
 
     trigger("MarjorarOramento1");
     prompts->expectInformation(sales::kOperacaoConcluida);
