@@ -344,14 +344,16 @@ TEST_F(UserForm, ARightClickedUserIsSavedWithHerOwnRights)
     EXPECT_EQ(scalar(QStringLiteral("select MASTER from USUARIOS where CODIGO = '00002'")).toString(),
               QStringLiteral("N"));
 
-    // a press on BIA and a release on ANA shows ANA's master set
+    // a press on BIA and a release on ANA shows ANA as stored: a master,
+    // with her own ticks and none of BIA's
+    const QString ana = scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00001'")).toString();
     mouse(QEvent::MouseButtonPress, row(QStringLiteral("00002")), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, row(QStringLiteral("00001")), Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, row(QStringLiteral("00001")), Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(r.Query1.field(QStringLiteral("CODIGO")).asString(), QStringLiteral("00001"));
     EXPECT_TRUE(form->ui->CheckBox99->isChecked());
-    EXPECT_TRUE(form->positionBox(2)->isChecked());
-    EXPECT_FALSE(form->positionBox(131)->isChecked());
+    for (int p : {1, 2, 131, 192})
+        EXPECT_EQ(form->positionBox(p)->isChecked(), ana.at(p - 1) == QLatin1Char('S')) << p;
 }
 
 // A keyboard user types the name, the password and ticks "MASTER", Enter
