@@ -385,6 +385,13 @@ bool QuickEntryPanel::BitBtn47Click()
         prompts().information(kUmItemSelecionado);
         return false;
     }
+    // QTDE is emptied by every "Incluir" and checked only when left: a click
+    // past it would add an item of no quantity.
+    if (RealEdit62->value() == 0) {
+        prompts().information(kValorNaoZero);
+        RealEdit62->setFocus();
+        return false;
+    }
     const QuickEntryInput in = input();
     // The item is priced and stored from the rows the sales form's records
     // stand on: they must stand on the chosen product and group (registered

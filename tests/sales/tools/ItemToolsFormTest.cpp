@@ -1133,14 +1133,23 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_TRUE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
 
-    // No quantity: the message, and the item line refuses the empty total,
-    // the product's R.T. amount included.
-    exec("update PRODUTOS set DESCONTO = 5 where CODIGO = :c", {{"c", int(kCuba)}});
-    q.products().refresh();
+    // No quantity (each "Incluir" empties it, and a click into "COMP." goes
+    // past it): refused at "Incluir", the focus back on QTDE, the measures
+    // kept for correction.
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    q.Edit45Exit();
     q.RealEdit62->setValue(0);
-    prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
+    q.RealEdit63->setFocus();
+    q.RealEdit63->setValue(3);
+    q.RealEdit64->setValue(0.5);
+    prompts->expectInformation(sales::kValorNaoZero);
     EXPECT_FALSE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(QApplication::focusWidget(), q.RealEdit62);
+    EXPECT_EQ(q.RealEdit63->value(), 3.0);
+    EXPECT_EQ(q.RealEdit64->value(), 0.5);
     EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
     q.BitBtn48->click();
     EXPECT_FALSE(f.ui->Panel29->isVisible());
