@@ -1039,6 +1039,37 @@ TEST_P(ConspedGoneTwoSeats, TheCommandIsRefusedAndTheNeighbourUntouched)
 INSTANTIATE_TEST_SUITE_P(Commands, ConspedGoneTwoSeats, ::testing::ValuesIn(kGoneMeanwhile),
                          [](const auto& named) { return std::string(named.param.name); });
 
+// "Alteração de Arquiteto no Pedido": the architect chosen in the list is
+// deleted at another seat while "Confirma a alteração?" waits. Nothing is
+// written: neither the order nor its RT rows lose their architect's name.
+TEST_F(ConspedTest, TheArchitectChangeRefusesAnArchitectDeletedMeanwhile)
+{
+    ctx.master = true;
+    ctx.libera = QString(198, u'S');
+    ctx.libera[183] = u'N';
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "DANI"}});
+    storeHeader(80, "2", {{"VALOR", 100}, {"ARQUITETO", "CLARA"}});
+    insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 80}, {"COMISSAO_ARQ", 3}, {"CODVEN", "1"}, {"VENDEDOR", "CLARA"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    w.AlteraodeArquitetonoPedido1Click();
+    ASSERT_TRUE(w.Qy_Arquiteto.locate(QStringLiteral("CODIGO"), 2));
+    auto other = openAnother();
+    prompts->expectConfirm(kConfirmaAlteracao, true).meanwhile([&] {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from ARQUITETO where CODIGO = 2"));
+        seat.commit();
+    });
+    prompts->expectInformation(kErroGravacao + QLatin1Char('\n') + kit::db::kRowGoneText);
+    w.ui->BitBtn22->click();
+    EXPECT_EQ(header(80, "ARQUITETO"), QStringLiteral("CLARA"));
+    EXPECT_EQ(scalar("select CODVEN || ':' || VENDEDOR from COMIARQ where C_VENDA = 80").toString(),
+              QStringLiteral("1:CLARA"));
+    EXPECT_EQ(w.ui->Edit10->text(), QStringLiteral("CLARA"));
+}
+
 class ConspedAddressTwoSeats : public ConspedTest {};
 
 // "Alterar Endereço e Responsável pela Obra" writes the fields the user
