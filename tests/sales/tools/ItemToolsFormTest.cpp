@@ -775,12 +775,17 @@ TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTh
         SCOPED_TRACE(c.name);
         kit::db::Transaction seat(db(), kit::db::EndAction::Rollback);
         kit::db::execute(seat, QStringLiteral("update X_MOVITEMP set QTDE = QTDE where USUARIO = 7"));
+        f.ui->RealEdit9->setValue(5);
+        f.ui->RealEdit13->setValue(50);
         prompts->expectConfirm(c.question, true);
         prompts->expectInformation(sales::kErroGravacaoVenda + u'\n' + kit::db::kRowHeldElsewhere);
         c.press();
         seat.rollback();
         EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
         EXPECT_EQ(f.tMovitemp.recordCount(), 2);
+        // Nothing deleted, the discount stays as typed.
+        EXPECT_EQ(f.ui->RealEdit9->value(), 5.0);
+        EXPECT_EQ(f.ui->RealEdit13->value(), 50.0);
     }
 }
 
