@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 #include <functional>
 
 using namespace sales;
@@ -218,6 +219,35 @@ TEST_F(ConspedTest, TheListStandsOnTheNewestOwnBudgetAndColoursReturnedOrders)
     Q_EMIT w.ui->DBLookupComboBox3->activated(at);
     EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 11));
     EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 12));
+}
+
+// "Prejuízo" cleared lists the budgets of positive value again, whichever
+// status was chosen while it was ticked ("Orçamento" too): the list never
+// keeps the loss-only rows under a box left unticked.
+TEST_F(ConspedTest, ClearingPrejuizoListsTheBudgetsOfValueAgain)
+{
+    storeHeader(20, "1", {{"VALOR", 100}});
+    storeHeader(21, "1", {{"VALOR", 0}});
+    storeHeader(22, "2", {{"VALOR", 300}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    const auto listed = [&] {
+        QList<int> codes;
+        for (int row = 0; row < w.Qy_Movimento.recordCount(); ++row)
+            codes << w.Qy_Movimento.fieldAt(row, QStringLiteral("CODIGO")).asInt();
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    };
+    for (QRadioButton* chosen : {w.ui->RadioButton4, w.ui->RadioButton5}) {
+        SCOPED_TRACE(chosen->text().toStdString());
+        w.ui->CheckBox1->setChecked(true);
+        ASSERT_TRUE(w.ui->RadioButton6->isChecked());
+        EXPECT_EQ(listed(), QList<int>({21}));
+        chosen->setChecked(true);
+        w.ui->CheckBox1->setChecked(false);
+        EXPECT_TRUE(w.ui->RadioButton4->isChecked());
+        EXPECT_EQ(listed(), QList<int>({20}));
+    }
 }
 
 // A returned order is white on red from "PER" to "CONTRATO" only; "CONTRATO"
