@@ -29,9 +29,12 @@
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -201,6 +204,9 @@ protected:
 
 private:
     std::optional<double> rtReleased_;
+    // What "Pedido" turned off until the plan is confirmed, each as it was:
+    // "Orçamento" chosen again gives it back.
+    std::vector<std::pair<QPointer<QWidget>, bool>> beforeOrder_;
     // The load, the derived budgets and the production order work on the
     // form's own parts (sales/load/, sales/generated/).
     friend class VendasLoad;

@@ -522,6 +522,10 @@ void TF_Vendas_mod::DBGrid1KeyDown(int key)
 {
     if (key != Qt::Key_F5)
         return;
+    // A copy is an item of the module being entered or altered: on a module
+    // only consulted, "&Gravar" keeps nothing and the copy would be lost.
+    if (editor_.ModuloModo != QLatin1String("1") && editor_.ModuloModo != QLatin1String("2"))
+        return;
     if (ui->Edit5->text().trimmed().isEmpty()) {
         kit::ui::prompts().information(kTituloObrigatorio);
         return;

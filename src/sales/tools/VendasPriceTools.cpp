@@ -632,14 +632,16 @@ void VendasPriceTools::deleteKind(const QString& kind)
     }
     if (!prompts().confirm(deleteConfirmation(kind)))
         return;
-    form_.ui->RealEdit9->setValue(0);
-    form_.ui->RealEdit13->setValue(0);
     settle();
     const bool deleted = kit::ui::writeOrTell([&] { KindCommands(form_.database(), form_.user()).deleteKind(kind); },
                                               kErroGravacaoVenda);
     reopenItems();
-    if (deleted)
+    // The discount goes with the items deleted; refused, it stays as typed.
+    if (deleted) {
+        form_.ui->RealEdit9->setValue(0);
+        form_.ui->RealEdit13->setValue(0);
         form_.totalsFollowItems();
+    }
 }
 
 void VendasPriceTools::InformarIndicedeDescontoemOrdemdeProduo1Click()

@@ -106,6 +106,25 @@ TEST_F(OccurrenceReportsTest, SaveRefusalsStoredCodesAndTheConsultation)
     c.search("XYZ", true);
 }
 
+// No order to choose: "Consulta de Vendas" closes on an empty list and
+// hands over no order ("0"); "Gravar" refuses it, nothing is written.
+TEST_F(OccurrenceReportsTest, AReportWithoutAnOrderIsRefused)
+{
+    exec("delete from MOVIMENTO");
+    TF_Boletim f;
+    testsupport::ScriptedModalsGuard forms;
+    include(f, forms);
+    EXPECT_EQ(f.Edit1->text(), "0");
+    f.Memo1->setPlainText("Peça quebrada");
+    f.DBLookupComboBox1->setCurrentIndex(0);
+    f.DBLookupComboBox2->setCurrentIndex(0);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Escolha o pedido do boletim em \"Incluir\"."));
+    f.GravarClick();
+    EXPECT_EQ(countRows("BOLETIM", "CPD = 0"), 0);
+    EXPECT_TRUE(f.BitBtn5->isEnabled());
+}
+
 TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
 {
     insertRow("BOLETIM", {{"CODIGO", 91},

@@ -159,6 +159,16 @@ TEST_F(ModuleEditorFormTest, AStoredModuleIsLoadedAlteredWithF5AndSavedAgain)
     EXPECT_EQ(f->editor().itemCount(), 2);
     ASSERT_TRUE(u.BitBtn4->isEnabled());
 
+    // Consulted, not altered: F5 repeats nothing, so no copy is made that
+    // "&Gravar" would not keep.
+    f->editor().tMovitemp.moveTo(1);
+    f->DBGrid1CellClick();
+    pressKey(u.DBGrid1, Qt::Key_F5);
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    u.BitBtn13->click();
+    EXPECT_EQ(f->editor().itemCount(), 2);
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+
     u.BitBtn4->click();
     EXPECT_TRUE(u.BitBtn2->isEnabled());
     EXPECT_FALSE(u.BitBtn5->isEnabled());

@@ -202,8 +202,9 @@ std::optional<OccurrenceReport> TF_Boletim::fromForm()
         prompts().information(refusal);
         return std::nullopt;
     }
+    // An empty "Consulta de Vendas" hands over the order "0": no order.
     const std::optional<int> pedido = kit::text::parseInt(Edit1->text().trimmed());
-    if (!pedido) {
+    if (!pedido || *pedido <= 0) {
         prompts().information(QStringLiteral("Escolha o pedido do boletim em \"Incluir\"."));
         return std::nullopt;
     }
