@@ -76,6 +76,11 @@ void RightsBoxes::load(const QString& libera, const QString& master)
     // show, and then save, rights nobody gave or took.
     for (int p = 1; p <= shell::kRightsPositions; ++p)
         set(p, kit::text::charAt(libera, p) == QLatin1Char('S'));
+    // The one rule that reads the stored string alone: a line discount and
+    // "markups only" never stand together, and the restriction stays, so no
+    // save writes both (a string from an older database may hold both).
+    if (box(kLineDiscount) && box(kMarkupOnly))
+        set(kLineDiscount, false);
     const bool on = master == QLatin1String("S");
     if (master_ != on) {
         master_ = on;

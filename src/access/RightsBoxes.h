@@ -8,7 +8,8 @@
 //   - a change of 192 sets 191 to "any of 192, 193, 194 ticked".
 // Loading a stored user runs no rule: the boxes show the stored string as it
 // is, whatever user was shown before, so an "&Alterar", "&Grava" with
-// nothing ticked writes the rights back as they were.
+// nothing ticked writes the rights back as they were; only a string holding
+// both 129 and 136 shows 136 alone, as the interlock allows no other.
 #pragma once
 
 #include "shell/Rights.h"
@@ -32,7 +33,8 @@ public:
     // "Desmarcar Todas as Opções": every position unticked, "MASTER" left.
     void clearAll();
     // A stored row: LIBERA position by position ("S" ticks; anything else,
-    // past the end or null, unticks), and MASTER = "S"; no rule runs.
+    // past the end or null, unticks), and MASTER = "S"; no rule runs but
+    // 129/136 (136 stays).
     void load(const QString& libera, const QString& master);
 
     // The rights string the register saves: exactly 198 "S"/"N".

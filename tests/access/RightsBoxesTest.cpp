@@ -90,11 +90,9 @@ TEST(RightsBoxes, TheDashboardFollowsItsFinancePanel)
     EXPECT_FALSE(b.box(191));
 }
 
-// A load changes the boxes one by one, so each change runs the rules: what
-// shows (and what a later save stores) may differ from the stored string.
 // A load shows the rights as stored, whatever row was shown before: no rule
 // runs while the boxes are loaded, so an "&Alterar", "&Grava" with nothing
-// ticked writes them back as they were.
+// ticked writes them back as they were; only 129 and 136 never show together.
 TEST(RightsBoxes, ALoadShowsTheStoredRights)
 {
     struct {
@@ -115,7 +113,9 @@ TEST(RightsBoxes, ALoadShowsTheStoredRights)
         // a short string and odd characters read as unticked
         {"short", libera({5, 192}), "N", QStringLiteral("SSsX S"), "N", libera({1, 2, 6})},
         {"null", libera({5, 192}), "N", QString(), "N", libera({})},
-        {"exclusive", libera({5, 192}), "N", libera({129, 136}), "N", libera({129, 136})},
+        // 129 and 136 exclude each other: "markups only" stays
+        {"exclusive", libera({5, 192}), "N", libera({129, 136}), "N", libera({136})},
+        {"line discount alone", libera({136}), "N", libera({129}), "N", libera({129})},
     };
     for (const auto& c : cases) {
         admin::RightsBoxes b;

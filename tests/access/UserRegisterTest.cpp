@@ -297,6 +297,31 @@ TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
     EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
 }
 
+// "Desconto/Acrécimo (Em linha)" and "Apenas Acrécimo" never stand together:
+// a user stored with both (an older database, the SQL console) shows "Apenas
+// Acrécimo" alone, and "&Alterar", "&Grava" with nothing touched stores it so.
+TEST_F(UserForm, AUserStoredWithLineDiscountAndMarkupOnlyIsSavedWithMarkupOnly)
+{
+    QString both(198, QLatin1Char('N'));
+    both[128] = QLatin1Char('S');  // 129
+    both[135] = QLatin1Char('S');  // 136
+    both[4] = QLatin1Char('S');    // 5, kept
+    exec(QStringLiteral("update USUARIOS set LIBERA = :l where CODIGO = '00002'"), {{QStringLiteral("l"), both}});
+    admin::UserRegister& r = form->rules();
+    r.Query1.refresh();
+    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
+    EXPECT_FALSE(form->positionBox(129)->isChecked());
+    EXPECT_TRUE(form->positionBox(136)->isChecked());
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form->ui->bt_alterar->click();
+    form->ui->bt_grava->click();
+    QString expected = both;
+    expected[128] = QLatin1Char('N');
+    EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
+}
+
 // The boxes stand for the user the list stands on, however that user became
 // current: a right-button press on the row (the pop-up menu's road), a
 // press on one row and a release on another. A master clicked, another user
