@@ -36,6 +36,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
 #include "kit/ui/Modal.h"
@@ -50,6 +51,7 @@
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "shell/CallerCodes.h"
+#include "shell/audit/U_Arqlog.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +286,16 @@ void loadSales(QDialog& f, int code, bool alter)
 // The table: every list that stands for its row.
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
+    {"TF_Arqlog", "DBGrid1", Follows::Every,
+     "the text shown, and the user \"Somente do Usuario Selecionado\" keeps, are the current row's",
+     [](QDialog& f) {
+         auto& v = static_cast<shell::TF_Arqlog&>(f);
+         f.findChild<QAbstractButton*>(QStringLiteral("CheckBox2"))->setChecked(true);
+         v.CheckBox2Click();
+         f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit1"))->setDate(QDate(2026, 1, 1));
+         f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
+         v.MaskEdit2Exit();
+     }},
     {"TF_Cadcheq", "DBGrid1", Follows::Every,
      "the cheque's boxes; a cheque reached during \"&Alterar\" is the one altered"},
     {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
