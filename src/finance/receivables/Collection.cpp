@@ -523,7 +523,10 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         const bool whole = amount >= i.valorPg;
         const Money left = i.valorPg - amount;
         const Money quitLeft = i.quitado - fromQuit;
-        const CommissionRows rows = commissionRows(tr, i, false);
+        // Only a closing releases an instalment's rows here: money given
+        // back on an open instalment lowers what its open rows were paid
+        // and leaves rows released otherwise (by hand) as they are.
+        const CommissionRows rows = commissionRows(tr, i, !i.settled());
         // What is left received still pays the instalment (the reversal
         // gave back part of its interest): it stays settled and released,
         // with that much less interest.
