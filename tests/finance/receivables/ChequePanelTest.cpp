@@ -1,5 +1,6 @@
 #include "ReceivablesFixture.h"
 
+#include "finance/cheques/ChequeDestination.h"
 #include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/ScratchCheques.h"
 #include "kit/db/Query.h"
@@ -188,6 +189,11 @@ TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
     exec("update CHEQUES set BX = '1', DTBX = '2026-12-16' where DOCUMENTO = '12'");
     prompts->expectConfirm(kConfirmaEstorno, true);
     ASSERT_EQ(Collection(ctx).reverse(a, QDate(2026, 12, 17), Money(200), "CX"), Outcome::Done);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '12' and BX = '1'"), 1);
+    // and its write-off is not undone into hand: its money went back
+    prompts->expectInformation(finance::cheques::kChequeDevolvido);
+    EXPECT_FALSE(finance::cheques::toggleWriteOff(
+        ctx, scalar("select CODIGO from CHEQUES where DOCUMENTO = '12'").toInt(), QDate(2026, 12, 18)));
     EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '12' and BX = '1'"), 1);
 }
 
