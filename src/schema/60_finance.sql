@@ -455,6 +455,16 @@ create table BAIXAPAGARCHEQUE (
     constraint PK_BAIXAPAGARCHEQUE primary key (CODBAIXA, CODCHEQUE)
 );
 
+-- O que cada cheque recebido no painel de cheques do recebimento pagou de
+-- cada parcela: o estorno da parcela devolve ao cliente o cheque que ainda
+-- está em mão quando já não paga nada.
+create table RECEBECHEQUE (
+    CODCHEQUE   integer not null,
+    CODPARCELA  integer not null,
+    VALOR       double precision,
+    constraint PK_RECEBECHEQUE primary key (CODCHEQUE, CODPARCELA)
+);
+
 -- Plano de contas de despesas.
 create table TABDES (
     CODIGO   integer not null,
@@ -587,3 +597,4 @@ create index CAIXA_PLCON_DTLAN on CAIXA (PLCON, DTLAN);
 create index CAIXA_CONTA_DTLAN on CAIXA (CONTA, DTLAN);
 -- What client advances paid of one instalment (its reversal gives it back).
 create index CONTASA1_C_PARCELA on CONTASA1 (C_PARCELA);
+create index RECEBECHEQUE_CODPARCELA on RECEBECHEQUE (CODPARCELA);

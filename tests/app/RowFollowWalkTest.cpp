@@ -153,6 +153,11 @@ const char* const kTwoRows[] = {
     "values (101, 1200, 1, 101, 'ANA', '2026-01-10', '2026-02-10', 1000, 0, '0')",
     "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
     "values (202, 1300, 2, 202, 'BETO', '2026-02-11', '2026-03-11', 3000, 0, '0')",
+    // two receivables typed by hand (no order)
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, TIPO, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
+    "HIST_PGTO, CONTABIL) values (303, 0, 0, '0', 101, 'ANA', '2026-01-12', '2026-04-10', 100, 0, '0', 'ALUGUEL')",
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, TIPO, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, "
+    "HIST_PGTO, CONTABIL) values (404, 0, 0, '0', 202, 'BETO', '2026-02-13', '2026-05-11', 250, 0, '0', 'FRETE')",
     // the installers, own cheques, occurrences, accounts, payables, service
     // and production orders, quotes, advances, payment forms, assets and
     // charts each window lists as it opens
@@ -312,6 +317,8 @@ const std::vector<ListEntry> kLists = {
     {"TF_Excluped_rm", "DBGrid1", Follows::Every, "the items shown are those of the O.S. deleted"},
     {"TF_Imagem", "EvDBGrid3D1", Follows::Every, "the picture is the current product's"},
     {"TF_Lanchec", "DBGrid1", Follows::Every, "the cheque's boxes follow the row the grid edits"},
+    {"TF_Lanrec", "EvDBGrid3D1", Follows::Chosen,
+     "the boxes show the receivable the user picks; a list read again for a client leaves them"},
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
      "the boxes show the advance the user picked; the list read again for a client leaves them"},
     {"TF_Majora", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},

@@ -20,6 +20,10 @@ struct SeenCheque {
     kit::text::Money valor;
     bool dtbx = false;  // a write-off or transfer date stands
     bool pred = false;  // PRED "1": used by the older payables window, or transferred
+    // Received at the cash desk's cheque panel and all it paid given back
+    // there: the money went back to the client, so the cheque never returns
+    // to hand.
+    bool givenBack = false;
 
     // What "Baixa" may give back to hand: a write-off of this window (BX "1"
     // with its date) or a pick left behind (BX "X"). A cheque handed over in
@@ -39,8 +43,14 @@ std::optional<SeenCheque> readChequeMarks(Transaction& tr, int codigo, bool lock
     q.open();
     if (q.eof())
         return std::nullopt;
-    return SeenCheque{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
-                      q.field(3).money(),    !q.field(4).isNull(),  q.field(5).asString() == QLatin1String("1")};
+    SeenCheque c{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
+                 q.field(3).money(),    !q.field(4).isNull(),  q.field(5).asString() == QLatin1String("1")};
+    kit::db::Query paid(tr, QStringLiteral("select count(*), coalesce(sum(VALOR), 0) from RECEBECHEQUE "
+                                           "where CODCHEQUE = :c"));
+    paid.bind(QStringLiteral("c"), codigo);
+    paid.open();
+    c.givenBack = paid.field(0).asInt() > 0 && paid.field(1).money() <= kit::text::Money();
+    return c;
 }
 
 QString chequeAuditTail(const SeenCheque& c)
@@ -84,6 +94,10 @@ bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date
     if (!seen)
         return false;
     const bool writeOff = seen->bx.isEmpty();
+    if (!writeOff && seen->givenBack) {
+        kit::ui::prompts().information(kChequeDevolvido);
+        return false;
+    }
     if (!writeOff && !seen->reversible()) {
         kit::ui::prompts().information(kChequeUtilizado);
         return false;
@@ -96,7 +110,7 @@ bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date
     }
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
         const std::optional<SeenCheque> now = readChequeMarks(tr, codigo, true);
-        if (!now || now->bx != seen->bx || (!writeOff && !now->reversible()))
+        if (!now || now->bx != seen->bx || (!writeOff && (!now->reversible() || now->givenBack)))
             throw kit::db::RowChangedError(kit::db::kRowChangedText);
         if (writeOff)
             kit::db::execute(tr, QStringLiteral("update CHEQUES set BX = '1', DTBX = :d where CODIGO = :c"),

@@ -168,13 +168,37 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
     return true;
 }
 
+QString ownChequeValueStandsCredited(const QDate& on)
+{
+    return QStringLiteral("O valor deste cheque voltou ao caixa no estorno de %1: baixe o cheque antes de excluí-lo.")
+        .arg(kit::text::formatDate(on));
+}
+
 bool deleteOwnCheque(const registers::Context& ctx, int codigo)
 {
+    // The credit an undone clearing gave the cash book is taken back only by
+    // clearing the cheque again: deleted now, it would stay there for good.
+    const auto givenBackOn = [codigo](Transaction& tr) {
+        return kit::db::scalar(tr, QStringLiteral("select DTESTORNO from PRED where CODIGO = :c"),
+                               {{QStringLiteral("c"), codigo}})
+            .toDate();
+    };
+    {
+        Transaction tr(ctx.database(), kit::db::EndAction::Rollback);
+        if (const QDate on = givenBackOn(tr); on.isValid()) {
+            prompts().information(ownChequeValueStandsCredited(on));
+            return false;
+        }
+    }
     if (!prompts().confirm(QStringLiteral("Excluir registro?")))
         return false;
     return ledger::runAction(
                ctx.database(),
                [&](Transaction& tr) {
+                   kit::db::execute(tr, QStringLiteral("update PRED set CODIGO = CODIGO where CODIGO = :c"),
+                                    {{QStringLiteral("c"), codigo}});
+                   if (const QDate on = givenBackOn(tr); on.isValid())
+                       throw ledger::Refused(ownChequeValueStandsCredited(on));
                    // One another seat deleted meanwhile is told, never reported deleted.
                    kit::db::updateOne(tr, QStringLiteral("delete from PRED where CODIGO = :c"),
                                       {{QStringLiteral("c"), codigo}});

@@ -46,7 +46,14 @@ OwnChequeQuery ownChequeList(OwnChequeState state, const QDate& from, const QDat
 // written.
 bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date);
 
-// The navigator's delete: the row goes (after the platform's question).
+// Told when the navigator's delete reaches a cheque whose clearing stands
+// undone: its value stands credited in the cash book since `on`, and only
+// clearing it again takes that back.
+QString ownChequeValueStandsCredited(const QDate& on);
+
+// The navigator's delete: the row goes (after the platform's question),
+// unless its clearing stands undone (checked before the question and again
+// under the row's lock).
 bool deleteOwnCheque(const registers::Context& ctx, int codigo);
 
 }  // namespace finance::cheques

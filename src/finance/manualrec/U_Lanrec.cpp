@@ -13,6 +13,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 #include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrec.h"
 
@@ -59,8 +60,9 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn6, this, [this] { close(); });
     // a row's values reach the boxes only when the user picks it: a list
     // opened or read again leaves the boxes as they are
-    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, [this] { showRow(); });
-    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { showRow(); });
+    // (every road of the user's in the list: either button, a press on one
+    // row and a release on another, a letter, the keys)
+    kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { showRow(); });
     list(listAllSql(), std::nullopt);
 }
 

@@ -437,6 +437,69 @@ Outcome Collection::settle(const SettlementEntry& e)
     return out;
 }
 
+namespace {
+
+// What the cheque panel's cheques paid of an instalment, cheque by cheque,
+// the newest first.
+struct ChequeShare {
+    int cheque = 0;
+    Money paid;
+};
+
+QList<ChequeShare> chequeShares(Transaction& tr, int instalment)
+{
+    Query q(tr, QStringLiteral("select CODCHEQUE, VALOR from RECEBECHEQUE where CODPARCELA = :i and VALOR > 0 "
+                               "order by CODCHEQUE desc"));
+    q.bind(QStringLiteral("i"), instalment);
+    QList<ChequeShare> out;
+    for (q.open(); !q.eof(); q.next())
+        out.append({q.field(0).asInt(), q.field(1).money()});
+    return out;
+}
+
+// A reversal gives back `cash` of the money the instalment received
+// (`received`: all but what "Quitar" counted and the advances paid): first
+// what came in otherwise, then what the panel's cheques paid, the newest
+// cheque first. A cheque that pays nothing any more, while still in hand,
+// goes back to the client with its money: it leaves the register, as
+// before it was received. One already deposited, used or transferred
+// stays where it went.
+void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received, const Money& cash)
+{
+    const QList<ChequeShare> shares = chequeShares(tr, i.codigo);
+    if (shares.isEmpty() || cash <= Money(0))
+        return;
+    Money byCheques;
+    for (const ChequeShare& s : shares)
+        byCheques += s.paid;
+    const Money otherwise = received > byCheques ? received - byCheques : Money();
+    Money left = cash > otherwise ? cash - otherwise : Money();
+    for (const ChequeShare& s : shares) {
+        if (left <= Money(0))
+            break;
+        const Money part = s.paid < left ? s.paid : left;
+        left -= part;
+        kit::db::execute(
+            tr, QStringLiteral("update RECEBECHEQUE set VALOR = :v where CODCHEQUE = :c and CODPARCELA = :i"),
+            {{QStringLiteral("v"), s.paid - part}, {QStringLiteral("c"), s.cheque}, {QStringLiteral("i"), i.codigo}});
+        const Money stillPays =
+            Money::fromVariant(kit::db::scalar(tr,
+                                               QStringLiteral("select coalesce(sum(VALOR), 0) from RECEBECHEQUE "
+                                                              "where CODCHEQUE = :c"),
+                                               {{QStringLiteral("c"), s.cheque}}));
+        if (stillPays > Money(0))
+            continue;
+        const int gone = kit::db::execute(
+            tr, QStringLiteral("delete from CHEQUES where CODIGO = :c and BX is null and PRED is null"),
+            {{QStringLiteral("c"), s.cheque}});
+        if (gone > 0)
+            kit::db::execute(tr, QStringLiteral("delete from RECEBECHEQUE where CODCHEQUE = :c"),
+                             {{QStringLiteral("c"), s.cheque}});
+    }
+}
+
+}  // namespace
+
 void Collection::checkReversal(Transaction& tr, const Instalment& i, const QDate& date, const Money& amount,
                                const QString& conta, bool* amountRefused) const
 {
@@ -497,13 +560,18 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         const OrderSeller seller = orderSeller(tr, i.cVenda);
         const Money fromQuit = quitPart(i, amount);
         Money cash = amount - fromQuit;
-        for (const AdvanceShare& share : advanceShares(tr, i.codigo)) {
+        const QList<AdvanceShare> shares = advanceShares(tr, i.codigo);
+        Money byAdvances;
+        for (const AdvanceShare& share : shares)
+            byAdvances += share.used;
+        for (const AdvanceShare& share : shares) {
             if (cash <= Money(0))
                 break;
             const Money part = share.used < cash ? share.used : cash;
             giveBackToAdvance(tr, i, share, part, date, seller);
             cash -= part;
         }
+        giveBackCheques(tr, i, i.valorPg - i.quitado - byAdvances, cash);
         if (cash > Money(0)) {
             ledger::Posting p;
             p.conta = conta;
@@ -523,7 +591,10 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         const bool whole = amount >= i.valorPg;
         const Money left = i.valorPg - amount;
         const Money quitLeft = i.quitado - fromQuit;
-        const CommissionRows rows = commissionRows(tr, i, false);
+        // Only a closing releases an instalment's rows here: money given
+        // back on an open instalment lowers what its open rows were paid
+        // and leaves rows released otherwise (by hand) as they are.
+        const CommissionRows rows = commissionRows(tr, i, !i.settled());
         // What is left received still pays the instalment (the reversal
         // gave back part of its interest): it stays settled and released,
         // with that much less interest.
@@ -831,6 +902,7 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
         if (cheques.isEmpty())
             return Outcome::Done;
         std::optional<Instalment> last;
+        QList<QPair<int, Money>> paid;  // the instalments, with what each took
         for (int codigo : listed) {
             if (remainder <= Money(0))
                 break;
@@ -852,12 +924,14 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             if (full)
                 releaseCommissions(tr, rows, QDate::currentDate(), applied);
             remainder -= applied;
+            paid.append({codigo, applied});
             last = i;
         }
         // What no instalment takes would sit in the cash book on nothing.
         if (!last || remainder > Money(0))
             throw ledger::Refused(kChequesUltrapassam);
         const OrderSeller seller = orderSeller(tr, last->cVenda);
+        QList<QPair<int, Money>> kept;  // each cheque's key, with its value
         for (const QVariantMap& c : cheques) {
             const QString doc = c.value(QStringLiteral("DOCUMENTO")).toString();
             ledger::Posting p;
@@ -881,13 +955,38 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             // then neither deletes it nor alters its value or number.
             QVariantMap row = c;
             row.insert(QStringLiteral("CODCAIXA"), ledger::post(tr, p).caixa);
+            const int key = int(kit::db::nextValue(tr, QStringLiteral("GEN_CHEQUES_ID")));
+            row.insert(QStringLiteral("CODIGO"), key);
             kit::db::execute(
                 tr,
                 QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
-                               "PRED, DTVEN, VALOR, DOCUMENTO, CODCAIXA) values (gen_id(GEN_CHEQUES_ID, 1), :CLIENTE, "
-                               ":BANCO, :N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, "
-                               ":DOCUMENTO, :CODCAIXA)"),
+                               "PRED, DTVEN, VALOR, DOCUMENTO, CODCAIXA) values (:CODIGO, :CLIENTE, :BANCO, "
+                               ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, :DOCUMENTO, "
+                               ":CODCAIXA)"),
                 row);
+            kept.append({key, p.amount});
+        }
+        // What each cheque paid of each instalment, the cheques taken in
+        // their order over the instalments in theirs: a reversal gives back
+        // by it.
+        qsizetype at = 0;
+        Money chequeLeft = kept.isEmpty() ? Money() : kept.first().second;
+        for (const auto& [codigo, applied] : paid) {
+            Money need = applied;
+            while (need > Money(0) && at < kept.size()) {
+                const Money part = chequeLeft < need ? chequeLeft : need;
+                if (part > Money(0))
+                    kit::db::execute(tr,
+                                     QStringLiteral("insert into RECEBECHEQUE (CODCHEQUE, CODPARCELA, VALOR) values "
+                                                    "(:c, :i, :v)"),
+                                     {{QStringLiteral("c"), kept.at(at).first},
+                                      {QStringLiteral("i"), codigo},
+                                      {QStringLiteral("v"), part}});
+                need -= part;
+                chequeLeft -= part;
+                if (chequeLeft <= Money(0) && ++at < kept.size())
+                    chequeLeft = kept.at(at).second;
+            }
         }
         kit::db::execute(tr, QStringLiteral("delete from X_CHEQUES where USUARIO = :u"), {{QStringLiteral("u"), user}});
         return Outcome::Done;

@@ -440,6 +440,43 @@ TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeClearedAgainTakesBackTheCreditItsRe
     EXPECT_EQ(cash(), Money(450));
 }
 
+// While an own cheque's clearing stands undone its value stands credited in
+// the cash book, and only clearing it again takes that back: the navigator's
+// delete is refused then, with nothing written; cleared again, it goes.
+TEST_F(ChequesAfterEntryTest, AnOwnChequeWhoseClearingStandsUndoneIsNotDeleted)
+{
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    const int a = ownCheque("850001", "450");
+    TF_Chequepre f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.ui->RadioButton3->setChecked(true);
+    f.search(false);
+    ASSERT_EQ(f.Query1().value("CODIGO").toInt(), a);
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 21));
+    prompts->expectConfirm(kConfirmaBaixaCheque, true);
+    f.BitBtn1Click();
+    prompts->expectConfirm(kConfirmaEstornoBaixa, true);
+    f.BitBtn1Click();
+    const auto cash = [&] {
+        return money("select coalesce(sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)), 0) from CAIXA");
+    };
+    ASSERT_EQ(cash(), Money(450));
+
+    prompts->expectInformation(ownChequeValueStandsCredited(QDate(2024, 3, 21)));
+    f.deleteClick();
+    EXPECT_EQ(count("PRED"), 1);
+    EXPECT_EQ(cash(), Money(450));
+
+    prompts->expectConfirm(kConfirmaBaixaCheque, true);
+    f.BitBtn1Click();
+    ASSERT_EQ(cash(), Money());
+    prompts->expectConfirm(QStringLiteral("Excluir registro?"), true);
+    f.deleteClick();
+    EXPECT_EQ(count("PRED"), 0);
+    EXPECT_EQ(cash(), Money());
+}
+
 // An empty "Data da Baixa" is told before "Confirma a Baixa?" is asked, and
 // nothing changes.
 TEST_F(ChequesAfterEntryTest, BaixarWithoutADateIsToldBeforeTheQuestion)

@@ -9,6 +9,7 @@
 #include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrec.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -57,10 +58,18 @@ protected:
                            {"TIPO", tipo}});
     }
     // The user clicks the row of `codigo` in the list.
+    // A click on the row of `codigo`, as the user makes it.
     void select(TF_Lanrec& f, int codigo)
     {
         ASSERT_TRUE(f.Qy_Contasr().locate("CODIGO", codigo));
-        Q_EMIT f.ui->EvDBGrid3D1->clicked(f.ui->EvDBGrid3D1->currentIndex());
+        f.show();
+        QAbstractItemView& grid = *f.ui->EvDBGrid3D1;
+        const QPointF at = grid.visualRect(grid.currentIndex()).center();
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grid.viewport(), &e);
+        }
     }
     registers::Context ctx;
 };

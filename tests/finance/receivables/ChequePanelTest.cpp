@@ -1,7 +1,9 @@
 #include "ReceivablesFixture.h"
 
+#include "finance/cheques/ChequeDestination.h"
 #include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/ScratchCheques.h"
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
 namespace financetest {
@@ -123,6 +125,76 @@ TEST_F(ChequePanelTest, ACheckPostedByThePanelIsKeptByTheRegister)
         EXPECT_TRUE(finance::cheques::keptFiguresChanged(tr, codigo, stored, {Money(3000), "123"}));
         EXPECT_TRUE(finance::cheques::keptFiguresChanged(tr, codigo, stored, {Money(300), "124"}));
     }
+}
+
+// Giving back what the panel's cheques paid gives the cheques back: a cheque
+// that pays no instalment any more, while still in hand, leaves the register
+// as the client takes it back with the money; one deposited meanwhile stays.
+// Cheques of 300,00 and 200,00 over three instalments of 200,00: the first
+// pays the first instalment and half the second, the other the rest.
+TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "200", 1);
+    const int b = instalment(12, 2, due1.addMonths(1), "200", 1);
+    const int c = instalment(12, 3, due1.addMonths(2), "200", 1);
+    ScratchCheque ch;
+    ch.client = 1;
+    ch.banco = "341";
+    ch.emitente = "ANA";
+    ch.dtven = QDate(2027, 1, 15);
+    for (const auto& [doc, valor] : {std::pair{"10", 300}, std::pair{"11", 200}}) {
+        ch.documento = QString::fromLatin1(doc);
+        ch.valor = Money(valor);
+        finance::cheques::addScratchCheque(db(), 7, ch);
+    }
+    prompts->expectConfirm(kConfirmaCheques, true);
+    ASSERT_EQ(Collection(ctx).saveChequePanel({a, b, c}, 1, "CX", 7), Outcome::Done);
+    ASSERT_EQ(count("CHEQUES"), 2);
+    const auto inHand = [&] {
+        QStringList docs;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select DOCUMENTO from CHEQUES where BX is null and PRED is null "
+                                            "order by DOCUMENTO"));
+        for (q.open(); !q.eof(); q.next())
+            docs << q.field(0).asString();
+        return docs.join(u' ');
+    };
+    const struct {
+        int instalment;
+        int amount;
+        const char* inHand;
+    } steps[] = {
+        {a, 200, "10 11"},  // cheque 10 still pays half the second instalment
+        {b, 50, "10 11"},   // what cheque 11 paid of it goes back first
+        {b, 150, "11"},     // cheque 10 pays nothing more
+        {c, 100, ""},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(QStringLiteral("estorno de %1 da parcela %2").arg(s.amount).arg(s.instalment).toStdString());
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        ASSERT_EQ(Collection(ctx).reverse(s.instalment, QDate(2026, 12, 15), Money(s.amount), "CX"), Outcome::Done);
+        EXPECT_EQ(inHand(), QString::fromLatin1(s.inHand));
+    }
+    EXPECT_EQ(paid(a) + paid(b) + paid(c), Money());
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+
+    // Saved again and the cheque deposited: the reversal gives the money
+    // back and the cheque stays where it went.
+    ch.documento = QStringLiteral("12");
+    ch.valor = Money(200);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    prompts->expectConfirm(kConfirmaCheques, true);
+    ASSERT_EQ(Collection(ctx).saveChequePanel({a}, 1, "CX", 7), Outcome::Done);
+    exec("update CHEQUES set BX = '1', DTBX = '2026-12-16' where DOCUMENTO = '12'");
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(Collection(ctx).reverse(a, QDate(2026, 12, 17), Money(200), "CX"), Outcome::Done);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '12' and BX = '1'"), 1);
+    // and its write-off is not undone into hand: its money went back
+    prompts->expectInformation(finance::cheques::kChequeDevolvido);
+    EXPECT_FALSE(finance::cheques::toggleWriteOff(
+        ctx, scalar("select CODIGO from CHEQUES where DOCUMENTO = '12'").toInt(), QDate(2026, 12, 18)));
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '12' and BX = '1'"), 1);
 }
 
 using ChequePanelTwoSeats = ReceivablesTest;

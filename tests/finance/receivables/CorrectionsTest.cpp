@@ -1,4 +1,5 @@
 #include "ReceivablesFixture.h"
+#include "finance/commissions/corrections/ManualControl.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -249,6 +250,30 @@ TEST_F(CorrectionsTest, AReversalOfAPartialReceiptOfAProtestedInstalment)
     EXPECT_EQ(paid(k), Money(0));
     EXPECT_EQ(field(k, "HIST_PGTO"), "3");
     EXPECT_EQ(count("COMISSOES", "coalesce(VALOR_PGTO, 0) <> 0") + count("COMIARQ", "coalesce(VALOR_PGTO, 0) <> 0"), 0);
+}
+
+// A receipt that leaves the instalment open releases nothing, so giving it
+// back leaves the commission rows as they stand: rows a master released by
+// hand stay released, with their own amount and due date.
+TEST_F(CorrectionsTest, AReversalOfAPartialReceiptLeavesRowsReleasedByHand)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    {
+        kit::db::Transaction tr(db());
+        finance::commissions::releaseRows(tr, finance::commissions::Payee::Seller, {1});
+        finance::commissions::releaseRows(tr, finance::commissions::Payee::Architect, {2});
+        tr.commit();
+    }
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "300")), Outcome::Partial);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), Money(300), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(0));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+    for (const char* table : {"COMISSOES", "COMIARQ"})
+        EXPECT_EQ(count(table, "HIST_PGTO = '1' and VALOR_PGTO = 10 and DATA_PGTO = :d", {{"d", due1}}), 1) << table;
 }
 
 TEST_F(CorrectionsTest, SupportQuitRefusesAPaidValueNotAboveZero)

@@ -19,7 +19,8 @@
 // - each advance's VALOR_PG is what the standing uses took from it;
 // - an instalment that received something, or is settled, offers
 //   "Estorno".
-// At the end it reverses every instalment wholly and finds the start again.
+// At the end it reverses every instalment wholly and finds the start again,
+// the cheque panel's cheques out of hand with it.
 // A failure prints the seed, the step and the steps to replay it. Over the
 // CI seeds each kind of command must have gone through at least once.
 #include "ReceivablesFixture.h"
@@ -220,6 +221,8 @@ protected:
                       .arg(QLatin1String(t)));
         lines(
             QStringLiteral("select 'CONTASA', CODIGO, coalesce(VALOR_PG, 0), HIST_PGTO from CONTASA order by CODIGO"));
+        // The cheque panel's cheques go back with the money they paid.
+        lines(QStringLiteral("select 'CHEQUES em mão', count(*) from CHEQUES where BX is null and PRED is null"));
         return out;
     }
 
