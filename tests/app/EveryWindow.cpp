@@ -6,6 +6,8 @@
 #include "kit/db/Transaction.h"
 #include "operations/osside/OsSearchView.h"
 #include "operations/serviceorders/U_Consped_rm.h"
+#include "sales/form/SalesState.h"
+#include "shell/CallerCodes.h"
 #include "shell/Dm.h"
 #include "shell/FormRegistry.h"
 #include "shell/Passwords.h"
@@ -57,6 +59,12 @@ EveryWindow::EveryWindow(kit::db::Database& db, const QString& libera)
       previousModals_(kit::ui::installModalHandler(this)),
       db_(db)
 {
+    // A program starts with no caller's code and no sales document: a window
+    // walked earlier in the same test run leaves none to the windows here.
+    for (QString* code : {&shell::PesqvenModo, &shell::PesqfunModo, &shell::PesproModo, &shell::PesproConsulta,
+                          &shell::RecibosModo, &shell::BpagarModo, &shell::PesclirecModo, &shell::PesqforModo})
+        code->clear();
+    sales::U_Vendas = sales::SalesState{};
     app::registerAreaForms();
     addMaster(db, libera);
     dm_ = std::make_unique<shell::Tdm>(db);
