@@ -181,6 +181,13 @@ PrintedDocument readDocument(const Document& doc, const Reading& r)
                 }
                 continue;
             }
+            if (const qsizetype k = r.roomKinds.indexOf(it.name); k >= 0) {
+                // "QTDE MAT.:   5,05 M2": the figure after the colon
+                const QString figure = it.text.section(u':', 1).trimmed().section(u' ', 0, 0);
+                if (const std::optional<Figure> f = figureOf(figure))
+                    room.kinds.insert(int(k), *f);
+                continue;
+            }
             if (!r.stones.isEmpty() && it.name == r.stones)
                 for (auto [d, f] : stonesOf(it.text).asKeyValueRange())
                     room.stones.insert(d, f);
@@ -302,6 +309,20 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
         }
         for (const PrintedLine& l : room.lines)
             checkLine(room.name, l, e, check);
+        if (want.kinds) {
+            // The footer's quantities are the room's items by kind, whatever
+            // lines the boxes print them in.
+            static const char* const kKinds[] = {"material", "resale", "service", "labour"};
+            for (int k = 0; k < 4; ++k) {
+                const double expected = (*want.kinds)[std::size_t(k)];
+                const auto got = room.kinds.constFind(k);
+                check(got != room.kinds.cend() && std::abs(got->value - expected) <= got->step / 2 + 1e-9,
+                      QStringLiteral("%1: %2 quantity printed %3, its items %4")
+                          .arg(room.name, QLatin1String(kKinds[k]),
+                               got == room.kinds.cend() ? QStringLiteral("nothing") : QString::number(got->value),
+                               QString::number(expected, 'f', 2)));
+            }
+        }
         if (e.listsStones) {
             QMap<QString, double> got;
             for (auto [d, f] : room.stones.asKeyValueRange())

@@ -7,7 +7,8 @@
 // cells and captions (PaperReading) and must add up: each room's lines to the
 // room's items and to its subtotal, the subtotals to "Sub-Total", quantity x
 // unit price to the line's total, the totals box to "Valor Total" with every
-// amount of the document once and the firm's sign, each room's stones.
+// amount of the document once and the firm's sign, each room's stones and
+// its quantities by kind.
 //
 // The document: two rooms; a bathroom with a stone followed by a polishing
 // service, a set of two stones, a skirting of 2 pieces of 1,50 sold by the
@@ -265,6 +266,13 @@ const std::vector<WalkLayout>& walkLayouts()
     const Reading order = customerReading("QRLabel70", "QRLabel61");
     Reading qrt = composed;
     qrt.stones = QStringLiteral("QRMemo1");
+    // The layouts whose room footer prints the room's quantities by kind.
+    const QStringList kinds{QStringLiteral("QR_MAT"), QStringLiteral("QR_PRV"), QStringLiteral("QR_SER"),
+                            QStringLiteral("QR_MOB")};
+    Reading composedKinds = composed;
+    composedKinds.roomKinds = kinds;
+    Reading orderKinds = order;
+    orderKinds.roomKinds = kinds;
     const Reading& standard = kStandardReading;
     const auto lines34 = T::LinesUnderThreeOrFour;
     // clang-format off
@@ -277,19 +285,19 @@ const std::vector<WalkLayout>& walkLayouts()
         {.name = "TF_impedido_d", .model = 5, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_e", .model = 6, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_f", .model = 4, .cnpj = kShop, .onlySix = true, .reading = kSetsReading, .table = T::PrintedLines, .firms = {k009, k013, k014}},
-        {.name = "TF_Impedido_ma", .model = 7, .cnpj = kShop, .reading = composed, .table = lines34, .appliesMarkup = true, .firms = {k009, k013}},
+        {.name = "TF_Impedido_ma", .model = 7, .cnpj = kShop, .reading = composedKinds, .table = lines34, .appliesMarkup = true, .firms = {k009, k013}},
         {.name = "TF_Impedido_im", .model = 1, .cnpj = kShop, .matrix = true, .reading = composed, .table = lines34},
-        {.name = "TF_Impedido_c_brenol", .cnpj = kBrenol, .reading = composed, .table = lines34, .appliesMarkup = true},
+        {.name = "TF_Impedido_c_brenol", .cnpj = kBrenol, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
         {.name = "TF_Impedido_qrt", .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true},
-        {.name = "TF_Impedido_vsn", .cnpj = kVsn, .reading = composed, .table = lines34, .appliesMarkup = true},
+        {.name = "TF_Impedido_vsn", .cnpj = kVsn, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
         {.name = "TF_Impedido_cvl", .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // The orders.
         {.name = "TF_Impevenda", .order = true, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k012, k013, k014, k015}},
         {.name = "TF_Impevenda_im", .order = true, .cnpj = kShop, .matrix = true, .reading = order, .table = lines34},
-        {.name = "TF_impevenda_brenol", .order = true, .cnpj = kBrenol, .reading = order, .table = lines34},
-        {.name = "TF_Impevenda_vsn", .order = true, .cnpj = kVsn, .reading = order, .table = lines34},
+        {.name = "TF_impevenda_brenol", .order = true, .cnpj = kBrenol, .reading = orderKinds, .table = lines34},
+        {.name = "TF_Impevenda_vsn", .order = true, .cnpj = kVsn, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impevenda_qrt", .order = true, .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true},
-        {.name = "TF_Impevenda_lum", .order = true, .cnpj = kLum, .reading = order, .table = lines34},
+        {.name = "TF_Impevenda_lum", .order = true, .cnpj = kLum, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impedido_cvl (pedido)", .order = true, .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // "&Visualizar", then "Imprimir" of its panel: no model box plays a part.
         {.name = "TF_Impedido_nuvar", .cnpj = kShop, .reading = kQuickReading, .table = T::QuickBudget},
@@ -520,6 +528,31 @@ protected:
                 for (const auto& p : kProducts)
                     if (p.code == it.product && QLatin1String(p.kind) == QLatin1String("1"))
                         r.stones[QString::fromLatin1(p.description)] += it.qtdeM2;
+            }
+            if (!l.reading.roomKinds.isEmpty()) {
+                // By kind, the room's items as sold: a material by its square
+                // metres, the rest by their quantity; "M.M.(%)" lengthens a
+                // material and adds its percentage to a service where the
+                // layout applies it.
+                std::array<double, 4> k{};
+                // The orders apply no percentage of their own: their stones
+                // carry it where the print copy lengthened them (boxes "3"
+                // or "4", neither "5" nor "6").
+                const bool copyLengthened = (b.b3 || b.b4) && !b.b5 && !b.b6;
+                const double mm = l.appliesMarkup || copyLengthened ? v.markup : 0;
+                const double mmService = l.appliesMarkup ? v.markup : 0;
+                for (const WalkItem& it : kItems) {
+                    if (QLatin1String(it.room) != QLatin1String(room))
+                        continue;
+                    const int kind = QString::fromLatin1(it.kind).toInt();
+                    if (kind == 1)
+                        k[0] += mm > 0 ? it.qtde * (it.comprimento * (1 + mm / 100)) * it.largura : it.qtdeM2;
+                    else if (kind == 3)
+                        k[2] += it.qtde * (1 + mmService / 100);
+                    else
+                        k[std::size_t(kind - 1)] += it.qtde;
+                }
+                r.kinds = k;
             }
             e.itemsTotal += r.total;
             e.rooms.push_back(r);

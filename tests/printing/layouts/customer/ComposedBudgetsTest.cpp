@@ -77,8 +77,8 @@ TEST_F(ComposedBudgetsTest, MarkupLengthensAMaterialOnce)
         EXPECT_EQ(textsOf(doc, "QR_SER"), QStringList{"QTDE SER.:   4,40"});
     }
     // The printed lines of the plain mode already carry the percentage: box
-    // "3" reads them, and the length is not lengthened a second time.
-    exec("delete from X_MOVITEMP");
+    // "3" reads them, and the length is not lengthened a second time. The
+    // items as sold stay: the room's quantities are theirs.
     ctx.CheckBox14 = true;
     item("Cozinha",
          {{"DESCRICAO", "GRANITO"},
