@@ -218,6 +218,14 @@ template <class Check>
 void checkLine(const QString& room, const PrintedLine& l, const Expected& e, Check& check)
 {
     const QString at = QStringLiteral("%1, line of %2").arg(room, amount(l.total.money));
+    // A line with money and a quantity prints the price that makes it: never
+    // a quantity (of 0,00 or of pieces) beside a total with no price.
+    if (!l.total.money.isZero() && !l.quantities.empty() && !l.unitPrice) {
+        QStringList seen;
+        for (const Figure& q : l.quantities)
+            seen << QString::number(q.value);
+        check(false, QStringLiteral("%1: quantity %2 printed with no unit price").arg(at, seen.join(u'/')));
+    }
     if (l.unitPrice) {
         std::vector<Figure> qs = l.quantities;
         if (l.area)
