@@ -309,7 +309,9 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
             check(sum == want.total, QStringLiteral("%1: its lines add up to %2, its items to %3")
                                          .arg(room.name, amount(sum), amount(want.total)));
         if (e.money && want.subtotal &&
-            check(room.subtotal.has_value(), QStringLiteral("%1: no room subtotal read").arg(room.name))) {
+            (e.valuesHidden
+                 ? room.subtotal.has_value()
+                 : check(room.subtotal.has_value(), QStringLiteral("%1: no room subtotal read").arg(room.name)))) {
             const Money under = e.runningSubtotals ? running : sum;
             check(room.subtotal->money == under, QStringLiteral("%1: subtotal %2 printed under lines of %3")
                                                      .arg(room.name, amount(room.subtotal->money), amount(under)));
@@ -347,7 +349,7 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
     }
     int subtotalsWanted = 0;
     for (const Expected::Room& r : e.rooms)
-        subtotalsWanted += e.money && r.subtotal ? 1 : 0;
+        subtotalsWanted += e.money && r.subtotal && !e.valuesHidden ? 1 : 0;
     check(paper.figures >= int(e.rooms.size()) + subtotalsWanted + e.lines,
           QStringLiteral("read %1 figures (rooms, lines, subtotals); the document has %2 rooms and %3 lines")
               .arg(paper.figures)
@@ -369,9 +371,13 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
         else if (t.sign != 0)
             amounts.push_back(&t);
     }
+    // Values hidden: a box without its total has nothing to add up to.
+    if (e.valuesHidden && total == nullptr)
+        return fail;
     if (check(sub != nullptr, QStringLiteral("no \"Sub-Total\" read"))) {
-        check(sub->value.money == subtotals, QStringLiteral("\"Sub-Total\" %1, the rooms' subtotals %2")
-                                                 .arg(amount(sub->value.money), amount(subtotals)));
+        if (!e.valuesHidden)
+            check(sub->value.money == subtotals, QStringLiteral("\"Sub-Total\" %1, the rooms' subtotals %2")
+                                                     .arg(amount(sub->value.money), amount(subtotals)));
         check(sub->value.money == e.itemsTotal,
               QStringLiteral("\"Sub-Total\" %1, the items %2").arg(amount(sub->value.money), amount(e.itemsTotal)));
     }

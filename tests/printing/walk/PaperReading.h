@@ -116,6 +116,9 @@ struct Expected {
     // Each room's subtotal runs on over the rooms before it (the comparison
     // sheet's "Total:").
     bool runningSubtotals = false;
+    // "Valores" ticked: the room subtotals and the totals box print what the
+    // layout leaves of them; a "Valor Total" that prints still adds up.
+    bool valuesHidden = false;
     // "M.M.(%)": the layout lengthens a material's length itself (or over a
     // copy that carries it) and prints it so.
     double markup = 0;

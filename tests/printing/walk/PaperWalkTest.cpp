@@ -339,6 +339,7 @@ struct Variant {
     double markup = 0;
     Money installation;
     std::vector<Boxes> boxes;
+    bool values = false;  // "Valores" of "Ocultar:" ticked ("Totais" not)
 };
 
 // The sales form over a database holding the document, every print's
@@ -562,6 +563,7 @@ protected:
         e.installation = v.installation;
         e.installationDeducted = v.cnpj == firm::k009;
         e.foldsNegativeInstallation = l.foldsNegativeInstallation(v.cnpj);
+        e.valuesHidden = v.values;
         const Money installationEffect = e.installationDeducted ? Money() - v.installation : v.installation;
         e.documentTotal = e.itemsTotal - e.discount + e.ipi + installationEffect;
         const bool lines = l.table == Table::PrintedLines ||
@@ -625,6 +627,10 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
     for (double markup : {0.0, 10.0})
         variants.push_back({l.cnpj, markup, 200, all});
     variants.push_back({l.cnpj, 0, -50, plain});
+    // "Valores" hides the money the layout hides; what of the totals box
+    // still prints adds up.
+    if (l.sheet == Sheet::Main)
+        variants.push_back({l.cnpj, 0, 200, plain, true});
     for (const QString& f : l.firms) {
         variants.push_back({f, 0, 200, plain});
         variants.push_back({f, 0, -50, plain});
@@ -643,12 +649,14 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
         sales::TF_Vendas& f = openAs(l.model, v.cnpj, l.matrix);
         for (const Boxes& b : v.boxes) {
             tick(f, b);
+            f.ui->CheckBox30->setChecked(v.values);
             const Boxes now = ticked(f);
             ASSERT_EQ(now.text(), b.text()) << l.name << ": the form does not allow " << b.text().toStdString();
-            const QString where = QStringLiteral("%1, boxes %2, firm %3, M.M. %4, installation %5")
-                                      .arg(QString::fromLatin1(l.name), b.text(), v.cnpj)
-                                      .arg(v.markup)
-                                      .arg(v.installation.toString());
+            const QString where =
+                QStringLiteral("%1, boxes %2, firm %3, M.M. %4, installation %5%6")
+                    .arg(QString::fromLatin1(l.name), b.text(), v.cnpj)
+                    .arg(v.markup)
+                    .arg(v.installation.toString(), v.values ? QStringLiteral(", \"Valores\"") : QString());
             previews_.clear();
             if (l.table == Table::QuickBudget) {
                 f.ui->bt_Orcamento->click();
