@@ -300,6 +300,13 @@ void TF_Impedido::QuickRep1BeforePrint()
     capSubTotal->enabled = vlSubTotal->enabled = totais;
     capTotal->enabled = vlTotal->enabled = totais;
     lnTotal->enabled = totais;
+    // A box that prints its total prints the amounts that make the sub-total
+    // into it: "Valores" with "Totais" not ticked shows them again with the
+    // total (the discount by the summary band).
+    if (totais && c_.CheckBox30) {
+        capAcrescimo->enabled = vlAcrescimo->enabled = c_.RealEdit26 != 0;
+        capIpi->enabled = vlIpi->enabled = c_.RealEdit23 != 0;
+    }
     // 12.
     if (c_.CheckBox46) {
         lbEmpresa->enabled = false;
@@ -424,8 +431,8 @@ void TF_Impedido::QRBand5BeforePrint(Band&, bool&)
                            ? QString()
                            : QStringLiteral("PRAZO DE ENTREGA: ") + prazo + QStringLiteral(" DIAS APÓS MEDIÇÃO");
     // 5. The discount shows whenever there is one and "Valores" is not ticked,
-    // "Totais" or not (the later rule).
-    if (c_.RealEdit13 > 0 && !c_.CheckBox30)
+    // "Totais" or not (the later rule), and wherever the total prints.
+    if (c_.RealEdit13 > 0 && (!c_.CheckBox30 || vlTotal->enabled))
         capDesconto->enabled = vlDesconto->enabled = true;
     else if (c_.RealEdit13 <= 0)
         capDesconto->enabled = vlDesconto->enabled = false;

@@ -340,8 +340,6 @@ struct ByDesign {
 const std::multimap<QString, ByDesign>& cutByDesign()
 {
     static const std::multimap<QString, ByDesign> out = {
-        {"TF_RelMatCli", {Check::Memo, {}, "the description's box is of fixed size (347 x 51) and cuts a longer text"}},
-        {"TF_RelMat_Dkt", {Check::Memo, {}, "the description keeps to one line of 28 points across the label"}},
         {"TfrmEtiqueta",
          {Check::Cut,
           {},

@@ -105,10 +105,11 @@ TEST_F(ImpedidoTest, ValoresAndTotaisBoxes)
     ctx.RealEdit26 = 20;
     ctx.RealEdit13 = 10;
     ctx.RealEdit11 = 110;
-    // Under "Totais" alone the discount shows again in the closing block.
+    // Under "Totais" alone the discount shows again in the closing block;
+    // under "Valores" alone the total prints with every amount that makes it.
     const TotalsCase cases[] = {
         {false, false, true, true, true, true},
-        {true, false, false, true, false, false},
+        {true, false, false, true, true, true},
         {false, true, true, false, false, true},
         {true, true, false, false, false, false},
     };

@@ -181,6 +181,13 @@ PrintedDocument readDocument(const Document& doc, const Reading& r)
                 }
                 continue;
             }
+            if (const qsizetype k = r.roomKinds.indexOf(it.name); k >= 0) {
+                // "QTDE MAT.:   5,05 M2": the figure after the colon
+                const QString figure = it.text.section(u':', 1).trimmed().section(u' ', 0, 0);
+                if (const std::optional<Figure> f = figureOf(figure))
+                    room.kinds.insert(int(k), *f);
+                continue;
+            }
             if (!r.stones.isEmpty() && it.name == r.stones)
                 for (auto [d, f] : stonesOf(it.text).asKeyValueRange())
                     room.stones.insert(d, f);
@@ -211,6 +218,14 @@ template <class Check>
 void checkLine(const QString& room, const PrintedLine& l, const Expected& e, Check& check)
 {
     const QString at = QStringLiteral("%1, line of %2").arg(room, amount(l.total.money));
+    // A line with money and a quantity prints the price that makes it: never
+    // a quantity (of 0,00 or of pieces) beside a total with no price.
+    if (!l.total.money.isZero() && !l.quantities.empty() && !l.unitPrice) {
+        QStringList seen;
+        for (const Figure& q : l.quantities)
+            seen << QString::number(q.value);
+        check(false, QStringLiteral("%1: quantity %2 printed with no unit price").arg(at, seen.join(u'/')));
+    }
     if (l.unitPrice) {
         std::vector<Figure> qs = l.quantities;
         if (l.area)
@@ -294,7 +309,9 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
             check(sum == want.total, QStringLiteral("%1: its lines add up to %2, its items to %3")
                                          .arg(room.name, amount(sum), amount(want.total)));
         if (e.money && want.subtotal &&
-            check(room.subtotal.has_value(), QStringLiteral("%1: no room subtotal read").arg(room.name))) {
+            (e.valuesHidden
+                 ? room.subtotal.has_value()
+                 : check(room.subtotal.has_value(), QStringLiteral("%1: no room subtotal read").arg(room.name)))) {
             const Money under = e.runningSubtotals ? running : sum;
             check(room.subtotal->money == under, QStringLiteral("%1: subtotal %2 printed under lines of %3")
                                                      .arg(room.name, amount(room.subtotal->money), amount(under)));
@@ -302,6 +319,20 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
         }
         for (const PrintedLine& l : room.lines)
             checkLine(room.name, l, e, check);
+        if (want.kinds) {
+            // The footer's quantities are the room's items by kind, whatever
+            // lines the boxes print them in.
+            static const char* const kKinds[] = {"material", "resale", "service", "labour"};
+            for (int k = 0; k < 4; ++k) {
+                const double expected = (*want.kinds)[std::size_t(k)];
+                const auto got = room.kinds.constFind(k);
+                check(got != room.kinds.cend() && std::abs(got->value - expected) <= got->step / 2 + 1e-9,
+                      QStringLiteral("%1: %2 quantity printed %3, its items %4")
+                          .arg(room.name, QLatin1String(kKinds[k]),
+                               got == room.kinds.cend() ? QStringLiteral("nothing") : QString::number(got->value),
+                               QString::number(expected, 'f', 2)));
+            }
+        }
         if (e.listsStones) {
             QMap<QString, double> got;
             for (auto [d, f] : room.stones.asKeyValueRange())
@@ -318,7 +349,7 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
     }
     int subtotalsWanted = 0;
     for (const Expected::Room& r : e.rooms)
-        subtotalsWanted += e.money && r.subtotal ? 1 : 0;
+        subtotalsWanted += e.money && r.subtotal && !e.valuesHidden ? 1 : 0;
     check(paper.figures >= int(e.rooms.size()) + subtotalsWanted + e.lines,
           QStringLiteral("read %1 figures (rooms, lines, subtotals); the document has %2 rooms and %3 lines")
               .arg(paper.figures)
@@ -340,9 +371,13 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
         else if (t.sign != 0)
             amounts.push_back(&t);
     }
+    // Values hidden: a box without its total has nothing to add up to.
+    if (e.valuesHidden && total == nullptr)
+        return fail;
     if (check(sub != nullptr, QStringLiteral("no \"Sub-Total\" read"))) {
-        check(sub->value.money == subtotals, QStringLiteral("\"Sub-Total\" %1, the rooms' subtotals %2")
-                                                 .arg(amount(sub->value.money), amount(subtotals)));
+        if (!e.valuesHidden)
+            check(sub->value.money == subtotals, QStringLiteral("\"Sub-Total\" %1, the rooms' subtotals %2")
+                                                     .arg(amount(sub->value.money), amount(subtotals)));
         check(sub->value.money == e.itemsTotal,
               QStringLiteral("\"Sub-Total\" %1, the items %2").arg(amount(sub->value.money), amount(e.itemsTotal)));
     }

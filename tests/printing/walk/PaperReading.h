@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Reading {
     QString unit;                 // its unit ("M2", "ML", "PC" ...)
     QString roomTotal;            // the room's subtotal
     QString stones;               // the room footer's memo of stones ("GRANITO = 3,75 M2")
+    // The room footer's quantities by kind, "QTDE MAT.:   5,05 M2" and the
+    // like: material, resale, service, labour, in that order.
+    QStringList roomKinds;
     QString totalsCaptionPrefix;  // only captions of the totals box start so ("" any)
     // The quick budget prints rooms, lines and totals in one band: the room
     // is a description with no total beside it (a group's title starts with
@@ -63,6 +67,7 @@ struct PrintedRoom {
     std::vector<PrintedLine> lines;
     std::optional<Figure> subtotal;
     QMap<QString, Figure> stones;  // description -> m²
+    QMap<int, Figure> kinds;       // the footer's quantity by kind (0 material ... 3 labour)
 };
 
 // A line of the totals box: its caption, its value and the sign its caption
@@ -90,6 +95,9 @@ struct Expected {
         Money total;
         QMap<QString, double> stones;  // description -> m² (only where the layout lists them)
         bool subtotal = true;          // the layout prints the room's subtotal
+        // The room's quantities by kind (material m², resale, service,
+        // labour), where the layout's footer prints them.
+        std::optional<std::array<double, 4>> kinds{};
     };
     std::vector<Room> rooms;
     Money itemsTotal;  // "Total de Vendas:"
@@ -108,6 +116,9 @@ struct Expected {
     // Each room's subtotal runs on over the rooms before it (the comparison
     // sheet's "Total:").
     bool runningSubtotals = false;
+    // "Valores" ticked: the room subtotals and the totals box print what the
+    // layout leaves of them; a "Valor Total" that prints still adds up.
+    bool valuesHidden = false;
     // "M.M.(%)": the layout lengthens a material's length itself (or over a
     // copy that carries it) and prints it so.
     double markup = 0;

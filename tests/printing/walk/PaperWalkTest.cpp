@@ -7,7 +7,8 @@
 // cells and captions (PaperReading) and must add up: each room's lines to the
 // room's items and to its subtotal, the subtotals to "Sub-Total", quantity x
 // unit price to the line's total, the totals box to "Valor Total" with every
-// amount of the document once and the firm's sign, each room's stones.
+// amount of the document once and the firm's sign, each room's stones and
+// its quantities by kind.
 //
 // The document: two rooms; a bathroom with a stone followed by a polishing
 // service, a set of two stones, a skirting of 2 pieces of 1,50 sold by the
@@ -265,6 +266,13 @@ const std::vector<WalkLayout>& walkLayouts()
     const Reading order = customerReading("QRLabel70", "QRLabel61");
     Reading qrt = composed;
     qrt.stones = QStringLiteral("QRMemo1");
+    // The layouts whose room footer prints the room's quantities by kind.
+    const QStringList kinds{QStringLiteral("QR_MAT"), QStringLiteral("QR_PRV"), QStringLiteral("QR_SER"),
+                            QStringLiteral("QR_MOB")};
+    Reading composedKinds = composed;
+    composedKinds.roomKinds = kinds;
+    Reading orderKinds = order;
+    orderKinds.roomKinds = kinds;
     const Reading& standard = kStandardReading;
     const auto lines34 = T::LinesUnderThreeOrFour;
     // clang-format off
@@ -277,19 +285,19 @@ const std::vector<WalkLayout>& walkLayouts()
         {.name = "TF_impedido_d", .model = 5, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_e", .model = 6, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_f", .model = 4, .cnpj = kShop, .onlySix = true, .reading = kSetsReading, .table = T::PrintedLines, .firms = {k009, k013, k014}},
-        {.name = "TF_Impedido_ma", .model = 7, .cnpj = kShop, .reading = composed, .table = lines34, .appliesMarkup = true, .firms = {k009, k013}},
+        {.name = "TF_Impedido_ma", .model = 7, .cnpj = kShop, .reading = composedKinds, .table = lines34, .appliesMarkup = true, .firms = {k009, k013}},
         {.name = "TF_Impedido_im", .model = 1, .cnpj = kShop, .matrix = true, .reading = composed, .table = lines34},
-        {.name = "TF_Impedido_c_brenol", .cnpj = kBrenol, .reading = composed, .table = lines34, .appliesMarkup = true},
+        {.name = "TF_Impedido_c_brenol", .cnpj = kBrenol, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
         {.name = "TF_Impedido_qrt", .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true},
-        {.name = "TF_Impedido_vsn", .cnpj = kVsn, .reading = composed, .table = lines34, .appliesMarkup = true},
+        {.name = "TF_Impedido_vsn", .cnpj = kVsn, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
         {.name = "TF_Impedido_cvl", .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // The orders.
         {.name = "TF_Impevenda", .order = true, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k012, k013, k014, k015}},
         {.name = "TF_Impevenda_im", .order = true, .cnpj = kShop, .matrix = true, .reading = order, .table = lines34},
-        {.name = "TF_impevenda_brenol", .order = true, .cnpj = kBrenol, .reading = order, .table = lines34},
-        {.name = "TF_Impevenda_vsn", .order = true, .cnpj = kVsn, .reading = order, .table = lines34},
+        {.name = "TF_impevenda_brenol", .order = true, .cnpj = kBrenol, .reading = orderKinds, .table = lines34},
+        {.name = "TF_Impevenda_vsn", .order = true, .cnpj = kVsn, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impevenda_qrt", .order = true, .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true},
-        {.name = "TF_Impevenda_lum", .order = true, .cnpj = kLum, .reading = order, .table = lines34},
+        {.name = "TF_Impevenda_lum", .order = true, .cnpj = kLum, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impedido_cvl (pedido)", .order = true, .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // "&Visualizar", then "Imprimir" of its panel: no model box plays a part.
         {.name = "TF_Impedido_nuvar", .cnpj = kShop, .reading = kQuickReading, .table = T::QuickBudget},
@@ -331,6 +339,7 @@ struct Variant {
     double markup = 0;
     Money installation;
     std::vector<Boxes> boxes;
+    bool values = false;  // "Valores" of "Ocultar:" ticked ("Totais" not)
 };
 
 // The sales form over a database holding the document, every print's
@@ -521,6 +530,31 @@ protected:
                     if (p.code == it.product && QLatin1String(p.kind) == QLatin1String("1"))
                         r.stones[QString::fromLatin1(p.description)] += it.qtdeM2;
             }
+            if (!l.reading.roomKinds.isEmpty()) {
+                // By kind, the room's items as sold: a material by its square
+                // metres, the rest by their quantity; "M.M.(%)" lengthens a
+                // material and adds its percentage to a service where the
+                // layout applies it.
+                std::array<double, 4> k{};
+                // The orders apply no percentage of their own: their stones
+                // carry it where the print copy lengthened them (boxes "3"
+                // or "4", neither "5" nor "6").
+                const bool copyLengthened = (b.b3 || b.b4) && !b.b5 && !b.b6;
+                const double mm = l.appliesMarkup || copyLengthened ? v.markup : 0;
+                const double mmService = l.appliesMarkup ? v.markup : 0;
+                for (const WalkItem& it : kItems) {
+                    if (QLatin1String(it.room) != QLatin1String(room))
+                        continue;
+                    const int kind = QString::fromLatin1(it.kind).toInt();
+                    if (kind == 1)
+                        k[0] += mm > 0 ? it.qtde * (it.comprimento * (1 + mm / 100)) * it.largura : it.qtdeM2;
+                    else if (kind == 3)
+                        k[2] += it.qtde * (1 + mmService / 100);
+                    else
+                        k[std::size_t(kind - 1)] += it.qtde;
+                }
+                r.kinds = k;
+            }
             e.itemsTotal += r.total;
             e.rooms.push_back(r);
         }
@@ -529,6 +563,7 @@ protected:
         e.installation = v.installation;
         e.installationDeducted = v.cnpj == firm::k009;
         e.foldsNegativeInstallation = l.foldsNegativeInstallation(v.cnpj);
+        e.valuesHidden = v.values;
         const Money installationEffect = e.installationDeducted ? Money() - v.installation : v.installation;
         e.documentTotal = e.itemsTotal - e.discount + e.ipi + installationEffect;
         const bool lines = l.table == Table::PrintedLines ||
@@ -592,6 +627,10 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
     for (double markup : {0.0, 10.0})
         variants.push_back({l.cnpj, markup, 200, all});
     variants.push_back({l.cnpj, 0, -50, plain});
+    // "Valores" hides the money the layout hides; what of the totals box
+    // still prints adds up.
+    if (l.sheet == Sheet::Main)
+        variants.push_back({l.cnpj, 0, 200, plain, true});
     for (const QString& f : l.firms) {
         variants.push_back({f, 0, 200, plain});
         variants.push_back({f, 0, -50, plain});
@@ -610,12 +649,14 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
         sales::TF_Vendas& f = openAs(l.model, v.cnpj, l.matrix);
         for (const Boxes& b : v.boxes) {
             tick(f, b);
+            f.ui->CheckBox30->setChecked(v.values);
             const Boxes now = ticked(f);
             ASSERT_EQ(now.text(), b.text()) << l.name << ": the form does not allow " << b.text().toStdString();
-            const QString where = QStringLiteral("%1, boxes %2, firm %3, M.M. %4, installation %5")
-                                      .arg(QString::fromLatin1(l.name), b.text(), v.cnpj)
-                                      .arg(v.markup)
-                                      .arg(v.installation.toString());
+            const QString where =
+                QStringLiteral("%1, boxes %2, firm %3, M.M. %4, installation %5%6")
+                    .arg(QString::fromLatin1(l.name), b.text(), v.cnpj)
+                    .arg(v.markup)
+                    .arg(v.installation.toString(), v.values ? QStringLiteral(", \"Valores\"") : QString());
             previews_.clear();
             if (l.table == Table::QuickBudget) {
                 f.ui->bt_Orcamento->click();

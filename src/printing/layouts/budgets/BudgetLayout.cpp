@@ -824,8 +824,8 @@ void BudgetLayout::QRBand5BeforePrint(Band&, bool&)
     vlIpi->caption = fmt(mask, ipi);
     vlColocacao->caption = fmt(kMaskSubTotal, c_.RealEdit26);
     vlTotal->caption = fmt(mask, c_.RealEdit11);
-    // The discount line.
-    if (c_.RealEdit13 > 0 && !c_.CheckBox30)
+    // The discount line; wherever the total prints, so the box adds up.
+    if (c_.RealEdit13 > 0 && (!c_.CheckBox30 || vlTotal->enabled))
         capDesconto->enabled = vlDesconto->enabled = true;
     else if (c_.RealEdit13 <= 0)
         capDesconto->enabled = vlDesconto->enabled = false;

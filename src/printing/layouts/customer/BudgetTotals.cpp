@@ -186,9 +186,10 @@ void BudgetTotals::beforePrint()
         label("QRLabel87")->caption = SalesPrintContext::text(c.vendedor, QStringLiteral("EMAIL"));
         label("QRLabel88")->caption = SalesPrintContext::text(c.vendedor, QStringLiteral("CELULAR"));
     }
-    // 6. With "Valores" a discount keeps what the set-up decided.
+    // 6. With "Valores" a discount keeps what the set-up decided, unless the
+    // total prints ("Totais" not ticked): the box then adds up to it.
     if (c.RealEdit13 > 0) {
-        if (!c.CheckBox30)
+        if (!c.CheckBox30 || f_.control(QStringLiteral("QRLabel60"))->enabled)
             f_.setEnabled({"QRLabel71", "QRLabel72"}, true);
     } else {
         f_.setEnabled({"QRLabel71", "QRLabel72"}, false);

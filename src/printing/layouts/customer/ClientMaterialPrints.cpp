@@ -72,11 +72,13 @@ TF_RelMatCli::TF_RelMatCli(const SheetContext& ctx) : ctx_(ctx)
     lbData = QRSubDetail1->addLabel(QRectF(mm(160), 2, mm(30), 16), {}, reportFont(8));
     lbData->name = QStringLiteral("lbData");
     lbData->alignment = Qt::AlignRight;
-    // A box of fixed size: a longer description is cut, the band never grows.
+    // The description as typed, whole: the box grows downwards with its
+    // lines, and the material's line with it (the client signs this list).
     QRDBMemo1 = QRSubDetail1->add<Memo>(QRectF(mm(1), 20, 347, 51));
     QRDBMemo1->name = QStringLiteral("QRDBMemo1");
     QRDBMemo1->font = reportFont(8);
     QRDBMemo1->wordWrap = true;
+    QRDBMemo1->autoStretch = true;
     QRSubDetail1->addLine(QRectF(0, 76, mm(190), 0))->penStyle = Qt::DotLine;
     QRSubDetail1->onBeforePrint(this, &TF_RelMatCli::QRSubDetail1BeforePrint);
 
@@ -128,10 +130,13 @@ TF_RelMat_Dkt::TF_RelMat_Dkt(const SheetContext& ctx) : ctx_(ctx)
     lbPedido->name = QStringLiteral("lbPedido");
     lbPedido->alignment = Qt::AlignRight;
     lbPedido->autoSize = false;
-    // One line high, the label's width: a longer description is cut.
-    QRDBMemo1 = QRBand1->add<Memo>(QRectF(0, mm(42), mm(277), mm(13)));
+    // The label's width, down to its foot: a longer description goes on to
+    // the next lines on the label's free paper rather than being cut after
+    // its first.
+    QRDBMemo1 = QRBand1->add<Memo>(QRectF(0, mm(42), mm(277), mm(128.5 - 42)));
     QRDBMemo1->name = QStringLiteral("QRDBMemo1");
     QRDBMemo1->font = reportFont(28);
+    QRDBMemo1->wordWrap = true;
     QRBand1->onBeforePrint(this, &TF_RelMat_Dkt::QRBand1BeforePrint);
     onBeforePrint(this, &TF_RelMat_Dkt::QuickRep1BeforePrint);
 }

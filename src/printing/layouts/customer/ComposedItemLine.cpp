@@ -25,14 +25,14 @@ const QString kMaskThree = QStringLiteral("#########,0.000");
 
 // How a variant prints an item sold by the linear metre ("ML") or, under
 // the models "3" and "4", by the square metre ("M2"); C the length, Q the
-// quantity, T the total.
+// quantity, T the total. A metre item without a length (a profile sold by
+// the metre) is counted by its quantity in every rule: never a run of 0,00,
+// nor a quantity without its price, beside its total.
 enum class RunRule {
-    Run,                // quantity C x Q, price T / (C x Q)
-    RunIfLength,        // as Run when C > 0; else quantity Q, price T / Q
-    RunIfLengthOrKeep,  // as Run when C > 0; else both cells as they were
+    RunIfLength,        // quantity C x Q, price T / (C x Q) when C > 0; else quantity Q, price T / Q
+    RunIfLengthOrKeep,  // as RunIfLength when C > 0; else both cells as they were
     RunGuardedPrice,    // quantity C x Q, price T / (C x Q); without C both by Q
     KeepGuardedPrice,   // quantity Q, price as RunGuardedPrice
-    KeepRunPrice,       // quantity Q, price T / (C x Q)
 };
 
 struct VariantRules {
@@ -48,9 +48,9 @@ VariantRules rulesOf(V v)
 {
     switch (v) {
     case V::Ma:     return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunIfLengthOrKeep};
-    case V::Brenol: return {false, true,  true,  false, RunRule::Run,              RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::Run};
-    case V::Vsn:    return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::Run};
-    case V::Qrt:    return {true,  false, false, true,  RunRule::KeepGuardedPrice, RunRule::RunGuardedPrice,  RunRule::KeepGuardedPrice, RunRule::KeepRunPrice};
+    case V::Brenol: return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::RunIfLength};
+    case V::Vsn:    return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::RunIfLength};
+    case V::Qrt:    return {true,  false, false, true,  RunRule::KeepGuardedPrice, RunRule::RunGuardedPrice,  RunRule::KeepGuardedPrice, RunRule::KeepGuardedPrice};
     }
     return {};
 }
@@ -67,10 +67,6 @@ void applyRunRule(RunRule rule, const ItemRow& r, double length, const QString& 
     const QString guardedPrice = length > 0 ? runPrice : piecePrice;
     const bool hasLength = length > 0;
     switch (rule) {
-    case RunRule::Run:
-        c.qtde.text = runQty;
-        c.unitario.text = runPrice;
-        break;
     case RunRule::RunIfLength:
         c.qtde.text = hasLength ? runQty : fmt(kMaskTwo, r.qtde);
         c.unitario.text = hasLength ? runPrice : piecePrice;
@@ -90,10 +86,6 @@ void applyRunRule(RunRule rule, const ItemRow& r, double length, const QString& 
     case RunRule::KeepGuardedPrice:
         c.qtde.text = fmt(kMaskTwo, r.qtde);
         c.unitario.text = guardedPrice;
-        break;
-    case RunRule::KeepRunPrice:
-        c.qtde.text = fmt(kMaskTwo, r.qtde);
-        c.unitario.text = runPrice;
         break;
     }
 }

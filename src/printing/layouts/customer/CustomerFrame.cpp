@@ -228,11 +228,13 @@ void CustomerFrame::readWorkRows(kit::db::Transaction& tr)
     if (printedLines()) {
         workItems_ =
             userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"), itemColumns);
-        // The qrt layouts list each room's stone from the items themselves:
-        // a printed line may merge a stone with a service, or two stones.
-        if (mi.numbering)
+        // The qrt layouts list each room's stone, and the room footers count
+        // its quantities by kind, from the items themselves: a printed line
+        // may merge a stone with a service, or two stones, or a stone and
+        // its sink.
+        if (mi.numbering || mi.roomQuantities)
             soldItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2, COD1"),
-                                  QStringLiteral("AMBIENTE, COD_PRODUTO, QTDE_M2"));
+                                  QStringLiteral("AMBIENTE, COD_PRODUTO, LINHA, QTDE, QTDE_M2, COMPRIMENTO, LARGURA"));
     } else
         workItems_ = userRows(
             tr, QStringLiteral("X_MOVITEMP"), c_.user,

@@ -334,9 +334,9 @@ void OrderTotals::beforePrint()
         lumCompany ? SalesPrintContext::text(c.empresa, QStringLiteral("NOME")) : c.DBLookupComboBox1;
     // 6.
     label(n.prev)->caption = deliveryPeriod(c);
-    // 7.
+    // 7. Wherever the total prints, the discount with it.
     if (c.RealEdit13 > 0) {
-        if (!c.CheckBox30)
+        if (!c.CheckBox30 || f_.control(QStringLiteral("QRLabel60"))->enabled)
             f_.setEnabled({"QRLabel71", "QRLabel72"}, true);
     } else {
         f_.setEnabled({"QRLabel71", "QRLabel72"}, false);

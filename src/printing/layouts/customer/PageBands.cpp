@@ -1,6 +1,7 @@
 #include "printing/layouts/customer/PageBands.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/customer/ComposedItemLine.h"
 #include "printing/layouts/customer/Design.h"
 #include "printing/layouts/customer/Letterhead.h"
 #include "printing/layouts/customer/StoneSummary.h"
@@ -331,16 +332,47 @@ void RoomFooter::beforePrint()
     }
     if (!info(f_.member()).roomQuantities)
         return;
+    const RunningValues kinds = roomKinds();
     const QString mask = QStringLiteral("###########,0.00");
-    const QString mat = kit::text::formatFloat(mask, r.qtdeMat) + QStringLiteral(" M2");
+    const QString mat = kit::text::formatFloat(mask, kinds.qtdeMat) + QStringLiteral(" M2");
     f_.controlAs<Label>(QStringLiteral("QR_MAT"))->caption =
         (f_.member() == M::VsnBudget ? QStringLiteral("MAT: ") : QStringLiteral("QTDE MAT.:   ")) + mat;
     f_.controlAs<Label>(QStringLiteral("QR_PRV"))->caption =
-        QStringLiteral("QTDE PRV.:   ") + kit::text::formatFloat(mask, r.qtdePrv);
+        QStringLiteral("QTDE PRV.:   ") + kit::text::formatFloat(mask, kinds.qtdePrv);
     f_.controlAs<Label>(QStringLiteral("QR_SER"))->caption =
-        QStringLiteral("QTDE SER.:   ") + kit::text::formatFloat(mask, r.qtdeSer);
+        QStringLiteral("QTDE SER.:   ") + kit::text::formatFloat(mask, kinds.qtdeSer);
     f_.controlAs<Label>(QStringLiteral("QR_MOB"))->caption =
-        QStringLiteral("QTDE MOB.:   ") + kit::text::formatFloat(mask, r.qtdeMob);
+        QStringLiteral("QTDE MOB.:   ") + kit::text::formatFloat(mask, kinds.qtdeMob);
+}
+
+// Under the boxes "3" and "4" the lines are the printed ones, which fold a
+// service into the stone before it and list a set (two stones, a stone and
+// its sink) under its first item: the room's quantities by kind are its
+// items' as sold, counted as the item band counts an item, never the lines'.
+RunningValues RoomFooter::roomKinds() const
+{
+    if (!f_.printedLines())
+        return f_.running;
+    const Member m = f_.member();
+    ItemOptions o = itemOptions(m, f_.context());
+    // The items as sold carry no percentage yet.
+    const bool copyLengthened = o.lengthened;
+    o.lengthened = false;
+    RunningValues kinds;
+    for (const QVariantMap& i : f_.roomSoldItems()) {
+        const ItemRow r = ItemRow::fromRow(i);
+        if (!isCustomerOrder(m)) {
+            addItemToRoom(r, o, true, kinds);
+            continue;
+        }
+        // The orders apply no percentage of their own: a stone carries it
+        // where the print copy lengthened it.
+        double qtdeM2 = r.qtdeM2;
+        if (copyLengthened && r.linha == QLatin1String("1") && r.comprimento > 0 && r.largura > 0 && r.qtdeM2 > 0)
+            qtdeM2 = r.qtde * lengthWithMarkup(r, o) * r.largura;
+        kinds.addByKind(r.linha, r.qtde, qtdeM2);
+    }
+    return kinds;
 }
 
 }  // namespace printing::layouts::customer

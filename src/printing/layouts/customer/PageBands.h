@@ -36,6 +36,8 @@ public:
 
 private:
     void beforePrint();
+    // The room's quantities by kind as the footer prints them.
+    RunningValues roomKinds() const;
     CustomerFrame& f_;
 };
 

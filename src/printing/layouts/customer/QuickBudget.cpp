@@ -375,7 +375,9 @@ void QuickBudget::QRBand5BeforePrint(Band&, bool&)
     vlIpi->caption = fmt(kMoney, c_.RealEdit23);
     vlColocacao->caption = fmt(kMoney, c_.RealEdit26);
     vlTotal->caption = fmt(kMoney, c_.RealEdit11);
-    cpDesconto->enabled = vlDesconto->enabled = c_.RealEdit13 > 0 && !c_.CheckBox30;
+    // The total always prints: its discount with it, "Valores" or not, so
+    // the box adds up.
+    cpDesconto->enabled = vlDesconto->enabled = c_.RealEdit13 > 0 && (!c_.CheckBox30 || vlTotal->enabled);
     lbPrevEntr->caption =
         QStringLiteral("Prev.Entr.:") + c_.Edit16 + (c_.on(13) ? QString() : QStringLiteral(" Dias Úteis"));
     // One empty line before the signature rules (the budgets' totals write three).

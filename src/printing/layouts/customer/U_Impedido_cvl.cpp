@@ -321,9 +321,13 @@ void TF_Impedido_cvl::QRBand4BeforePrint(Band&, bool&)
 void TF_Impedido_cvl::QRSubDetail1BeforePrint(Band&, bool&)
 {
     const QString um = tMovitemp.value(QStringLiteral("UM")).toString();
-    // Pieces by their count, everything else by its square (or linear) metres.
-    const double quantity =
-        tMovitemp.value(um == QLatin1String("UN") ? QStringLiteral("QTDE") : QStringLiteral("QTDE_M2")).toDouble();
+    // Pieces by their count, everything else by its square (or linear)
+    // metres; a line with no metres (a profile sold by the metre without a
+    // length, a service) by its count, so its quantity and price make its
+    // total.
+    const double pieces = tMovitemp.value(QStringLiteral("QTDE")).toDouble();
+    const double metres = tMovitemp.value(QStringLiteral("QTDE_M2")).toDouble();
+    const double quantity = um == QLatin1String("UN") || metres == 0 ? pieces : metres;
     const Money total = Money::fromVariant(tMovitemp.value(QStringLiteral("TOTAL_VISTA")));
     cUnid->caption = um;
     cQuant->caption = fmt(kMaskQuantity, quantity);

@@ -159,10 +159,15 @@ TEST_F(BudgetTotalsTest, MoneyLinesByMember)
         EXPECT_FALSE(printed(doc, "QRLabel72")) << memberName(m);
         EXPECT_TRUE(printed(doc, "QRLabel60")) << memberName(m);
     }
-    // A discount with "Valores" ticked stays as the set-up hid it.
+    // A discount with "Valores" ticked prints where the total prints
+    // ("Totais" not ticked), and stays as the set-up hid it where the total
+    // is hidden too.
     ctx.RealEdit13 = 100;
     ctx.CheckBox30 = true;
+    EXPECT_TRUE(printed(print(Member::BrenolBudget), "QRLabel72"));
+    ctx.CheckBox40 = true;
     EXPECT_FALSE(printed(print(Member::BrenolBudget), "QRLabel72"));
+    ctx.CheckBox30 = ctx.CheckBox40 = false;
     // The delivery time.
     EXPECT_EQ(textsOf(print(Member::VsnBudget), "QRLabel54"), QStringList{"20 Dias Úteis"});
     setSwitch("CONTROLE", 13, u'V');

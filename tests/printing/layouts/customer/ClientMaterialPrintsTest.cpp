@@ -1,6 +1,6 @@
 // The client's materials of an order: the list by room and code under the
 // sales document's client, and one label per material with the row's own
-// client; descriptions cut at their boxes.
+// client; each description whole.
 #include "printing/layouts/customer/ClientMaterialPrints.h"
 
 #include "../SheetFixture.h"
@@ -57,29 +57,34 @@ TEST_F(ClientMaterialsTest, OneLabelPerMaterialWithTheRowsClient)
     EXPECT_EQ(textsNamed(doc, "lbCliente"), QStringList(2, QStringLiteral("9 - CONSTRUTORA LIMA")));
     EXPECT_EQ(textsNamed(doc, "lbAmbiente"), (QStringList{"AMBIENTE: Banho", "AMBIENTE: Cozinha"}));
     EXPECT_EQ(textsNamed(doc, "lbPedido"), QStringList(2, QStringLiteral("PED. 88")));
-    // The long description keeps to its one line: the label never grows.
+    // The long description goes on over the label's free paper, whole, and
+    // the label keeps to its sheet.
     ASSERT_EQ(doc.pages[1].itemsNamed("QRDBMemo1").size(), 1);
     EXPECT_FALSE(doc.pages[0].itemsNamed("QRDBMemo1").first()->clip);
-    EXPECT_TRUE(doc.pages[1].itemsNamed("QRDBMemo1").first()->clip);
+    const kit::report::Item* placa = doc.pages[1].itemsNamed("QRDBMemo1").first();
+    EXPECT_FALSE(placa->clip);
+    EXPECT_EQ(placa->text.simplified(), QStringLiteral("PLACA ").repeated(40).simplified());
 }
 
-// The description's box is of fixed size: a longer text is cut there and
-// its line keeps its height, so the next material starts where it would
-// after a short one.
-TEST_F(ClientMaterialsTest, ALongDescriptionIsCutInTheListAndItsLineNeverGrows)
+// A description longer than its box prints whole: its line grows with it,
+// and the next material starts under it, the line's rule under the text.
+TEST_F(ClientMaterialsTest, ALongDescriptionPrintsWholeInTheListAndItsLineGrows)
 {
-    material(1, "Banho", QStringLiteral("GRANITO PRETO ABSOLUTO ").repeated(30));
+    const QString longText = QStringLiteral("GRANITO PRETO ABSOLUTO ").repeated(30).trimmed();
+    material(1, "Banho", longText);
     material(2, "Cozinha", QStringLiteral("CUBA"));
     material(3, "Sala", QStringLiteral("SOLEIRA"));
     const kit::report::Document doc = print<printing::TF_RelMatCli>();
     ASSERT_EQ(doc.pageCount(), 1);
     const auto memos = doc.pages[0].itemsNamed("QRDBMemo1");
     ASSERT_EQ(memos.size(), 3);
-    EXPECT_TRUE(memos[0]->clip);
+    EXPECT_FALSE(memos[0]->clip);
+    EXPECT_EQ(memos[0]->text.simplified(), longText);
     EXPECT_FALSE(memos[1]->clip);
     const auto rooms = doc.pages[0].itemsNamed("lbAmbiente");
     ASSERT_EQ(rooms.size(), 3);
-    EXPECT_NEAR(rooms[1]->rect.top() - rooms[0]->rect.top(), rooms[2]->rect.top() - rooms[1]->rect.top(), 0.01);
+    EXPECT_GT(rooms[1]->rect.top(), memos[0]->rect.bottom());
+    EXPECT_GT(rooms[1]->rect.top() - rooms[0]->rect.top(), rooms[2]->rect.top() - rooms[1]->rect.top() + 10);
 }
 
 }  // namespace

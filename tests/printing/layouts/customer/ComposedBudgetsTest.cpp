@@ -77,8 +77,8 @@ TEST_F(ComposedBudgetsTest, MarkupLengthensAMaterialOnce)
         EXPECT_EQ(textsOf(doc, "QR_SER"), QStringList{"QTDE SER.:   4,40"});
     }
     // The printed lines of the plain mode already carry the percentage: box
-    // "3" reads them, and the length is not lengthened a second time.
-    exec("delete from X_MOVITEMP");
+    // "3" reads them, and the length is not lengthened a second time. The
+    // items as sold stay: the room's quantities are theirs.
     ctx.CheckBox14 = true;
     item("Cozinha",
          {{"DESCRICAO", "GRANITO"},
@@ -112,11 +112,11 @@ TEST_F(ComposedBudgetsTest, LinearAndSquareMetresByFirm)
         const char* price;
     };
     const Case cases[] = {
-        // model "2": model 7 and vsn guard the length, brenol does not, qrt keeps Q
+        // model "2": without a length the quantity and the price of one, qrt keeps Q
         {ComposedVariant::Ma, true, false, "ML", 0, "3,00", "40,00"},
         {ComposedVariant::Ma, true, false, "ML", 2, "6,00", "20,00"},
         {ComposedVariant::Vsn, true, false, "ML", 0, "3,00", "40,00"},
-        {ComposedVariant::Brenol, true, false, "ML", 0, "0,00", ""},  // no divisor: an empty cell
+        {ComposedVariant::Brenol, true, false, "ML", 0, "3,00", "40,00"},
         {ComposedVariant::Brenol, true, false, "ML", 2, "6,00", "20,00"},
         {ComposedVariant::Qrt, true, false, "ML", 2, "3,00", "20,00"},
         {ComposedVariant::Qrt, true, false, "ML", 0, "3,00", "40,00"},
@@ -128,10 +128,14 @@ TEST_F(ComposedBudgetsTest, LinearAndSquareMetresByFirm)
         {ComposedVariant::Ma, false, true, "ML", 0, "3,00", "40,00"},
         {ComposedVariant::Ma, false, true, "M2", 2, "6,00", "20,00"},
         {ComposedVariant::Qrt, false, true, "M2", 2, "3,00", "20,00"},
-        // no model: three decimals; model 7 keeps both cells without a length
+        // no model: three decimals; model 7 keeps both cells without a length,
+        // the others print the quantity and the price of one
         {ComposedVariant::Ma, false, false, "ML", 0, "3,00", "20,00"},
         {ComposedVariant::Brenol, false, false, "ML", 2, "6,00", "20,000"},
+        {ComposedVariant::Brenol, false, false, "ML", 0, "3,00", "40,000"},
+        {ComposedVariant::Vsn, false, false, "ML", 0, "3,00", "40,000"},
         {ComposedVariant::Qrt, false, false, "ML", 2, "3,00", "20,000"},
+        {ComposedVariant::Qrt, false, false, "ML", 0, "3,00", "40,000"},
     };
     for (const Case& k : cases) {
         ItemRow r = stoneRow(k.c, 0.5, 3, 6, 120);

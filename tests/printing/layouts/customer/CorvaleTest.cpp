@@ -51,15 +51,16 @@ TEST_F(CorvaleTest, LinesByUnitAndTheRoomsSubtotal)
     room("Banho");
     line("Cozinha", "UN", 2, 0, 300);
     line("Cozinha", "M2", 3, 1.5, 600);
-    line("Banho", "ML", 1, 0, 90);  // nothing to divide by: an empty unit price
+    line("Banho", "ML", 1, 0, 90);  // no metres: by its count
+    line("Banho", "M2", 0, 0, 10);  // nothing to divide by: an empty unit price
     const kit::report::Document d = printCvl();
     EXPECT_EQ(texts(d, "lbAmbiente"), (QStringList{"Cozinha", "Banho"}));
-    EXPECT_EQ(texts(d, "cQuant"), (QStringList{"2,00", "1,50", "0,00"}));
-    EXPECT_EQ(texts(d, "cUnit"), (QStringList{"150,00", "400,00"}));
-    EXPECT_EQ(texts(d, "cTotal"), (QStringList{"300,00", "600,00", "90,00"}));
-    EXPECT_EQ(texts(d, "vlSubAmbiente"), (QStringList{"900,00", "90,00"}));
+    EXPECT_EQ(texts(d, "cQuant"), (QStringList{"2,00", "1,50", "1,00", "0,00"}));
+    EXPECT_EQ(texts(d, "cUnit"), (QStringList{"150,00", "400,00", "90,00"}));
+    EXPECT_EQ(texts(d, "cTotal"), (QStringList{"300,00", "600,00", "90,00", "10,00"}));
+    EXPECT_EQ(texts(d, "vlSubAmbiente"), (QStringList{"900,00", "100,00"}));
     EXPECT_EQ(texts(d, "cDescricao").first(), QStringLiteral("BANCADA GRANITO\n   "));
-    EXPECT_EQ(itemsOf(d, "lnItem").size(), 3);
+    EXPECT_EQ(itemsOf(d, "lnItem").size(), 4);
 }
 
 TEST_F(CorvaleTest, TheArchitectTheClientAndTheSite)

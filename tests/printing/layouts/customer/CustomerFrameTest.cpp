@@ -258,9 +258,11 @@ TEST_F(CustomerFrameTest, ValuesHiddenAndTotalsShownAgainInModelSeven)
     ctx.RealEdit11 = 450;
     ctx.CheckBox30 = true;
     const Document doc = print(Member::Ma);
-    for (const char* n : {"QRLabel55", "QRLabel57", "QRShape7"})
+    // The total prints, and with it the discount that makes the sub-total
+    // into it; the room subtotal stays hidden.
+    for (const char* n : {"QRLabel55", "QRLabel57", "QRShape7", "QRLabel71"})
         EXPECT_FALSE(itemsOf(doc, QString::fromLatin1(n)).isEmpty()) << n;
-    for (const char* n : {"QRLabel71", "QRLabel46"})
+    for (const char* n : {"QRLabel46"})
         EXPECT_TRUE(itemsOf(doc, QString::fromLatin1(n)).isEmpty()) << n;
     // Both ticked: no totals either.
     ctx.CheckBox40 = true;

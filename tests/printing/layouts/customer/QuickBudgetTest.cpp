@@ -150,7 +150,7 @@ TEST_F(QuickBudgetTest, TheHeaderTheClientAndTheMoneyLines)
     EXPECT_EQ(texts(n, "lbPrevEntr"), QStringList{"Prev.Entr.:20 Dias Úteis"});
     EXPECT_TRUE(n.pages[0].texts().contains("E-mail:"));
 
-    ctx.CheckBox30 = true;  // "Valores": no discount line
+    ctx.CheckBox30 = true;  // "Valores": the total prints, its discount with it
     ctx.CheckBox23 = true;
     ctx.RealEdit26 = 80;
     ctx.cliente.insert("CLI_CPF", "000.000.000-00");
@@ -158,7 +158,7 @@ TEST_F(QuickBudgetTest, TheHeaderTheClientAndTheMoneyLines)
     EXPECT_EQ(texts(q, "lbTopo"), QStringList{"Vendedor: PEDRO"});
     EXPECT_TRUE(texts(q, "lbValidade").isEmpty());
     EXPECT_TRUE(texts(q, "lbNumero").isEmpty());
-    EXPECT_TRUE(texts(q, "vlDesconto").isEmpty());
+    EXPECT_EQ(texts(q, "vlDesconto"), QStringList{"50,00"});
     EXPECT_EQ(texts(q, "vlColocacao"), QStringList{"80,00"});
     EXPECT_TRUE(q.pages[0].texts().contains("(+)Colocação..............:"));
     EXPECT_EQ(texts(q, "lbCliente"), QStringList{"CLIENTE DO BALCAO"});
