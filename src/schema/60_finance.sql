@@ -36,6 +36,7 @@ create table CONTASR (
     CONTA_BANCO  varchar(40),
     INTEGRACAO   varchar(15),
     QUITADO      double precision,         -- parte de VALOR_PG dada por "Quitar", sem dinheiro
+    APOS_QUITADO double precision,         -- parte de VALOR_PG recebida depois de um "Quitar" ainda de pé
     constraint PK_CONTASR primary key (CODIGO)
 );
 create generator GEN_CONTASR_ID;

@@ -252,13 +252,36 @@ Money advancePart(const QList<AdvanceShare>& shares, const Money& amount)
 }
 
 // What of a reversal of `amount` goes back to what "Quitar" counted as
-// received: first, as the quit is the last thing an instalment meets before
-// it is closed. It gives back no money.
+// received. A reversal gives back the newest receipts first: what was
+// received after the quit (a reversal of part of it opened the instalment
+// again), then the quit, which closed the instalment, then what came before.
+// It gives back no money.
 Money quitPart(const Instalment& i, const Money& amount)
 {
-    if (amount <= Money(0) || i.quitado <= Money(0))
+    const Money beyond = amount - i.aposQuitado;
+    if (beyond <= Money(0) || i.quitado <= Money(0))
         return Money();
-    return i.quitado < amount ? i.quitado : amount;
+    return i.quitado < beyond ? i.quitado : beyond;
+}
+
+// What stays received after the quit once a reversal of `amount` gave its
+// share back: nothing once no quit stands under it.
+Money aposQuitadoLeft(const Instalment& i, const Money& amount, const Money& quitLeft)
+{
+    if (quitLeft <= Money(0) || amount >= i.aposQuitado)
+        return Money();
+    return i.aposQuitado - amount;
+}
+
+// A receipt of `amount` (money, cheques or an advance) on an instalment
+// that still holds part of a quit comes after that quit: a reversal gives it
+// back first.
+void receivedAfterQuit(Transaction& tr, const Instalment& i, const Money& amount)
+{
+    if (i.quitado <= Money(0) || amount <= Money(0))
+        return;
+    kit::db::execute(tr, QStringLiteral("update CONTASR set APOS_QUITADO = :a where CODIGO = :c"),
+                     {{QStringLiteral("a"), i.aposQuitado + amount}, {QStringLiteral("c"), i.codigo}});
 }
 
 // Gives `part` of a reversal back to the advance that paid it: its used
@@ -406,6 +429,7 @@ Outcome Collection::settle(const SettlementEntry& e)
              {QStringLiteral("c"), i.codigo}});
         if (full)
             releaseCommissions(tr, rows, e.date, e.received);
+        receivedAfterQuit(tr, i, e.received);
         if (!e.received.isZero()) {
             const OrderSeller seller = orderSeller(tr, i.cVenda);
             ledger::Posting p;
@@ -595,16 +619,20 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         // back on an open instalment lowers what its open rows were paid
         // and leaves rows released otherwise (by hand) as they are.
         const CommissionRows rows = commissionRows(tr, i, !i.settled());
+        const Money aposLeft = aposQuitadoLeft(i, amount, quitLeft);
         // What is left received still pays the instalment (the reversal
         // gave back part of its interest): it stays settled and released,
         // with that much less interest.
         if (i.settled() && !whole && i.valorPa <= left + i.cartorio + kTolerance) {
             const Money juros = i.juros > amount ? i.juros - amount : Money();
             kit::db::execute(
-                tr, QStringLiteral("update CONTASR set VALOR_PG = :pg, JUROS = :j, QUITADO = :q where CODIGO = :c"),
+                tr,
+                QStringLiteral(
+                    "update CONTASR set VALOR_PG = :pg, JUROS = :j, QUITADO = :q, APOS_QUITADO = :a where CODIGO = :c"),
                 {{QStringLiteral("pg"), left},
                  {QStringLiteral("j"), juros},
                  {QStringLiteral("q"), quitLeft},
+                 {QStringLiteral("a"), aposLeft},
                  {QStringLiteral("c"), i.codigo}});
             lessPaidCommissions(tr, rows, amount, false);
             return Outcome::Done;
@@ -613,11 +641,12 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         // money, it does not settle the dispute.
         kit::db::execute(tr,
                          QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = :h, "
-                                        "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null, QUITADO = :q "
-                                        "where CODIGO = :c")
+                                        "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null, QUITADO = :q, "
+                                        "APOS_QUITADO = :a where CODIGO = :c")
                              .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
                          {{QStringLiteral("pg"), left},
                           {QStringLiteral("q"), quitLeft},
+                          {QStringLiteral("a"), aposLeft},
                           {QStringLiteral("h"), i.protested() ? QStringLiteral("3") : QStringLiteral("0")},
                           {QStringLiteral("c"), i.codigo}});
         lessPaidCommissions(tr, rows, amount, true);
@@ -666,6 +695,10 @@ Outcome Collection::quit(int codigo, const Money& received)
             throw ledger::Refused(kQuitacaoSemValor);
         if (i.valorPa > i.valorPg + received + i.cartorio + kTolerance)
             throw ledger::Refused(kQuitacaoMenor);
+        // Received after an earlier quit that still stands: a second quit
+        // on top could not be given back before that money.
+        if (i.aposQuitado > Money(0))
+            throw ledger::Refused(kQuitacaoAposRecebimento);
     };
     std::optional<Instalment> asked;
     if (const std::optional<Outcome> end = beforeTheWrite([&](Transaction& tr) -> std::optional<Outcome> {
@@ -833,6 +866,7 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
         const CommissionRows rows = commissionRows(tr, i, true);
         if (useOn(QStringLiteral("CONTASR"), i.codigo, i.valorPa, i.valorPg, i.tipo))
             releaseCommissions(tr, rows, u.date, u.amount);
+        receivedAfterQuit(tr, i, u.amount);
 
         const OrderSeller seller = orderSeller(tr, i.cVenda);
         ledger::Posting p;
@@ -923,6 +957,7 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
                  {QStringLiteral("c"), codigo}});
             if (full)
                 releaseCommissions(tr, rows, QDate::currentDate(), applied);
+            receivedAfterQuit(tr, *i, applied);
             remainder -= applied;
             paid.append({codigo, applied});
             last = i;

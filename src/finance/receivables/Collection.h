@@ -55,6 +55,8 @@ inline const QString kInformarConta = QStringLiteral("É necessário informar a 
 inline const QString kInformarFormaPgto = QStringLiteral("É necessário informar a forma de pagamento");
 inline const QString kQuitacaoSemValor = QStringLiteral("Valor da Quitação deve ser maior que zero, Verifique...");
 inline const QString kQuitacaoMenor = QStringLiteral("Valor da Quitação menor que o saldo da parcela, Verifique...");
+inline const QString kQuitacaoAposRecebimento = QStringLiteral(
+    "Esta parcela recebeu valores depois de uma quitação anterior; estorne esses valores antes de quitar de novo.");
 inline const QString kAdiantamentoSumiu =
     QStringLiteral("Adiantamento usado nesta parcela não localizado, estorno não efetuado");
 // The advance journal's line of what a reversal gave back to the advance.
@@ -112,8 +114,10 @@ public:
 
     // "&Baixar".
     Outcome settle(const SettlementEntry& e);
-    // "Estorno": `amount` from "Vl. Baixa:", on `date`. What "Quitar"
-    // counted goes back first, moving no money; then what a client's
+    // "Estorno": `amount` from "Vl. Baixa:", on `date`. The newest receipts
+    // go back first: what was received after a quit that still stands
+    // (APOS_QUITADO, money as below), then what "Quitar" counted, moving no
+    // money; of the money, what a client's
     // advance paid of the instalment goes back to that advance (the
     // latest use first), undoing its journal row on the account that took it
     // and moving no cash; only the rest is taken out of `conta` as cash
@@ -133,7 +137,8 @@ public:
     // ("Vl. Baixa:") is added to what was paid, kept apart in QUITADO; it
     // must be above 0 and, with what was paid and the discount, reach the
     // instalment's value. The seller and RT rows are released. Refused on
-    // an instalment already settled.
+    // an instalment already settled, and on one that received money after
+    // an earlier quit still standing (kQuitacaoAposRecebimento).
     Outcome quit(int codigo, const Money& received);
     // "Alterar Dados": may the panel open for this instalment? (shows the refusal)
     bool mayRedate(int codigo);

@@ -38,6 +38,7 @@ std::optional<Instalment> readInstalment(kit::db::Transaction& tr, int codigo, L
     i.tarifa = m("TARIFA");
     i.cartorio = m("CARTORIO");
     i.quitado = m("QUITADO");
+    i.aposQuitado = m("APOS_QUITADO");
     i.sequ = q.field(QStringLiteral("SEQU")).asInt();
     i.tipo = s("TIPO");
     i.histPgto = s("HIST_PGTO");

@@ -34,6 +34,9 @@ struct Instalment {
     Money cartorio;
     // What "Quitar" counted as received without money (part of valorPg).
     Money quitado;
+    // What was received after that quit, while it stands (part of valorPg):
+    // the newest receipts, given back first.
+    Money aposQuitado;
     int sequ = 0;
     QString tipo;
     QString histPgto;

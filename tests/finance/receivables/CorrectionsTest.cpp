@@ -232,6 +232,56 @@ TEST_F(CorrectionsTest, AQuitAfterAPartialReceiptIsReversedWithoutTheMoneyItNeve
     EXPECT_EQ(field(k, "HIST_PGTO"), "0");
 }
 
+// A quit partly reversed opens the instalment with the rest of the quit in
+// it; money received after that is the newest part, and a reversal of it
+// takes it out of the account again before it touches the quit. A second
+// "Quitar" over that money is refused: the quit's part would no longer be
+// the newest.
+TEST_F(CorrectionsTest, MoneyReceivedAfterAPartlyReversedQuitIsGivenBackFirst)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    Collection c(ctx);
+    prompts->expectConfirm(kConfirmaQuitacao, true);
+    ASSERT_EQ(c.quit(k, Money(1000)), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(300), "CX"), Outcome::Done);
+    EXPECT_EQ(saldo().toDouble(), 0.0);  // the quit's part: no money
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "100")), Outcome::Partial);
+    EXPECT_EQ(saldo().toDouble(), 100.0);
+    prompts->expectInformation(kQuitacaoAposRecebimento);
+    EXPECT_EQ(c.quit(k, Money(200)), Outcome::Refused);
+    ASSERT_EQ(settle(entry(k, "200")), Outcome::Done);
+    EXPECT_EQ(saldo().toDouble(), 300.0);
+
+    // The 300 received in money go back to the client: out of the account.
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(300), "CX"), Outcome::Done);
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+    EXPECT_EQ(paid(k), Money(700));
+    EXPECT_EQ(money("select QUITADO from CONTASR"), Money(700));
+    // Only the quit is left: it goes back without money, and then "Quitar"
+    // may close the instalment again.
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(200), "CX"), Outcome::Done);
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+    prompts->expectConfirm(kConfirmaQuitacao, true);
+    EXPECT_EQ(c.quit(k, Money(500)), Outcome::Done);
+
+    // Reached together: the money after the quit first, then the quit.
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(600), "CX"), Outcome::Done);
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "250")), Outcome::Partial);
+    EXPECT_EQ(saldo().toDouble(), 250.0);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(650), "CX"), Outcome::Done);
+    EXPECT_EQ(saldo().toDouble(), 0.0);  // 250 of money, 400 of the quit
+    EXPECT_EQ(money("select coalesce(QUITADO, 0) from CONTASR"), Money(0));
+    EXPECT_EQ(paid(k), Money(0));
+}
+
 // A partial receipt never released the commission rows: its reversal
 // leaves their paid value at nothing, never below 0, and a protested
 // instalment stays protested once its money is given back.

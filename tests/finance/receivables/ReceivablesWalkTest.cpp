@@ -100,6 +100,14 @@ protected:
     struct Standing {
         Money cash;  // in money or cheques, into some account
         Money quit;  // counted received by "Quitar", no money
+        // Of the money and the advances, what came after a quit that still
+        // stands: the newest receipts.
+        Money afterQuit;
+        void received(const Money& amount)
+        {
+            if (quit > Money(0))
+                afterQuit += amount;
+        }
         // Uses of client advances by (advance, account): what is still
         // used, and the order of the last journal row of that use.
         struct Use {
@@ -213,8 +221,8 @@ protected:
         // A reversal makes a down payment an ordinary instalment (TIPO "0").
         lines(QStringLiteral(
             "select 'CONTASR', CODIGO, coalesce(VALOR_PG, 0), HIST_PGTO, coalesce(CARTORIO, 0), coalesce(JUROS, 0), "
-            "coalesce(MULTA, 0), coalesce(TARIFA, 0), DTPGTO, DATAD, case TIPO when '1' then '0' else TIPO end "
-            "from CONTASR order by CODIGO"));
+            "coalesce(MULTA, 0), coalesce(TARIFA, 0), DTPGTO, DATAD, case TIPO when '1' then '0' else TIPO end, "
+            "coalesce(QUITADO, 0), coalesce(APOS_QUITADO, 0) from CONTASR order by CODIGO"));
         for (const char* t : {"COMISSOES", "COMIARQ"})
             lines(QStringLiteral("select '%1', CODIGO, HIST_PGTO, DATA_PGTO, coalesce(VALOR_PGTO, 0) from %1 "
                                  "order by CODIGO")
@@ -322,14 +330,20 @@ protected:
         return {};
     }
 
-    // A reversal of `amount` in the model: what "Quitar" counted goes back
-    // first (no money), then the advances' share (the latest use first),
-    // and only the rest leaves the account chosen.
+    // A reversal of `amount` in the model: the newest receipts go back
+    // first. What came after a quit still standing, then what "Quitar"
+    // counted (no money), then the rest; of the money, the advances' share
+    // first (the latest use first), and only the rest leaves the account
+    // chosen.
     void giveBack(Model& model, int k, Money amount, const QString& conta)
     {
         Standing& s = model.instalments[k];
-        const Money q = s.quit < amount ? s.quit : amount;
+        const Money beyond = amount > s.afterQuit ? amount - s.afterQuit : Money();
+        const Money q = s.quit < beyond ? s.quit : beyond;
+        s.afterQuit = amount < s.afterQuit ? s.afterQuit - amount : Money();
         s.quit -= q;
+        if (s.quit <= Money(0))
+            s.afterQuit = Money();
         amount -= q;
         std::sort(s.uses.begin(), s.uses.end(),
                   [](const Standing::Use& a, const Standing::Use& b) { return a.last > b.last; });
@@ -479,6 +493,7 @@ protected:
                     break;
                 }
                 model.instalments[cur.codigo].cash += received;
+                model.instalments[cur.codigo].received(received);
                 model.accounts[conta] += received;
                 if (day != today)
                     kind = QStringLiteral("Baixar em outro dia");
@@ -532,6 +547,7 @@ protected:
                 }
                 use->used += amount;
                 use->last = ++model.journal;
+                s.received(amount);
                 model.advances[advance] += amount;
                 kind = QStringLiteral("Baixar com Adiantamento");
                 break;
@@ -573,6 +589,7 @@ protected:
                     if (d.isZero())
                         continue;
                     model.instalments[it.key()].cash += d;
+                    model.instalments[it.key()].received(d);
                     total += d;
                 }
                 if (total.isZero())
