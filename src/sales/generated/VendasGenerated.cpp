@@ -208,7 +208,7 @@ void VendasGenerated::emptyForm(TF_Vendas& f)
     TF_Vendas::choose(u.DBLookupComboBox1,
                       libera.size() >= 76 && libera.at(75) == u'N' ? f.context().userName : QString());
     TF_Vendas::choose(u.DBLookupComboBox2, {});
-    u.DBLookupComboBox3->setCurrentIndex(-1);
+    TF_Vendas::showNone(u.DBLookupComboBox3);
     f.uncheckPayment();
     U_Vendas.ItemContador = 0;
     U_Vendas.ItemModo.clear();
