@@ -155,8 +155,17 @@ void ProductRegister::chooseKind(ProductKind k)
     } else if (editing()) {
         // The row being changed becomes an item of the new kind: the terms
         // that kind does not use are cleared, and the save writes its LINHA.
-        for (const QString& col : columnsResetByKind(k))
+        // A kind chosen by mistake and left for another gives back what it
+        // cleared and the other uses.
+        const QStringList reset = columnsResetByKind(k);
+        for (const QString& col : zeroedByKind_.keys())
+            if (!reset.contains(col))
+                query().setValue(col, zeroedByKind_.take(col));
+        for (const QString& col : reset) {
+            if (!zeroedByKind_.contains(col))
+                zeroedByKind_.insert(col, query().value(col));
             query().setValue(col, 0.0);
+        }
     }
     Q_EMIT stateChanged();
 }
@@ -247,6 +256,7 @@ bool ProductRegister::altera()
         return false;
     if (!core_.altera())
         return false;
+    zeroedByKind_.clear();
     query().setValue(QStringLiteral("DTALT"), today());
     compositionEnabled_ = true;
     Q_EMIT stateChanged();
@@ -317,6 +327,7 @@ void ProductRegister::writeSaveHistory(kit::db::Transaction& tr)
 
 void ProductRegister::afterEdit()
 {
+    zeroedByKind_.clear();
     kindRadiosEnabled_ = true;
     compositionEnabled_ = false;
     boxes.target = 0;

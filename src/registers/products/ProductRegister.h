@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace registers {
 
@@ -132,6 +133,9 @@ private:
     RegisterCore& core_;
     ProductKind kind_ = ProductKind::None;
     ProductKind listed_ = ProductKind::None;  // the kind the list holds
+    // The terms a kind chosen during this change zeroed, as they stood: a
+    // kind that uses them, chosen after it, gives them back.
+    QVariantMap zeroedByKind_;
     bool kindRadiosEnabled_ = true;
     bool compositionEnabled_ = false;
     double dollar_ = 0, euro_ = 0;
