@@ -374,10 +374,20 @@ bool ProductRegister::cancela()
     return true;
 }
 
-void ProductRegister::searched(const QString& dialogLinha)
+void ProductRegister::searched(const QVariant& key, const QString& dialogLinha)
 {
-    chooseKind(kindOfLinha(dialogLinha));
-    core_.setAlterEnabled(true);
+    const ProductKind k = kindOfLinha(dialogLinha);
+    if (k == ProductKind::Inativo) {
+        // Taken out of use (perhaps by this very search): not deleted, and
+        // in no list of a kind.
+        core_.setAlterEnabled(true);
+    } else {
+        // The list of the item's kind first: the search may have brought it
+        // back as another kind than the register listed. A row no longer in
+        // the table is told gone by the pattern.
+        chooseKind(k);
+        core_.searched(key);
+    }
     // The row the search stands on, even where the list stood on it.
     showRow();
     Q_EMIT stateChanged();
