@@ -137,7 +137,7 @@ void TF_Vendas::BitBtn1Click()
     enableCostBoxes();
     // A seller who only sees his own documents sells as himself.
     if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-        choose(ui->DBLookupComboBox1, ctx_.userName);
+        showStored(ui->DBLookupComboBox1, ctx_.userName);
     else
         choose(ui->DBLookupComboBox1, {});
     choose(ui->DBLookupComboBox2, {});
@@ -358,7 +358,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         s.ItemModo.clear();
         clearDocumentBoxes();
         if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-            choose(ui->DBLookupComboBox1, ctx_.userName);
+            showStored(ui->DBLookupComboBox1, ctx_.userName);
         else
             choose(ui->DBLookupComboBox1, {});
         choose(ui->DBLookupComboBox2, {});

@@ -843,6 +843,36 @@ TEST_F(VendasSaveFormTest, ASellerOrArchitectNoLongerListedStaysTheBudgetsThroug
     EXPECT_TRUE(g.architect().isEmpty());
 }
 
+// A seller who only sees his own documents sells as himself: a new budget
+// shows and stores his name though the sellers' list does not name him (an
+// employee of another sector), so the consultation of his own documents
+// finds it.
+TEST_F(VendasSaveFormTest, ASellerWhoSeesOnlyHisOwnDocumentsSellsAsHimselfOutsideTheList)
+{
+    ctx.libera = salesformtest::rightsWithout({76});
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "MARIA"}, {"SETOR", "4"}});
+    TF_Vendas& f = open();
+    ASSERT_LT(f.ui->DBLookupComboBox1->findText(QStringLiteral("MARIA")), 0);
+    forms->expect("TF_Pescliven", [](QDialog& d) {
+        F_Vendas->ui->Edit5->setText(QStringLiteral("1"));
+        F_Vendas->ui->Edit2->setText(QStringLiteral("ANA"));
+        F_Vendas->openClient(QStringLiteral("1"));
+        d.accept();
+    });
+    f.BitBtn1Click();
+    EXPECT_EQ(f.seller(), QStringLiteral("MARIA"));
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    EXPECT_EQ(scalar("select VENDEDOR || '|' || REP_COM from MOVIMENTO where CODIGO = :c", {{"c", code}}).toString(),
+              QStringLiteral("MARIA|MARIA"));
+}
+
 // A plan left behind by the items is refused by the save, which opens the
 // payment panel again and writes nothing.
 TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
