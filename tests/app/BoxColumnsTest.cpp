@@ -52,7 +52,7 @@ const NoColumn kNoColumn[] = {
     {"TF_Cadcheq", "Edit8 Edit9 Edit10", "order number; searches"},
     {"TF_Cadcheq", "Edit1", "client code looked up"},
     {"TF_Chequepre", "Edit1", "search"},
-    {"TF_Clientes", "Edit1 Edit2", "the sheet's title; the municipality search"},
+    {"TF_Clientes", "Edit2", "the municipality search"},
     {"TF_Consbol", "Edit1 Edit2", "searches"},
     {"TF_Consped", "Edit1 Edit2 Edit12", "searches"},
     {"TF_Consped_and", "Edit1 Edit2", "searches"},

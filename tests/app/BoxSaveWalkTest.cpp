@@ -733,6 +733,16 @@ const Driver kEditorDrivers[] = {
     serviceOrderEditor("TF_Vendas_rmd"),
     registerRow("TF_Funcionarios", {{"NOME", "WALK"}, {"DTADM", QDate(2026, 1, 5)}}, {"ComboBox1", "ComboBox2"}),
     registerRow("TF_Comprodu", {{"NOME", "WALK"}}, {"ComboBox1"}),
+    registerRow("TF_Clientes",
+                {{"CLI_TIPO", 1},
+                 {"CLI_NOME", "WALK"},
+                 {"CLI_CPF", "529.982.247-25"},
+                 {"CLI_ENDERECO", "RUA A"},
+                 {"CLI_END_COB", "RUA A"},
+                 {"CLI_CEP", "88000-000"},
+                 {"CLI_CEP_COB", "88000-000"},
+                 {"CLI_TELEFONE", "4833330000"}},
+                {"Edit1"}),
     {"TF_Lanrea", clientAndAccount,
      [](Walker& w, QDialog& f) {
          w.setText(f, "Edit1", QStringLiteral("1"));

@@ -44,6 +44,7 @@ constexpr BoxColumn kBoxColumns[] = {
     {"TF_Cadcheq", "Edit7", "CHEQUES", "DOCUMENTO"},
     {"TF_Cadcheq", "Edit7", "CAIXA", "NUMD"},
     {"TF_Cadcheq", "Edit7", "LANCRE", "NUMD"},
+    {"TF_Clientes", "Edit1", "CLIENTES", "CLI_VENDEDOR"},
     {"TF_Coloca1", "Memo1", "AC_COLOCA", "TEXTO"},
     {"TF_Coloca2", "Memo1", "OS_COMC", "TEXTO"},
     {"TF_Coloca2", "Memo2", "OS_COMC", "TEXTO"},

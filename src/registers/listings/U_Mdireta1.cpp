@@ -137,12 +137,13 @@ void TF_Mdireta1::processar()
     const auto range = birthdayRange(ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text());
     if (!range)
         return;
-    const int before = list_->count();
     kit::ui::guarded([&] {
-        list_->birthdays(*kind_, *range, [this, before](int done, int total) {
+        list_->birthdays(*kind_, *range, [this](int done, int total) {
             ui->ProgressBar1->setMaximum(std::max(total, 100));
             ui->ProgressBar1->setValue(done);
-            showCount(list_->count() - before);
+            // The labels listed, those added before the run included: what
+            // "Imprimir" prints.
+            showCount(list_->count());
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     });

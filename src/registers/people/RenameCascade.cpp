@@ -7,6 +7,9 @@ namespace registers {
 
 namespace {
 
+// What COMIARQ.VENDEDOR holds.
+constexpr int kRtSellerWidth = 30;
+
 QVariantMap names(const QString& oldName, const QString& newName)
 {
     // Every order and RT row of the person would name nobody.
@@ -40,9 +43,13 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
         return r;
     r.movimento = kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"),
                                    names(oldName, newName));
+    // An RT row keeps the architect's name in its seller's column too, which
+    // holds 30 characters: the name goes there as the sales save puts it, cut
+    // to the column, and whole into ARQUITETO.
+    QVariantMap rt = names(oldName, newName);
+    rt.insert(QStringLiteral("seller"), newName.left(kRtSellerWidth));
     r.comissoes = kit::db::execute(
-        tr, QStringLiteral("update COMIARQ set VENDEDOR = :new, ARQUITETO = :new where ARQUITETO = :old"),
-        names(oldName, newName));
+        tr, QStringLiteral("update COMIARQ set VENDEDOR = :seller, ARQUITETO = :new where ARQUITETO = :old"), rt);
     return r;
 }
 

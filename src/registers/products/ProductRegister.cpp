@@ -155,8 +155,17 @@ void ProductRegister::chooseKind(ProductKind k)
     } else if (editing()) {
         // The row being changed becomes an item of the new kind: the terms
         // that kind does not use are cleared, and the save writes its LINHA.
-        for (const QString& col : columnsResetByKind(k))
+        // A kind chosen by mistake and left for another gives back what it
+        // cleared and the other uses.
+        const QStringList reset = columnsResetByKind(k);
+        for (const QString& col : zeroedByKind_.keys())
+            if (!reset.contains(col))
+                query().setValue(col, zeroedByKind_.take(col));
+        for (const QString& col : reset) {
+            if (!zeroedByKind_.contains(col))
+                zeroedByKind_.insert(col, query().value(col));
             query().setValue(col, 0.0);
+        }
     }
     Q_EMIT stateChanged();
 }
@@ -247,6 +256,7 @@ bool ProductRegister::altera()
         return false;
     if (!core_.altera())
         return false;
+    zeroedByKind_.clear();
     query().setValue(QStringLiteral("DTALT"), today());
     compositionEnabled_ = true;
     Q_EMIT stateChanged();
@@ -317,6 +327,7 @@ void ProductRegister::writeSaveHistory(kit::db::Transaction& tr)
 
 void ProductRegister::afterEdit()
 {
+    zeroedByKind_.clear();
     kindRadiosEnabled_ = true;
     compositionEnabled_ = false;
     boxes.target = 0;
@@ -363,10 +374,20 @@ bool ProductRegister::cancela()
     return true;
 }
 
-void ProductRegister::searched(const QString& dialogLinha)
+void ProductRegister::searched(const QVariant& key, const QString& dialogLinha)
 {
-    chooseKind(kindOfLinha(dialogLinha));
-    core_.setAlterEnabled(true);
+    const ProductKind k = kindOfLinha(dialogLinha);
+    if (k == ProductKind::Inativo) {
+        // Taken out of use (perhaps by this very search): not deleted, and
+        // in no list of a kind.
+        core_.setAlterEnabled(true);
+    } else {
+        // The list of the item's kind first: the search may have brought it
+        // back as another kind than the register listed. A row no longer in
+        // the table is told gone by the pattern.
+        chooseKind(k);
+        core_.searched(key);
+    }
     // The row the search stands on, even where the list stood on it.
     showRow();
     Q_EMIT stateChanged();

@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace registers {
 
@@ -95,9 +96,11 @@ public:
     // The current row in the boxes beside it; the pattern calls it whenever
     // a row is made current (a move, a search, a save, a delete, a cancel).
     void showRow();
-    // The product search closed: its row's kind is checked (nothing for an
-    // inactive row) and the register shows its current row.
-    void searched(const QString& dialogLinha);
+    // The product search closed on the item `key` of kind `dialogLinha`:
+    // the register lists that kind (an item the search brought back as
+    // another kind) and stands on it; an item out of use is in no kind's
+    // list, and the register stays where it was. It shows its current row.
+    void searched(const QVariant& key, const QString& dialogLinha);
     // While a new row is included, entering a date box dates it today again.
     void dateBoxEntered();
 
@@ -132,6 +135,9 @@ private:
     RegisterCore& core_;
     ProductKind kind_ = ProductKind::None;
     ProductKind listed_ = ProductKind::None;  // the kind the list holds
+    // The terms a kind chosen during this change zeroed, as they stood: a
+    // kind that uses them, chosen after it, gives them back.
+    QVariantMap zeroedByKind_;
     bool kindRadiosEnabled_ = true;
     bool compositionEnabled_ = false;
     double dollar_ = 0, euro_ = 0;

@@ -165,8 +165,7 @@ void TF_Pesqpro::done(int result)
                 kit::db::DataSet& list = reg_->query();
                 if (list.isActive() && !list.isEditing())
                     list.refresh();
-                reg_->core().searched(key);
-                reg_->searched(linha);
+                reg_->searched(key, linha);
             }
         });
         guarded([this] { search_->close(); });

@@ -315,7 +315,7 @@ void TF_Vendas::keyPressEvent(QKeyEvent* e)
             w == ui->DBLookupComboBox2) {
             clearArchitect();
         } else if (w == ui->DBLookupComboBox3) {
-            ui->DBLookupComboBox3->setCurrentIndex(-1);
+            showNone(ui->DBLookupComboBox3);
         } else if (w == ui->Edit38) {
             hidePanel(ui->Panel12);
         } else if (w == ui->Edit18) {
@@ -351,16 +351,43 @@ void TF_Vendas::showPanel(QWidget* panel, int left)
 
 // ---- lists ----------------------------------------------------------------
 
+namespace {
+
+// An entry the list no longer offers (a seller out of the sales sector, an
+// architect out of use), shown for the document that names it.
+constexpr int kStoredOnlyRole = Qt::UserRole + 1;
+
+bool storedOnly(const QComboBox* box, int i)
+{
+    return i >= 0 && box->itemData(i, kStoredOnlyRole).toBool();
+}
+
+// Such entries go once the box shows another choice.
+void dropStoredOnly(QComboBox* box)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (i != box->currentIndex() && storedOnly(box, i))
+            box->removeItem(i);
+}
+
+}  // namespace
+
 void TF_Vendas::fillList(QComboBox* box, kit::db::DataSet& ds, const QString& field)
 {
     const QString keep = box->currentText();
+    const bool keptStored = storedOnly(box, box->currentIndex());
     const QSignalBlocker quiet(box);
     box->clear();
     box->addItem(QString());
     if (ds.isActive())
         for (int i = 0; i < ds.recordCount(); ++i)
             box->addItem(ds.fieldAt(i, field).asString());
-    box->setCurrentIndex(qMax(0, box->findText(keep)));
+    // The list read again under an alteration keeps showing the document's
+    // own entry, though the list no longer offers it.
+    if (keptStored)
+        showStored(box, keep);
+    else
+        box->setCurrentIndex(qMax(0, box->findText(keep)));
 }
 
 void TF_Vendas::fillLists()
@@ -375,6 +402,25 @@ void TF_Vendas::choose(QComboBox* box, const QString& value)
 {
     const int i = value.isEmpty() ? 0 : box->findText(value);
     box->setCurrentIndex(i < 0 ? 0 : i);
+    dropStoredOnly(box);
+}
+
+void TF_Vendas::showNone(QComboBox* box)
+{
+    box->setCurrentIndex(-1);
+    dropStoredOnly(box);
+}
+
+void TF_Vendas::showStored(QComboBox* box, const QString& value)
+{
+    int i = value.trimmed().isEmpty() ? 0 : box->findText(value);
+    if (i < 0) {
+        box->addItem(value);
+        i = box->count() - 1;
+        box->setItemData(i, true, kStoredOnlyRole);
+    }
+    box->setCurrentIndex(i);
+    dropStoredOnly(box);
 }
 
 QString TF_Vendas::seller() const

@@ -176,6 +176,14 @@ public:
     QString architect() const;
     // Puts a list box on a value of its list (empty: no choice).
     static void choose(QComboBox* box, const QString& value);
+    // Puts a list box on a stored document's value: one its list no longer
+    // offers (a seller out of the sales sector, an architect out of use) is
+    // shown all the same, so an alteration keeps it unless another is chosen.
+    // Also the user himself as the seller of one who sees only his own
+    // documents, whether the sellers' list names him or not.
+    static void showStored(QComboBox* box, const QString& value);
+    // The box shows no choice, and no more the entry of the document before.
+    static void showNone(QComboBox* box);
 
     // The totals panel, read and shown.
     DocumentTotals totals() const;

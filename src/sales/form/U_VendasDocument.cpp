@@ -137,11 +137,11 @@ void TF_Vendas::BitBtn1Click()
     enableCostBoxes();
     // A seller who only sees his own documents sells as himself.
     if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-        choose(ui->DBLookupComboBox1, ctx_.userName);
+        showStored(ui->DBLookupComboBox1, ctx_.userName);
     else
         choose(ui->DBLookupComboBox1, {});
     choose(ui->DBLookupComboBox2, {});
-    ui->DBLookupComboBox3->setCurrentIndex(-1);
+    showNone(ui->DBLookupComboBox3);
 
     // A new document has no stored header yet.
     openHeader(0);
@@ -358,11 +358,11 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         s.ItemModo.clear();
         clearDocumentBoxes();
         if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-            choose(ui->DBLookupComboBox1, ctx_.userName);
+            showStored(ui->DBLookupComboBox1, ctx_.userName);
         else
             choose(ui->DBLookupComboBox1, {});
         choose(ui->DBLookupComboBox2, {});
-        ui->DBLookupComboBox3->setCurrentIndex(-1);
+        showNone(ui->DBLookupComboBox3);
         scratch.clear(ScratchTable::Items);
         Transtemp.commitRetaining();
         scratch.openItems(tMovitemp);
@@ -455,9 +455,9 @@ void TF_Vendas::documentLoaded()
     ui->Edit5->setText(text("CODCLI").trimmed());
     ui->Edit2->setText(text("NOMCLI"));
     openClient(ui->Edit5->text());
-    choose(ui->DBLookupComboBox1, text("VENDEDOR"));
-    choose(ui->DBLookupComboBox2, text("ARQUITETO"));
-    choose(ui->DBLookupComboBox3, text("COLOCADOR"));
+    showStored(ui->DBLookupComboBox1, text("VENDEDOR"));
+    showStored(ui->DBLookupComboBox2, text("ARQUITETO"));
+    showStored(ui->DBLookupComboBox3, text("COLOCADOR"));
     ui->Edit16->setText(text("PRENTREGA"));
     ui->Memo1->setPlainText(storedRemarks(QY_MOVIMENTO));
     // Only a budget loads as "Orçamento": a cancelled document is an order

@@ -205,10 +205,10 @@ void VendasGenerated::emptyForm(TF_Vendas& f)
     f.scratch.openInstalments(f.tMpgto);
     f.clearDocumentBoxes();
     const QString& libera = f.context().libera;
-    TF_Vendas::choose(u.DBLookupComboBox1,
-                      libera.size() >= 76 && libera.at(75) == u'N' ? f.context().userName : QString());
+    TF_Vendas::showStored(u.DBLookupComboBox1,
+                          libera.size() >= 76 && libera.at(75) == u'N' ? f.context().userName : QString());
     TF_Vendas::choose(u.DBLookupComboBox2, {});
-    u.DBLookupComboBox3->setCurrentIndex(-1);
+    TF_Vendas::showNone(u.DBLookupComboBox3);
     f.uncheckPayment();
     U_Vendas.ItemContador = 0;
     U_Vendas.ItemModo.clear();

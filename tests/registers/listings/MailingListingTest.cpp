@@ -6,9 +6,15 @@
 
 #include "registers/listings/MailingList.h"
 #include "registers/listings/RegisterListings.h"
+#include "registers/listings/U_Mdireta1.h"
 #include "registers/listings/Uetiqueta.h"
 
 #include "kit/report/Fonts.h"
+
+#include "ui_U_Mdireta1.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include "printing/layouts/PageInk.h"
 
@@ -41,6 +47,43 @@ TEST_F(MailingTest, ChoosingAKindEmptiesTheUsersListOnly)
     EXPECT_TRUE(names().isEmpty());
     EXPECT_EQ(count("X_CARTA", "where USUARIO = 8"), 1);
     EXPECT_EQ(list.count(), 0);
+}
+
+// The count beside "Etiquetas a Imprimir" is of the labels listed, whether
+// added one by one, by a birthday run or both: what "Imprimir" prints.
+TEST_F(MailingTest, TheCountIsOfTheLabelsListedAfterABirthdayRunToo)
+{
+    const struct {
+        int number;
+        const char* name;
+        QDate born;
+    } clients[] = {{1, "ANA", QDate(1980, 12, 3)},
+                   {2, "BETO", QDate(1975, 12, 10)},
+                   {3, "CARLA", QDate(1990, 12, 20)},
+                   {4, "DIEGO", QDate(1985, 6, 5)}};
+    for (const auto& c : clients)
+        insert("CLIENTES", {{"CLI_NUMERO", c.number},
+                            {"CLI_TIPO", 1},
+                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                            {"CLI_NOME", c.name},
+                            {"CLI_CPF", "529.982.247-25"},
+                            {"CLI_DATA_NASC", c.born}});
+    TF_Mdireta1 w(nullptr, ctx);
+    w.choose(MailKind::Clientes);
+    for (int number : {3, 4}) {
+        ASSERT_TRUE(w.source(MailKind::Clientes).locate(QStringLiteral("CLI_NUMERO"), number));
+        w.addCurrent();
+    }
+    EXPECT_EQ(w.ui->Label4->text(), QStringLiteral("2"));
+    w.ui->Edit1->setText(QStringLiteral("01"));
+    w.ui->Edit2->setText(QStringLiteral("15"));
+    w.ui->Edit3->setText(QStringLiteral("12"));
+    w.processar();
+    ASSERT_EQ(names(), (QStringList{"ANA", "BETO", "CARLA", "DIEGO"}));
+    EXPECT_EQ(w.ui->Label4->text(), QStringLiteral("4"));
+    w.removeCurrent();
+    EXPECT_EQ(names().size(), 3);
+    EXPECT_EQ(w.ui->Label4->text(), QStringLiteral("3"));
 }
 
 TEST_F(MailingTest, AClientAddressJoinsStreetAndNumberAndAMissingCepIsZeroes)

@@ -10,6 +10,7 @@
 #include "registers/people/U_Pedreiro.h"
 #include "registers/people/U_Pesqfun.h"
 
+#include "kit/db/ColumnWidth.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -150,6 +151,31 @@ TEST_P(RenameTest, OnlyRowsHoldingTheOldNameChangeWithTheHistoryRow)
                      {{QStringLiteral("p"), QString::fromUtf8(r.place)}})
                   .toString(),
               QString::fromUtf8(r.savedText));
+}
+
+// The longest name the register's box takes is saved, and every order and
+// commission row that held the old name takes it as far as its column holds
+// it (an RT row keeps the architect in a seller's column of 30).
+TEST_P(RenameTest, TheLongestNameTheBoxTakesReachesEveryRowAsFarAsItsColumnHolds)
+{
+    const Rename& r = GetParam();
+    auto f = changeTheName();
+    const int width = kit::db::textColumnWidth(db(), QLatin1String(r.table), QLatin1String(r.nameField));
+    ASSERT_GT(width, 0);
+    const QString longest = QStringLiteral("JOAO DA SILVA ALBUQUERQUE CAVALCANTI DE LIMA").left(width);
+    ASSERT_EQ(longest.size(), width);
+    f->query().setValue(QLatin1String(r.nameField), longest);
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f->bt_gravaClick());
+    EXPECT_EQ(valueOf(r.table, 1, QLatin1String(r.nameField)).toString(), longest);
+    for (const Linked& l : r.linked)
+        for (auto it = l.after.begin(); it != l.after.end(); ++it) {
+            if (it.value().toString() != kNew)
+                continue;
+            const int held = kit::db::textColumnWidth(db(), QLatin1String(l.table), it.key());
+            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), longest.left(held))
+                << l.table << " " << l.key << " " << it.key().toStdString();
+        }
 }
 
 // "Não" to "Cancelar a edição?" keeps the change as it was, the old name

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
@@ -65,6 +66,71 @@ TEST_F(CatalogueFormsTest, TheSearchFollowsTheCursorAndLeavesTheRegisterOnTheRow
     EXPECT_EQ(form.query().value("DESCRICAO"), "PIA GRANITO");
     EXPECT_TRUE(w<QAbstractButton>(form, "bt_alterar")->isEnabled());
     EXPECT_TRUE(w<QRadioButton>(form, "RadioButton2")->isChecked());
+    form.close();
+}
+
+// The search closed on an item it took out of use, or on one it brought
+// back as another kind, tells no deletion: an item out of use leaves the
+// register on its kind, and one brought back as another kind lists that
+// kind standing on it.
+TEST_F(CatalogueFormsTest, TheSearchClosedOnAnItemItTookOutOfUseOrBroughtBackTellsNoDeletion)
+{
+    product(1, "3", "POLIMENTO");
+    product(2, "3", "RESINAGEM");
+    product(3, "5", "BOLEAMENTO");
+    product(4, "4", "ASSENTAMENTO");
+    registers::TF_Produto form(nullptr, context({37, 38, 39, 40}, true));
+    form.show();
+    w<QRadioButton>(form, "RadioButton3")->click();
+    ASSERT_EQ(form.rules().kind(), ProductKind::Servico);
+    ASSERT_EQ(form.query().value("DESCRICAO"), "POLIMENTO");
+
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    // "Desativar" on the highlighted service, then closed on it.
+    forms->expect("TF_Pesqpro", [&prompts](QDialog& d) {
+        auto& pesq = static_cast<registers::TF_Pesqpro&>(d);
+        ASSERT_EQ(pesq.search().list().value("DESCRICAO"), "POLIMENTO");
+        prompts->expectConfirm(registers::kConfirmaDesativar, true);
+        w<QAbstractButton>(pesq, "BitBtn1")->click();
+        pesq.close();
+    });
+    w<QAbstractButton>(form, "bt_pesquisa")->click();
+    EXPECT_EQ(column(1, "LINHA"), "5");
+    EXPECT_TRUE(w<QRadioButton>(form, "RadioButton3")->isChecked());
+    EXPECT_FALSE(form.query().locate(QStringLiteral("CODIGO"), 1));
+
+    // An item out of use listed and chosen: the register stays where it was.
+    ASSERT_TRUE(form.query().locate(QStringLiteral("CODIGO"), 2));
+    forms->expect("TF_Pesqpro", [](QDialog& d) {
+        auto& pesq = static_cast<registers::TF_Pesqpro&>(d);
+        w<QCheckBox>(pesq, "CheckBox1")->setChecked(true);
+        w<QLineEdit>(pesq, "Edit1")->setText("BOLEA");
+        ASSERT_EQ(pesq.search().list().recordCount(), 1);
+        pesq.close();
+    });
+    w<QAbstractButton>(form, "bt_pesquisa")->click();
+    EXPECT_TRUE(w<QRadioButton>(form, "RadioButton3")->isChecked());
+    EXPECT_EQ(form.query().value("DESCRICAO"), "RESINAGEM");
+
+    // Brought back as labour: the register lists labour, on that item.
+    forms->expect("TF_Pesqpro", [&prompts](QDialog& d) {
+        auto& pesq = static_cast<registers::TF_Pesqpro&>(d);
+        w<QCheckBox>(pesq, "CheckBox1")->setChecked(true);
+        w<QLineEdit>(pesq, "Edit1")->setText("BOLEA");
+        prompts->expectConfirm(registers::kAbrirReativacao, true);
+        w<QAbstractButton>(pesq, "BitBtn1")->click();
+        w<QRadioButton>(pesq, "RadioButton12")->click();
+        prompts->expectConfirm(registers::kConfirmaReativacao, true);
+        w<QAbstractButton>(pesq, "BitBtn3")->click();
+        pesq.close();
+    });
+    w<QAbstractButton>(form, "bt_pesquisa")->click();
+    EXPECT_EQ(column(3, "LINHA"), "4");
+    EXPECT_TRUE(w<QRadioButton>(form, "RadioButton4")->isChecked());
+    EXPECT_EQ(form.rules().kind(), ProductKind::MaoDeObra);
+    EXPECT_EQ(form.query().value("DESCRICAO"), "BOLEAMENTO");
+    EXPECT_TRUE(w<QAbstractButton>(form, "bt_alterar")->isEnabled());
     form.close();
 }
 

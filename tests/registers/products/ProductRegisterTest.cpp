@@ -182,6 +182,8 @@ struct KindChange {
     const char* name;
     ProductKind from, to;
     QStringList zeroed;
+    // Kinds chosen on the way, by mistake, before the one saved.
+    std::vector<ProductKind> via = {};
 };
 
 class ProductKindChange : public ProductRegisterTest, public ::testing::WithParamInterface<KindChange> {};
@@ -201,6 +203,8 @@ TEST_P(ProductKindChange, TurningARowIntoAnotherKindZeroesWhatThatKindDoesNotUse
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectConfirm(registers::kConfirmSave, true);
     ASSERT_TRUE(reg->altera());
+    for (ProductKind k : c.via)
+        reg->chooseKind(k);
     reg->chooseKind(c.to);
     EXPECT_EQ(listed(), QStringList{"ITEM"});  // the list was not reloaded
     ASSERT_TRUE(reg->grava());
@@ -220,7 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringList{"FRETE", "PERDA", "ICMS_D", "GANHO", "OUTROS", "AD_DESCONTO"} + kOlder},
                       KindChange{"raw_material_to_resale", ProductKind::MateriaPrima, ProductKind::Revenda,
                                  QStringList{"PERDA", "GANHO", "OUTROS", "COMISSAO1", "AD_DESCONTO"} + kOlder},
-                      KindChange{"service_to_raw_material", ProductKind::Servico, ProductKind::MateriaPrima, {}}),
+                      KindChange{"service_to_raw_material", ProductKind::Servico, ProductKind::MateriaPrima, {}},
+                      // A kind chosen by mistake and then the item's own again:
+                      // what the mistake zeroed comes back.
+                      KindChange{"raw_material_to_service_and_back",
+                                 ProductKind::MateriaPrima,
+                                 ProductKind::MateriaPrima,
+                                 {},
+                                 {ProductKind::Servico}},
+                      KindChange{"raw_material_to_service_then_resale",
+                                 ProductKind::MateriaPrima,
+                                 ProductKind::Revenda,
+                                 QStringList{"PERDA", "GANHO", "OUTROS", "COMISSAO1", "AD_DESCONTO"} + kOlder,
+                                 {ProductKind::Servico}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 struct DeleteCase {

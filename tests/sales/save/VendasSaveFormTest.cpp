@@ -790,6 +790,89 @@ TEST_F(VendasSaveFormTest, APlanAfterANewRtIsForTheItemsWithTheirRt)
     EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 1000.0);
 }
 
+// A budget whose seller no longer sells, or whose architect is out of use,
+// still shows them when loaded, and an alteration saves them and the RT as
+// stored; a new document is not offered them.
+TEST_F(VendasSaveFormTest, ASellerOrArchitectNoLongerListedStaysTheBudgetsThroughAnAlteration)
+{
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    f.BitBtn4Click();
+    TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+    f.SpeedButton3Click();
+    f.ui->RealEdit16->setValue(10);
+    f.RealEdit16Exit();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    const auto header = [&] {
+        return scalar(
+                   "select coalesce(VENDEDOR, '-') || '|' || coalesce(ARQUITETO, '-') || '|' || "
+                   "cast(IND_COMARQ as integer) || '|' || cast(COMISSAO_ARQ * 100 as integer) "
+                   "from MOVIMENTO where CODIGO = :c",
+                   c)
+            .toString();
+    };
+    const QString stored = header();
+    ASSERT_TRUE(stored.startsWith(QStringLiteral("PEDRO|CLARA|10|"))) << stored.toStdString();
+    ASSERT_FALSE(stored.endsWith(QStringLiteral("|0")));
+
+    exec(QStringLiteral("update ARQUITETO set INATIVO = 'X' where DESCRICAO = 'CLARA'"));
+    exec(QStringLiteral("update FUNCIONARIOS set SETOR = '7' where NOME = 'PEDRO'"));
+    TF_Vendas& g = open();
+    Ui::TF_Vendas& u = *g.ui;
+    ASSERT_TRUE(DocumentLoader(g.Transtemp, g.user()).load(code));
+    g.openHeader(code);
+    g.documentLoaded();
+    EXPECT_EQ(g.seller(), QStringLiteral("PEDRO"));
+    EXPECT_EQ(g.architect(), QStringLiteral("CLARA"));
+    g.BitBtn4Click();
+    EXPECT_EQ(g.seller(), QStringLiteral("PEDRO"));
+    EXPECT_EQ(g.architect(), QStringLiteral("CLARA"));
+    u.Edit16->setText(QStringLiteral("30 DIAS"));
+    prompts->expectConfirm(QStringLiteral("30 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_EQ(header(), stored);
+
+    // A new document: neither is offered any more.
+    startNew();
+    EXPECT_LT(u.DBLookupComboBox1->findText(QStringLiteral("PEDRO")), 0);
+    EXPECT_LT(u.DBLookupComboBox2->findText(QStringLiteral("CLARA")), 0);
+    EXPECT_TRUE(g.architect().isEmpty());
+}
+
+// A seller who only sees his own documents sells as himself: a new budget
+// shows and stores his name though the sellers' list does not name him (an
+// employee of another sector), so the consultation of his own documents
+// finds it.
+TEST_F(VendasSaveFormTest, ASellerWhoSeesOnlyHisOwnDocumentsSellsAsHimselfOutsideTheList)
+{
+    ctx.libera = salesformtest::rightsWithout({76});
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "MARIA"}, {"SETOR", "4"}});
+    TF_Vendas& f = open();
+    ASSERT_LT(f.ui->DBLookupComboBox1->findText(QStringLiteral("MARIA")), 0);
+    forms->expect("TF_Pescliven", [](QDialog& d) {
+        F_Vendas->ui->Edit5->setText(QStringLiteral("1"));
+        F_Vendas->ui->Edit2->setText(QStringLiteral("ANA"));
+        F_Vendas->openClient(QStringLiteral("1"));
+        d.accept();
+    });
+    f.BitBtn1Click();
+    EXPECT_EQ(f.seller(), QStringLiteral("MARIA"));
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    EXPECT_EQ(scalar("select VENDEDOR || '|' || REP_COM from MOVIMENTO where CODIGO = :c", {{"c", code}}).toString(),
+              QStringLiteral("MARIA|MARIA"));
+}
+
 // A plan left behind by the items is refused by the save, which opens the
 // payment panel again and writes nothing.
 TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
@@ -1172,7 +1255,8 @@ namespace {
 // form opened again and the order loaded, "Refazer forma de pagamento", a
 // new plan of three, "&Gravar". Nothing changed the order since the load, so
 // the new plan is stored whatever the architect box shows by then: CLARA
-// made inactive in the register (the box lists active architects only), or,
+// made inactive in the register (the box lists active architects only, and
+// the order's own besides), or,
 // with several architects, the order given ELISA from the consultation
 // before the load and the architects' panel opened and closed ("Fechar"
 // puts its first row, CLARA, in the box). Only another architect given to
@@ -1212,7 +1296,9 @@ TEST_F(VendasSaveFormTest, APlanRedoneIsRefusedForAnArchitectChangedElsewhereOnl
          [](TF_Vendas& f) { TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("ELISA")); }, "1:CLARA:CLARA"},
         {"architect made inactive", false,
          [this](int) { exec("update ARQUITETO set INATIVO = 'X' where DESCRICAO = 'CLARA'"); },
-         [](TF_Vendas& f) { ASSERT_TRUE(f.ui->DBLookupComboBox2->currentText().isEmpty()); }, "1:CLARA:CLARA"},
+         // The box lists active architects only, and shows the order's own.
+         [](TF_Vendas& f) { ASSERT_EQ(f.ui->DBLookupComboBox2->currentText(), QStringLiteral("CLARA")); },
+         "1:CLARA:CLARA"},
     };
     const QString rtRows = QStringLiteral(
         "select list(r) from (select distinct trim(CODVEN) || ':' || trim(VENDEDOR) || ':' || trim(ARQUITETO) r "
