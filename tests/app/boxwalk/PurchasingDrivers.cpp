@@ -1,0 +1,10 @@
+#include "Walker.h"
+
+namespace boxsavewalk {
+
+std::vector<Driver> purchasingDrivers()
+{
+    return {};
+}
+
+}  // namespace boxsavewalk
