@@ -482,7 +482,6 @@ struct NotWalked {
     const char* why;
 };
 const NotWalked kNotWalked[] = {
-    {"TF_Boletim", "", "no driver yet: an occurrence report of an order chosen in its picker"},
     {"TF_Bpagar01", "", "no driver yet: the settlement of a payable title"},
     {"TF_Consped", "Edit6 Edit7", "no driver yet: the exchange of an order's item"},
     {"TF_Consped_mdf", "", "no driver yet: a module expanded into a budget"},

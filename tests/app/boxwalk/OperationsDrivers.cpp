@@ -298,6 +298,7 @@ void romaneio(Walker& w, QDialog& f)
 std::vector<Driver> operationsDrivers()
 {
     return {
+        occurrenceReport(),
         {"TF_Vendas_and", storedServiceOrder, romaneio},
         {"TF_Ordprod",
          initialModel,
