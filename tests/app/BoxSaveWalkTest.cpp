@@ -482,10 +482,8 @@ struct NotWalked {
     const char* why;
 };
 const NotWalked kNotWalked[] = {
-    {"TF_Bpagar01", "", "no driver yet: the settlement of a payable title"},
     {"TF_Consped", "Edit6 Edit7", "no driver yet: the exchange of an order's item"},
     {"TF_Consped_mdf", "", "no driver yet: a module expanded into a budget"},
-    {"TF_ContasP", "", "no driver yet: a payable title of the older payables"},
     {"TF_Entra", "", "no driver yet: the goods receipt of a purchase order"},
     {"TF_Entrada", "", "no driver yet: a purchase order"},
     {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},

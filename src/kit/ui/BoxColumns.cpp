@@ -34,7 +34,6 @@ constexpr BoxColumn kBoxColumns[] = {
     {"TF_Bpagar01", "Edit4", "CAIXA", "NUMD"},
     {"TF_Bpagar01", "Edit4", "CAIXA", "N_CHEQUE"},
     {"TF_Bpagar01", "Edit4", "LANDEB", "N_CHEQUE"},
-    {"TF_Bpagar01", "Edit4", "PRED", "DOCUMENTO"},
     {"TF_Bpagar01", "Edit4", "CONTASP", "NUMD"},
     {"TF_Cadcheq", "Edit2", "CHEQUES", "N_BANCO"},
     {"TF_Cadcheq", "Edit3", "CHEQUES", "EMITENTE"},

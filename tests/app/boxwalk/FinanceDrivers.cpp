@@ -2,6 +2,12 @@
 // plan codes, the collection.
 #include "Walker.h"
 
+#include "finance/payables/U_Bpagar.h"
+#include "finance/payables/U_Bpagar01.h"
+#include "kit/db/DataSet.h"
+#include "kit/ui/Modal.h"
+#include "shell/CallerCodes.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 
@@ -38,12 +44,127 @@ void chequeTransfer(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
+// A supplier and an expense account whose codes are as long as the
+// payables keep them (`CONTASP.CODFOR` 5, `PLCON` 5).
+const QString kSupplier = QStringLiteral("10009"), kPlan = QStringLiteral("60109");
+void supplierAndPlan(Walker& w)
+{
+    w.exec(QStringLiteral("update or insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (:c, 'ACME', "
+                          "'ACME')"),
+           {{"c", kSupplier.toInt()}});
+    w.exec(QStringLiteral("update or insert into TABDES (CODIGO, DESCRI, PLCON) values (9, 'ALUGUEL', :p)"),
+           {{"p", kPlan}});
+}
+
+// "&Incluir" of the older payables: the plan and the supplier typed, a
+// title of one instalment, "&Grava".
+void olderPayable(Walker& w, QDialog& f)
+{
+    ASSERT_TRUE(w.click(f, "bt_inclui"));
+    w.typeText(f, "Edit4", kPlan);
+    w.leave(f, "Edit4");
+    w.typeText(f, "Edit5", kSupplier);
+    w.leave(f, "Edit5");
+    w.setDate(f, "MaskEdit1", QDate::currentDate());
+    w.setDate(f, "MaskEdit2", QDate::currentDate().addDays(30));
+    w.typeAll(f, {"Edit2", "Edit3"});
+    w.setValue(f, "RealEdit1", 50);
+    w.leave(f, "RealEdit1");
+    ASSERT_TRUE(w.click(f, "bt_grava")) << w.prompts.shown.join(u'|').toStdString();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASP")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
+// An open title (8000) of the supplier, due today, and account 100.
+void openTitle(Walker& w)
+{
+    account(w);
+    supplierAndPlan(w);
+    w.exec(QStringLiteral("update or insert into CONTASP (CODIGO, CONTA, CODFOR, NOMFOR, TITUL, DEBIT, CREDI, PC, "
+                          "PRED, DTLAN, NUMD, PARC, PLCON, HIST1) values (8000, ' ', :c, 'ACME', 'ACME', 100, 0, "
+                          "'0', current_date, current_date, 'NF1', '1/1', :p, 'ALUGUEL')"),
+           {{"c", kSupplier}, {"p", kPlan}});
+}
+
+// A settlement window listing today's titles, standing on title 8000 with
+// account 100 and today's date chosen.
+void standOnTitle(Walker& w, QDialog& f)
+{
+    auto& s = static_cast<finance::payables::PayablesSettlementWindow&>(f);
+    s.Timer1().stop();
+    w.setDate(f, "MaskEdit1", QDate::currentDate().addDays(-1));
+    w.setDate(f, "MaskEdit2", QDate::currentDate().addDays(1));
+    s.MaskEdit2Exit();
+    s.Timer1().stop();
+    ASSERT_TRUE(s.Qy_Contasp().locate(QStringLiteral("CODIGO"), 8000));
+    s.EvDBGrid3D1CellClick();
+    s.chooseAccount(QStringLiteral("100"));
+    s.DBLookupComboBox1Click();
+    w.setDate(f, "MaskEdit3", QDate::currentDate());
+    s.Timer1().stop();
+}
+
+// The older settlement ("Baixa" of the payables entry): the title marked and
+// paid with the others ("Baixar Vários Títulos"), the cheque number typed,
+// which becomes the titles' document.
+void batchSettlement(Walker& w, QDialog& f)
+{
+    auto& s = static_cast<finance::payables::PayablesSettlementWindow&>(f);
+    standOnTitle(w, f);
+    f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3"))->setChecked(true);
+    ASSERT_TRUE(s.Qy_Contasp().locate(QStringLiteral("CODIGO"), 8000));
+    s.EvDBGrid3D1DblClick();
+    s.Timer1().stop();
+    w.type(f, "Edit4");
+    s.BitBtn5Click();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASP where PC = '1'")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
+// "Baixa de Contas a Pagar": the title chosen, an own post-dated cheque
+// given for part of it ("Cheque Pré:", its number typed), then the rest paid
+// with the cheque number typed.
+void settlement(Walker& w, QDialog& f)
+{
+    auto& s = static_cast<finance::payables::TF_Bpagar01&>(f);
+    standOnTitle(w, f);
+    auto* pre = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox1"));
+    pre->setChecked(true);
+    s.CheckBox1Click();
+    w.setDate(f, "MaskEdit4", QDate::currentDate().addDays(30));
+    w.setValue(f, "RealEdit2", 40);
+    w.type(f, "Edit3");
+    s.BitBtn4Click();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from PRED")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+    s.Timer1().stop();
+    w.type(f, "Edit4");
+    w.setValue(f, "RealEdit1", 60);
+    s.BitBtn1Click();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from LANDEB")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> financeDrivers()
 {
     return {
         {"TF_Transch", chequeInHand, chequeTransfer},
+        {"TF_ContasP", supplierAndPlan, olderPayable},
+        // one title paid: the cheque number goes to the cash book and the
+        // debit journal, the title keeps its document
+        {"TF_Bpagar01",
+         openTitle,
+         settlement,
+         nullptr,
+         nullptr,
+         {QStringLiteral("CAIXA.NUMD"), QStringLiteral("CONTASP.NUMD")}},
+        {"TF_Bpagar01", openTitle, batchSettlement, nullptr,
+         [](Walker&, QWidget* owner) {
+             finance::payables::TF_Bpagar older(owner);
+             kit::ui::execModal(older);
+         }},
     };
 }
 

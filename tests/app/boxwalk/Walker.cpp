@@ -85,6 +85,20 @@ void Walker::type(QDialog& form, const char* box, bool digits)
     typed.insert(QLatin1String(box), shown);
 }
 
+void Walker::typeText(QDialog& form, const char* box, const QString& text)
+{
+    auto* e = find<QLineEdit>(form, box);
+    if (!e)
+        return;
+    EXPECT_TRUE(e->isEnabled()) << window_.toStdString() << "." << box << " is closed to typing";
+    e->setFocus();
+    e->selectAll();
+    e->del();
+    uitest::type(e, text);
+    QCoreApplication::processEvents();
+    typed.insert(QLatin1String(box), e->text());
+}
+
 bool Walker::click(QDialog& form, const char* button)
 {
     auto* b = find<QAbstractButton>(form, button);

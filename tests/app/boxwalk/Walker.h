@@ -96,6 +96,9 @@ public:
     // Chooses the item of a list whose text starts with `start` (the first
     // one when empty).
     void choose(QDialog& form, const char* list, const QString& start = {});
+    // Types `text` into the box (a code that must name a row, as long as the
+    // box takes), and keeps it.
+    void typeText(QDialog& form, const char* box, const QString& text);
     // A box the window fills from the row a picker chose, not typed: keeps
     // the text the row holds, to be read back whole from its columns.
     void picked(const char* box, const QString& text) { typed.insert(QLatin1String(box), text); }
