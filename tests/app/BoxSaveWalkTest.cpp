@@ -499,9 +499,6 @@ const NotWalked kNotWalked[] = {
      "texts and the order's rules"},
     {"TF_Vendas_mod", "", "no driver yet: the module editor"},
     {"TfrmCompraDados", "", "no driver yet: a purchase typed or read from an NF-e file"},
-    {"frmPagarBaixa", "", "no driver yet: the settlement of a newer payable"},
-    {"frmPagarDados", "", "no driver yet: the alteration of a newer payable"},
-    {"frmPagarDadosAdd", "", "no driver yet: the entry of a newer payable (supplier and plan pickers)"},
 };
 
 bool notWalked(const QString& window, const QString& box)

@@ -4,9 +4,14 @@
 
 #include "finance/payables/U_Bpagar.h"
 #include "finance/payables/U_Bpagar01.h"
+#include "finance/payablesc/untPagarBaixa.h"
+#include "finance/payablesc/untPagarDados.h"
+#include "finance/payablesc/untPagarDadosAdd.h"
 #include "kit/db/DataSet.h"
 #include "kit/ui/Modal.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/CallerCodes.h"
+#include "shell/routines/SearchChoices.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -71,7 +76,10 @@ void olderPayable(Walker& w, QDialog& f)
     w.setValue(f, "RealEdit1", 50);
     w.leave(f, "RealEdit1");
     ASSERT_TRUE(w.click(f, "bt_grava")) << w.prompts.shown.join(u'|').toStdString();
-    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASP")).toInt(), 1)
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASP where NUMD = :n"),
+                       {{"n", w.typed.value(QStringLiteral("Edit2"))}})
+                  .toInt(),
+              1)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
@@ -145,6 +153,75 @@ void settlement(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
+// The newer payables' entry ("Adicionar"): the supplier and the plan chosen
+// by their searches, every text typed, the competence as it is written
+// (month/year), "Salvar".
+void newerPayable(Walker& w, QDialog& f)
+{
+    const auto suppliers = shell::registerSupplierSearch([] {
+        return shell::SupplierChoice{kSupplier.toInt(), "ACME"};
+    });
+    const auto plans = shell::registerAccountSearch([] { return shell::AccountChoice{kPlan, "ALUGUEL"}; });
+    auto& d = static_cast<finance::payablesc::TfrmPagarDadosAdd&>(f);
+    d.btnFornecedorPesqClick();
+    d.btnPlanoContasPesqClick();
+    shell::registerSupplierSearch(suppliers);
+    shell::registerAccountSearch(plans);
+    w.picked("edtPlanoContas", kPlan);
+    w.typeText(f, "edtCompetencia", QStringLiteral("12/2026"));
+    w.typeAll(f, {"edtDocumento", "edtHistorico", "edtComentario"});
+    w.setValue(f, "edtValor", 80);
+    w.setDate(f, "edtVencimento", QDate::currentDate().addDays(10));
+    d.btnSalvarClick();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASP where NUMD = :n"),
+                       {{"n", w.typed.value(QStringLiteral("edtDocumento"))}})
+                  .toInt(),
+              1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
+// The newer payables' alteration of title 8000: every text typed over,
+// "Salvar".
+void newerPayableChanged(Walker& w, QDialog& f)
+{
+    w.typeText(f, "edtCompetencia", QStringLiteral("11/2026"));
+    w.typeAll(f, {"edtDocumento", "edtHistorico", "edtComentario"});
+    static_cast<finance::payablesc::TfrmPagarDados&>(f).btnSalvarClick();
+    ASSERT_FALSE(f.isVisible() && w.prompts.shown.size() > 1) << w.prompts.shown.join(u'|').toStdString();
+}
+
+// The newer payables' settlement of title 8000 paid whole with an own cheque
+// of the number typed; the cash book switch (`PARAM.LANCCHEQUECAIXA`) says
+// whether the cheque waits as post-dated or goes to the cash book and the
+// journal.
+Driver newerSettlement(const char* lancchequecaixa, QStringList notHere)
+{
+    const QString lcc = QLatin1String(lancchequecaixa);
+    return {"frmPagarBaixa",
+            [lcc](Walker& w) {
+                openTitle(w);
+                w.exec(QStringLiteral("update CONTAS set SALDO = 5000"));
+                w.exec(QStringLiteral("update PARAM set LANCCHEQUECAIXA = :l"),
+                       {{"l", lcc.isEmpty() ? QVariant() : QVariant(lcc)}});
+            },
+            [](Walker& w, QDialog& f) {
+                auto& d = static_cast<finance::payablesc::TfrmPagarBaixa&>(f);
+                auto* conta = f.findChild<QComboBox*>(QStringLiteral("edtConta"));
+                conta->setCurrentIndex(conta->findData(QStringLiteral("100")));
+                w.type(f, "edtCheque");
+                w.setDate(f, "edtChequeData", QDate::currentDate().addDays(30));
+                d.btnSalvarClick();
+                EXPECT_TRUE(d.saved()) << w.prompts.shown.join(u'|').toStdString();
+                w.exec(QStringLiteral("update PARAM set LANCCHEQUECAIXA = null"));
+            },
+            nullptr,
+            [](Walker&, QWidget* owner) {
+                finance::payablesc::TfrmPagarBaixa d(registers::currentContext(), 8000, QDate::currentDate(), owner);
+                kit::ui::execModal(d);
+            },
+            std::move(notHere)};
+}
+
 }  // namespace
 
 std::vector<Driver> financeDrivers()
@@ -165,6 +242,18 @@ std::vector<Driver> financeDrivers()
              finance::payables::TF_Bpagar older(owner);
              kit::ui::execModal(older);
          }},
+        {"frmPagarDadosAdd", supplierAndPlan, newerPayable, nullptr,
+         [](Walker&, QWidget* owner) {
+             finance::payablesc::TfrmPagarDadosAdd d(registers::currentContext(), QDate::currentDate(), owner);
+             kit::ui::execModal(d);
+         }},
+        {"frmPagarDados", openTitle, newerPayableChanged, nullptr,
+         [](Walker&, QWidget* owner) {
+             finance::payablesc::TfrmPagarDados d(registers::currentContext(), 8000, true, owner);
+             kit::ui::execModal(d);
+         }},
+        newerSettlement("", {QStringLiteral("LANDEB.N_CHEQUE")}),
+        newerSettlement("X", {QStringLiteral("PRED.DOCUMENTO")}),
     };
 }
 
