@@ -2,6 +2,7 @@
 // plan codes, the collection.
 #include "Walker.h"
 
+#include "finance/maintenance/U_Mdcontas.h"
 #include "finance/payables/U_Bpagar.h"
 #include "finance/payables/U_Bpagar01.h"
 #include "finance/payablesc/untPagarBaixa.h"
@@ -222,6 +223,27 @@ Driver newerSettlement(const char* lancchequecaixa, QStringList notHere)
             std::move(notHere)};
 }
 
+// Title 8000 and a second expense account, of a code as long as the first.
+const QString kOtherPlan = QStringLiteral("60119");
+void twoPlans(Walker& w)
+{
+    openTitle(w);
+    w.exec(QStringLiteral("update or insert into TABDES (CODIGO, DESCRI, PLCON) values (19, 'CONDOMINIO', :p)"),
+           {{"p", kOtherPlan}});
+}
+
+// "Manutenção do Plano de Contas": the title's code moved to the other one,
+// typed, "Substituir".
+void planRecode(Walker& w, QDialog& f)
+{
+    auto& m = static_cast<finance::maintenance::TF_Mdcontas&>(f);
+    m.Edit9Enter();
+    w.setText(f, "Edit9", kPlan);
+    m.Edit9Exit();
+    w.typeText(f, "Edit10", kOtherPlan);
+    ASSERT_TRUE(m.substituir()) << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> financeDrivers()
@@ -229,6 +251,7 @@ std::vector<Driver> financeDrivers()
     return {
         {"TF_Transch", chequeInHand, chequeTransfer},
         {"TF_ContasP", supplierAndPlan, olderPayable},
+        {"TF_Mdcontas", twoPlans, planRecode},
         // one title paid: the cheque number goes to the cash book and the
         // debit journal, the title keeps its document
         {"TF_Bpagar01",
