@@ -96,8 +96,6 @@ constexpr BoxColumn kBoxColumns[] = {
     {"TF_Lanchec", "Edit5", "CHEQUES", "AGENCIA"},
     {"TF_Lanchec", "Edit6", "CHEQUES", "CONTA"},
     {"TF_Lanchec", "Edit7", "CHEQUES", "DOCUMENTO"},
-    {"TF_Lanchec", "Edit7", "CAIXA", "NUMD"},
-    {"TF_Lanchec", "Edit7", "LANCRE", "NUMD"},
     {"TF_Lancre", "Edit1", "CAIXA", "NUMD"},
     {"TF_Lancre", "Edit1", "LANCRE", "NUMD"},
     {"TF_Lancre", "Edit2", "CAIXA", "HIST"},

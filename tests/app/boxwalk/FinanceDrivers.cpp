@@ -2,6 +2,9 @@
 // plan codes, the collection.
 #include "Walker.h"
 
+#include "finance/cheques/OrderCheques.h"
+#include "finance/cheques/U_Lanchec.h"
+#include "finance/extras/U_Extra.h"
 #include "finance/maintenance/U_Mdcontas.h"
 #include "finance/payables/U_Bpagar.h"
 #include "finance/payables/U_Bpagar01.h"
@@ -244,6 +247,66 @@ void planRecode(Walker& w, QDialog& f)
     ASSERT_TRUE(m.substituir()) << w.prompts.shown.join(u'|').toStdString();
 }
 
+// Order 710 of client 55 with an extra of 300 executed beyond it, today;
+// the payment form BOLETO.
+void orderExtra(Walker& w)
+{
+    w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI) values (4, 'BOLETO')"));
+    w.exec(
+        QStringLiteral("update or insert into MOVIMENTO (CODIGO, TIPO, CODCLI, NOMCLI) values (710, '2', '55', "
+                       "'JOAO')"));
+    w.exec(
+        QStringLiteral("update or insert into EXTRA (CODIGO, PEDIDO, DESCRI, DATA, VLR_PEDIDO, VLR_EXECUC, "
+                       "VLR_DIFERE, VLR_FINANC, VLR_EXTRA, VLR_ABONO, STATUS) values (1, 710, 'JOAO', "
+                       "current_date, 1000, 1300, -300, 1000, 0, 0, 'Provisório')"));
+}
+
+// "Extras": the period listed, the extra posted ("Lançar") under the
+// client's name typed over, "Confirma".
+void extraPosting(Walker& w, QDialog& f)
+{
+    auto& e = static_cast<finance::extras::TF_Extras&>(f);
+    w.setDate(f, "MaskEdit1", QDate::currentDate().addDays(-1));
+    w.setDate(f, "MaskEdit2", QDate::currentDate().addDays(1));
+    ASSERT_TRUE(e.calcular()) << w.prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(e.extras().locate(QStringLiteral("CODIGO"), 1));
+    ASSERT_TRUE(w.click(f, "BitBtn1"));
+    auto* forma = f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"));
+    forma->setCurrentIndex(forma->findText(QStringLiteral("BOLETO")));
+    w.setDate(f, "MaskEdit3", QDate::currentDate().addDays(30));
+    w.setDate(f, "MaskEdit4", QDate::currentDate());
+    w.type(f, "Edit2");
+    ASSERT_TRUE(e.confirmaLancamento()) << w.prompts.shown.join(u'|').toStdString();
+}
+
+// The payment forms CHEQUE (its payments are cheques) and BOLETO; account
+// 100.
+void chequeForms(Walker& w)
+{
+    account(w);
+    w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI, PLCONC) values (1, 'CHEQUE', 'X')"));
+    w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI) values (2, 'BOLETO')"));
+}
+
+// "Cadastramento de Cheques Recebidos" of order 40 just saved (a down
+// payment and two instalments by cheque): the bank chosen, issuer, agency,
+// account and first number typed, "&Gerar Lançamentos", "&Gravar".
+void orderCheques(Walker& w, QDialog& f)
+{
+    auto& c = static_cast<finance::cheques::TF_Lanchec&>(f);
+    auto* bank = f.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    bank->setCurrentText(QStringLiteral("004 - Banco do Nordeste do Brasil S.A."));
+    // the bank's code and name, as the list gives them
+    w.picked("Edit4", f.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text());
+    w.picked("Edit2", f.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text());
+    w.typeAll(f, {"Edit3", "Edit5", "Edit6"});
+    w.type(f, "Edit7", true);
+    c.IncluirClick();
+    c.ConfirmarClick();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CHEQUES where PEDIDO = 40")).toInt(), 3)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> financeDrivers()
@@ -252,6 +315,23 @@ std::vector<Driver> financeDrivers()
         {"TF_Transch", chequeInHand, chequeTransfer},
         {"TF_ContasP", supplierAndPlan, olderPayable},
         {"TF_Mdcontas", twoPlans, planRecode},
+        {"TF_Extras", orderExtra, extraPosting},
+        {"TF_Lanchec", chequeForms, orderCheques, nullptr,
+         [](Walker&, QWidget* owner) {
+             finance::cheques::OrderFacts order;
+             order.order = 40;
+             order.client = 1;
+             order.clientName = QStringLiteral("ANA");
+             order.term = true;
+             order.downPayment = kit::text::Money(250);
+             order.downPaymentForm = QStringLiteral("CHEQUE");
+             order.total = kit::text::Money(750);
+             order.date = QDate::currentDate();
+             order.plan = {{QStringLiteral("CHEQUE"), QDate::currentDate().addDays(30), kit::text::Money(250)},
+                           {QStringLiteral("CHEQUE"), QDate::currentDate().addDays(60), kit::text::Money(250)}};
+             finance::cheques::TF_Lanchec d(order, owner, registers::currentContext());
+             kit::ui::execModal(d);
+         }},
         // one title paid: the cheque number goes to the cash book and the
         // debit journal, the title keeps its document
         {"TF_Bpagar01",
