@@ -489,7 +489,6 @@ const NotWalked kNotWalked[] = {
     {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
     {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
     {"TF_Excels", "", "no driver yet: a supplier's price sheet"},
-    {"TF_Recebimento", "", "no driver yet: the collection's cheques and comment"},
     {"TF_Vendas", "Edit22 Edit23 Edit25 Edit27 Edit36 Edit47 Memo3 Memo4 Memo7",
      "no driver yet: the room copy, the joint mark, the quick entry, the profile, the measures' sum, the room "
      "texts and the order's rules"},

@@ -11,6 +11,7 @@
 #include "finance/payablesc/untPagarBaixa.h"
 #include "finance/payablesc/untPagarDados.h"
 #include "finance/payablesc/untPagarDadosAdd.h"
+#include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
 #include "kit/ui/Modal.h"
 #include "registers/pattern/RegisterContext.h"
@@ -18,6 +19,7 @@
 #include "shell/routines/SearchChoices.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace boxsavewalk {
@@ -307,6 +309,90 @@ void orderCheques(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
+// Order 1200 of client 1 (ANA) with an instalment (9000) due today, its
+// seller's row; an advance of client 1 (9100); account 100; the payment
+// forms CHEQUE and CHEQUE PRE.
+void receivable(Walker& w)
+{
+    salesRows(w);
+    account(w);
+    w.exec(
+        QStringLiteral("update or insert into MOVIMENTO (CODIGO, TIPO, CODCLI, NOMCLI, VENDEDOR, VALOR) values "
+                       "(1200, '2', '1', 'ANA', 'PEDRO', 1000)"));
+    w.exec(
+        QStringLiteral("update or insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, "
+                       "VALOR_PA, VALOR_PG, HIST_PGTO, SEQU, TIPO) values (9000, 1200, 1, 'ANA', current_date, "
+                       "current_date, 1000, 0, '0', 1, '0')"));
+    w.exec(
+        QStringLiteral("update or insert into COMISSOES (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, CODVEN, "
+                       "VENDEDOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ) values (9000, 0, 1200, '2', '1', "
+                       "'ANA', '5', 'PEDRO', 10, '0', current_date, 1)"));
+    w.exec(
+        QStringLiteral("update or insert into CONTASA (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, "
+                       "VALOR_PG, HIST_PGTO, TIPO, SEQU) values (9100, 0, 1, 'ANA', current_date, 300, 0, '0', "
+                       "'0', 0)"));
+    w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI, PLCONC) values (1, 'CHEQUE', 'X')"));
+    w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI) values (3, 'CHEQUE PRE')"));
+}
+
+// "Recebimento": the order's instalment chosen, the account chosen.
+finance::receivables::TF_Recebimento& onInstalment(Walker& w, QDialog& f)
+{
+    auto& r = static_cast<finance::receivables::TF_Recebimento&>(f);
+    w.setText(f, "Edit2", QStringLiteral("1200"));
+    r.Edit2Exit();
+    auto* grid = f.findChild<QAbstractItemView*>(QStringLiteral("EvDBGrid3D2"));
+    Q_EMIT grid->clicked(grid->currentIndex());
+    auto* conta = f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"));
+    conta->setCurrentIndex(conta->findData(QStringLiteral("100")));
+    return r;
+}
+
+// The instalment's comment typed and saved ("Gravar Comentário"), then part
+// of it paid from the client's advance under the history typed.
+void collection(Walker& w, QDialog& f)
+{
+    auto& r = onInstalment(w, f);
+    ASSERT_TRUE(r.current()) << w.prompts.shown.join(u'|').toStdString();
+    w.type(f, "Memo2");
+    r.BitBtn7Click();
+    w.setValue(f, "RealEdit11", 100);
+    w.setDate(f, "MaskEdit4", QDate::currentDate());
+    w.type(f, "Edit3");
+    r.BitBtn8Click();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASA1")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
+// The firm whose collection takes the client's cheques in its own panel.
+QString firmBefore;
+void receivableOfTheChequeFirm(Walker& w)
+{
+    receivable(w);
+    firmBefore = w.scalar(QStringLiteral("select first 1 CNPJ from EMPRESA")).toString();
+    w.exec(QStringLiteral("update EMPRESA set CNPJ = '90.000.030/0001-30'"));
+}
+
+// "CHEQUE PRE" chosen: a cheque typed whole in the panel, "+", "Gravar".
+void collectionCheques(Walker& w, QDialog& f)
+{
+    auto& r = onInstalment(w, f);
+    auto* forma = f.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    forma->setCurrentIndex(forma->findText(QStringLiteral("CHEQUE PRE")));
+    r.ComboBox1Click();
+    w.typeAll(f, {"Edit6", "Edit7", "Edit8", "Edit9"});
+    w.type(f, "Edit10", true);
+    w.type(f, "Edit11");
+    w.setValue(f, "RealEdit18", 200);
+    w.setDate(f, "DateTimePicker1", QDate::currentDate().addDays(30));
+    r.SpeedButton13Click();
+    ASSERT_EQ(r.Qy_x_Cheque().recordCount(), 1) << w.prompts.shown.join(u'|').toStdString();
+    r.BitBtn12Click();
+    w.exec(QStringLiteral("update EMPRESA set CNPJ = :c"), {{"c", firmBefore}});
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CHEQUES where VALOR = 200")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> financeDrivers()
@@ -316,6 +402,8 @@ std::vector<Driver> financeDrivers()
         {"TF_ContasP", supplierAndPlan, olderPayable},
         {"TF_Mdcontas", twoPlans, planRecode},
         {"TF_Extras", orderExtra, extraPosting},
+        {"TF_Recebimento", receivable, collection},
+        {"TF_Recebimento", receivableOfTheChequeFirm, collectionCheques},
         {"TF_Lanchec", chequeForms, orderCheques, nullptr,
          [](Walker&, QWidget* owner) {
              finance::cheques::OrderFacts order;
