@@ -485,7 +485,6 @@ const NotWalked kNotWalked[] = {
     {"TF_Consped", "Edit6 Edit7", "no driver yet: the exchange of an order's item"},
     {"TF_Consped_mdf", "", "no driver yet: a module expanded into a budget"},
     {"TF_Entra", "", "no driver yet: the goods receipt of a purchase order"},
-    {"TF_Entrada", "", "no driver yet: a purchase order"},
     {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
     {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
     {"TF_Excels", "", "no driver yet: a supplier's price sheet"},

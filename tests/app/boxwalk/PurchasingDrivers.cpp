@@ -1,7 +1,10 @@
-// The purchasing windows: the stock correction.
+// The purchasing windows: the purchase budget, the stock correction.
 #include "Walker.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/ui/RealEdit.h"
+#include "purchasing/purchases/U_Entrada.h"
+#include "purchasing/purchases/U_Pesqentra.h"
 #include "purchasing/stock/U_Movestoque.h"
 
 #include <QAbstractButton>
@@ -26,12 +29,51 @@ void stockCorrection(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
+// A purchase budget (7000) of the granite from supplier 1, with its item.
+void purchaseBudget(Walker& w)
+{
+    salesRows(w);
+    w.exec(
+        QStringLiteral("update or insert into FORNECEDORES (CODIGO, RAZAO, FANTAZIA) values (1, 'PEDREIRA SUL', "
+                       "'PEDREIRA SUL')"));
+    w.exec(
+        QStringLiteral("update or insert into ENTRADA (CODIGO, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, "
+                       "VALOR, TIPO) values (7000, 1, 'PEDREIRA SUL', current_date, current_date, 1000, '1')"));
+    w.exec(
+        QStringLiteral("update or insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, "
+                       "DATA_ENTRADA, DATA_MOVIMENTO, QTDE, VALOR, TIPO) values (70001, 7000, 1, 'PEDREIRA SUL', "
+                       "10, 'GRANITO PRETO', current_date, current_date, 10, 100, '1')"));
+}
+
+// "Orçamento de Compra": the budget found ("&Pesquisa"), "&Alterar", its
+// terms typed, "&Gravar"; then a note of it ("&Observações", "&Incluir",
+// "&Gravar").
+void purchase(Walker& w, QDialog& f)
+{
+    auto& e = static_cast<purchasing::purchases::TF_Entrada&>(f);
+    w.forms.scripts.insert(QStringLiteral("TF_Pesqentra"), [](QDialog& d) {
+        static_cast<purchasing::purchases::TF_Pesqentra&>(d).list().set().locate(QStringLiteral("CODIGO"), 7000);
+        d.accept();
+        return int(QDialog::Accepted);
+    });
+    e.BitBtn8Click();
+    ASSERT_EQ(e.document(), 7000) << w.prompts.shown.join(u'|').toStdString();
+    e.Bt_AlterarClick();
+    w.typeAll(f, {"Edit4", "Edit5"});
+    e.BitBtn6Click();
+    e.BitBtn18Click();
+    e.BitBtn16Click();
+    w.type(f, "DBMemo1");
+    e.BitBtn13Click();
+}
+
 }  // namespace
 
 std::vector<Driver> purchasingDrivers()
 {
     return {
         {"TF_Movestoque", salesRows, stockCorrection},
+        {"TF_Entrada", purchaseBudget, purchase},
     };
 }
 
