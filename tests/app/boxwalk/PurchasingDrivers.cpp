@@ -2,7 +2,10 @@
 #include "Walker.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/ui/Modal.h"
 #include "kit/ui/RealEdit.h"
+#include "purchasing/common/PurchasingContext.h"
+#include "purchasing/purchases/U_Entra.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Pesqentra.h"
 #include "purchasing/stock/U_Movestoque.h"
@@ -67,6 +70,31 @@ void purchase(Walker& w, QDialog& f)
     e.BitBtn13Click();
 }
 
+// The same budget approved: a purchase order (7000) to receive.
+void purchaseOrder(Walker& w)
+{
+    purchaseBudget(w);
+    w.exec(QStringLiteral("update ENTRADA set APROVADO = 'OK', TIPO = '2' where CODIGO = 7000"));
+    w.exec(QStringLiteral("update ENTRADA1 set TIPO = '2' where N_ENTRADA = 7000"));
+}
+
+// "Entrada" of the order: part of the item received ("&Confirma") and
+// posted under the invoice number typed ("Lançar as Entradas"), then the
+// invoice's texts ("Lançar", typed, "&Confirma").
+void receipt(Walker& w, QDialog& f)
+{
+    auto& e = static_cast<purchasing::purchases::TF_Entra&>(f);
+    w.setDate(f, "MaskEdit1", QDate::currentDate());
+    w.setValue(f, "RealEdit1", 4);
+    e.BitBtn6Click();
+    w.type(f, "Edit1");
+    e.BitBtn4Click();
+    e.BitBtn3Click();
+    w.typeAll(f, {"edNAT_OPER", "edCFOP", "edIEST", "edNOMETRANS", "edPORCONTA", "edPLACA", "edUF", "edCODTRIBU",
+                  "edCLASSFISCAL"});
+    e.BitBtn2Click();
+}
+
 }  // namespace
 
 std::vector<Driver> purchasingDrivers()
@@ -74,6 +102,11 @@ std::vector<Driver> purchasingDrivers()
     return {
         {"TF_Movestoque", salesRows, stockCorrection},
         {"TF_Entrada", purchaseBudget, purchase},
+        {"TF_Entra", purchaseOrder, receipt, nullptr,
+         [](Walker&, QWidget* owner) {
+             purchasing::purchases::TF_Entra d(purchasing::currentContext(), 7000, owner);
+             kit::ui::execModal(d);
+         }},
     };
 }
 
