@@ -491,7 +491,6 @@ const NotWalked kNotWalked[] = {
      "no driver yet: the room copy, the joint mark, the quick entry, the profile, the measures' sum, the room "
      "texts and the order's rules"},
     {"TF_Vendas_mod", "", "no driver yet: the module editor"},
-    {"TfrmCompraDados", "", "no driver yet: a purchase typed or read from an NF-e file"},
 };
 
 bool notWalked(const QString& window, const QString& box)

@@ -5,6 +5,7 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/RealEdit.h"
 #include "purchasing/common/PurchasingContext.h"
+#include "purchasing/nfe/untCompraDados.h"
 #include "purchasing/purchases/U_Entra.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Pesqentra.h"
@@ -95,6 +96,18 @@ void receipt(Walker& w, QDialog& f)
     e.BitBtn2Click();
 }
 
+// "Compras" of the NF-e: a purchase typed whole, "Salvar".
+void nfePurchase(Walker& w, QDialog& f)
+{
+    w.typeAll(f, {"edtCOMCHAVENFE", "edtCOMDOCUMENTO", "edtCOMEMITENTEBAIRRO", "edtCOMEMITENTECEP",
+                  "edtCOMEMITENTECODMUNICIPIO", "edtCOMEMITENTECOMPL", "edtCOMEMITENTEENDERECO",
+                  "edtCOMEMITENTEFANTASIA", "edtCOMEMITENTEMUNICIPIO", "edtCOMEMITENTENOME", "edtCOMEMITENTENUMERO",
+                  "edtCOMEMITENTEUF", "edtCOMNATOPERNFE", "edtCOMPROTOCOLOAUTORIZANFE"});
+    static_cast<purchasing::nfe::TfrmCompraDados&>(f).btnSalvarClick();
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from COMPRA")).toInt(), 1)
+        << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> purchasingDrivers()
@@ -102,6 +115,11 @@ std::vector<Driver> purchasingDrivers()
     return {
         {"TF_Movestoque", salesRows, stockCorrection},
         {"TF_Entrada", purchaseBudget, purchase},
+        {"TfrmCompraDados", nullptr, nfePurchase, nullptr,
+         [](Walker&, QWidget* owner) {
+             purchasing::nfe::TfrmCompraDados d(purchasing::currentContext(), std::nullopt, true, owner);
+             kit::ui::execModal(d);
+         }},
         {"TF_Entra", purchaseOrder, receipt, nullptr,
          [](Walker&, QWidget* owner) {
              purchasing::purchases::TF_Entra d(purchasing::currentContext(), 7000, owner);
