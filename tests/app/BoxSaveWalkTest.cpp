@@ -490,7 +490,6 @@ const NotWalked kNotWalked[] = {
     {"TF_Vendas", "Edit22 Edit23 Edit25 Edit27 Edit36 Edit47 Memo3 Memo4 Memo7",
      "no driver yet: the room copy, the joint mark, the quick entry, the profile, the measures' sum, the room "
      "texts and the order's rules"},
-    {"TF_Vendas_mod", "", "no driver yet: the module editor"},
 };
 
 bool notWalked(const QString& window, const QString& box)
