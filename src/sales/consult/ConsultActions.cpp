@@ -7,8 +7,8 @@
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 
@@ -330,9 +330,13 @@ QString ConsultActions::changeArchitect(int codigo, int architect)
 {
     QString name;
     inTransaction([&](kit::db::Transaction& tr) {
-        name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"),
-                               {{QStringLiteral("a"), architect}})
-                   .toString();
+        // The architect chosen stays registered until this change commits; one
+        // deleted at another seat since the list was read names nobody, and
+        // the order and its RT rows keep the one they have.
+        const QVariantMap a{{QStringLiteral("a"), architect}};
+        kit::db::updateOne(tr, QStringLiteral("update ARQUITETO set CODIGO = CODIGO where CODIGO = :a"), a,
+                           kit::db::kRowGoneText);
+        name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"), a).toString();
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("cod"), QString::number(architect));
         p.insert(QStringLiteral("nome"), name);

@@ -356,6 +356,10 @@ void TF_Consped::connectControls()
                 statusClicked(Status::Todos);
             else
                 ui->RadioButton6->setChecked(true);
+        } else if (ui->RadioButton4->isChecked()) {
+            // Already "Orçamento": nothing toggles, so its list is read here,
+            // or the loss-only rows would stay under a box left unticked.
+            statusClicked(Status::Orcamento);
         } else {
             ui->RadioButton4->setChecked(true);
         }

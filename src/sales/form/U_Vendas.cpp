@@ -215,6 +215,7 @@ void TF_Vendas::connectHandlers()
     onClicked(ui->BitBtn15, this, &TF_Vendas::BitBtn15Click);
     onClicked(ui->cmdExcluir, this, &TF_Vendas::cmdExcluirClick);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, &TF_Vendas::DBGrid1CellClick);
+    followItems();
     onClicked(ui->SpeedButton10, this, &TF_Vendas::SpeedButton10Click);
     onClicked(ui->btSomaMais, this, &TF_Vendas::btSomaMaisClick);
     onClicked(ui->btSomaConcluir, this, &TF_Vendas::btSomaConcluirClick);

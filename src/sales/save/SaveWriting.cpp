@@ -145,6 +145,10 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         h[QStringLiteral("OBS")] = fitText(doc.obs, 330);
     h[QStringLiteral("DESCONTO")] = doc.discount;
     h[QStringLiteral("IND_COMARQ")] = doc.rtPercent;
+    // The remarks saved into OBS are the document's: an OBS1 left from print
+    // model 7 would show over them at the next load.
+    if (p.pv.nDiasLim != 7)
+        h[QStringLiteral("OBS1")] = QVariant();
     h[QStringLiteral("VALOR")] = p.grand;
     h[QStringLiteral("SITUACAO")] =
         doc.loadedInstallation.isZero() ? QVariant(QStringLiteral("Não Terceirizado")) : QVariant();
