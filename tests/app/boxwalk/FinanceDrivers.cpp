@@ -132,7 +132,7 @@ void batchSettlement(Walker& w, QDialog& f)
     s.Timer1().stop();
     w.type(f, "Edit4");
     s.BitBtn5Click();
-    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASP where PC = '1'")).toInt(), 1)
+    ASSERT_EQ(w.scalar(QStringLiteral("select PC from CONTASP where CODIGO = 8000")).toString(), QStringLiteral("1"))
         << w.prompts.shown.join(u'|').toStdString();
 }
 
@@ -156,7 +156,10 @@ void settlement(Walker& w, QDialog& f)
     w.type(f, "Edit4");
     w.setValue(f, "RealEdit1", 60);
     s.BitBtn1Click();
-    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from LANDEB")).toInt(), 1)
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from LANDEB where N_CHEQUE = :n"),
+                       {{"n", w.typed.value(QStringLiteral("Edit4"))}})
+                  .toInt(),
+              1)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
@@ -310,27 +313,30 @@ void orderCheques(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
-// Order 1200 of client 1 (ANA) with an instalment (9000) due today, its
-// seller's row; an advance of client 1 (9100); account 100; the payment
-// forms CHEQUE and CHEQUE PRE.
+// Order 1200 of client 77 (BEATRIZ), whom no other driver's advance or
+// title belongs to, with an instalment (9000) due today, its seller's row;
+// her advance (9100); account 100; the payment forms CHEQUE and CHEQUE PRE.
 void receivable(Walker& w)
 {
     salesRows(w);
     account(w);
     w.exec(
+        QStringLiteral("update or insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
+                       "values (77, 1, '2026-01-10', 'BEATRIZ', '529.982.247-25')"));
+    w.exec(
         QStringLiteral("update or insert into MOVIMENTO (CODIGO, TIPO, CODCLI, NOMCLI, VENDEDOR, VALOR) values "
-                       "(1200, '2', '1', 'ANA', 'PEDRO', 1000)"));
+                       "(1200, '2', '77', 'BEATRIZ', 'PEDRO', 1000)"));
     w.exec(
         QStringLiteral("update or insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, "
-                       "VALOR_PA, VALOR_PG, HIST_PGTO, SEQU, TIPO) values (9000, 1200, 1, 'ANA', current_date, "
+                       "VALOR_PA, VALOR_PG, HIST_PGTO, SEQU, TIPO) values (9000, 1200, 77, 'BEATRIZ', current_date, "
                        "current_date, 1000, 0, '0', 1, '0')"));
     w.exec(
         QStringLiteral("update or insert into COMISSOES (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, CODVEN, "
-                       "VENDEDOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ) values (9000, 0, 1200, '2', '1', "
-                       "'ANA', '5', 'PEDRO', 10, '0', current_date, 1)"));
+                       "VENDEDOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ) values (9000, 0, 1200, '2', '77', "
+                       "'BEATRIZ', '5', 'PEDRO', 10, '0', current_date, 1)"));
     w.exec(
         QStringLiteral("update or insert into CONTASA (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, "
-                       "VALOR_PG, HIST_PGTO, TIPO, SEQU) values (9100, 0, 1, 'ANA', current_date, 300, 0, '0', "
+                       "VALOR_PG, HIST_PGTO, TIPO, SEQU) values (9100, 0, 77, 'BEATRIZ', current_date, 300, 0, '0', "
                        "'0', 0)"));
     w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI, PLCONC) values (1, 'CHEQUE', 'X')"));
     w.exec(QStringLiteral("update or insert into TABDESH (CODIGO, DESCRI) values (3, 'CHEQUE PRE')"));
@@ -361,7 +367,10 @@ void collection(Walker& w, QDialog& f)
     w.setDate(f, "MaskEdit4", QDate::currentDate());
     w.type(f, "Edit3");
     r.BitBtn8Click();
-    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASA1")).toInt(), 1)
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from CONTASA1 where HISTORICO = :h"),
+                       {{"h", w.typed.value(QStringLiteral("Edit3"))}})
+                  .toInt(),
+              1)
         << w.prompts.shown.join(u'|').toStdString();
 }
 

@@ -65,7 +65,7 @@ Driver comments(const char* window, const char* opens, const char* order, const 
             opens};
 }
 
-// An occurrence report of order 700, whose client, seller and address fill
+// An occurrence report of order 99700 (the highest of all), whose client, seller and address fill
 // their columns: the order chosen in "Consulta de Vendas", the installer and
 // inspector chosen, both memos typed, "Gravar".
 Driver occurrenceReport()
@@ -89,7 +89,7 @@ Driver occurrenceReport()
                         {"b", o->district},
                         {"ci", o->city}});
                 w.exec(QStringLiteral("update or insert into MOVIMENTO (CODIGO, TIPO, CODCLI, NOMCLI, VENDEDOR) "
-                                      "values (700, '2', '7', :n, :s)"),
+                                      "values (99700, '2', '7', :n, :s)"),
                        {{"n", o->name}, {"s", o->seller}});
                 w.exec(QStringLiteral("update or insert into TERCERIZADO (CODIGO, NOME) values (1, 'ZECA')"));
                 w.exec(
