@@ -11,6 +11,8 @@
 //
 // A row of the table that no driver reaches and that is not named below as
 // not walked yet fails the walk.
+#include "boxwalk/Walker.h"
+
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
@@ -53,275 +55,7 @@
 
 namespace boxsavewalk {
 
-// Answers "Sim" (and OK) to every question and keeps what was shown.
-class Answering : public kit::ui::Prompts {
-public:
-    void information(const QString& t, const QString& = {}) override { shown << t; }
-    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
-    void warning(const QString& t) override { shown << t; }
-    void error(const QString& t, const QString& = {}) override { shown << t; }
-    bool confirm(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return true;
-    }
-    kit::ui::Answer choice(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return kit::ui::Answer::Yes;
-    }
-    bool inputQuery(const QString&, const QString& prompt, QString&) override
-    {
-        shown << prompt;
-        return false;
-    }
-    QStringList shown;
-};
-
-// The forms a window opens while it is driven: each by its name as the
-// driver scripts it; any other is refused.
-class Forms : public kit::ui::ModalHandler {
-public:
-    int exec(QDialog& form) override
-    {
-        const QString name = kit::ui::formName(form);
-        opened << name;
-        const auto it = scripts.find(name);
-        if (it == scripts.end())
-            return QDialog::Rejected;
-        form.show();
-        QCoreApplication::processEvents();
-        const int result = it.value()(form);
-        if (form.isVisible())
-            form.close();
-        return result;
-    }
-    QMap<QString, std::function<int(QDialog&)>> scripts;
-    QStringList opened;
-};
-
-class BoxSaveWalkTest;
-
-// What a driver works with: the database, the window's boxes and buttons.
-class Walker {
-public:
-    Walker(BoxSaveWalkTest& t, QString window) : test(t), window_(std::move(window)) {}
-
-    // Types into the box what it takes, and keeps it to be read back.
-    void type(QDialog& form, const char* box, bool digits = false);
-    // The same for each box named, in order.
-    void typeAll(QDialog& form, std::initializer_list<const char*> boxes)
-    {
-        for (const char* b : boxes)
-            type(form, b);
-    }
-    // Clicks a button (by name) when it is enabled; false when it is not.
-    bool click(QDialog& form, const char* button);
-    // The focus leaves the box, as a Tab leaves it.
-    void leave(QDialog& form, const char* box);
-    void setDate(QDialog& form, const char* box, const QDate& date);
-    void setValue(QDialog& form, const char* box, double value);
-    void setText(QDialog& form, const char* box, const QString& text);
-    // Chooses the item of a list whose text starts with `start` (the first
-    // one when empty).
-    void choose(QDialog& form, const char* list, const QString& start = {});
-    void exec(const QString& sql, const QVariantMap& params = {});
-    QVariant scalar(const QString& sql, const QVariantMap& params = {});
-
-    BoxSaveWalkTest& test;
-    Answering prompts;
-    Forms forms;
-    // box -> what it showed once typed
-    QMap<QString, QString> typed;
-
-private:
-    template <class W>
-    W* find(QDialog& form, const char* name);
-    QString window_;
-};
-
-// A window of the table and how it is driven.
-struct Driver {
-    const char* window;  // as the kit's table knows it
-    // Rows the window works on, put in before it opens.
-    std::function<void(Walker&)> before;
-    // Types the boxes and saves (and takes the later action).
-    std::function<void(Walker&, QDialog&)> save;
-    // The name the menu opens it by (the window's own when empty).
-    const char* opens = nullptr;
-    // Opens it otherwise, as the window's command does (a dialog only a
-    // command of another window opens): builds it and shows it modally.
-    std::function<void(Walker&, QWidget* owner)> open = nullptr;
-    // Columns of the table this way of saving does not write, each written
-    // by another way of the same action (a credit's journal, not a debit's).
-    QStringList notHere = {};
-};
-
-class BoxSaveWalkTest : public testsupport::DbTest, public ::testing::WithParamInterface<const char*> {
-public:
-    using DbTest::db;
-    using DbTest::exec;
-    using DbTest::scalar;
-    apptest::EveryWindow* walk = nullptr;
-};
-
-template <class W>
-W* Walker::find(QDialog& form, const char* name)
-{
-    W* w = form.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << window_.toStdString() << "." << name;
-    return w;
-}
-
 namespace {
-
-int markerCount = 0;
-
-// What a box of `limit` characters is typed with: the limit, ending in a
-// marker of its own; digits where the box takes nothing else.
-QString textFor(int limit, bool digits)
-{
-    const int n = ++markerCount;
-    if (limit >= kit::ui::kNoBoxLimit)
-        limit = 400;
-    const QString marker = digits ? QStringLiteral("9%1").arg(n) : QStringLiteral("#%1").arg(n);
-    const QChar fill = digits ? u'1' : QChar(u'A' + n % 26);
-    if (limit <= marker.size())
-        return QString(limit, fill);
-    return QString(limit - marker.size(), fill) + marker;
-}
-
-bool takesOnlyDigits(const QLineEdit* e)
-{
-    if (!e || !e->validator())
-        return false;
-    QString probe = QStringLiteral("A");
-    int pos = 0;
-    return e->validator()->validate(probe, pos) == QValidator::Invalid;
-}
-
-}  // namespace
-
-void Walker::type(QDialog& form, const char* box, bool digits)
-{
-    QWidget* w = find<QWidget>(form, box);
-    if (!w)
-        return;
-    EXPECT_TRUE(w->isEnabled()) << window_.toStdString() << "." << box << " is closed to typing";
-    QString shown;
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->setEditText(QString());
-        c->lineEdit()->setFocus();
-        uitest::type(c->lineEdit(), textFor(kit::ui::boxLimit(c), false));
-        shown = c->currentText();
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setFocus();
-        e->selectAll();
-        e->del();
-        uitest::type(e, textFor(e->maxLength(), digits || takesOnlyDigits(e)));
-        shown = e->text();
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        p->setFocus();
-        p->clear();
-        uitest::type(p, textFor(kit::ui::boxLimit(p), false));
-        shown = p->toPlainText();
-    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        t->setFocus();
-        t->clear();
-        uitest::type(t, textFor(kit::ui::boxLimit(t), false));
-        shown = t->toPlainText();
-    }
-    QCoreApplication::processEvents();
-    typed.insert(QLatin1String(box), shown);
-}
-
-bool Walker::click(QDialog& form, const char* button)
-{
-    auto* b = find<QAbstractButton>(form, button);
-    if (!b || !b->isEnabled())
-        return false;
-    b->click();
-    QCoreApplication::processEvents();
-    return true;
-}
-
-void Walker::leave(QDialog& form, const char* box)
-{
-    QWidget* w = find<QWidget>(form, box);
-    if (!w)
-        return;
-    w->setFocus();
-    QCoreApplication::processEvents();
-    w->clearFocus();
-    QCoreApplication::processEvents();
-}
-
-void Walker::setDate(QDialog& form, const char* box, const QDate& date)
-{
-    if (auto* d = find<kit::ui::DateEdit>(form, box))
-        d->setDate(date);
-}
-
-void Walker::setValue(QDialog& form, const char* box, double value)
-{
-    if (auto* r = find<kit::ui::RealEdit>(form, box))
-        r->setValue(value);
-}
-
-void Walker::setText(QDialog& form, const char* box, const QString& text)
-{
-    if (auto* e = find<QLineEdit>(form, box))
-        e->setText(text);
-}
-
-void Walker::choose(QDialog& form, const char* list, const QString& start)
-{
-    auto* c = find<QComboBox>(form, list);
-    if (!c)
-        return;
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i).startsWith(start)) {
-            c->setCurrentIndex(i);
-            Q_EMIT c->activated(i);
-            Q_EMIT c->textActivated(c->itemText(i));
-            QCoreApplication::processEvents();
-            return;
-        }
-    ADD_FAILURE() << window_.toStdString() << "." << list << ": no item " << start.toStdString();
-}
-
-void Walker::exec(const QString& sql, const QVariantMap& params)
-{
-    test.exec(sql, params);
-}
-
-QVariant Walker::scalar(const QString& sql, const QVariantMap& params)
-{
-    return test.scalar(sql, params);
-}
-
-namespace {
-
-// ---- the rows the drivers work on ----------------------------------------
-
-void account(Walker& w)
-{
-    w.exec(QStringLiteral(
-        "update or insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('100', '341', 'CAIXA', 1000) "
-        "matching (CONTA)"));
-}
-
-void expense(Walker& w)
-{
-    w.exec(
-        QStringLiteral("update or insert into TABDES (CODIGO, DESCRI, PLCON) values (1, 'DESPESAS GERAIS', '3010')"));
-}
-
-void revenue(Walker& w)
-{
-    w.exec(
-        QStringLiteral("update or insert into TABREC (CODIGO, DESCRI, PLCON) values (1, 'RECEITAS GERAIS', '1010')"));
-}
 
 // ---- the drivers ----------------------------------------------------------
 
@@ -508,64 +242,6 @@ const Driver kMoreDrivers[] = {
      }},
 };
 
-// Client 1 and the seller PEDRO, and the granite the sales form sells.
-void salesRows(Walker& w)
-{
-    w.exec(
-        QStringLiteral("update or insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
-                       "values (1, 1, '2026-01-10', 'ANA', '111.444.777-35')"));
-    w.exec(
-        QStringLiteral("update or insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR) values "
-                       "(5, 'PEDRO', '2020-01-01', '1')"));
-    w.exec(
-        QStringLiteral("update or insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA, GRUPO) "
-                       "values (10, 'GRANITO PRETO', '1', 'M2', '1', 500, 'GRANITOS')"));
-}
-
-// A budget of client 1 (50) with one item, for the consultation.
-void storedBudget(Walker& w)
-{
-    salesRows(w);
-    w.exec(
-        QStringLiteral("update or insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR) values "
-                       "(50, '1', current_date, '1', 'ANA', 'PEDRO')"));
-    w.exec(
-        QStringLiteral("update or insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, COD_PRODUTO, DESCRICAO, QTDE, "
-                       "TOTAL_VISTA) values (5001, 50, '1', '10', 'GRANITO PRETO', 1, 500)"));
-}
-
-QAction* action(QDialog& f, const char* name)
-{
-    return f.findChild<QAction*>(QLatin1String(name));
-}
-
-// The sales form's client search choosing client 1; its product picker
-// choosing the granite, as they write into the form.
-void salesPickers(Walker& w)
-{
-    w.forms.scripts.insert(QStringLiteral("TF_Pescliven"), [](QDialog& d) {
-        sales::TF_Vendas& v = *sales::F_Vendas;
-        v.findChild<QLineEdit*>(QStringLiteral("Edit5"))->setText(QStringLiteral("1"));
-        v.findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("ANA"));
-        v.openClient(QStringLiteral("1"));
-        d.accept();
-        return int(QDialog::Accepted);
-    });
-    w.forms.scripts.insert(QStringLiteral("TF_Pespro"), [](QDialog& d) {
-        sales::TF_Vendas& v = *sales::F_Vendas;
-        v.Qy_Produtos.locate(QStringLiteral("CODIGO"), 10);
-        v.findChild<QLineEdit*>(QStringLiteral("Edit3"))
-            ->setText(v.Qy_Produtos.field(QStringLiteral("DESCRICAO")).asString());
-        v.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(v.Qy_Produtos.field(QStringLiteral("UN")).asString());
-        v.findChild<kit::ui::RealEdit*>(QStringLiteral("RealEdit5"))
-            ->setValue(v.Qy_Produtos.field(QStringLiteral("VL_VENDA")).asDouble());
-        for (const char* m : {"RealEdit1", "RealEdit2", "RealEdit3"})
-            v.findChild<QWidget*>(QLatin1String(m))->setEnabled(true);
-        d.accept();
-        return int(QDialog::Accepted);
-    });
-}
-
 const Driver kDocumentDrivers[] = {
     // A budget typed whole (its job site registered for the client too),
     // saved; then, made an order, its production order.
@@ -621,11 +297,12 @@ const Driver kDocumentDrivers[] = {
                             {{"v", w.typed.value(QStringLiteral("Edit6"))}})
                        .toInt(),
                    1);
-         if (w.scalar(QStringLiteral("select first 1 N_DIAS_LIM from PARAM")).toInt() != 7)
+         if (w.scalar(QStringLiteral("select first 1 N_DIAS_LIM from PARAM")).toInt() != 7) {
              EXPECT_EQ(w.scalar(QStringLiteral("select count(*) from MOVIMENTO_M where OBS = :v"),
                                 {{"v", w.typed.value(QStringLiteral("Memo1"))}})
                            .toInt(),
                        1);
+         }
          archive.restoreOne(w.scalar(QStringLiteral("select max(CODG) from MOVIMENTO_M")).toInt());
      },
      nullptr,
@@ -656,19 +333,6 @@ const Driver kDocumentDrivers[] = {
      {QStringLiteral("MOVENTREGA.ENDERECO")}},
 };
 
-// A service order (40) of order 1532 with one item, for its editors.
-void storedServiceOrder(Walker& w)
-{
-    w.exec(
-        QStringLiteral("update or insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, "
-                       "NOMCLI, VENDEDOR, DATA, OBRA) values (40, '1', 1532, 1, '1532/1', '1', 'ANA', 'PEDRO', "
-                       "'2025-03-01', 'EDIFICIO SOL')"));
-    w.exec(
-        QStringLiteral("update or insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, "
-                       "COD_PRODUTO, AMBIENTE, COD_ITEM, ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (502, 40, "
-                       "'1', '2', 1, 'PECA', '10', 'COZINHA', 1502, 1, 100, 100, 'UN')"));
-}
-
 // The service-order editors: the order consulted, altered (its item's
 // texts, its header and observations), saved; its tombstone text stored.
 Driver serviceOrderEditor(const char* window)
@@ -689,10 +353,15 @@ Driver serviceOrderEditor(const char* window)
                 e.BitBtn4Click();
                 ASSERT_TRUE(e.tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
                 e.BitBtn15Click();
-                w.typeAll(f, {"Edit3", "Edit6", "Edit15"});
+                w.typeAll(f, {"Edit3", "Edit6", "Edit15", "Edit4"});
+                // the group's unit, kept from the row
+                w.picked("Edit17", QStringLiteral("UN#9"));
                 e.BitBtn13Click();
                 w.type(f, "Edit2");
                 w.type(f, "Edit5", true);
+                // the plate of the carrier chosen, typed over
+                w.choose(f, "DBLookupComboBox3", QStringLiteral("TRANSLOG"));
+                w.type(f, "Edit10");
                 w.type(f, "Memo2");
                 e.BitBtn2Click();
                 ASSERT_FALSE(e.loaded()) << w.prompts.shown.join(u'|').toStdString();
@@ -823,48 +492,14 @@ struct NotWalked {
     const char* why;
 };
 const NotWalked kNotWalked[] = {
-    {"TF_Acompanhamento", "", "no driver yet: the follow-up notes of an order chosen in the consultation"},
-    {"TF_Acompanhamento1", "", "no driver yet: the follow-up notes opened from the sales form"},
-    {"TF_Boletim", "", "no driver yet: an occurrence report of an order chosen in its picker"},
-    {"TF_Bpagar01", "", "no driver yet: the settlement of a payable title"},
-    {"TF_Coloca1", "", "no driver yet: the comments of an installation entry"},
-    {"TF_Coloca2", "", "no driver yet: the comments of an installation entry's item"},
-    {"TF_Coloca3", "", "no driver yet: the comments of an O.S. installation entry"},
-    {"TF_Coloca4", "", "no driver yet: the comments of an O.S. installation entry's item"},
     {"TF_Consped", "Edit6 Edit7", "no driver yet: the exchange of an order's item"},
     {"TF_Consped_mdf", "", "no driver yet: a module expanded into a budget"},
-    {"TF_ContasP", "", "no driver yet: a payable title of the older payables"},
-    {"TF_Entra", "", "no driver yet: the goods receipt of a purchase order"},
-    {"TF_Entrada", "", "no driver yet: a purchase order"},
     {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
     {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
     {"TF_Excels", "", "no driver yet: a supplier's price sheet"},
-    {"TF_Extras", "", "no driver yet: the posting of an order's extras"},
-    {"TF_Lanchec", "", "no driver yet: the cheques of an order after its save"},
-    {"TF_Mdcontas", "", "no driver yet: a plan code moved on the payables"},
-    {"TF_Medicao_Tolmar", "", "no driver yet: the measurements of an order"},
-    {"TF_Movestoque", "", "no driver yet: a stock correction from a stock card"},
-    {"TF_OS_COM", "", "no driver yet: the follow-up notes of an O.S. chosen in its search"},
-    {"TF_OS_COMI", "", "no driver yet: the notes shared by the O.S. of an order"},
-    {"TF_Ordentr", "", "no driver yet: a delivery order of the initial model"},
-    {"TF_Ordprod", "", "no driver yet: a production order of the initial model"},
-    {"TF_Pendencias", "", "no driver yet: the pending items of an order"},
-    {"TF_Projetos_Tolmar", "", "no driver yet: the projects of an order"},
-    {"TF_Recebimento", "", "no driver yet: the collection's cheques and comment"},
-    {"TF_Transch", "", "no driver yet: the transfer of received cheques"},
     {"TF_Vendas", "Edit22 Edit23 Edit25 Edit27 Edit36 Edit47 Memo3 Memo4 Memo7",
      "no driver yet: the room copy, the joint mark, the quick entry, the profile, the measures' sum, the room "
      "texts and the order's rules"},
-    {"TF_Vendas_and", "", "no driver yet: the romaneio of model A"},
-    {"TF_Vendas_mod", "", "no driver yet: the module editor"},
-    {"TF_Vendas_rm", "Edit4 Edit17", "the item's units, filled by the picker and not typed"},
-    {"TF_Vendas_rm", "Edit10", "no driver yet: the carrier's plate"},
-    {"TF_Vendas_rmd", "Edit4 Edit17", "the item's units, filled by the picker and not typed"},
-    {"TF_Vendas_rmd", "Edit10", "no driver yet: the carrier's plate"},
-    {"TfrmCompraDados", "", "no driver yet: a purchase typed or read from an NF-e file"},
-    {"frmPagarBaixa", "", "no driver yet: the settlement of a newer payable"},
-    {"frmPagarDados", "", "no driver yet: the alteration of a newer payable"},
-    {"frmPagarDadosAdd", "", "no driver yet: the entry of a newer payable (supplier and plan pickers)"},
 };
 
 bool notWalked(const QString& window, const QString& box)
@@ -900,7 +535,8 @@ protected:
     // appended to) holding it.
     bool holds(const QString& table, const QString& column, const QString& text, bool memo)
     {
-        const QString where = memo ? QStringLiteral("%1 containing :v") : QStringLiteral("%1 = :v");
+        const QString where =
+            memo ? QStringLiteral("%1 containing :v") : QStringLiteral("%1 = cast(:v as varchar(4000))");
         return scalar(QStringLiteral("select count(*) from %1 where ").arg(table) + where.arg(column), {{"v", text}})
                    .toInt() > 0;
     }
@@ -942,6 +578,12 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
     for (const Driver& d : kEditorDrivers)
         drivers.push_back(&d);
     for (const Driver& d : kParameterDrivers)
+        drivers.push_back(&d);
+    std::vector<Driver> areas;
+    for (auto more : {financeDrivers, operationsDrivers, purchasingDrivers, salesDrivers})
+        for (Driver& d : more())
+            areas.push_back(std::move(d));
+    for (const Driver& d : areas)
         drivers.push_back(&d);
     for (const Driver* dp : drivers) {
         const Driver& d = *dp;
@@ -995,6 +637,10 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
         if (!opened)
             faults << QLatin1String(d.window) + QStringLiteral(": the window did not open ") +
                           everyWindow.notOpened().mid(notOpened).join(u'|');
+        else if (everyWindow.notOpened().size() > notOpened)
+            // the driver stopped on an error the window did not catch
+            faults << QLatin1String(d.window) + QStringLiteral(": ") +
+                          everyWindow.notOpened().mid(notOpened).join(u'|');
         else
             readBack(false);
     }
@@ -1008,10 +654,19 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
             notReached << where;
     }
     notReached.removeDuplicates();
+    // and no box a driver reaches is still named as not walked
+    QStringList stale;
+    for (const QString& where : reached) {
+        const QString window = where.section(u'.', 0, 0), box = where.section(u'.', 1);
+        if (notWalked(window, box))
+            stale << where;
+    }
+    stale.sort();
     RecordProperty("windows", windows);
     RecordProperty("boxes", int(reached.size()));
     EXPECT_EQ(faults, QStringList{}) << faults.join(u'\n').toStdString();
     EXPECT_EQ(notReached, QStringList{}) << "boxes no driver reaches:\n" << notReached.join(u'\n').toStdString();
+    EXPECT_EQ(stale, QStringList{}) << "walked, yet named as not walked:\n" << stale.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, BoxSaveWalk, ::testing::Values("Default", "Firm19", "PrintModel7"),
