@@ -427,6 +427,43 @@ TEST_F(ItemToolsFormTest, TheLineDiscountAndTheMajorationExcludeEachOtherAtTheCo
              prompts->expectInformation(sales::kOrcamentoMajorado);
              m.ui->Button5->click();
          }},
+        // The multiplier over raised prices: "Desfazer" of the majoration
+        // would give two pieces the increment and total of one.
+        {"multiplier of the room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             ASSERT_TRUE(m.isVisible());
+             m.ui->CheckBox60->setChecked(true);
+             majorate(t);
+             m.ui->RealEdit72->setValue(2);
+             prompts->expectInformation(sales::kOrcamentoMajorado);
+             m.Button6Click();
+             EXPECT_DOUBLE_EQ(at(raw, "QTDE"), 1);
+             EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), 11);
+         }},
+        // Multiplied before the majoration: undone under it, the
+        // majoration's "Desfazer" would put the total of two pieces on one.
+        {"multiplier undone",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             m.ui->CheckBox60->setChecked(true);
+             m.ui->RealEdit72->setValue(2);
+             m.Button6Click();
+             ASSERT_DOUBLE_EQ(at(raw, "QTDE"), 2);
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             m.ui->CheckBox60->setChecked(true);
+             ASSERT_EQ(m.ui->Button6->text(), QStringLiteral("Desfazer"));
+             majorate(t);
+             prompts->expectInformation(sales::kOrcamentoMajorado);
+             m.Button6Click();
+             EXPECT_DOUBLE_EQ(at(raw, "QTDE"), 2);
+             EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), 22);
+         }},
     };
     // The unit price is changed by a master, with its switch.
     switches({}, {64});
