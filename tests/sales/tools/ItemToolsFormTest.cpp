@@ -614,6 +614,50 @@ TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
     EXPECT_FALSE(m.hold().active());
 }
 
+// The multiplier undone over a room one of whose items was altered since:
+// that item is divided as it stands now, its quantity with its total, never
+// given back the quantity it had before with half the total it has now; an
+// item left as multiplied gets its own quantity back.
+TEST_F(ItemToolsFormTest, TheMultiplierUndoneDividesAnItemAlteredSince)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set COD_PRODUTO = :p, LINHA = '2' where COD1 = :k",
+         {{"p", QString::number(kCuba)}, {"k", service}});
+    const int kept = row("SALA", "2", 100, 0, 100);
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", kept}});
+    f.tMovitemp.refresh();
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    const auto multiplier = [&] {
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+        trigger("SubstituirMaterial1");
+        m.ui->CheckBox60->setChecked(true);
+    };
+    multiplier();
+    m.ui->RealEdit72->setValue(2);
+    m.Button6Click();
+    ASSERT_DOUBLE_EQ(at(service, "QTDE"), 2);
+    ASSERT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 200);
+
+    // The item chosen, "Alterar", 3 pieces, "Confirma".
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    f.ui->RealEdit1->setValue(3);
+    ASSERT_TRUE(f.RealEdit1Exit());
+    f.BitBtn13Click();
+    ASSERT_DOUBLE_EQ(at(service, "QTDE"), 3);
+    ASSERT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 300);
+
+    multiplier();
+    ASSERT_EQ(m.ui->Button6->text(), QStringLiteral("Desfazer"));
+    m.Button6Click();
+    EXPECT_DOUBLE_EQ(at(service, "QTDE"), 1.5);
+    EXPECT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 150);
+    EXPECT_DOUBLE_EQ(at(kept, "QTDE"), 1);
+    EXPECT_DOUBLE_EQ(at(kept, "TOTAL_VISTA"), 100);
+    EXPECT_DOUBLE_EQ(at(service, "FATOR"), 0);
+}
+
 // The substitution's "Confirma" changes the material: "Total Geral:" shows
 // the items as the save will price them, the discount it clears left out.
 TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
