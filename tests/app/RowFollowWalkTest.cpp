@@ -56,6 +56,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -331,6 +332,13 @@ const std::vector<ListEntry> kLists = {
          sales::priceToolsOf(salesForm(f))->BitBtn21Click();
          loadSales(f, 1300, false);
          sales::GerarRomaneiodeEntrega1Click(salesForm(f));
+     }},
+    {"TF_Vendas", "DBGrid7", Follows::Chosen, "the room raised \"Por Ambiente:\" is that of the row the user chose",
+     [](QDialog& f) {
+         loadSales(f, 50, true);
+         sales::VendasPriceTools& t = *sales::priceToolsOf(salesForm(f));
+         t.MarjorarOramento1Click();
+         t.CheckBox43->setChecked(true);
      }},
     {"TF_Vendas", "EdGrid1", Follows::Every, "the material's boxes are the current material's",
      [](QDialog& f) {
