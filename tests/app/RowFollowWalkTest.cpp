@@ -219,6 +219,8 @@ const char* const kTwoRows[] = {
     "values (2, 8, '2', '202', 'CUBA INOX', 2, 'PC', '2', 202, 100)",
     // the newer service-order models: an order's delivery list is marked
     "update PARAM set ENTREGA = '2'",
+    // the sales form lists the client's work sites
+    "update PARAM set CONTROLE1 = overlay(rpad(coalesce(CONTROLE1, ''), 100, 'F') placing 'V' from 25 for 1)",
     // the audit log of two users, two banks, two cost centres
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (101, '2026-01-10', 'INCLUSAO', 1, 'MESTRE')",
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (202, '2026-02-11', 'EXCLUSAO', 2, 'RITA')",
@@ -339,6 +341,11 @@ const std::vector<ListEntry> kLists = {
          sales::VendasPriceTools& t = *sales::priceToolsOf(salesForm(f));
          t.MarjorarOramento1Click();
          t.CheckBox43->setChecked(true);
+     }},
+    {"TF_Vendas", "DBGridObras", Follows::Chosen, "the work site's fields and code are the site the user chose",
+     [](QDialog& f) {
+         loadSales(f, 50, true);
+         salesForm(f).Edit2Exit();
      }},
     {"TF_Vendas", "EdGrid1", Follows::Every, "the material's boxes are the current material's",
      [](QDialog& f) {

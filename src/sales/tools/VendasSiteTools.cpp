@@ -17,6 +17,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,9 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onEvent(u.DBGridObras, &QAbstractItemView::clicked, this,
                      [this](const QModelIndex&) { DBGrid8CellClick(); });
     kit::ui::onEvent(u.DBGridObras, &kit::ui::DbGrid::keyReleased, this, [this] { DBGrid8CellClick(); });
+    // The fields and the site's code are the site the user chooses, by
+    // either button, a letter or the keys.
+    kit::ui::followChosenRow(*u.DBGridObras, this, [this] { DBGrid8CellClick(); });
     kit::ui::onEvent(qApp, &QApplication::focusChanged, this,
                      [this](QWidget* old, QWidget* now) { Panel12Exit(old, now); });
 
@@ -157,6 +161,8 @@ void VendasSiteTools::BitBtn39Click()
     }
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
+    // The document keeps the code of the site whose address it stores.
+    form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
     siteShown(row.value(QStringLiteral("CODIGO")));
 }
 

@@ -1636,6 +1636,28 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     s.BitBtn17Click();
 }
 
+// "Con&firma" of the job-site panel copies the site the list stands on, and
+// the site's code goes with its fields: an order stored on one site never
+// keeps that code beside the address of another.
+TEST_F(ItemToolsFormTest, TheJobSitesConfirmGivesTheDocumentTheCodeOfTheSiteItCopies)
+{
+    insert("END_OBRA", {{"CODIGO", 7}, {"CODCLI", 1}, {"OBRA", "APARTAMENTO"}, {"CIDADE", "SANTOS"}});
+    insert("END_OBRA", {{"CODIGO", 8}, {"CODCLI", 1}, {"OBRA", "SITIO"}, {"CIDADE", "IBIUNA"}});
+    sales::TF_Vendas& f = loaded();
+    exec("update MOVIMENTO set COD_COLO = 8 where CODIGO = 50");
+    f.openHeader(50);
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.Edit2Exit();
+    ASSERT_TRUE(f.ui->Panel12->isVisible());
+    ASSERT_EQ(f.ui->Edit38->text(), QStringLiteral("8"));
+    ASSERT_EQ(f.Qy_Obra.field(QStringLiteral("CODIGO")).asInt(), 7);
+    sales::siteToolsOf(f)->BitBtn39Click();
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    EXPECT_EQ(sales::siteToolsOf(f)->Edit37->text(), QStringLiteral("7"));
+}
+
 TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLength)
 {
     sales::TF_Vendas& f = loaded();
