@@ -791,6 +791,32 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     trigger("OrdenarosItensDentro1");
 }
 
+// The room text is the text of the room it was opened for: an item of
+// another room chosen in the grid while it is open (the item line then
+// shows that room) never takes it, nor loses its own.
+TEST_F(ItemToolsFormTest, TheRoomTextIsStoredUnderTheRoomItWasOpenedFor)
+{
+    sales::TF_Vendas& f = loaded();
+    exec(
+        "insert into X_HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO, USUARIO) "
+        "values (gen_id(GEN_X_HIST_AMBIENTE_ID, 1), 50, 'SALA', 'SALA AMPLA', 7)");
+    sales::VendasRoomTools& r = *sales::roomToolsOf(f);
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    r.SpeedButton12Click();
+    ASSERT_TRUE(r.Panel23->isVisible());
+    f.ui->Memo4->setPlainText(QStringLiteral("BANCADA COM FRONTAO"));
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    ASSERT_EQ(f.ui->Edit15->text(), QStringLiteral("SALA"));
+    EXPECT_TRUE(r.textPending());
+    r.BitBtn37Click();
+    EXPECT_EQ(scalar("select TEXTO from X_HIST_AMBIENTE where AMBIENTE = 'COZINHA'").toString(),
+              QStringLiteral("BANCADA COM FRONTAO"));
+    EXPECT_EQ(scalar("select TEXTO from X_HIST_AMBIENTE where AMBIENTE = 'SALA'").toString(),
+              QStringLiteral("SALA AMPLA"));
+    EXPECT_FALSE(r.textPending());
+}
+
 // The room panels belong to the document on screen: a save, a cancel, a
 // load and "Novo" close them; outside an edit their confirms refuse; a room
 // text typed and not stored holds the save back.
