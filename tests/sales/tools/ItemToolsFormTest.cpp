@@ -1322,6 +1322,43 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_FALSE(q.hold().active());
 }
 
+// The quick entry's measures belong to a stone: a product chosen after one,
+// however the list came to it, turns "COMP." and "LARG." off, and a product
+// sold by the piece is stored without the measures typed for the stone.
+TEST_F(ItemToolsFormTest, QuickEntryGivesAProductSoldByThePieceNoMeasures)
+{
+    switches({}, {47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    q.Edit45Exit();
+    ASSERT_TRUE(q.RealEdit63->isEnabled());
+    q.RealEdit63->setValue(2);
+    q.RealEdit64->setValue(0.5);
+    // The sink chosen in the list (a click: no key released there).
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kCuba)));
+    EXPECT_FALSE(q.RealEdit63->isEnabled());
+    EXPECT_FALSE(q.RealEdit64->isEnabled());
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(1);
+    ASSERT_TRUE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP",
+                    "where USUARIO = 7 and COD_PRODUTO = :p and coalesce(COMPRIMENTO, 0) = 0 and "
+                    "coalesce(LARGURA, 0) = 0 and coalesce(QTDE_M2, 0) = 0",
+                    {{"p", QString::number(kCuba)}}),
+              1)
+        << scalar("select list(COMPRIMENTO || ' x ' || LARGURA || ' = ' || QTDE_M2) from X_MOVITEMP")
+               .toString()
+               .toStdString();
+    // Back on the stone, the measures are there to type again.
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    EXPECT_TRUE(q.RealEdit63->isEnabled());
+    EXPECT_TRUE(q.RealEdit64->isEnabled());
+}
+
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
 // "ML" of index 40 over a stone of 100,00): each item the panel adds is an
 // item being entered, priced as the item line prices its own: the increment
