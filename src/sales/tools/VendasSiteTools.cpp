@@ -201,8 +201,11 @@ void VendasSiteTools::BitBtn38Click()
         u.Edit18->setFocus();
         return;
     }
-    if (prompts().confirm(kConfirmaInclusaoObra))
-        JobSites(form_.database()).add(client, typed());
+    // Not registered: the address typed stays this document's, never
+    // replaced by the client's first site.
+    if (!prompts().confirm(kConfirmaInclusaoObra))
+        return;
+    JobSites(form_.database()).add(client, typed());
     showFirstSite();
 }
 

@@ -1656,12 +1656,16 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     prompts->expectInformation(sales::kInformeNomeObra);
     s.BitBtn38Click();
     EXPECT_EQ(count("END_OBRA"), 1);
-    // Answered No: nothing stored, the first site by name shown.
+    // Answered No: nothing stored, and the address typed stays for this
+    // document (the first site is not put over it).
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
+    f.ui->Edit12->setText(QStringLiteral("UBATUBA"));
+    const QString siteBefore = f.ui->Edit38->text();
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, false);
     s.BitBtn38Click();
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
-    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("UBATUBA"));
+    EXPECT_EQ(f.ui->Edit38->text(), siteBefore);
     EXPECT_EQ(count("END_OBRA"), 1);
     // Yes: stored, and the list shows its first site by name again.
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
