@@ -173,13 +173,16 @@ void VendasSiteTools::BitBtn40Click()
     siteHold_->end();
 }
 
-void VendasSiteTools::showFirstSite()
+void VendasSiteTools::showListedSite(const QVariant& site)
 {
     form_.readClientSites();
     kit::db::DataSet& ds = form_.Qy_Obra;
     if (ds.isEmpty())
         return;
-    ds.first();
+    // The site just registered or altered is the one the seller works on:
+    // the list stands on it, and the document takes it.
+    if (site.isNull() || !ds.locate(QStringLiteral("CODIGO"), site))
+        ds.first();
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
@@ -205,8 +208,8 @@ void VendasSiteTools::BitBtn38Click()
     // replaced by the client's first site.
     if (!prompts().confirm(kConfirmaInclusaoObra))
         return;
-    JobSites(form_.database()).add(client, typed());
-    showFirstSite();
+    const int code = JobSites(form_.database()).add(client, typed());
+    showListedSite(code);
 }
 
 void VendasSiteTools::BitBtn41Click()
@@ -232,7 +235,7 @@ void VendasSiteTools::BitBtn41Click()
             });
         });
     if (altered)
-        showFirstSite();
+        showListedSite(code);
 }
 
 void VendasSiteTools::BitBtn17Click()

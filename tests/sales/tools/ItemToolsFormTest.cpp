@@ -1667,24 +1667,31 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("UBATUBA"));
     EXPECT_EQ(f.ui->Edit38->text(), siteBefore);
     EXPECT_EQ(count("END_OBRA"), 1);
-    // Yes: stored, and the list shows its first site by name again.
+    // Yes: stored, and the list stands on the site registered, whose code
+    // the document takes (not on the first site by name).
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
     f.ui->Edit12->setText(QStringLiteral("UBATUBA"));
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, true);
     s.BitBtn38Click();
     EXPECT_EQ(count("END_OBRA", "where CODCLI = 1 and OBRA = 'CASA DE PRAIA' and CIDADE = 'UBATUBA'"), 1);
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
-    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
-    // "Alterar" of the current site, then the first one shown.
+    const QString registered = scalar("select CODIGO from END_OBRA where OBRA = 'CASA DE PRAIA'").toString();
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(f.ui->Edit38->text(), registered);
+    EXPECT_EQ(f.Qy_Obra.field(QStringLiteral("OBRA")).asString(), QStringLiteral("CASA DE PRAIA"));
+    // "Alterar" of the site shown: the list read again stands on it.
     ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
     s.DBGrid8CellClick();
     f.ui->Edit12->setText(QStringLiteral("PARATY"));
     prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
     s.BitBtn41Click();
     EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("PARATY"));
+    EXPECT_EQ(f.ui->Edit38->text(), registered);
     // "Alterar" changes the site the fields show, wherever the list stands;
     // fields from no registered site say which to choose.
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("APARTAMENTO")));
+    s.DBGrid8CellClick();
     ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
     f.ui->Edit14->setText(QStringLiteral("1133330000"));
     prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
