@@ -48,6 +48,7 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/modules/U_Vendas_mod.h"
+#include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "shell/CallerCodes.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -349,6 +350,11 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) {
          loadSales(f, 50, true);
          salesForm(f).Edit2Exit();
+     }},
+    {"TF_Vendas", "Edm2", Follows::Every, "\"COMP.\" and \"LARG.\" are on for a stone only, the product listed current",
+     [](QDialog& f) {
+         loadSales(f, 50, true);
+         sales::quickEntryOf(salesForm(f))->open();
      }},
     {"TF_Vendas", "EdGrid1", Follows::Every, "the material's boxes are the current material's",
      [](QDialog& f) {
