@@ -49,6 +49,7 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/modules/U_Vendas_mod.h"
+#include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "shell/CallerCodes.h"
 #include "shell/audit/U_Arqlog.h"
@@ -58,6 +59,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -225,6 +227,8 @@ const char* const kTwoRows[] = {
     "values (2, 8, '2', '202', 'CUBA INOX', 2, 'PC', '2', 202, 100)",
     // the newer service-order models: an order's delivery list is marked
     "update PARAM set ENTREGA = '2'",
+    // the sales form lists the client's work sites
+    "update PARAM set CONTROLE1 = overlay(rpad(coalesce(CONTROLE1, ''), 100, 'F') placing 'V' from 25 for 1)",
     // the audit log of two users, two banks, two cost centres
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (101, '2026-01-10', 'INCLUSAO', 1, 'MESTRE')",
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (202, '2026-02-11', 'EXCLUSAO', 2, 'RITA')",
@@ -306,6 +310,9 @@ const std::vector<ListEntry> kLists = {
     {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
     {"TF_Conta", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
     {"TF_ContasP", "DBGrid1", Follows::Every, "the title the boxes show is the one the list stands on"},
+    {"TF_Consped", "EvDBGrid3D1", Follows::Every,
+     "the client, architect, comment and overdue button are the document's the list stands on",
+     [](QDialog& f) { f.findChild<QAbstractButton*>(QStringLiteral("RadioButton6"))->click(); }},
     {"TF_Consped_and", "EvDBGrid3D1", Follows::Every, "the romaneio's items are those of the one listed current"},
     {"TF_Consped_cq", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
     {"TF_Consped_rm", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
@@ -350,6 +357,23 @@ const std::vector<ListEntry> kLists = {
          sales::priceToolsOf(salesForm(f))->BitBtn21Click();
          loadSales(f, 1300, false);
          sales::GerarRomaneiodeEntrega1Click(salesForm(f));
+     }},
+    {"TF_Vendas", "DBGrid7", Follows::Chosen, "the room raised \"Por Ambiente:\" is that of the row the user chose",
+     [](QDialog& f) {
+         loadSales(f, 50, true);
+         sales::VendasPriceTools& t = *sales::priceToolsOf(salesForm(f));
+         t.MarjorarOramento1Click();
+         t.CheckBox43->setChecked(true);
+     }},
+    {"TF_Vendas", "DBGridObras", Follows::Chosen, "the work site's fields and code are the site the user chose",
+     [](QDialog& f) {
+         loadSales(f, 50, true);
+         salesForm(f).Edit2Exit();
+     }},
+    {"TF_Vendas", "Edm2", Follows::Every, "\"COMP.\" and \"LARG.\" are on for a stone only, the product listed current",
+     [](QDialog& f) {
+         loadSales(f, 50, true);
+         sales::quickEntryOf(salesForm(f))->open();
      }},
     {"TF_Vendas", "EdGrid1", Follows::Every, "the material's boxes are the current material's",
      [](QDialog& f) {

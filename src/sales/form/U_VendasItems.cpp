@@ -6,6 +6,7 @@
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
+#include "sales/tools/VendasRoomTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
@@ -431,7 +432,10 @@ void TF_Vendas::showSelectedItem()
     ui->Edit3->setText(s.description);
     ui->Edit6->setText(s.note);
     ui->Edit15->setText(s.room);
-    ui->Memo4->setPlainText(s.roomText);
+    if (VendasRoomTools* rooms = roomToolsOf(*this))
+        rooms->itemRoomShown(s.room, s.roomText);
+    else
+        ui->Memo4->setPlainText(s.roomText);
     ui->Edit4->setText(s.line.unit);
     ui->Edit17->setText(s.line.serviceUnit);
     ui->Edit34->setText(s.groupCode);

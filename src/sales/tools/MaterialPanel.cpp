@@ -151,6 +151,13 @@ void MaterialPanel::CheckBox60Click(bool checked)
 
 void MaterialPanel::Button6Click()
 {
+    // Majorated since the panel opened: the majoration's "Desfazer" puts
+    // back the values kept before it, so a room multiplied or given back
+    // under it would end with the increment and total of another quantity.
+    if (ctx_.majoration() > 0) {
+        kit::ui::prompts().information(kOrcamentoMajorado);
+        return;
+    }
     const QuantityMultiplier multiplier(*ctx_.db, ctx_.user);
     const QString room = this->room();
     const ToolOutcome out =

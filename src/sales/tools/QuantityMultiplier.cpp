@@ -2,9 +2,11 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
 #include "kit/text/Money.h"
 
 #include <QVariant>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -101,9 +103,15 @@ ToolOutcome QuantityMultiplier::undo(const QString& room) const
     for (const MultipliedRow& row : roomRows(tr, user_, room)) {
         if (!(row.factor > 0))
             continue;
-        // An item that lost its kept quantity is divided like the rest.
-        const QVariant quantity =
-            row.quantityBefore.isNull() ? QVariant(row.quantity / row.factor) : row.quantityBefore;
+        // The quantity kept before the multiplication comes back only while
+        // the item still holds it multiplied (to the quantity's cent, as a
+        // save stores it). An item altered since, or one that lost its kept
+        // quantity, is divided like its area and totals: given back the old
+        // quantity it would keep half the total of the new one.
+        const bool keptHolds = !row.quantityBefore.isNull() &&
+                               std::abs(kit::text::roundHalfUp(row.quantityBefore.toDouble() * row.factor, 2) -
+                                        kit::text::roundHalfUp(row.quantity, 2)) < 0.005;
+        const QVariant quantity = keptHolds ? row.quantityBefore : QVariant(row.quantity / row.factor);
         write.bind(QStringLiteral("qtde"), quantity)
             .bind(QStringLiteral("m2"), row.area / row.factor)
             .bind(QStringLiteral("prazo"),

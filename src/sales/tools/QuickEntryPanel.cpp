@@ -18,6 +18,7 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -100,6 +101,9 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
     for (QWidget* w :
          std::initializer_list<QWidget*>{u.Edit43, Edit44, Edit46, Edit45, RealEdit62, Edit47, RealEdit64, Edm2})
         w->installEventFilter(this);
+    // "COMP." and "LARG." are a stone's: they follow the product however the
+    // list came to it (a click, a letter, a search), not only a key.
+    kit::ui::followRow(*Qy_Prd, this, [this] { Edm2KeyUp(); });
     // A click on the form's bare background switches the increment's unit
     // as "$"/"%" does.
     form.installEventFilter(this);
@@ -392,7 +396,11 @@ bool QuickEntryPanel::BitBtn47Click()
         RealEdit62->setFocus();
         return false;
     }
-    const QuickEntryInput in = input();
+    QuickEntryInput in = input();
+    // Measures typed for a stone chosen before never go with a product
+    // sold by the piece.
+    if (in.product.kind != QLatin1String("1"))
+        in.length = in.width = 0;
     // The item is priced and stored from the rows the sales form's records
     // stand on: they must stand on the chosen product and group (registered
     // after the form read its catalogue too), or nothing is added.

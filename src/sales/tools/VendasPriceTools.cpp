@@ -177,6 +177,9 @@ void VendasPriceTools::buildMajorationPanel()
     kit::ui::onClicked(BitBtn34, this, [this] { Panel22->hide(); });
     kit::ui::onToggled(CheckBox43, this, [this](bool on) { CheckBox43Click(on); });
     kit::ui::onEvent(DBGrid7, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGrid7CellClick(); });
+    // The room raised "Por Ambiente:" is that of the row the user chooses,
+    // by either button, a letter or the keys.
+    kit::ui::followChosenRow(*DBGrid7, this, [this] { DBGrid7CellClick(); });
     DBGrid7->installEventFilter(this);
 }
 

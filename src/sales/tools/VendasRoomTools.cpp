@@ -95,7 +95,22 @@ bool VendasRoomTools::textPending() const
 {
     const Ui::TF_Vendas& u = *form_.ui;
     return !Panel23->isHidden() &&
-           RoomTools(form_.database(), form_.user()).textPending(u.Edit15->text(), u.Memo4->toPlainText());
+           RoomTools(form_.database(), form_.user()).textPending(textRoom(), u.Memo4->toPlainText());
+}
+
+QString VendasRoomTools::textRoom() const
+{
+    return textRoom_.isEmpty() ? form_.ui->Edit15->text() : textRoom_;
+}
+
+void VendasRoomTools::itemRoomShown(const QString& room, const QString& text)
+{
+    // Typed for its room and not stored: another item chosen meanwhile
+    // neither drops it nor gives it to the other item's room.
+    if (textPending())
+        return;
+    textRoom_ = room;
+    form_.ui->Memo4->setPlainText(text);
 }
 
 VendasRoomTools::~VendasRoomTools() = default;
@@ -147,7 +162,8 @@ void VendasRoomTools::SpeedButton12Click()
     const kit::db::DataSet& ds = form_.tMovitemp;
     if (ds.isActive() && !ds.isEmpty())
         u.Edit15->setText(ds.field(QStringLiteral("AMBIENTE")).asString());
-    u.Memo4->setPlainText(RoomTools(form_.database(), form_.user()).textOf(u.Edit15->text()));
+    textRoom_ = u.Edit15->text();
+    u.Memo4->setPlainText(RoomTools(form_.database(), form_.user()).textOf(textRoom_));
     panels::showAt(Panel23, 81);
     u.Memo4->setFocus();
 }
@@ -163,7 +179,7 @@ void VendasRoomTools::BitBtn37Click()
     if (form_.Transtemp.isActive())
         form_.Transtemp.commitRetaining();
     const ToolOutcome out =
-        RoomTools(form_.database(), form_.user()).storeText(u.Edit15->text(), u.Memo4->toPlainText(), u.Edit1->text());
+        RoomTools(form_.database(), form_.user()).storeText(textRoom(), u.Memo4->toPlainText(), u.Edit1->text());
     if (out.refused()) {
         prompts().information(out.refusal);
         u.Memo4->setFocus();

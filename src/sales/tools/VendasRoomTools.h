@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class QFrame;
@@ -40,6 +41,10 @@ public:
     // The room text panel holds a text "Gravar Texto" has not stored: the
     // document's save waits for it.
     bool textPending() const;
+    // The item line shows the item of `room`: the panel shows that room's
+    // text, unless it holds one typed for its own room and not stored yet,
+    // which stays with that room.
+    void itemRoomShown(const QString& room, const QString& text);
 
     void ExcluirAmbiente1Click();
     void SpeedButton12Click();
@@ -55,8 +60,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The room whose text the panel shows; the item line's room when none.
+    QString textRoom() const;
+
     TF_Vendas& form_;
     kit::db::DataSetModel* orderModel_ = nullptr;  // the grid's child
+    QString textRoom_;
 };
 
 void installRoomTools(TF_Vendas& form);

@@ -17,6 +17,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,9 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onEvent(u.DBGridObras, &QAbstractItemView::clicked, this,
                      [this](const QModelIndex&) { DBGrid8CellClick(); });
     kit::ui::onEvent(u.DBGridObras, &kit::ui::DbGrid::keyReleased, this, [this] { DBGrid8CellClick(); });
+    // The fields and the site's code are the site the user chooses, by
+    // either button, a letter or the keys.
+    kit::ui::followChosenRow(*u.DBGridObras, this, [this] { DBGrid8CellClick(); });
     kit::ui::onEvent(qApp, &QApplication::focusChanged, this,
                      [this](QWidget* old, QWidget* now) { Panel12Exit(old, now); });
 
@@ -157,6 +161,8 @@ void VendasSiteTools::BitBtn39Click()
     }
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
+    // The document keeps the code of the site whose address it stores.
+    form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
     siteShown(row.value(QStringLiteral("CODIGO")));
 }
 
@@ -167,13 +173,16 @@ void VendasSiteTools::BitBtn40Click()
     siteHold_->end();
 }
 
-void VendasSiteTools::showFirstSite()
+void VendasSiteTools::showListedSite(const QVariant& site)
 {
     form_.readClientSites();
     kit::db::DataSet& ds = form_.Qy_Obra;
     if (ds.isEmpty())
         return;
-    ds.first();
+    // The site just registered or altered is the one the seller works on:
+    // the list stands on it, and the document takes it.
+    if (site.isNull() || !ds.locate(QStringLiteral("CODIGO"), site))
+        ds.first();
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
@@ -195,9 +204,12 @@ void VendasSiteTools::BitBtn38Click()
         u.Edit18->setFocus();
         return;
     }
-    if (prompts().confirm(kConfirmaInclusaoObra))
-        JobSites(form_.database()).add(client, typed());
-    showFirstSite();
+    // Not registered: the address typed stays this document's, never
+    // replaced by the client's first site.
+    if (!prompts().confirm(kConfirmaInclusaoObra))
+        return;
+    const int code = JobSites(form_.database()).add(client, typed());
+    showListedSite(code);
 }
 
 void VendasSiteTools::BitBtn41Click()
@@ -223,7 +235,7 @@ void VendasSiteTools::BitBtn41Click()
             });
         });
     if (altered)
-        showFirstSite();
+        showListedSite(code);
 }
 
 void VendasSiteTools::BitBtn17Click()

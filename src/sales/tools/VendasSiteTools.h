@@ -9,6 +9,7 @@
 #include "kit/ui/EditHold.h"
 
 #include <QObject>
+#include <QVariant>
 #include <memory>
 
 class QLineEdit;
@@ -61,9 +62,10 @@ private:
     void siteShown(const QVariant& code);
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
-    // The client's job sites read again, the first by name put in the
-    // fields, its code in Edit38 and Edit37.
-    void showFirstSite();
+    // The client's job sites read again, `site` (the first by name when
+    // none is given or it is gone) put in the fields, its code in Edit38 and
+    // Edit37.
+    void showListedSite(const QVariant& site = {});
 
     TF_Vendas& form_;
     std::unique_ptr<kit::ui::EditHold> siteHold_;

@@ -427,6 +427,43 @@ TEST_F(ItemToolsFormTest, TheLineDiscountAndTheMajorationExcludeEachOtherAtTheCo
              prompts->expectInformation(sales::kOrcamentoMajorado);
              m.ui->Button5->click();
          }},
+        // The multiplier over raised prices: "Desfazer" of the majoration
+        // would give two pieces the increment and total of one.
+        {"multiplier of the room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             ASSERT_TRUE(m.isVisible());
+             m.ui->CheckBox60->setChecked(true);
+             majorate(t);
+             m.ui->RealEdit72->setValue(2);
+             prompts->expectInformation(sales::kOrcamentoMajorado);
+             m.Button6Click();
+             EXPECT_DOUBLE_EQ(at(raw, "QTDE"), 1);
+             EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), 11);
+         }},
+        // Multiplied before the majoration: undone under it, the
+        // majoration's "Desfazer" would put the total of two pieces on one.
+        {"multiplier undone",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             m.ui->CheckBox60->setChecked(true);
+             m.ui->RealEdit72->setValue(2);
+             m.Button6Click();
+             ASSERT_DOUBLE_EQ(at(raw, "QTDE"), 2);
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             trigger("SubstituirMaterial1");
+             m.ui->CheckBox60->setChecked(true);
+             ASSERT_EQ(m.ui->Button6->text(), QStringLiteral("Desfazer"));
+             majorate(t);
+             prompts->expectInformation(sales::kOrcamentoMajorado);
+             m.Button6Click();
+             EXPECT_DOUBLE_EQ(at(raw, "QTDE"), 2);
+             EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), 22);
+         }},
     };
     // The unit price is changed by a master, with its switch.
     switches({}, {64});
@@ -577,6 +614,50 @@ TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
     EXPECT_FALSE(m.hold().active());
 }
 
+// The multiplier undone over a room one of whose items was altered since:
+// that item is divided as it stands now, its quantity with its total, never
+// given back the quantity it had before with half the total it has now; an
+// item left as multiplied gets its own quantity back.
+TEST_F(ItemToolsFormTest, TheMultiplierUndoneDividesAnItemAlteredSince)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set COD_PRODUTO = :p, LINHA = '2' where COD1 = :k",
+         {{"p", QString::number(kCuba)}, {"k", service}});
+    const int kept = row("SALA", "2", 100, 0, 100);
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", kept}});
+    f.tMovitemp.refresh();
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    const auto multiplier = [&] {
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+        trigger("SubstituirMaterial1");
+        m.ui->CheckBox60->setChecked(true);
+    };
+    multiplier();
+    m.ui->RealEdit72->setValue(2);
+    m.Button6Click();
+    ASSERT_DOUBLE_EQ(at(service, "QTDE"), 2);
+    ASSERT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 200);
+
+    // The item chosen, "Alterar", 3 pieces, "Confirma".
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    f.ui->RealEdit1->setValue(3);
+    ASSERT_TRUE(f.RealEdit1Exit());
+    f.BitBtn13Click();
+    ASSERT_DOUBLE_EQ(at(service, "QTDE"), 3);
+    ASSERT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 300);
+
+    multiplier();
+    ASSERT_EQ(m.ui->Button6->text(), QStringLiteral("Desfazer"));
+    m.Button6Click();
+    EXPECT_DOUBLE_EQ(at(service, "QTDE"), 1.5);
+    EXPECT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 150);
+    EXPECT_DOUBLE_EQ(at(kept, "QTDE"), 1);
+    EXPECT_DOUBLE_EQ(at(kept, "TOTAL_VISTA"), 100);
+    EXPECT_DOUBLE_EQ(at(service, "FATOR"), 0);
+}
+
 // The substitution's "Confirma" changes the material: "Total Geral:" shows
 // the items as the save will price them, the discount it clears left out.
 TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
@@ -708,6 +789,32 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     // Ordering needs no document in edit.
     prompts->expectInformation(sales::kOrcamentoEmEdicao);
     trigger("OrdenarosItensDentro1");
+}
+
+// The room text is the text of the room it was opened for: an item of
+// another room chosen in the grid while it is open (the item line then
+// shows that room) never takes it, nor loses its own.
+TEST_F(ItemToolsFormTest, TheRoomTextIsStoredUnderTheRoomItWasOpenedFor)
+{
+    sales::TF_Vendas& f = loaded();
+    exec(
+        "insert into X_HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO, USUARIO) "
+        "values (gen_id(GEN_X_HIST_AMBIENTE_ID, 1), 50, 'SALA', 'SALA AMPLA', 7)");
+    sales::VendasRoomTools& r = *sales::roomToolsOf(f);
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    r.SpeedButton12Click();
+    ASSERT_TRUE(r.Panel23->isVisible());
+    f.ui->Memo4->setPlainText(QStringLiteral("BANCADA COM FRONTAO"));
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    ASSERT_EQ(f.ui->Edit15->text(), QStringLiteral("SALA"));
+    EXPECT_TRUE(r.textPending());
+    r.BitBtn37Click();
+    EXPECT_EQ(scalar("select TEXTO from X_HIST_AMBIENTE where AMBIENTE = 'COZINHA'").toString(),
+              QStringLiteral("BANCADA COM FRONTAO"));
+    EXPECT_EQ(scalar("select TEXTO from X_HIST_AMBIENTE where AMBIENTE = 'SALA'").toString(),
+              QStringLiteral("SALA AMPLA"));
+    EXPECT_FALSE(r.textPending());
 }
 
 // The room panels belong to the document on screen: a save, a cancel, a
@@ -1215,6 +1322,43 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_FALSE(q.hold().active());
 }
 
+// The quick entry's measures belong to a stone: a product chosen after one,
+// however the list came to it, turns "COMP." and "LARG." off, and a product
+// sold by the piece is stored without the measures typed for the stone.
+TEST_F(ItemToolsFormTest, QuickEntryGivesAProductSoldByThePieceNoMeasures)
+{
+    switches({}, {47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    q.Edit45Exit();
+    ASSERT_TRUE(q.RealEdit63->isEnabled());
+    q.RealEdit63->setValue(2);
+    q.RealEdit64->setValue(0.5);
+    // The sink chosen in the list (a click: no key released there).
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kCuba)));
+    EXPECT_FALSE(q.RealEdit63->isEnabled());
+    EXPECT_FALSE(q.RealEdit64->isEnabled());
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(1);
+    ASSERT_TRUE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP",
+                    "where USUARIO = 7 and COD_PRODUTO = :p and coalesce(COMPRIMENTO, 0) = 0 and "
+                    "coalesce(LARGURA, 0) = 0 and coalesce(QTDE_M2, 0) = 0",
+                    {{"p", QString::number(kCuba)}}),
+              1)
+        << scalar("select list(COMPRIMENTO || ' x ' || LARGURA || ' = ' || QTDE_M2) from X_MOVITEMP")
+               .toString()
+               .toStdString();
+    // Back on the stone, the measures are there to type again.
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    EXPECT_TRUE(q.RealEdit63->isEnabled());
+    EXPECT_TRUE(q.RealEdit64->isEnabled());
+}
+
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
 // "ML" of index 40 over a stone of 100,00): each item the panel adds is an
 // item being entered, priced as the item line prices its own: the increment
@@ -1512,31 +1656,42 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     prompts->expectInformation(sales::kInformeNomeObra);
     s.BitBtn38Click();
     EXPECT_EQ(count("END_OBRA"), 1);
-    // Answered No: nothing stored, the first site by name shown.
+    // Answered No: nothing stored, and the address typed stays for this
+    // document (the first site is not put over it).
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
+    f.ui->Edit12->setText(QStringLiteral("UBATUBA"));
+    const QString siteBefore = f.ui->Edit38->text();
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, false);
     s.BitBtn38Click();
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
-    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("UBATUBA"));
+    EXPECT_EQ(f.ui->Edit38->text(), siteBefore);
     EXPECT_EQ(count("END_OBRA"), 1);
-    // Yes: stored, and the list shows its first site by name again.
+    // Yes: stored, and the list stands on the site registered, whose code
+    // the document takes (not on the first site by name).
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
     f.ui->Edit12->setText(QStringLiteral("UBATUBA"));
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, true);
     s.BitBtn38Click();
     EXPECT_EQ(count("END_OBRA", "where CODCLI = 1 and OBRA = 'CASA DE PRAIA' and CIDADE = 'UBATUBA'"), 1);
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
-    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
-    // "Alterar" of the current site, then the first one shown.
+    const QString registered = scalar("select CODIGO from END_OBRA where OBRA = 'CASA DE PRAIA'").toString();
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(f.ui->Edit38->text(), registered);
+    EXPECT_EQ(f.Qy_Obra.field(QStringLiteral("OBRA")).asString(), QStringLiteral("CASA DE PRAIA"));
+    // "Alterar" of the site shown: the list read again stands on it.
     ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
     s.DBGrid8CellClick();
     f.ui->Edit12->setText(QStringLiteral("PARATY"));
     prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
     s.BitBtn41Click();
     EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("PARATY"));
+    EXPECT_EQ(f.ui->Edit38->text(), registered);
     // "Alterar" changes the site the fields show, wherever the list stands;
     // fields from no registered site say which to choose.
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("APARTAMENTO")));
+    s.DBGrid8CellClick();
     ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
     f.ui->Edit14->setText(QStringLiteral("1133330000"));
     prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
@@ -1553,6 +1708,28 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     f.ui->RadioButton2->setChecked(true);
     prompts->expectInformation(sales::kEnderecoIncompleto);
     s.BitBtn17Click();
+}
+
+// "Con&firma" of the job-site panel copies the site the list stands on, and
+// the site's code goes with its fields: an order stored on one site never
+// keeps that code beside the address of another.
+TEST_F(ItemToolsFormTest, TheJobSitesConfirmGivesTheDocumentTheCodeOfTheSiteItCopies)
+{
+    insert("END_OBRA", {{"CODIGO", 7}, {"CODCLI", 1}, {"OBRA", "APARTAMENTO"}, {"CIDADE", "SANTOS"}});
+    insert("END_OBRA", {{"CODIGO", 8}, {"CODCLI", 1}, {"OBRA", "SITIO"}, {"CIDADE", "IBIUNA"}});
+    sales::TF_Vendas& f = loaded();
+    exec("update MOVIMENTO set COD_COLO = 8 where CODIGO = 50");
+    f.openHeader(50);
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.Edit2Exit();
+    ASSERT_TRUE(f.ui->Panel12->isVisible());
+    ASSERT_EQ(f.ui->Edit38->text(), QStringLiteral("8"));
+    ASSERT_EQ(f.Qy_Obra.field(QStringLiteral("CODIGO")).asInt(), 7);
+    sales::siteToolsOf(f)->BitBtn39Click();
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit12->text(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    EXPECT_EQ(sales::siteToolsOf(f)->Edit37->text(), QStringLiteral("7"));
 }
 
 TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLength)
