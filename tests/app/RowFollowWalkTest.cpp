@@ -37,6 +37,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
 #include "kit/ui/Modal.h"
@@ -219,6 +220,19 @@ const char* const kTwoRows[] = {
     "values (2, 8, '2', '202', 'CUBA INOX', 2, 'PC', '2', 202, 100)",
     // the newer service-order models: an order's delivery list is marked
     "update PARAM set ENTREGA = '2'",
+    // the items of each production order, for delivery
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (1011, 101, 1, 'BANCADA', 1, 0, 1, 'COZINHA', 101, '1', '1', 2, 0.5, "
+    "'1')",
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (1012, 101, 2, 'SOLEIRA', 3, 0, 2.7, 'SALA', 202, '1', '1', 3, 0.3, "
+    "'2')",
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (2021, 202, 1, 'PIA', 1, 0, 1.2, 'COZINHA', 101, '1', '1', 2.4, 0.5, "
+    "'1')",
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (2022, 202, 2, 'RODAPE', 4, 0, 0.8, 'QUARTO', 202, '1', '1', 2, 0.1, "
+    "'2')",
     // the audit log of two users, two banks, two cost centres
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (101, '2026-01-10', 'INCLUSAO', 1, 'MESTRE')",
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (202, '2026-02-11', 'EXCLUSAO', 2, 'RITA')",
@@ -302,9 +316,96 @@ void loadSales(QDialog& f, int code, bool alter)
         sales::U_Vendas.VendaModo = QStringLiteral("2");
 }
 
+// What a user does to bring a list up: a button or menu command pressed, a
+// period typed, a box typed and left.
+void settleAll()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void pressNamed(QDialog& f, const char* name)
+{
+    if (auto* b = f.findChild<QAbstractButton*>(QLatin1String(name)))
+        b->click();
+    else if (auto* a = f.findChild<QAction*>(QLatin1String(name)))
+        a->trigger();
+    settleAll();
+}
+
+// Tab out of the box, as the user passes through it.
+void leaveNamed(QDialog& f, const char* name)
+{
+    if (auto* w = f.findChild<QWidget*>(QLatin1String(name))) {
+        QApplication::setActiveWindow(&f);
+        w->setFocus(Qt::OtherFocusReason);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&f, &tab);
+    }
+    settleAll();
+}
+
+// The years the fixture's rows fall in.
+void widePeriod(QDialog& f, const char* from, const char* to)
+{
+    if (auto* d = f.findChild<kit::ui::DateEdit*>(QLatin1String(from)))
+        d->setDate(QDate(2020, 1, 1));
+    if (auto* d = f.findChild<kit::ui::DateEdit*>(QLatin1String(to)))
+        d->setDate(QDate(2030, 12, 31));
+}
+
+void typeNamed(QDialog& f, const char* name, const QString& text)
+{
+    if (auto* e = f.findChild<QLineEdit*>(QLatin1String(name)))
+        e->setText(text);
+    settleAll();
+}
+
 // The table: every list that stands for its row.
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
+    {"TF_Ordentr", "EvDBGrid3D1", Follows::Every, "the items listed are the current production order's"},
+    {"TF_Ordentr",
+     "DBGrid2",
+     Follows::Every,
+     "the quantity proposed to deliver is the current item's",
+     nullptr,
+     {},
+     Confirm{{}, "RealEdit1", "1", {"BitBtn2"}, "MOVIPRO1", "CODIGO", {"OE", "M2_SAIDA", "M2_SALDO", "PR"}}},
+    {"TF_Modlanc",
+     "DBGrid1",
+     Follows::Every,
+     "the posting's journal row, account and boxes are the current posting's",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     },
+     {},
+     Confirm{{"BitBtn2"}, "Edit1", "CORRIGIDO", {"BitBtn5"}, "CAIXA", "CODIGO", {"BANCO"}}},
+    {"TF_Altcaixa",
+     "DBGrid1",
+     Follows::Every,
+     "the date and histories shown are the current posting's",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         leaveNamed(f, "MaskEdit2");
+     },
+     {},
+     Confirm{{}, "Edit2", "ALTERADO", {"BitBtn1"}, "CAIXA", "CODIGO"}},
+    {"TF_Consped", "EvDBGrid3D1", Follows::Every, "the items and instalments shown are the current order's",
+     [](QDialog& f) { pressNamed(f, "RadioButton5"); }},
+    {"frmPagar", "gridDados", Follows::Nothing, "the title is opened by its own dialog, on the row current then",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         f.findChild<QComboBox*>(QStringLiteral("cmbTipoData"))->setCurrentIndex(0);  // by the day posted
+         pressNamed(f, "btnPesquisar");
+     }},
+    {"frmReceber", "gridDados", Follows::Nothing, "the title is opened by its own dialog, on the row current then",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         pressNamed(f, "btnPesquisar");
+     }},
+
     {"TF_Cadcheq", "DBGrid1", Follows::Every,
      "the cheque's boxes; a cheque reached during \"&Alterar\" is the one altered"},
     {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
@@ -1111,21 +1212,29 @@ private:
                       << ds->value(QLatin1String(c.key)).toString().toStdString() << ", said "
                       << said.join(u';').toStdString() << std::endl;
         const QVariantMap afterA = storedRow(c, keyA, ds), afterB = storedRow(c, keyB, ds);
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE_ROWS"))
+            for (auto it = afterB.begin(); it != afterB.end(); ++it)
+                std::cout << "    " << it.key().toStdString() << "=" << it.value().toString().toStdString() << " (was "
+                          << beforeB.value(it.key()).toString().toStdString() << ")" << std::endl;
         const QSet<QString> allowed = [&] {
             QSet<QString> s;
             for (const char* col : c.alsoChanging)
                 s << QLatin1String(col);
             return s;
         }();
+        // a text stored empty where it was none is the same text
+        auto same = [](const QVariant& x, const QVariant& y) {
+            return x == y || (x.toString().isEmpty() && y.toString().isEmpty());
+        };
         QStringList wrong;
         for (auto it = beforeA.begin(); it != beforeA.end(); ++it)
-            if (afterA.value(it.key()) != it.value() && !allowed.contains(it.key()))
+            if (!same(afterA.value(it.key()), it.value()) && !allowed.contains(it.key()))
                 wrong << QStringLiteral("the row shown first has %1 \"%2\" for \"%3\"")
                              .arg(it.key(), afterA.value(it.key()).toString(), it.value().toString());
         bool holdsChange = false;
         for (auto it = beforeB.begin(); it != beforeB.end(); ++it) {
             const QVariant now = afterB.value(it.key());
-            if (now == it.value() || allowed.contains(it.key()))
+            if (same(now, it.value()) || allowed.contains(it.key()))
                 continue;
             bool number = false;
             const double typedNumber = QString::fromLatin1(c.typed).toDouble(&number);
