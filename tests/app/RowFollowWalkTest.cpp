@@ -233,6 +233,31 @@ const char* const kTwoRows[] = {
     "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
     "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (2022, 202, 2, 'RODAPE', 4, 0, 0.8, 'QUARTO', 202, '1', '1', 2, 0.1, "
     "'2')",
+    // a second item and a second work order of order 1300, the items of
+    // its first work order
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM) values (13002, 1300, '2', '1', 3, 'PIA', '101', 'COZINHA', 0, 0, 'M2')",
+    "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
+    "values (62, '1', 1300, 2, '1300/2', '101', 'ANA', 'JOAO', '2026-03-12', 'CASA')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (611, 61, '1', '1', 1, 'CUBA', '202', 'SALA', 13001, 202, "
+    "1500, 1500, 'UN')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (612, 61, '1', '2', 3, 'PIA', '101', 'COZINHA', 13002, 101, 0, "
+    "0, 'M2')",
+    // two production plans, each of two service lines
+    "insert into PCP (CODIGO, TIPO, OP, OPD, CODCLI, NOMCLI, DATA) values (101, '1', 101, '1200/1', 101, 'ANA', "
+    "'2026-01-10')",
+    "insert into PCP (CODIGO, TIPO, OP, OPD, CODCLI, NOMCLI, DATA) values (202, '2', 202, '1300/1', 202, 'BETO', "
+    "'2026-02-11')",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (1011, 101, '1200/1', 101, 101, 'ANA', '1', 101, 'POLIDO', 4, '2026-01-10', 2, 0.5, 'M2', 10)",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (1012, 101, '1200/1', 101, 101, 'ANA', '2', 202, 'BOLEADO', 6, '2026-01-11', 3, 0.2, 'ML', 20)",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (2021, 202, '1300/1', 202, 202, 'BETO', '1', 101, 'POLIDO', 8, '2026-02-11', 4, 0.6, 'M2', 30)",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (2022, 202, '1300/1', 202, 202, 'BETO', '2', 202, 'BOLEADO', 9, '2026-02-12', 5, 0.3, 'ML', 40)",
     // the audit log of two users, two banks, two cost centres
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (101, '2026-01-10', 'INCLUSAO', 1, 'MESTRE')",
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (202, '2026-02-11', 'EXCLUSAO', 2, 'RITA')",
@@ -364,6 +389,17 @@ void typeNamed(QDialog& f, const char* name, const QString& text)
 // The table: every list that stands for its row.
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
+    {"TF_Marcos", "DBGrid2", Follows::Every, "the room to mark is the current order item's",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         pressNamed(f, "Button1");
+     }},
+    {"TF_Marcos", "DBGrid3", Follows::Every, "the items listed are the current work order's"},
+    {"TF_Marcos", "EdGrid1", Follows::Chosen,
+     "the work item the user chose shows the order item it is linked to, and so the room to mark"},
+    {"TF_PCP_Inicio", "EvDBGrid3D1", Follows::Chosen,
+     "the lines are the current plan's; the remaining proposed is that of the plan the user chose"},
+    {"TF_PCP_Inicio", "EvDBGrid3D2", Follows::Chosen, "the remaining proposed to post is that of the line chosen"},
     {"TF_Ordentr", "EvDBGrid3D1", Follows::Every, "the items listed are the current production order's"},
     {"TF_Ordentr",
      "DBGrid2",
@@ -860,22 +896,30 @@ int dataRowOf(QAbstractItemView* list, int row)
 std::optional<std::pair<int, QChar>> searchColumn(QAbstractItemView* list, int from, int to)
 {
     const int rows = list->model()->rowCount();
-    for (int c = 0; c < list->model()->columnCount(); ++c) {
-        if (auto* table = qobject_cast<QTableView*>(list); table && table->isColumnHidden(c))
-            continue;
-        const QString target = cellText(list, to, c).trimmed();
-        if (target.isEmpty() || !target.at(0).isLetterOrNumber() || cellText(list, to, c).at(0) != target.at(0))
-            continue;
-        const QChar letter = target.at(0).toUpper();
-        int found = -1;
-        for (int i = 1; i < rows && found < 0; ++i) {
-            const int r = (from + i) % rows;
-            if (cellText(list, r, c).startsWith(letter, Qt::CaseInsensitive))
-                found = r;
+    // a letter first: in some grids a figure typed goes into the cell of a
+    // code, as the window's own typing
+    for (const bool digits : {false, true})
+        for (int c = 0; c < list->model()->columnCount(); ++c) {
+            if (auto* table = qobject_cast<QTableView*>(list); table && table->isColumnHidden(c))
+                continue;
+            // a key typed in a cell the grid edits goes into the cell
+            if (list->model()->flags(list->model()->index(from, c)) & Qt::ItemIsEditable &&
+                list->editTriggers() & QAbstractItemView::AnyKeyPressed)
+                continue;
+            const QString target = cellText(list, to, c).trimmed();
+            if (target.isEmpty() || !target.at(0).isLetterOrNumber() || cellText(list, to, c).at(0) != target.at(0) ||
+                target.at(0).isDigit() != digits)
+                continue;
+            const QChar letter = target.at(0).toUpper();
+            int found = -1;
+            for (int i = 1; i < rows && found < 0; ++i) {
+                const int r = (from + i) % rows;
+                if (cellText(list, r, c).startsWith(letter, Qt::CaseInsensitive))
+                    found = r;
+            }
+            if (found == to)
+                return std::make_pair(c, letter);
         }
-        if (found == to)
-            return std::make_pair(c, letter);
-    }
     return std::nullopt;
 }
 
@@ -903,6 +947,9 @@ const std::vector<Road> kRoads = {
              return false;
          leftClick(list, from, column->first);
          list->setFocus();
+         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+             std::cout << "  letter " << QString(column->second).toStdString() << " in column " << column->first
+                       << std::endl;
          const int key = column->second.isDigit() ? Qt::Key_0 + column->second.digitValue()
                                                   : Qt::Key_A + (column->second.unicode() - u'A');
          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(column->second));
