@@ -237,6 +237,13 @@ const char* const kTwoRows[] = {
     // its first work order
     "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
     "PRECO_UNIT, TOTAL_VISTA, UM) values (13002, 1300, '2', '1', 3, 'PIA', '101', 'COZINHA', 0, 0, 'M2')",
+    // two installations of order 1300, one with labour to reverse
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (13003, 1300, '2', '4', 2, 'COLOCACAO', "
+    "'101', 'COZINHA', 50, 100, 'UN', 50, 100, 2)",
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (13004, 1300, '2', '4', 5, 'ASSENTAMENTO', "
+    "'202', 'SALA', 80, 400, 'ML', 80, 0, 5)",
     "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
     "values (62, '1', 1300, 2, '1300/2', '101', 'ANA', 'JOAO', '2026-03-12', 'CASA')",
     "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
@@ -395,6 +402,11 @@ const std::vector<ListEntry> kLists = {
          pressNamed(f, "Button1");
      }},
     {"TF_Marcos", "DBGrid3", Follows::Every, "the items listed are the current work order's"},
+    {"TF_Lancol", "EvDBGrid3D2", Follows::Chosen, "the cost, quantity and buttons are those of the item the user chose",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
     {"TF_Marcos", "EdGrid1", Follows::Chosen,
      "the work item the user chose shows the order item it is linked to, and so the room to mark"},
     {"TF_PCP_Inicio", "EvDBGrid3D1", Follows::Chosen,
