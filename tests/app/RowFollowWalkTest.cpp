@@ -265,6 +265,19 @@ const char* const kTwoRows[] = {
     "VALOR) values (2021, 202, '1300/1', 202, 202, 'BETO', '1', 101, 'POLIDO', 8, '2026-02-11', 4, 0.6, 'M2', 30)",
     "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
     "VALOR) values (2022, 202, '1300/1', 202, 202, 'BETO', '2', 202, 'BOLEADO', 9, '2026-02-12', 5, 0.3, 'ML', 40)",
+    // two measurements booked for today in each agenda
+    "insert into ORDMED (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (101, 'JOAO', 'ANA', '1200', '2026-01-10', current_date, 'MANHA', 101, 'ANA', 'RUA A', "
+    "'1111', 'CENTRO', 'SANTOS', 'BANCADA')",
+    "insert into ORDMED (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (202, 'PEDRO', 'BIA', '1300', '2026-02-11', current_date, 'TARDE', 202, 'BETO', 'RUA B', "
+    "'2222', 'PRAIA', 'CAMPINAS', 'PIA')",
+    "insert into ORDMEDR (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (101, 'JOAO', 'ANA', '1200', '2026-01-10', current_date, 'MANHA', 101, 'ANA', 'RUA A', "
+    "'1111', 'CENTRO', 'SANTOS', 'BANCADA')",
+    "insert into ORDMEDR (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (202, 'PEDRO', 'BIA', '1300', '2026-02-11', current_date, 'TARDE', 202, 'BETO', 'RUA B', "
+    "'2222', 'PRAIA', 'CAMPINAS', 'PIA')",
     // the audit log of two users, two banks, two cost centres
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (101, '2026-01-10', 'INCLUSAO', 1, 'MESTRE')",
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (202, '2026-02-11', 'EXCLUSAO', 2, 'RITA')",
@@ -393,6 +406,14 @@ void typeNamed(QDialog& f, const char* name, const QString& text)
     settleAll();
 }
 
+// An agenda's bookings of today, its day typed and left.
+void bookingsOfToday(QDialog& f)
+{
+    if (auto* d = f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit4")))
+        d->setDate(QDate::currentDate());
+    leaveNamed(f, "MaskEdit4");
+}
+
 // The table: every list that stands for its row.
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
@@ -402,6 +423,9 @@ const std::vector<ListEntry> kLists = {
          pressNamed(f, "Button1");
      }},
     {"TF_Marcos", "DBGrid3", Follows::Every, "the items listed are the current work order's"},
+    {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
+    {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
+    {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's"},
     {"TF_Lancol", "EvDBGrid3D2", Follows::Chosen, "the cost, quantity and buttons are those of the item the user chose",
      [](QDialog& f) {
          typeNamed(f, "Edit1", QStringLiteral("1300"));
@@ -655,9 +679,9 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Medicaor_01.DBGrid2", "", true},
     {"TF_Medicaor_01.EvDBGrid3D1", "", true},
     {"TF_Modlanc.DBGrid1", "", true},
-    {"TF_Modlanc.DBGrid2", "", true},
-    {"TF_Modlanc.DBGrid3", "", true},
-    {"TF_Modlanc.DBGrid4", "", true},
+    {"TF_Modlanc.DBGrid2", "the journal row of the current posting: one at most", false},
+    {"TF_Modlanc.DBGrid3", "the journal row of the current posting: one at most", false},
+    {"TF_Modlanc.DBGrid4", "the account of the current posting: one row", false},
     {"TF_Movdia.DBGrid1", "", true},
     {"TF_Movestoque.DBGrid2", "", true},
     {"TF_Movestoquel.DBGrid2", "", true},
