@@ -426,6 +426,16 @@ const std::vector<ListEntry> kLists = {
     {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
     {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
     {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's"},
+    {"TF_Relven", "DBGrid1", Follows::Nothing, "a report's rows: the print reads its own",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn2");
+     }},
+    {"TF_Transch", "DBGrid1", Follows::Nothing, "the cheques of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         leaveNamed(f, "MaskEdit2");
+     }},
     {"TF_Lancol", "EvDBGrid3D2", Follows::Chosen, "the cost, quantity and buttons are those of the item the user chose",
      [](QDialog& f) {
          typeNamed(f, "Edit1", QStringLiteral("1300"));
