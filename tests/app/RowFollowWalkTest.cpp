@@ -36,6 +36,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
@@ -229,6 +230,64 @@ const char* const kTwoRows[] = {
     "update PARAM set ENTREGA = '2'",
     // the sales form lists the client's work sites
     "update PARAM set CONTROLE1 = overlay(rpad(coalesce(CONTROLE1, ''), 100, 'F') placing 'V' from 25 for 1)",
+    // the items of each production order, for delivery
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (1011, 101, 1, 'BANCADA', 1, 0, 1, 'COZINHA', 101, '1', '1', 2, 0.5, "
+    "'1')",
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (1012, 101, 2, 'SOLEIRA', 3, 0, 2.7, 'SALA', 202, '1', '1', 3, 0.3, "
+    "'2')",
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (2021, 202, 1, 'PIA', 1, 0, 1.2, 'COZINHA', 101, '1', '1', 2.4, 0.5, "
+    "'1')",
+    "insert into MOVIPRO1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, M2_SAIDA, M2_SALDO, AMBIENTE, COD_PRODUTO, "
+    "OE, PR, COMPRIMENTO, LARGURA, JUNTA) values (2022, 202, 2, 'RODAPE', 4, 0, 0.8, 'QUARTO', 202, '1', '1', 2, 0.1, "
+    "'2')",
+    // a second item and a second work order of order 1300, the items of
+    // its first work order
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM) values (13002, 1300, '2', '1', 3, 'PIA', '101', 'COZINHA', 0, 0, 'M2')",
+    // two installations of order 1300, one with labour to reverse
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (13003, 1300, '2', '4', 2, 'COLOCACAO', "
+    "'101', 'COZINHA', 50, 100, 'UN', 50, 100, 2)",
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (13004, 1300, '2', '4', 5, 'ASSENTAMENTO', "
+    "'202', 'SALA', 80, 400, 'ML', 80, 0, 5)",
+    "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
+    "values (62, '1', 1300, 2, '1300/2', '101', 'ANA', 'JOAO', '2026-03-12', 'CASA')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (611, 61, '1', '1', 1, 'CUBA', '202', 'SALA', 13001, 202, "
+    "1500, 1500, 'UN')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (612, 61, '1', '2', 3, 'PIA', '101', 'COZINHA', 13002, 101, 0, "
+    "0, 'M2')",
+    // two production plans, each of two service lines
+    "insert into PCP (CODIGO, TIPO, OP, OPD, CODCLI, NOMCLI, DATA) values (101, '1', 101, '1200/1', 101, 'ANA', "
+    "'2026-01-10')",
+    "insert into PCP (CODIGO, TIPO, OP, OPD, CODCLI, NOMCLI, DATA) values (202, '2', 202, '1300/1', 202, 'BETO', "
+    "'2026-02-11')",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (1011, 101, '1200/1', 101, 101, 'ANA', '1', 101, 'POLIDO', 4, '2026-01-10', 2, 0.5, 'M2', 10)",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (1012, 101, '1200/1', 101, 101, 'ANA', '2', 202, 'BOLEADO', 6, '2026-01-11', 3, 0.2, 'ML', 20)",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (2021, 202, '1300/1', 202, 202, 'BETO', '1', 101, 'POLIDO', 8, '2026-02-11', 4, 0.6, 'M2', 30)",
+    "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
+    "VALOR) values (2022, 202, '1300/1', 202, 202, 'BETO', '2', 202, 'BOLEADO', 9, '2026-02-12', 5, 0.3, 'ML', 40)",
+    // two measurements booked for today in each agenda
+    "insert into ORDMED (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (101, 'JOAO', 'ANA', '1200', '2026-01-10', current_date, 'MANHA', 101, 'ANA', 'RUA A', "
+    "'1111', 'CENTRO', 'SANTOS', 'BANCADA')",
+    "insert into ORDMED (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (202, 'PEDRO', 'BIA', '1300', '2026-02-11', current_date, 'TARDE', 202, 'BETO', 'RUA B', "
+    "'2222', 'PRAIA', 'CAMPINAS', 'PIA')",
+    "insert into ORDMEDR (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (101, 'JOAO', 'ANA', '1200', '2026-01-10', current_date, 'MANHA', 101, 'ANA', 'RUA A', "
+    "'1111', 'CENTRO', 'SANTOS', 'BANCADA')",
+    "insert into ORDMEDR (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
+    "CIDADE, MOTMED) values (202, 'PEDRO', 'BIA', '1300', '2026-02-11', current_date, 'TARDE', 202, 'BETO', 'RUA B', "
+    "'2222', 'PRAIA', 'CAMPINAS', 'PIA')",
     // the audit log of two users, two banks, two cost centres
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (101, '2026-01-10', 'INCLUSAO', 1, 'MESTRE')",
     "insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) values (202, '2026-02-11', 'EXCLUSAO', 2, 'RITA')",
@@ -251,9 +310,28 @@ const char* const kSalesItems[] = {
 
 // How a list follows its row.
 enum class Follows {
-    Every,   // every road
-    Chosen,  // the user's own roads in the list: the row the user chose
-    Apart,   // the boxes keep the row picked; its buttons are off elsewhere
+    Every,    // every road
+    Chosen,   // the user's own roads in the list: the row the user chose
+    Apart,    // the boxes keep the row picked; its buttons are off elsewhere
+    Nothing,  // brought up with two rows, nothing on the window stands for its row
+};
+
+// The change-and-confirm step: with the first row shown, the second made
+// current by a right-button press, `alter` pressed, `box` given `typed`,
+// `confirm` pressed (every question answered "Sim"); then `table` read by
+// `key` (the list's own column of that name): the second row holds the
+// change in one column and its own other values (but `alsoChanging`, which
+// the confirm writes of itself), the first is as it was.
+struct Confirm {
+    std::vector<const char*> alter;
+    const char* box;
+    const char* typed;
+    std::vector<const char*> confirm;
+    const char* table;
+    const char* key;
+    std::vector<const char*> alsoChanging = {};
+    // The window's changes are committed when it closes: read from its list.
+    bool readFromList = false;
 };
 
 struct ListEntry {
@@ -266,6 +344,7 @@ struct ListEntry {
     std::function<void(QDialog&)> bringUp = nullptr;
     // Apart: the buttons that act on the row the boxes show.
     std::vector<const char*> rowButtons = {};
+    std::optional<Confirm> confirm = std::nullopt;
 };
 
 sales::TF_Vendas& salesForm(QDialog& f)
@@ -292,6 +371,59 @@ void loadSales(QDialog& f, int code, bool alter)
         sales::U_Vendas.VendaModo = QStringLiteral("2");
 }
 
+// What a user does to bring a list up: a button or menu command pressed, a
+// period typed, a box typed and left.
+void settleAll()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void pressNamed(QDialog& f, const char* name)
+{
+    if (auto* b = f.findChild<QAbstractButton*>(QLatin1String(name)))
+        b->click();
+    else if (auto* a = f.findChild<QAction*>(QLatin1String(name)))
+        a->trigger();
+    settleAll();
+}
+
+// Tab out of the box, as the user passes through it.
+void leaveNamed(QDialog& f, const char* name)
+{
+    if (auto* w = f.findChild<QWidget*>(QLatin1String(name))) {
+        QApplication::setActiveWindow(&f);
+        w->setFocus(Qt::OtherFocusReason);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&f, &tab);
+    }
+    settleAll();
+}
+
+// The years the fixture's rows fall in.
+void widePeriod(QDialog& f, const char* from, const char* to)
+{
+    if (auto* d = f.findChild<kit::ui::DateEdit*>(QLatin1String(from)))
+        d->setDate(QDate(2020, 1, 1));
+    if (auto* d = f.findChild<kit::ui::DateEdit*>(QLatin1String(to)))
+        d->setDate(QDate(2030, 12, 31));
+}
+
+void typeNamed(QDialog& f, const char* name, const QString& text)
+{
+    if (auto* e = f.findChild<QLineEdit*>(QLatin1String(name)))
+        e->setText(text);
+    settleAll();
+}
+
+// An agenda's bookings of today, its day typed and left.
+void bookingsOfToday(QDialog& f)
+{
+    if (auto* d = f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit4")))
+        d->setDate(QDate::currentDate());
+    leaveNamed(f, "MaskEdit4");
+}
+
 // The table: every list that stands for its row.
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
@@ -305,10 +437,85 @@ const std::vector<ListEntry> kLists = {
          f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
          v.MaskEdit2Exit();
      }},
+    {"TF_Marcos", "DBGrid2", Follows::Every, "the room to mark is the current order item's",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         pressNamed(f, "Button1");
+     }},
+    {"TF_Marcos", "DBGrid3", Follows::Every, "the items listed are the current work order's"},
+    {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
+    {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
+    {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's"},
+    {"TF_Relven", "DBGrid1", Follows::Nothing, "a report's rows: the print reads its own",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn2");
+     }},
+    {"TF_Transch", "DBGrid1", Follows::Nothing, "the cheques of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         leaveNamed(f, "MaskEdit2");
+     }},
+    {"TF_Lancol", "EvDBGrid3D2", Follows::Chosen, "the cost, quantity and buttons are those of the item the user chose",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
+    {"TF_Marcos", "EdGrid1", Follows::Chosen,
+     "the work item the user chose shows the order item it is linked to, and so the room to mark"},
+    {"TF_PCP_Inicio", "EvDBGrid3D1", Follows::Chosen,
+     "the lines are the current plan's; the remaining proposed is that of the plan the user chose"},
+    {"TF_PCP_Inicio", "EvDBGrid3D2", Follows::Chosen, "the remaining proposed to post is that of the line chosen"},
+    {"TF_Ordentr", "EvDBGrid3D1", Follows::Every, "the items listed are the current production order's"},
+    {"TF_Ordentr",
+     "DBGrid2",
+     Follows::Every,
+     "the quantity proposed to deliver is the current item's",
+     nullptr,
+     {},
+     Confirm{{}, "RealEdit1", "1", {"BitBtn2"}, "MOVIPRO1", "CODIGO", {"OE", "M2_SAIDA", "M2_SALDO", "PR"}}},
+    {"TF_Modlanc",
+     "DBGrid1",
+     Follows::Every,
+     "the posting's journal row, account and boxes are the current posting's",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     },
+     {},
+     Confirm{{"BitBtn2"}, "Edit1", "CORRIGIDO", {"BitBtn5"}, "CAIXA", "CODIGO", {"BANCO"}}},
+    {"TF_Altcaixa",
+     "DBGrid1",
+     Follows::Every,
+     "the date and histories shown are the current posting's",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         leaveNamed(f, "MaskEdit2");
+     },
+     {},
+     Confirm{{}, "Edit2", "ALTERADO", {"BitBtn1"}, "CAIXA", "CODIGO"}},
+    {"frmPagar", "gridDados", Follows::Nothing, "the title is opened by its own dialog, on the row current then",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         f.findChild<QComboBox*>(QStringLiteral("cmbTipoData"))->setCurrentIndex(0);  // by the day posted
+         pressNamed(f, "btnPesquisar");
+     }},
+    {"frmReceber", "gridDados", Follows::Nothing, "the title is opened by its own dialog, on the row current then",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         pressNamed(f, "btnPesquisar");
+     }},
+
     {"TF_Cadcheq", "DBGrid1", Follows::Every,
      "the cheque's boxes; a cheque reached during \"&Alterar\" is the one altered"},
     {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
-    {"TF_Conta", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
+    {"TF_Conta",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit3", "WALKED", {"bt_grava"}, "CONTAS", "CONTA"}},
     {"TF_ContasP", "DBGrid1", Follows::Every, "the title the boxes show is the one the list stands on"},
     {"TF_Consped", "EvDBGrid3D1", Follows::Every,
      "the client, architect, comment and overdue button are the document's the list stands on",
@@ -328,23 +535,74 @@ const std::vector<ListEntry> kLists = {
      "the boxes show the receivable the user picks; a list read again for a client leaves them"},
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
      "the boxes show the advance the user picked; the list read again for a client leaves them"},
-    {"TF_Majora", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
+    {"TF_Majora",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "INDICE", "9", {"bt_grava"}, "REAJUSTE", "CODIGO", {}, true}},
     {"TF_Ordprod", "EvDBGrid3D1", Follows::Every, "the order's items and client are the current order's"},
-    {"TF_Patrimonio", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
+    {"TF_Patrimonio", "DBGrid1", Follows::Every,
+     "the acquisition date follows the list; the other boxes stay blank until a search, and \"&Alterar\" with them"},
     {"TF_Pesqmed", "EvDBGrid3D1", Follows::Every, "the items and bookings are those of the document returned"},
-    {"TF_PlconD", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
-    {"TF_PlconDG", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
-    {"TF_PlconR", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
+    {"TF_PlconD",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "TABDES", "CODIGO"}},
+    {"TF_PlconDG",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "TABDES_GRU", "CODIGO"}},
+    {"TF_PlconR",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "TABREC", "CODIGO"}},
     {"TF_Recebimento",
      "EvDBGrid3D2",
      Follows::Apart,
      "the panel keeps the instalment the cashier picked; its actions are off while the list stands elsewhere",
      nullptr,
      {"BitBtn2", "BitBtn4", "BitBtn10", "BitBtn6", "BitBtn8", "SpeedButton6", "SpeedButton7"}},
-    {"TF_Servico", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
-    {"TF_Tabrt", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
-    {"TF_Tmodulo", "DBGrid1", Follows::Every, "a register: its boxes are bound to the list"},
-    {"TF_Usuario", "DBGrid1", Follows::Every, "the rights shown are the current user's; a new user keeps them"},
+    {"TF_Servico",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "SERVICO", "CODIGO"}},
+    {"TF_Tabrt",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit2", "7", {"bt_grava"}, "TAB_RT", "CODIGO"}},
+    {"TF_Tmodulo",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "MODULO_TIT", "CODIGO"}},
+    {"TF_Usuario",
+     "DBGrid1",
+     Follows::Every,
+     "the rights shown are the current user's; a new user keeps them",
+     nullptr,
+     {},
+     // the walk's master holds every right, "Apenas Acrécimo" with the line
+     // discount it excludes: shown and saved with the first alone
+     Confirm{{"bt_alterar"}, "DBEdit1", "WALKED", {"bt_grava"}, "USUARIOS", "CODIGO", {"LIBERA"}}},
     {"TF_Vendas", "DBGrid1", Follows::Every, "the item line is the current item's: \"&Alterar\" writes it",
      [](QDialog& f) { loadSales(f, 50, true); }},
     {"TF_Vendas", "DBGrid5", Follows::Chosen, "the line discount's room and material are the row the user chose",
@@ -397,13 +655,157 @@ const std::vector<ListEntry> kLists = {
      }},
 };
 
+// The lists the windows show with fewer than two rows and the walk does not
+// bring up, each with why; `pending`: still to be brought up by the table
+// above. A list shown short and missing here fails the walk.
+struct ShortList {
+    const char* where;  // window.list
+    const char* why;
+    bool pending;
+};
+
+const std::vector<ShortList> kShortLists = {
+    {"TF_Agencol.EvDBGrid3D2", "", true},
+    {"TF_Altcaixa.DBGrid1", "", true},
+    {"TF_Altcolo.DBGrid1", "", true},
+    {"TF_Arqlog.DBGrid1", "", true},
+    {"TF_Arqmorto.DBGrid2", "", true},
+    {"TF_Arqmorto.EvDBGrid3D1", "", true},
+    {"TF_Arqmortor.DBGrid2", "", true},
+    {"TF_Arqmortor.EvDBGrid3D1", "", true},
+    {"TF_Bpagar01.EvDBGrid3D1", "", true},
+    {"TF_Cheques.DBGrid1", "", true},
+    {"TF_Concomi.EvDBGrid3D1", "", true},
+    {"TF_Consbol.DBGrid1", "", true},
+    {"TF_Consped.DBGrid2", "", true},
+    {"TF_Consped.EvDBGrid3D1", "", true},
+    {"TF_Consped_mdf.DBGrid2", "", true},
+    {"TF_Consped_mdf.EvDBGrid3D1", "", true},
+    {"TF_Consped_mod.EvDBGrid3D1", "", true},
+    {"TF_Consvenda.DBGrid2", "", true},
+    {"TF_Corcomi.DBGrid2", "", true},
+    {"TF_Corcomi.DBGrid3", "", true},
+    {"TF_Correcao_os.DBGrid2", "", true},
+    {"TF_Corrigeos.DBGrid2", "", true},
+    {"TF_Cpinst.DBGrid1", "", true},
+    {"TF_Ctarec.EvDBGrid3D2", "", true},
+    {"TF_Ctarec.EvDBGrid3D3", "", true},
+    {"TF_DOS.DBGrid2", "", true},
+    {"TF_DOS.DBGrid3", "", true},
+    {"TF_DistRtc.DBGrid2", "", true},
+    {"TF_Entra.DBGrid2", "", true},
+    {"TF_Entra.EvDBGrid3D1", "", true},
+    {"TF_Entrada.DBGrid1", "", true},
+    {"TF_Excel.DBGrid1", "", true},
+    {"TF_Excel.StringGrid1", "", true},
+    {"TF_ExcelKv.DBGrid1", "", true},
+    {"TF_ExcelKv.StringGrid1", "", true},
+    {"TF_ExcelQD.DBGrid1", "", true},
+    {"TF_ExcelQD.StringGrid1", "", true},
+    {"TF_Excels.DBGrid1", "", true},
+    {"TF_Excels.StringGrid1", "", true},
+    {"TF_Excluped.DBGrid2", "", true},
+    {"TF_Excluped.EvDBGrid3D1", "", true},
+    {"TF_Excluped_mod.EvDBGrid3D1", "", true},
+    {"TF_Extras.DBGrid1", "", true},
+    {"TF_Financa.DBGrid1", "", true},
+    {"TF_Imagem_mod.EvDBGrid3D1", "", true},
+    {"TF_Impmed.EvDBGrid3D1", "", true},
+    {"TF_Impmed.EvDBGrid3D3", "", true},
+    {"TF_Impmedr.EvDBGrid3D1", "", true},
+    {"TF_Impmedr.EvDBGrid3D3", "", true},
+    {"TF_Lancol.EvDBGrid3D2", "", true},
+    {"TF_Lancolos.DBGrid5", "", true},
+    {"TF_Lancolos.EvDBGrid3D2", "", true},
+    {"TF_Lanrec.EvDBGrid3D1", "", true},
+    {"TF_Lisfal.DBGrid1", "", true},
+    {"TF_Marcos.DBGrid1", "", true},
+    {"TF_Marcos.DBGrid2", "", true},
+    {"TF_Marcos.DBGrid3", "", true},
+    {"TF_Marcos.EdGrid1", "", true},
+    {"TF_Mdireta1.DBGrid5", "", true},
+    {"TF_Medicao.DBGrid2", "", true},
+    {"TF_Medicao.EvDBGrid3D1", "", true},
+    {"TF_Medicao_01.EvDBGrid3D1", "", true},
+    {"TF_Medicao_Tolmar.DBGrid1", "", true},
+    {"TF_Medicaor_01.DBGrid2", "", true},
+    {"TF_Medicaor_01.EvDBGrid3D1", "", true},
+    {"TF_Modlanc.DBGrid1", "", true},
+    {"TF_Modlanc.DBGrid2", "the journal row of the current posting: one at most", false},
+    {"TF_Modlanc.DBGrid3", "the journal row of the current posting: one at most", false},
+    {"TF_Modlanc.DBGrid4", "the account of the current posting: one row", false},
+    {"TF_Movdia.DBGrid1", "", true},
+    {"TF_Movestoque.DBGrid2", "", true},
+    {"TF_Movestoquel.DBGrid2", "", true},
+    {"TF_Movos.EvDBGrid3D1", "", true},
+    {"TF_Ordentr.DBGrid2", "", true},
+    {"TF_Ordprod.DBGrid2", "", true},
+    {"TF_OsBS.DBGrid1", "", true},
+    {"TF_OsBS.DBGrid2", "", true},
+    {"TF_PCP_Inicio.EvDBGrid3D1", "", true},
+    {"TF_PCP_Inicio.EvDBGrid3D2", "", true},
+    {"TF_PCP_Inicio.EvDBGrid3D3", "", true},
+    {"TF_PCP_Inicio.EvDBGrid3D4", "", true},
+    {"TF_PCP_Rela.EvDBGrid3D1", "", true},
+    {"TF_Pcp_Tolmar.DBGrid1", "", true},
+    {"TF_Pcp_Tolmar.DBGrid2", "", true},
+    {"TF_Pcp_Tolmar.DBGrid3", "", true},
+    {"TF_Pcp_Tolmar.DBGrid4", "", true},
+    {"TF_Pedorc.DBGrid1", "", true},
+    {"TF_Pedorc.DBGrid2", "", true},
+    {"TF_Pendencias.DBGrid1", "", true},
+    {"TF_Pesqentra.DBGrid2", "", true},
+    {"TF_Pesqentra.EvDBGrid3D1", "", true},
+    {"TF_Pesqmed.DBGrid2", "", true},
+    {"TF_Pesqrec.DBGrid1", "", true},
+    {"TF_Pginstal.DBGrid1", "", true},
+    {"TF_Pgvende.EvDBGrid3D2", "", true},
+    {"TF_Produca.DBGrid1", "", true},
+    {"TF_Producao.DBGrid1", "", true},
+    {"TF_Projetos_Tolmar.DBGrid1", "", true},
+    {"TF_Provenda.DBGrid1", "", true},
+    {"TF_Prunit.DBGrid1", "", true},
+    {"TF_Prunit.DBGrid2", "", true},
+    {"TF_Recebimento.DBGrid1", "", true},
+    {"TF_RelMatv.EvDBGrid3D1", "", true},
+    {"TF_Reland.EvDBGrid3D1", "", true},
+    {"TF_Reland.EvDBGrid3D2", "", true},
+    {"TF_Relcre.DBGrid1", "", true},
+    {"TF_Relprodu.EvDBGrid3D1", "", true},
+    {"TF_Relven.DBGrid1", "", true},
+    {"TF_Result_dre.DBGrid1", "", true},
+    {"TF_Result_dreg.DBGrid1", "", true},
+    {"TF_SitFinc.EvDBGrid3D1", "", true},
+    {"TF_Sitfin.EvDBGrid3D1", "", true},
+    {"TF_Sql.DBGrid1", "", true},
+    {"TF_Totalpc.DBGrid1", "", true},
+    {"TF_Transch.DBGrid1", "", true},
+    {"TF_Transch.DBGrid2", "", true},
+    {"TF_Trocac.DBGrid1", "", true},
+    {"TF_Trocac.DBGrid2", "", true},
+    {"TF_Vencli.DBGrid1", "", true},
+    {"frmCentroCustoConta.DBGrid1", "", true},
+    {"frmCentroCustoRelatorio.gridTempCentroCusto", "", true},
+    {"frmCentroCustoSelecao.gridTempCentroCusto", "", true},
+    {"frmCompra.gridDados", "", true},
+    {"frmDashboard.filtroComercialGastosAno", "", true},
+    {"frmHistorico.gridDados", "", true},
+    {"frmPagar.gridDados", "", true},
+    {"frmPesqServico.gridDados", "", true},
+    {"frmReceber.gridDados", "", true},
+    {"frmRelChapasVendidas.gridDados", "", true},
+    {"frmRelResumoPCP.gridDados", "", true},
+    {"frmRelResumoPCP.gridFuncionario", "", true},
+};
+
 // Answers "Sim" to every question (a window's preparation).
 class SayingYes : public kit::ui::Prompts {
 public:
-    void information(const QString&, const QString& = {}) override {}
-    void timedInformation(const QString&, int, const QString& = {}) override {}
-    void warning(const QString&) override {}
-    void error(const QString&, const QString& = {}) override {}
+    void information(const QString& t, const QString& = {}) override { said << t; }
+    void timedInformation(const QString& t, int, const QString& = {}) override { said << t; }
+    void warning(const QString& t) override { said << t; }
+    void error(const QString& t, const QString& = {}) override { said << t; }
+    QStringList said;
     bool confirm(const QString&, const QString& = {}) override { return true; }
     kit::ui::Answer choice(const QString&, const QString& = {}) override { return kit::ui::Answer::Yes; }
     bool inputQuery(const QString&, const QString&, QString&) override { return false; }
@@ -582,22 +984,30 @@ int dataRowOf(QAbstractItemView* list, int row)
 std::optional<std::pair<int, QChar>> searchColumn(QAbstractItemView* list, int from, int to)
 {
     const int rows = list->model()->rowCount();
-    for (int c = 0; c < list->model()->columnCount(); ++c) {
-        if (auto* table = qobject_cast<QTableView*>(list); table && table->isColumnHidden(c))
-            continue;
-        const QString target = cellText(list, to, c).trimmed();
-        if (target.isEmpty() || !target.at(0).isLetterOrNumber() || cellText(list, to, c).at(0) != target.at(0))
-            continue;
-        const QChar letter = target.at(0).toUpper();
-        int found = -1;
-        for (int i = 1; i < rows && found < 0; ++i) {
-            const int r = (from + i) % rows;
-            if (cellText(list, r, c).startsWith(letter, Qt::CaseInsensitive))
-                found = r;
+    // a letter first: in some grids a figure typed goes into the cell of a
+    // code, as the window's own typing
+    for (const bool digits : {false, true})
+        for (int c = 0; c < list->model()->columnCount(); ++c) {
+            if (auto* table = qobject_cast<QTableView*>(list); table && table->isColumnHidden(c))
+                continue;
+            // a key typed in a cell the grid edits goes into the cell
+            if (list->model()->flags(list->model()->index(from, c)) & Qt::ItemIsEditable &&
+                list->editTriggers() & QAbstractItemView::AnyKeyPressed)
+                continue;
+            const QString target = cellText(list, to, c).trimmed();
+            if (target.isEmpty() || !target.at(0).isLetterOrNumber() || cellText(list, to, c).at(0) != target.at(0) ||
+                target.at(0).isDigit() != digits)
+                continue;
+            const QChar letter = target.at(0).toUpper();
+            int found = -1;
+            for (int i = 1; i < rows && found < 0; ++i) {
+                const int r = (from + i) % rows;
+                if (cellText(list, r, c).startsWith(letter, Qt::CaseInsensitive))
+                    found = r;
+            }
+            if (found == to)
+                return std::make_pair(c, letter);
         }
-        if (found == to)
-            return std::make_pair(c, letter);
-    }
     return std::nullopt;
 }
 
@@ -625,6 +1035,9 @@ const std::vector<Road> kRoads = {
              return false;
          leftClick(list, from, column->first);
          list->setFocus();
+         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+             std::cout << "  letter " << QString(column->second).toStdString() << " in column " << column->first
+                       << std::endl;
          const int key = column->second.isDigit() ? Qt::Key_0 + column->second.digitValue()
                                                   : Qt::Key_A + (column->second.unicode() - u'A');
          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(column->second));
@@ -678,7 +1091,7 @@ const std::vector<Road> kRoads = {
 
 class RowWalk {
 public:
-    RowWalk()
+    explicit RowWalk(kit::db::Database& db) : db_(db)
     {
         for (const ListEntry& e : kLists)
             entries_.insert(QLatin1String(e.window) + u'.' + QLatin1String(e.list), &e);
@@ -750,8 +1163,14 @@ private:
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "list " << where.toStdString() << ": " << standing.join(QStringLiteral(", ")).toStdString()
                       << std::endl;
-        if (standing.isEmpty())
+        if (standing.isEmpty()) {
+            if (entry && entry->how == Follows::Nothing)
+                met << where;
             return;
+        }
+        if (entry && entry->how == Follows::Nothing)
+            fault(where, QStringLiteral("stands for its row (") + standing.mid(0, 4).join(QStringLiteral(", ")) +
+                             QStringLiteral("), and the table says it stands for nothing"));
         ++lists;
         windows << kit::ui::formName(form);
         met << where;
@@ -806,6 +1225,173 @@ private:
         }
         if (alive)
             leftClick(list, a);
+        if (alive && form.isVisible() && entry && entry->confirm)
+            confirmOn(form, list, where, *entry->confirm);
+    }
+
+    // A button or a menu command of the window, pressed as the user does.
+    static bool press(QDialog& form, const char* name)
+    {
+        if (auto* b = form.findChild<QAbstractButton*>(QLatin1String(name))) {
+            if (!b->isVisibleTo(&form) || !b->isEnabled())
+                return false;
+            b->click();
+            settle();
+            return true;
+        }
+        QAction* a = form.findChild<QAction*>(QLatin1String(name));
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && !a)
+                a = m->findChild<QAction*>(QLatin1String(name));
+        if (!a || !a->isEnabled())
+            return false;
+        a->trigger();
+        settle();
+        return true;
+    }
+
+    // Types `text` over what the box holds, key by key.
+    static bool typeInto(QDialog& form, const char* name, const QString& text)
+    {
+        auto* box = form.findChild<QWidget*>(QLatin1String(name));
+        if (!box || !box->isEnabled())
+            return false;
+        box->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            e->selectAll();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(box))
+            p->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+            spin->selectAll();
+        for (const QChar c : text) {
+            const int key = c.isDigit()    ? Qt::Key_0 + c.digitValue()
+                            : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A')
+                                           : Qt::Key_unknown;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &release);
+        }
+        settle();
+        return true;
+    }
+
+    QVariantMap storedRow(const Confirm& c, const QVariant& key, kit::db::DataSet* ds = nullptr)
+    {
+        if (c.readFromList && ds) {
+            QVariantMap row;
+            const int at = ds->recNo();
+            if (ds->locate(QLatin1String(c.key), key))
+                for (const QString& f : ds->fieldNames())
+                    row.insert(f, ds->value(f));
+            ds->moveTo(at);
+            return row;
+        }
+        kit::db::Transaction tr(db_);
+        const QVector<QVariantMap> rows = kit::report::queryRows(
+            tr, QStringLiteral("select * from %1 where %2 = :k").arg(QLatin1String(c.table), QLatin1String(c.key)),
+            {{QStringLiteral("k"), key}});
+        return rows.isEmpty() ? QVariantMap{} : rows.first();
+    }
+
+    // Change one box of the row reached and confirm.
+    void confirmOn(QDialog& form, QAbstractItemView* list, const QString& where, const Confirm& c)
+    {
+        kit::db::DataSet* ds = dataSetOf(list);
+        if (!ds) {
+            fault(where, QStringLiteral("confirm: the list has no data set"));
+            return;
+        }
+        const int a = 0, b = 1;
+        leftClick(list, b);
+        const QVariant keyB = ds->value(QLatin1String(c.key));
+        leftClick(list, a);
+        const QVariant keyA = ds->value(QLatin1String(c.key));
+        const QVariantMap beforeA = storedRow(c, keyA, ds), beforeB = storedRow(c, keyB, ds);
+        if (beforeA.isEmpty() || beforeB.isEmpty() || keyA == keyB) {
+            fault(where, QStringLiteral("confirm: the two rows are not found in ") + QLatin1String(c.table));
+            return;
+        }
+        kRoads.front().run(form, list, a, b);
+        settle();
+        closePopups();
+        QStringList said;
+        {
+            SayingYes yes;
+            struct Keep {
+                SayingYes& y;
+                QStringList& out;
+                ~Keep() { out = y.said; }
+            } keep{yes, said};
+            PromptsInstalled installed(&yes);
+            for (const char* name : c.alter)
+                if (!press(form, name)) {
+                    fault(where, QStringLiteral("confirm: ") + QLatin1String(name) + QStringLiteral(" is off"));
+                    return;
+                }
+            if (!typeInto(form, c.box, QLatin1String(c.typed))) {
+                fault(where, QStringLiteral("confirm: ") + QLatin1String(c.box) + QStringLiteral(" cannot be typed"));
+                return;
+            }
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                if (auto* e = form.findChild<QLineEdit*>(QLatin1String(c.box)))
+                    std::cout << "  typed: " << e->text().toStdString() << std::endl;
+            for (const char* name : c.confirm)
+                if (!press(form, name)) {
+                    fault(where, QStringLiteral("confirm: ") + QLatin1String(name) + QStringLiteral(" is off"));
+                    return;
+                }
+        }
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "  after confirm: editing " << ds->isEditing() << ", " << c.key << " "
+                      << ds->value(QLatin1String(c.key)).toString().toStdString() << ", said "
+                      << said.join(u';').toStdString() << std::endl;
+        const QVariantMap afterA = storedRow(c, keyA, ds), afterB = storedRow(c, keyB, ds);
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE_ROWS"))
+            for (auto it = afterB.begin(); it != afterB.end(); ++it)
+                std::cout << "    " << it.key().toStdString() << "=" << it.value().toString().toStdString() << " (was "
+                          << beforeB.value(it.key()).toString().toStdString() << ")" << std::endl;
+        const QSet<QString> allowed = [&] {
+            QSet<QString> s;
+            for (const char* col : c.alsoChanging)
+                s << QLatin1String(col);
+            return s;
+        }();
+        // a text stored empty where it was none is the same text
+        auto same = [](const QVariant& x, const QVariant& y) {
+            return x == y || (x.toString().isEmpty() && y.toString().isEmpty());
+        };
+        QStringList wrong;
+        for (auto it = beforeA.begin(); it != beforeA.end(); ++it)
+            if (!same(afterA.value(it.key()), it.value()) && !allowed.contains(it.key()))
+                wrong << QStringLiteral("the row shown first has %1 \"%2\" for \"%3\"")
+                             .arg(it.key(), afterA.value(it.key()).toString(), it.value().toString());
+        bool holdsChange = false;
+        for (auto it = beforeB.begin(); it != beforeB.end(); ++it) {
+            const QVariant now = afterB.value(it.key());
+            if (same(now, it.value()) || allowed.contains(it.key()))
+                continue;
+            bool number = false;
+            const double typedNumber = QString::fromLatin1(c.typed).toDouble(&number);
+            if (!holdsChange && (now.toString().trimmed().compare(QLatin1String(c.typed), Qt::CaseInsensitive) == 0 ||
+                                 (number && now.canConvert<double>() && now.toDouble() == typedNumber)))
+                holdsChange = true;
+            else
+                wrong << QStringLiteral("the row reached has %1 \"%2\" for its own \"%3\"")
+                             .arg(it.key(), now.toString(), it.value().toString());
+        }
+        if (!holdsChange)
+            wrong << QStringLiteral("the row reached does not hold \"%1\"%2")
+                         .arg(QLatin1String(c.typed),
+                              said.isEmpty() ? QString()
+                                             : QStringLiteral(" (said: ") + said.join(QStringLiteral("; ")) + u')');
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "  change and confirm: " << (wrong.isEmpty() ? "sound" : "WRONG") << std::endl;
+        if (!wrong.isEmpty())
+            fault(where, QStringLiteral("a right-button press, then the change confirmed: ") +
+                             wrong.mid(0, 3).join(QStringLiteral("; ")));
+        if (list && form.isVisible())
+            leftClick(list, a);
     }
 
     static bool sameOn(const QStringList& keys, const Screen& a, const Screen& b)
@@ -817,6 +1403,7 @@ private:
     }
 
     QHash<QString, const ListEntry*> entries_;
+    kit::db::Database& db_;
 };
 
 class RowFollowWalkTest : public testsupport::DbTest {};
@@ -827,7 +1414,7 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         exec(QLatin1String(sql));
     QElapsedTimer clock;
     clock.start();
-    RowWalk rows;
+    RowWalk rows(db());
     apptest::EveryWindow walk(db());
     walk.visitEverything([&](const QString&, QDialog& form) { rows.check(form); });
     for (const ListEntry& e : kLists) {
@@ -838,13 +1425,31 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     // the documents loaded leave no mode to the windows opened after
     sales::U_Vendas = sales::SalesState{};
     shell::PesproModo.clear();
+    QStringList pending;
+    {
+        QHash<QString, const ShortList*> known;
+        for (const ShortList& k : kShortLists)
+            known.insert(QLatin1String(k.where), &k);
+        rows.short_.removeDuplicates();
+        for (const QString& where : rows.short_) {
+            const ShortList* k = known.value(where);
+            if (!k)
+                rows.faults << where + QStringLiteral(
+                                           ": shown with fewer than two rows, and the table neither "
+                                           "brings it up nor says why not");
+            else if (k->pending)
+                pending << where;
+        }
+    }
     rows.faults.removeDuplicates();
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Lists with fewer than two rows: " << rows.short_.join(QStringLiteral(", ")).toStdString()
                   << std::endl;
     EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join(u'\n').toStdString();
     std::cout << "Lists standing for their row: " << rows.lists << " in " << rows.windows.size() << " windows, "
-              << clock.elapsed() << " ms" << std::endl;
+              << clock.elapsed() << " ms; still to be brought up: " << pending.size() << std::endl;
+    if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+        std::cout << "Still to be brought up: " << pending.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
 }  // namespace rowfollowwalk

@@ -24,6 +24,7 @@
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -217,7 +218,10 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Lancol::Edit2Change);
     // An item is chosen by a click or a key in the list; loading an order or
     // marking an item moves the cursor without choosing (the date stays).
-    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { itemSelected(); });
+    // The item the user chooses (either button, a press and a release, a
+    // letter, the keys) fills the boxes the confirm writes; any key let go
+    // in the list, one that moves nothing too, chooses its item again.
+    kit::ui::followChosenRow(*EvDBGrid3D2, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { itemDoubleClick(); });
     kit::ui::onExit(RealEdit2, this, &TF_Lancol::RealEdit2Exit);

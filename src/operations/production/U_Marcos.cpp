@@ -11,6 +11,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -104,13 +105,15 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
             return;
         workItems_->locate(QStringLiteral("DESCRICAO"), items_->value(QStringLiteral("DESCRICAO")));
     });
-    // A click or a key (the arrows) on a work-order item shows the order item it is linked to.
+    // A work-order item the user chooses (either button, a press and a
+    // release, a letter, the keys) shows the order item it is linked to, and
+    // so its room to mark.
     auto showLinkedItem = [this] {
         if (workItems_->isEmpty() || !items_->isActive() || workItems_->field(QStringLiteral("COD_ITEM")).isNull())
             return;
         items_->locate(QStringLiteral("I_VENDAS"), workItems_->value(QStringLiteral("COD_ITEM")));
     };
-    kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::clicked, this, showLinkedItem);
+    kit::ui::followChosenRow(*EdGrid1, this, showLinkedItem);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::keyReleased, this, showLinkedItem);
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::DBGrid2DblClick);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::EdGrid1DblClick);

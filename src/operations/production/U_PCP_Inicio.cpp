@@ -17,6 +17,7 @@
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -116,15 +117,16 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(MaskEdit2, this, &TF_PCP_Inicio::MaskEdit2Exit);
     kit::ui::onEvent(Edit4, &QLineEdit::textEdited, this, &TF_PCP_Inicio::Edit4Change);
     kit::ui::onExit(RealEdit2, this, &TF_PCP_Inicio::RealEdit2Exit);
-    // The lines and the postings follow the plan under the cursor; only a
-    // click or a key in a grid chooses its row, and so fills "Metragem/un":
-    // opening, a filter or a line added or removed leave the boxes as typed.
+    // The lines and the postings follow the plan under the cursor; only the
+    // user choosing a row in a grid (either button, a press and a release, a
+    // letter, the keys) fills "Metragem/un": opening, a filter or a line
+    // added or removed leave the boxes as typed. Choosing the row already
+    // current counts too: the line's remaining comes back after a posting.
     kit::ui::onEvent(qyPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::reloadLines);
-    // A click or a key chooses the row already current too: the line's
-    // remaining comes back after a posting.
-    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, [this] { planChosen(); });
+    kit::ui::followChosenRow(*EvDBGrid3D1, this, [this] { planChosen(); });
+    kit::ui::followChosenRow(*EvDBGrid3D2, this, [this] { lineChosen(); });
+    // Any key let go in a grid, one that moves nothing too, chooses its row.
     kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { planChosen(); });
-    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::clicked, this, [this] { lineChosen(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { lineChosen(); });
     kit::ui::onClicked(BitBtn1, this, &TF_PCP_Inicio::BitBtn1Click);
     kit::ui::onClicked(BitBtn2, this, [this] { close(); });

@@ -5,6 +5,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
 #include "kit/db/RowChanged.h"
+#include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -12,9 +13,11 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,6 +56,7 @@ protected:
 TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
 {
     TF_Lancol f;
+    f.show();
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectInformation(QStringLiteral("Não existe coloção para ser lançada..."));
     load(f, "501");
@@ -64,7 +68,7 @@ TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
     // click or a key in the list.
     EXPECT_FALSE(f.MaskEdit1->isEnabled());
     EXPECT_FALSE(f.MaskEdit1->date().isValid());
-    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 3));
+    uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 3));
     EXPECT_TRUE(f.MaskEdit1->isEnabled());
     EXPECT_EQ(f.MaskEdit1->date(), QDate::currentDate());
     f.RealEdit2->setMoney(Money(4));
@@ -85,6 +89,32 @@ TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
     prompts->expectInformation(QStringLiteral("O valor não pode ser 0.00"));
     f.ConfirmaClick();
     EXPECT_EQ(countRows("COMICOLO"), 1);
+}
+
+// An item reached by the right button (as its pop-up menu opens) shows its
+// own cost and quantity, and the entry confirmed is credited to it at its
+// own cost: not to the item shown before.
+TEST_F(LancolFormTest, AnItemReachedByTheRightButtonIsTheOneCredited)
+{
+    TF_Lancol f;
+    f.show();
+    testsupport::ScriptedPromptsGuard prompts;
+    load(f, "500");
+    uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 3));
+    ASSERT_EQ(f.RealEdit3->money(), Money(25));
+    const QPointF at = f.EvDBGrid3D2->visualRect(f.EvDBGrid3D2->model()->index(1, 3)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, f.EvDBGrid3D2->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(f.EvDBGrid3D2->viewport(), &press);
+    EXPECT_EQ(f.RealEdit3->money(), Money(50));
+    EXPECT_EQ(f.RealEdit4->money(), Money(4));
+    f.RealEdit2->setMoney(Money(2));
+    f.RealEdit2Exit();
+    EXPECT_EQ(f.RealEdit1->money(), Money(100));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select I_VENDA from COMICOLO").toInt(), 2);
+    EXPECT_EQ(scalar("select CREDI from COMICOLO").toDouble(), 100.0);
 }
 
 // "VALOR" is the quantity's, even when "METRAGEM" was typed again without

@@ -9,6 +9,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -146,6 +147,7 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
 {
     switch1On(57);
     TF_Lancolos f;
+    f.show();
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectInformation(QStringLiteral("Não existe coloção para ser lançada..."));
     f.Edit1->setText("999");
@@ -154,7 +156,7 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     f.Edit1Exit();
     EXPECT_FALSE(f.RealEdit4->isReadOnly());
     f.workOrders().next();
-    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));  // the item chosen
+    uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 0));  // the item chosen
     f.RealEdit2->setMoney(Money(1));
     f.RealEdit2Exit();
     EXPECT_EQ(f.RealEdit1->money(), Money(50));
@@ -249,11 +251,12 @@ TEST_F(WorkOrderEntriesTest, AReversalReloadsTheOrderOnItsFirstWorkOrder)
     grant(170);
     switch1On(56);
     TF_Lancolos f;
+    f.show();
     testsupport::ScriptedPromptsGuard prompts;
     f.Edit1->setText("1532");
     f.Edit1Exit();
-    f.workOrders().next();                                               // 1532/2, authorised
-    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));  // the item chosen
+    f.workOrders().next();                                                  // 1532/2, authorised
+    uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 0));  // the item chosen
     f.RealEdit2->setMoney(Money(1));
     f.RealEdit2Exit();
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
@@ -310,12 +313,13 @@ TEST_F(WorkOrderEntriesTest, AnotherWorkOrderChosenLeavesNothingOfTheOneBefore)
     // Both credits describe the same work.
     exec("update MOVENTREGA1 set DESCRICAO = 'COLOCAÇÃO'");
     TF_Lancolos f;
+    f.show();
     testsupport::ScriptedPromptsGuard prompts;
     f.Edit1->setText("1532");
     f.Edit1Exit();
     for (int os : {91, 90}) {
         f.workOrders().locate("CODIGO", os);
-        Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));
+        uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 0));
         prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
         f.ConfirmaClick();
     }
@@ -330,7 +334,7 @@ TEST_F(WorkOrderEntriesTest, AnotherWorkOrderChosenLeavesNothingOfTheOneBefore)
     EXPECT_EQ(countRows("COMICOLO"), 2);
     EXPECT_EQ(countRows("ESTCOLO"), 0);
 
-    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));
+    uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 0));
     ASSERT_TRUE(f.BitBtn1->isEnabled());
     f.workOrders().locate("CODIGO", 92);
     EXPECT_TRUE(f.Label2->text().isEmpty());

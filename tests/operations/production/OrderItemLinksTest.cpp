@@ -167,6 +167,7 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 
 #include "operations/production/U_Marcos.h"
 
+#include "kit/ui/Clicks.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Keys.h"
 
@@ -174,6 +175,7 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 
@@ -316,6 +318,37 @@ TEST_F(OrderItemLinksTest, AClickOrAnArrowOnAWorkOrderItemShowsItsOrderItem)
     f.EdGrid1->setCurrentIndex(f.EdGrid1->model()->index(1, 1));
     Q_EMIT f.EdGrid1->clicked(f.EdGrid1->model()->index(1, 1));
     EXPECT_EQ(orderItemShown(), 3);
+}
+
+// A work-order item reached by the right button (as its pop-up menu opens)
+// shows its own order item, and "Marcar este ambiente" marks that item's
+// room: not the room of the item shown before.
+TEST_F(OrderItemLinksTest, AWorkOrderItemReachedByTheRightButtonMarksItsOwnRoom)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), QStringLiteral("1"), 1, 1.2, 500);
+    orderItem(2, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 0.4, 100);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), 1, 1.2, 1);
+    workItem(11, 900, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), 1, 0.4, 2);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    uitest::showActive(&f);
+    ASSERT_EQ(f.workItems().recordCount(), 2);
+    uitest::clickCell(f.EdGrid1, f.EdGrid1->model()->index(0, 2));
+    ASSERT_EQ(f.Edit2->text(), QStringLiteral("COZINHA"));
+    const QPointF at = f.EdGrid1->visualRect(f.EdGrid1->model()->index(1, 2)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, f.EdGrid1->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(f.EdGrid1->viewport(), &press);
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("SALA"));
+    f.Button3->click();
+    const auto mark = [&](int item) {
+        return scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = :k"), {{QStringLiteral("k"), item}})
+            .toString();
+    };
+    EXPECT_EQ(mark(2), QStringLiteral("G"));
+    EXPECT_NE(mark(1), QStringLiteral("G"));
 }
 
 }  // namespace

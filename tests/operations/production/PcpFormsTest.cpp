@@ -5,6 +5,7 @@
 #include "operations/production/U_PesqServico.h"
 #include "registers/pattern/SearchDialog.h"
 
+#include "kit/ui/Clicks.h"
 #include "kit/ui/Keys.h"
 
 #include "kit/ui/DbGrid.h"
@@ -42,13 +43,14 @@ protected:
 TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
 {
     TF_PCP_Inicio f;
+    f.show();
     EXPECT_EQ(f.Qy_PCP().recordCount(), 1);
     EXPECT_EQ(f.Qy_Funciona().recordCount(), 1);  // production staff only
     EXPECT_FALSE(f.btnServicoIncluir->isVisibleTo(&f));
     // Opening fills no quantity: a click or a key in the line list does.
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);
     const QModelIndex lineCell = f.EvDBGrid3D2->model()->index(0, 0);
-    Q_EMIT f.EvDBGrid3D2->clicked(lineCell);
+    uitest::clickCell(f.EvDBGrid3D2, lineCell);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 10.0);
     f.RealEdit2->setValue(2.5);
     f.RealEdit1->setValue(30);
@@ -62,13 +64,13 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
 
     // A click on the line, the one already current, gives its remaining back;
     // so does a key in the line grid or a click on the plan.
-    Q_EMIT f.EvDBGrid3D2->clicked(lineCell);
+    uitest::clickCell(f.EvDBGrid3D2, lineCell);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
     f.RealEdit2->setValue(1);
     uitest::press(f.EvDBGrid3D2, Qt::Key_Down);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
     f.RealEdit2->setValue(1);
-    Q_EMIT f.EvDBGrid3D1->clicked(f.EvDBGrid3D1->model()->index(0, 0));
+    uitest::clickCell(f.EvDBGrid3D1, f.EvDBGrid3D1->model()->index(0, 0));
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
 
     // Typing more than the remaining is refused when leaving the box.
@@ -103,6 +105,57 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     f.Edit1->setText(QStringLiteral("abc"));
     prompts->expectInformation(QStringLiteral("Informe um número de O.S. válido."));
     f.Edit1Exit();
+}
+
+// A press with `button` on row `from` of the grid and its release on row `to`.
+void pressAndRelease(QAbstractItemView* grid, int from, int to, Qt::MouseButton button)
+{
+    const auto at = [grid](int row) { return QPointF(grid->visualRect(grid->model()->index(row, 0)).center()); };
+    const auto send = [grid](QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, p, grid->viewport()->mapToGlobal(p), b, held, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, at(from), button, button);
+    send(QEvent::MouseMove, at(to), Qt::NoButton, button);
+    send(QEvent::MouseButtonRelease, at(to), button, Qt::NoButton);
+}
+
+// A plan the user reaches by the right button (as its pop-up menu opens) or
+// by a press on one plan and a release on another proposes its own line's
+// remaining, and "Lançar" posts that: not the remaining of the plan shown
+// before.
+TEST_F(PcpFormsTest, APlanReachedByEitherButtonProposesItsOwnLinesRemaining)
+{
+    plan(11, 901, QStringLiteral("1600/1"), QStringLiteral("ANA PAULA"));
+    line(111, 11, QStringLiteral("1"), 4, 9, 360);
+    const struct {
+        const char* road;
+        int from;
+        Qt::MouseButton button;
+    } roads[] = {{"a right-button press", 1, Qt::RightButton}, {"a press and a release on another", 0, Qt::LeftButton}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        TF_PCP_Inicio f;
+        f.show();
+        ASSERT_EQ(f.Qy_PCP().recordCount(), 2);
+        uitest::clickCell(f.EvDBGrid3D1, f.EvDBGrid3D1->model()->index(0, 0));
+        ASSERT_DOUBLE_EQ(f.RealEdit2->value(), 10.0);  // plan 10's line
+        pressAndRelease(f.EvDBGrid3D1, road.from, 1, road.button);
+        EXPECT_EQ(f.tPcp().field(QStringLiteral("CODIGO")).asInt(), 111);
+        EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 9.0);
+    }
+    TF_PCP_Inicio f;
+    f.show();
+    uitest::clickCell(f.EvDBGrid3D1, f.EvDBGrid3D1->model()->index(0, 0));
+    pressAndRelease(f.EvDBGrid3D1, 1, 1, Qt::RightButton);
+    f.RealEdit1->setValue(20);
+    prompts->expectConfirm(QStringLiteral("Confirma o Lançamento de produção para CARLOS?"), true)
+        .expectInformation(QStringLiteral("Produção lançada com sucesso"));
+    f.BitBtn1->click();
+    uitest::clickCell(f.EvDBGrid3D2, f.EvDBGrid3D2->model()->index(0, 0));
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);  // the whole of line 111 posted
+    uitest::clickCell(f.EvDBGrid3D1, f.EvDBGrid3D1->model()->index(0, 0));
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 10.0);  // plan 10's line untouched
 }
 
 TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
