@@ -70,12 +70,18 @@ void RightsBoxes::clearAll()
 
 void RightsBoxes::load(const QString& libera, const QString& master)
 {
-    // Box by box in position order, each change running its rules, then
-    // "MASTER": a master's row loaded while "MASTER" was unticked shows the
-    // master set, and 191 follows 192 before 193 and 194 are loaded.
+    // The stored rights as they are: a rule run while loading would take the
+    // boxes of the user shown before into account (191 follows 192 before
+    // 193 and 194 are loaded, "MASTER" ticked over another user's boxes) and
+    // show, and then save, rights nobody gave or took.
     for (int p = 1; p <= shell::kRightsPositions; ++p)
-        setBox(p, kit::text::charAt(libera, p) == QLatin1Char('S'));
-    setMaster(master == QLatin1String("S"));
+        set(p, kit::text::charAt(libera, p) == QLatin1Char('S'));
+    const bool on = master == QLatin1String("S");
+    if (master_ != on) {
+        master_ = on;
+        if (changed)
+            changed(0, on);
+    }
 }
 
 QString RightsBoxes::libera() const

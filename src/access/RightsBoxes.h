@@ -6,10 +6,9 @@
 //     changes nothing else;
 //   - 129 and 136 exclude each other;
 //   - a change of 192 sets 191 to "any of 192, 193, 194 ticked".
-// Loading a stored user changes the boxes one by one, so the rules run as for
-// any change: the screen may then show more than the stored string (a
-// master's row loaded while "MASTER" was unticked shows the master set), and
-// a later save stores what is shown.
+// Loading a stored user runs no rule: the boxes show the stored string as it
+// is, whatever user was shown before, so an "&Alterar", "&Grava" with
+// nothing ticked writes the rights back as they were.
 #pragma once
 
 #include "shell/Rights.h"
@@ -33,7 +32,7 @@ public:
     // "Desmarcar Todas as Opções": every position unticked, "MASTER" left.
     void clearAll();
     // A stored row: LIBERA position by position ("S" ticks; anything else,
-    // past the end or null, unticks), then MASTER = "S"; the rules run.
+    // past the end or null, unticks), and MASTER = "S"; no rule runs.
     void load(const QString& libera, const QString& master);
 
     // The rights string the register saves: exactly 198 "S"/"N".

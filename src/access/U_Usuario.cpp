@@ -7,6 +7,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/RowFollow.h"
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
 #include "shell/Session.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <utility>
 
 namespace admin {
 
@@ -69,6 +71,20 @@ TF_Usuario::TF_Usuario(QWidget* parent)
     DataSource1StateChange();
     // moving to another row while one is being written would post it half done
     hold_.follow(register_.Query1, {QStringLiteral("CODIGO")}, {ui->DBGrid1});
+    // The boxes show the user the list stands on, however that user became
+    // current (a right click, a press and a release on another row, a
+    // letter, a delete); a new user keeps the rights last shown, as the
+    // held edit refills nothing. Each row made current is loaded once, the
+    // click or key that made it current included.
+    kit::ui::followRow(register_.Query1, this,
+                       [this] {
+                           if (opening_)
+                               return;
+                           register_.loadCurrent();
+                           followed_ = true;
+                       },
+                       {&hold_});
+    ui->DBGrid1->viewport()->installEventFilter(this);
 }
 
 TF_Usuario::~TF_Usuario() = default;
@@ -238,7 +254,10 @@ void TF_Usuario::showEvent(QShowEvent* e)
     const QString cnpj = s ? s->companyCnpj() : QString();
     boxes_.value(kFreightDiscountPosition)->setVisible(cnpj == kFreightDiscountCnpj);
     boxes_.value(kServiceOrderItemsPosition)->setVisible(cnpj == kServiceOrderItemsCnpj);
+    // the opening loads the first user once
+    opening_ = true;
     register_.open();
+    opening_ = false;
     DataSource1StateChange();
 }
 
@@ -286,6 +305,9 @@ void TF_Usuario::DataSource1StateChange()
 
 void TF_Usuario::DBGrid1CellClick()
 {
+    // the press made this row current and it is shown already
+    if (std::exchange(followed_, false))
+        return;
     register_.loadCurrent();
 }
 
@@ -296,6 +318,8 @@ void TF_Usuario::DBGrid1Enter()
 
 void TF_Usuario::DBGrid1KeyUp()
 {
+    if (std::exchange(followed_, false))
+        return;
     register_.loadCurrent();
 }
 
@@ -304,8 +328,12 @@ bool TF_Usuario::eventFilter(QObject* watched, QEvent* e)
     if (watched == ui->DBGrid1) {
         if (e->type() == QEvent::FocusIn)
             DBGrid1Enter();
+        else if (e->type() == QEvent::KeyPress)
+            followed_ = false;
         else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
             DBGrid1KeyUp();
+    } else if (watched == ui->DBGrid1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        followed_ = false;
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -36,8 +36,9 @@ public:
 
     void Manutencao(int tag);
     void DataSource1StateChange();
-    // The grid shows the current user's rights when a cell is clicked, when
-    // it receives the focus and when a key is released in it.
+    // The grid shows the current user's rights whenever another user becomes
+    // current, and also when a cell is clicked, when it receives the focus
+    // and when a key is released in it.
     void DBGrid1CellClick();
     void DBGrid1Enter();
     void DBGrid1KeyUp();
@@ -64,6 +65,10 @@ private:
     kit::ui::EditHold hold_{this};
     QHash<int, QCheckBox*> boxes_;
     bool shown_ = false;
+    bool opening_ = false;
+    // The row the grid's press or key made current was loaded by the row's
+    // change: its click or key release loads nothing more.
+    bool followed_ = false;
     kit::ui::FormGlobalBinding<TF_Usuario> global_{F_Usuario, this};
 };
 

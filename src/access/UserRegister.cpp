@@ -59,12 +59,8 @@ void UserRegister::loadCurrent()
 
 void UserRegister::showCurrent()
 {
-    // A load runs the box rules against what was shown before, so the ticks
-    // of the row just cancelled or deleted could leave "Acesso ao Dashboard"
-    // or the master set over the user now current. Loaded again, the boxes
-    // show that user as a further click on the row would, and an "&Alterar"
-    // there saves the user's own rights.
-    loadCurrent();
+    // The user now current, with the rights stored (a load runs no rule), so
+    // an "&Alterar" there saves the user's own rights.
     loadCurrent();
 }
 

@@ -427,6 +427,34 @@ create table PRED (
 );
 create generator GEN_Pred_ID;
 
+-- Cada pagamento de um título a pagar enquanto está de pé (ESTORNADO abaixo
+-- de VALOR): o que tirou da conta (SALDO 'S' baixou o saldo, 'N' um cheque
+-- próprio o deixou), as linhas que escreveu e o cheque próprio que emitiu,
+-- para que o estorno devolva exatamente esse pagamento.
+create table BAIXAPAGAR (
+    CODIGO      integer not null,
+    CODCONTASP  integer not null,
+    VALOR       double precision,
+    ESTORNADO   double precision,
+    SALDO       varchar(1),
+    CONTA       varchar(10),
+    DATA        date,
+    CODCAIXA    integer,
+    CODLANDEB   integer,
+    CODPRED     integer,
+    constraint PK_BAIXAPAGAR primary key (CODIGO)
+);
+create generator GEN_BAIXAPAGAR_ID;
+
+-- Os cheques recebidos que um pagamento entregou, com o destino que tinham
+-- antes: o estorno do pagamento inteiro os devolve à mão.
+create table BAIXAPAGARCHEQUE (
+    CODBAIXA   integer not null,
+    CODCHEQUE  integer not null,
+    DESTINO    varchar(50),
+    constraint PK_BAIXAPAGARCHEQUE primary key (CODBAIXA, CODCHEQUE)
+);
+
 -- Plano de contas de despesas.
 create table TABDES (
     CODIGO   integer not null,
@@ -548,6 +576,7 @@ create unique index UQ_CA_CAIXA_DTABE on CA_CAIXA (DTABE);
 -- Due dates: the summary after login and the receivables report select by them.
 create index CONTASR_DTVEN on CONTASR (DTVEN);
 create index CONTASP_PRED on CONTASP (PRED);
+create index BAIXAPAGAR_CODCONTASP on BAIXAPAGAR (CODCONTASP);
 
 -- Cash-book movements of a period (the income statement reads every
 -- expense code of a period in one pass), and of one expense code in a

@@ -230,6 +230,8 @@ create global temporary table X_EXCEL (
 ) on commit preserve rows;
 
 -- Importação de planilha de fornecedor: cada conexão (cada estação) vê só as suas linhas.
+-- IMPORTADA: 'S' depois que a importação gravou estas linhas; a mesma preparação não é
+-- importada de novo.
 create global temporary table X_EXCELKV (
     CODIGO        integer not null,
     GRUPO         varchar(40),
@@ -248,11 +250,13 @@ create global temporary table X_EXCELKV (
     EAN           varchar(20),
     CUSTO         varchar(15),
     FRETE         varchar(15),
+    IMPORTADA     varchar(1),
     constraint PK_X_EXCELKV primary key (CODIGO)
 ) on commit preserve rows;
 create generator GEN_X_EXCELKV_ID;
 
 -- Importação de planilha de fornecedor: cada conexão (cada estação) vê só as suas linhas.
+-- IMPORTADA: como em X_EXCELKV.
 create global temporary table X_EXCELS (
     CODIGO        integer not null,
     GRUPO         varchar(40),
@@ -265,6 +269,7 @@ create global temporary table X_EXCELS (
     EAN           varchar(20),
     NCM           varchar(20),
     PESO          varchar(10),
+    IMPORTADA     varchar(1),
     constraint PK_X_EXCELS primary key (CODIGO)
 ) on commit preserve rows;
 create generator GEN_X_EXCELS_ID;
@@ -683,7 +688,7 @@ create global temporary table X_MOVENTREGA (
     ENTREGA         timestamp,
     DT_ENTREGA      timestamp,
     CT_ENTREGA      varchar(1),
-    OBS             varchar(250),
+    OBS             varchar(330),
     DESCONTO        double precision,
     MAODEOBRA       double precision,
     COMISSAO_ARQ    double precision,
@@ -1381,7 +1386,8 @@ create index X_PECA_IDX1 on X_PECA (USUARIO);
 create global temporary table X_PRODUCAO (
     CODIGO   integer not null,
     PEDIDO   integer,
-    CLIENTE  varchar(60),
+    -- O número e a data do documento antes do nome inteiro do cliente.
+    CLIENTE  varchar(100),
     CODPRO   integer,
     DESCRI   varchar(60),
     UN       varchar(4),

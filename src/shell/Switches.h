@@ -10,6 +10,10 @@
 #include <QVariant>
 #include <optional>
 
+namespace kit::db {
+class Transaction;
+}
+
 namespace shell {
 
 // The character at p is "V".
@@ -27,6 +31,16 @@ inline bool flagOn(const QString& value, const QString& onValue = QStringLiteral
 {
     return value == onValue;
 }
+
+// PARAM.N_DIAS_LIM 7, print model 7: a document's observations are a memo
+// without limit, kept whole in OBS1 of the sales header (MOVIMENTO) and of
+// the production orders made from it (MOVENTREGA); OBS stays empty there.
+inline bool observationsInMemo(int nDiasLim)
+{
+    return nDiasLim == 7;
+}
+// The same, read from the parameter record now.
+bool observationsInMemo(kit::db::Transaction& tr);
 
 class Switches {
 public:

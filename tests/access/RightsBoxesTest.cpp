@@ -92,13 +92,11 @@ TEST(RightsBoxes, TheDashboardFollowsItsFinancePanel)
 
 // A load changes the boxes one by one, so each change runs the rules: what
 // shows (and what a later save stores) may differ from the stored string.
-TEST(RightsBoxes, ALoadRunsTheRulesAsTheBoxesChange)
+// A load shows the rights as stored, whatever row was shown before: no rule
+// runs while the boxes are loaded, so an "&Alterar", "&Grava" with nothing
+// ticked writes them back as they were.
+TEST(RightsBoxes, ALoadShowsTheStoredRights)
 {
-    QString masterSet = libera({});
-    for (int p = 1; p <= 198; ++p)
-        if (p != 131 && p != 135 && p != 136 && p != 137 && p != 138 && p != 162 && p != 184 && p != 198)
-            masterSet[p - 1] = QLatin1Char('S');
-    masterSet[183] = QLatin1Char('S');  // 184 kept as stored
     struct {
         const char* name;
         QString before;  // the row shown before
@@ -107,19 +105,17 @@ TEST(RightsBoxes, ALoadRunsTheRulesAsTheBoxesChange)
         const char* master;
         QString shown;
     } cases[] = {
-        // a master's row loaded while MASTER was unticked: the master set
-        {"master after another user", libera({5, 192}), "N", libera({1, 2, 184}), "S", masterSet},
-        // ... and while MASTER was ticked already: the stored string, but for
-        // 191, ticked again when 192 is unticked while 193 still is
-        {"master after a master", libera({}), "S", libera({1, 2, 184}), "S", libera({1, 2, 184, 191})},
-        // 192 changes before 193 and 194 are loaded: 191 goes with 192
-        {"dashboard", libera({5, 192}), "N", libera({191, 193}), "N", libera({193})},
-        {"dashboard ticked", libera({193}), "N", libera({192}), "N", libera({191, 192})},
+        {"master after another user", libera({5, 192}), "N", libera({1, 2, 184}), "S", libera({1, 2, 184})},
+        {"master after a master", libera({}), "S", libera({1, 2, 184}), "S", libera({1, 2, 184})},
+        {"user after a master", libera({1, 2, 184}), "S", libera({3}), "N", libera({3})},
+        // 192 changes before 193 and 194 are loaded: 191 stays as stored
+        {"dashboard", libera({5, 192}), "N", libera({191, 193}), "N", libera({191, 193})},
+        {"no dashboard", libera({193, 194}), "N", libera({192}), "N", libera({192})},
+        {"dashboard unticked", libera({192, 193, 194}), "N", libera({}), "N", libera({})},
         // a short string and odd characters read as unticked
         {"short", libera({5, 192}), "N", QStringLiteral("SSsX S"), "N", libera({1, 2, 6})},
         {"null", libera({5, 192}), "N", QString(), "N", libera({})},
-        // 129 and 136 exclude each other: the later one, 136, stays
-        {"exclusive", libera({5, 192}), "N", libera({129, 136}), "N", libera({136})},
+        {"exclusive", libera({5, 192}), "N", libera({129, 136}), "N", libera({129, 136})},
     };
     for (const auto& c : cases) {
         admin::RightsBoxes b;
@@ -128,6 +124,14 @@ TEST(RightsBoxes, ALoadRunsTheRulesAsTheBoxesChange)
         EXPECT_EQ(b.libera(), c.shown) << c.name;
         EXPECT_EQ(b.masterValue(), QString::fromLatin1(c.master)) << c.name;
     }
+    // the rules still run as the user ticks
+    admin::RightsBoxes b;
+    b.load(libera({193}), QStringLiteral("N"));
+    b.setBox(192, true);
+    b.setBox(192, false);
+    EXPECT_TRUE(b.box(191));
+    b.setMaster(true);
+    EXPECT_FALSE(b.box(131));
 }
 
 TEST(RightsBoxes, ClearAllLeavesMaster)

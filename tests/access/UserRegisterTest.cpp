@@ -6,6 +6,7 @@
 #include "access/UserRegister.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/Keys.h"
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -239,25 +241,25 @@ protected:
     std::unique_ptr<admin::TF_Usuario> form;
 };
 
-// The grid, not the cursor, reloads the boxes: a click on a cell (the same
-// row too), the focus and a key released in it. A load runs the box rules.
+// Whatever makes another user current reloads the boxes, and so do a click
+// on a cell (the same row too), the focus and a key released in the grid. A
+// load shows the stored rights.
 TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
 {
     admin::UserRegister& r = form->rules();
     QCheckBox* master = form->ui->CheckBox99;
-    // opening loads ANA, a master, while MASTER was unticked: the master set
+    // opening loads ANA, a master with the first right alone
     EXPECT_TRUE(master->isChecked());
-    EXPECT_TRUE(form->positionBox(2)->isChecked());
+    EXPECT_TRUE(form->positionBox(1)->isChecked());
+    EXPECT_FALSE(form->positionBox(2)->isChecked());
     EXPECT_FALSE(form->positionBox(131)->isChecked());
     EXPECT_FALSE(form->positionBox(5)->isEnabled());  // locked outside Incluir/Alterar
 
-    // moving the cursor alone loads nothing; a click on BIA's row does
+    // the cursor moved to BIA (a search, a delete, a right click) loads her
     const auto clickRow = [&](int row) {
         Q_EMIT form->ui->DBGrid1->clicked(form->ui->DBGrid1->model()->index(row, 1));
     };
     r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
-    EXPECT_TRUE(master->isChecked());
-    clickRow(r.Query1.recNo());
     EXPECT_FALSE(master->isChecked());
     EXPECT_FALSE(form->positionBox(2)->isChecked());
     EXPECT_TRUE(form->positionBox(192)->isChecked());
@@ -295,6 +297,65 @@ TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
     EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
 }
 
+// The boxes stand for the user the list stands on, however that user became
+// current: a right-button press on the row (the pop-up menu's road), a
+// press on one row and a release on another. A master clicked, another user
+// right-clicked, "&Alterar", a password, "&Grava": that user keeps her own
+// rights and is no master.
+TEST_F(UserForm, ARightClickedUserIsSavedWithHerOwnRights)
+{
+    admin::UserRegister& r = form->rules();
+    kit::ui::DbGrid* grid = form->ui->DBGrid1;
+    const auto row = [&](const QString& code) {
+        for (int i = 0; i < grid->model()->rowCount(); ++i)
+            if (grid->model()->index(i, 0).data().toString() == code)
+                return i;
+        return -1;
+    };
+    const auto mouse = [&](QEvent::Type type, int at, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF p = grid->visualRect(grid->model()->index(at, 1)).center();
+        QMouseEvent e(type, p, grid->viewport()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    const QString bia = scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString();
+
+    // ANA (a master) clicked, BIA right-clicked
+    mouse(QEvent::MouseButtonPress, row(QStringLiteral("00001")), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, row(QStringLiteral("00001")), Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(form->ui->CheckBox99->isChecked());
+    mouse(QEvent::MouseButtonPress, row(QStringLiteral("00002")), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, row(QStringLiteral("00002")), Qt::RightButton, Qt::NoButton);
+    ASSERT_EQ(r.Query1.field(QStringLiteral("CODIGO")).asString(), QStringLiteral("00002"));
+    EXPECT_FALSE(form->ui->CheckBox99->isChecked());
+    EXPECT_FALSE(form->positionBox(2)->isChecked());
+    EXPECT_TRUE(form->positionBox(192)->isChecked());
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form->ui->bt_alterar->click();
+    form->ui->DBEdit2->setText(QStringLiteral("NOVA1"));
+    Q_EMIT form->ui->DBEdit2->textEdited(QStringLiteral("NOVA1"));
+    form->ui->bt_grava->click();
+    // her own rights, as the box rules show them (the dashboard rule may
+    // tick 191 beside her 192), none of ANA's master set
+    const QString saved = scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString();
+    for (int p : {1, 2, 5, 100, 192})
+        EXPECT_EQ(saved.at(p - 1), bia.at(p - 1)) << p;
+    EXPECT_EQ(scalar(QStringLiteral("select MASTER from USUARIOS where CODIGO = '00002'")).toString(),
+              QStringLiteral("N"));
+
+    // a press on BIA and a release on ANA shows ANA as stored: a master,
+    // with her own ticks and none of BIA's
+    const QString ana = scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00001'")).toString();
+    mouse(QEvent::MouseButtonPress, row(QStringLiteral("00002")), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, row(QStringLiteral("00001")), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, row(QStringLiteral("00001")), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(r.Query1.field(QStringLiteral("CODIGO")).asString(), QStringLiteral("00001"));
+    EXPECT_TRUE(form->ui->CheckBox99->isChecked());
+    for (int p : {1, 2, 131, 192})
+        EXPECT_EQ(form->positionBox(p)->isChecked(), ana.at(p - 1) == QLatin1Char('S')) << p;
+}
+
 // A keyboard user types the name, the password and ticks "MASTER", Enter
 // after each: Enter goes on past "Desmarcar Todas as Opções", never landing
 // on it, so the master's rights stay ticked.
@@ -311,6 +372,8 @@ TEST_F(UserForm, EnterPassesDesmarcarTodasAsOpcoesAndKeepsTheMastersRights)
     enterOn(form->ui->DBEdit1);
     form->ui->DBEdit2->setText(QStringLiteral("ABC123"));
     enterOn(form->ui->DBEdit2);
+    // the new user starts from the master shown: "MASTER" ticked again
+    form->ui->CheckBox99->setChecked(false);
     form->ui->CheckBox99->setChecked(true);
     ASSERT_TRUE(form->positionBox(2)->isChecked());
     enterOn(form->ui->CheckBox99);

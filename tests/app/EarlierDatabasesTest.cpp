@@ -69,7 +69,8 @@ TEST_P(EarlierDatabaseAtWork, AnOrderSentToTheArchiveComesBackWithEveryColumn)
 }
 
 // "Exportar" stages the sheet's lines, "Calcular" prices the products from
-// them and names the lines it did not find.
+// them and names the lines it did not find; a sheet of new products is
+// imported once.
 TEST_P(EarlierDatabaseAtWork, ASuppliersPriceSheetIsCalculated)
 {
     using purchasing::workbooks::Cell;
@@ -85,6 +86,20 @@ TEST_P(EarlierDatabaseAtWork, ASuppliersPriceSheetIsCalculated)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select CUSTO from PRODUTOS where CODIGO = 1")).toDouble(), 90);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VL_VENDA from PRODUTOS where CODIGO = 1")).toDouble(), 200);
     EXPECT_EQ(r.notFound, QStringList{QStringLiteral(" 1  -  X9  -  7")});
+
+    // A sheet of new products staged and imported, once: the staging's mark
+    // reached the earlier database's table.
+    const purchasing::workbooks::Sheet products{
+        {Cell{QStringLiteral("CABECALHO")}},
+        {Cell{QStringLiteral("PISOS")}, Cell{}, Cell{QStringLiteral("PISO SEM CODIGO")}, Cell{},
+         Cell{QStringLiteral("PC")}, Cell{QStringLiteral("9"), true, 9}}};
+    using purchasing::workbooks::Shape;
+    exec(QStringLiteral("alter sequence GEN_PRODUTOS_ID restart with 10"));  // past the product typed above
+    ASSERT_EQ(purchasing::workbooks::stageSheet(db(), Shape::S, products), 1);
+    EXPECT_EQ(purchasing::workbooks::importStaged(db(), Shape::S, {}, QDate(2024, 3, 5)).written, 1);
+    EXPECT_THROW(purchasing::workbooks::importStaged(db(), Shape::S, {}, QDate(2024, 3, 5)),
+                 purchasing::workbooks::ImportRefused);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where DESCRICAO = 'PISO SEM CODIGO'")).toInt(), 1);
 }
 
 // What the walk meets on a database: the errors shown, and the windows that

@@ -28,14 +28,14 @@ const QString kPassword = QStringLiteral("WALK01");
 // service-order search hands its list to these.
 const char* const kOverTheServiceOrderSearch[] = {"TF_OS_COM", "TF_OS_COMI", "TF_Relentrega"};
 
-void addMaster(kit::db::Database& db)
+void addMaster(kit::db::Database& db, const QString& libera)
 {
     kit::db::Transaction tr(db);
     kit::db::execute(tr,
                      QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) "
                                     "values ('00001', 'MESTRE', :h, :l, 'S')"),
                      {{QStringLiteral("h"), shell::hashPassword(shell::normalisePassword(kPassword))},
-                      {QStringLiteral("l"), QString(198, QLatin1Char('S'))}});
+                      {QStringLiteral("l"), libera.isEmpty() ? QString(198, QLatin1Char('S')) : libera}});
     tr.commit();
 }
 
@@ -50,7 +50,7 @@ struct InWindow {
 
 }  // namespace
 
-EveryWindow::EveryWindow(kit::db::Database& db)
+EveryWindow::EveryWindow(kit::db::Database& db, const QString& libera)
     : prompts_([](const QString&) {}),
       modals_([this](const QString& m) { notOpened_ << current_ + QStringLiteral(": ") + m; }),
       previousPrompts_(kit::ui::installPrompts(&prompts_)),
@@ -58,7 +58,7 @@ EveryWindow::EveryWindow(kit::db::Database& db)
       db_(db)
 {
     app::registerAreaForms();
-    addMaster(db);
+    addMaster(db, libera);
     dm_ = std::make_unique<shell::Tdm>(db);
     main_ = std::make_unique<shell::TF_Abertura>(*dm_);
     main_->show();

@@ -45,8 +45,9 @@ class EveryWindow : public kit::ui::ModalHandler {
 public:
     using Check = std::function<void(const QString& name, QDialog& form)>;
 
-    // Registers every area's forms and logs the master user in.
-    explicit EveryWindow(kit::db::Database& db);
+    // Registers every area's forms and logs the master user in, holding the
+    // rights of `libera` (every right when empty).
+    explicit EveryWindow(kit::db::Database& db, const QString& libera = {});
     ~EveryWindow() override;
     EveryWindow(const EveryWindow&) = delete;
     EveryWindow& operator=(const EveryWindow&) = delete;

@@ -372,6 +372,37 @@ TEST_F(PurchasesTest, TheFormHoldsOnlyTheDocumentOnScreen)
     EXPECT_FALSE(form.document());
 }
 
+// After "&Gravar" the items show as stored: a new entry date reaches every
+// item by the save, and the list shows it, as a load of the document does.
+TEST_F(PurchasesTest, AfterASaveTheItemsShowAsStored)
+{
+    const int codigo = budget({{1, 10}, {2, 3}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    form.ui->MaskEdit1->setDate(QDate(2026, 2, 14));
+    form.BitBtn6Click();
+    ASSERT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1 where N_ENTRADA = :c and DATA_ENTRADA = "
+                                    "'2026-02-14'"),
+                     {{"c", codigo}})
+                  .toInt(),
+              2);
+    QAbstractItemModel* items = form.ui->DBGrid1->model();
+    int dateColumn = -1;
+    for (int c = 0; c < items->columnCount(); ++c)
+        if (items->headerData(c, Qt::Horizontal).toString().contains(QStringLiteral("ORÇAMENTO")))
+            dateColumn = c;
+    ASSERT_GE(dateColumn, 0);
+    for (int r = 0; r < items->rowCount(); ++r)
+        EXPECT_EQ(items->index(r, dateColumn).data().toString(), QStringLiteral("14/02/2026")) << r;
+}
+
 TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
 {
     testsupport::ScriptedPromptsGuard prompts;

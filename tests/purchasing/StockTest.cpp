@@ -822,6 +822,19 @@ TEST_F(StockCardConfirmTest, TheCardsPrintNamesTheCardShown)
              f.ui->BitBtn5->click();
          },
          "1 - GRANITO PRETO   Movimento ref. ao período de: 01/03/2024  Até  31/03/2024"},
+        // Dated after "Até", the card is built up to the adjustment's date
+        // and titled so.
+        {"the automatic adjustment dated after the period",
+         [](TF_Movestoque& f, kit::ui::ScriptedPrompts& p) {
+             f.ui->RadioButton1->setChecked(true);
+             f.ui->RadioButton2->setChecked(true);
+             f.ui->MaskEdit3->setDate(QDate(2024, 4, 10));
+             f.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+             p.expectConfirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?"), true);
+             p.expectInformation(QStringLiteral("Operação Concluida"));
+             f.ui->BitBtn5->click();
+         },
+         "1 - GRANITO PRETO   Movimento ref. ao período de: 01/03/2024  Até  10/04/2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -842,7 +855,8 @@ TEST_F(StockCardConfirmTest, TheCardsPrintNamesTheCardShown)
         });
         form.ui->BitBtn3->click();
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.heading))) << texts.join(u'\n').toStdString();
-        EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("/04/2024")));
+        EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("01/04/2024")));
+        EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("30/04/2024")));
     }
 }
 

@@ -111,7 +111,6 @@ TEST_F(WorkbooksTest, NumberCellAndPtBrTextCellBothRead12_5)
 TEST_F(WorkbooksTest, KvFreightCostAndPrice)
 {
     const QString path = xlsx({kvRow("K1", "PC", n(30), n(4), n(100)), kvRow("K2", "PC", n(30), n(0), n(100))});
-    ASSERT_EQ(stageSheet(db(), Shape::Kv, readWorkbook(path)), 2);
     ShapeOptions o;
     o.calcular = true;
     o.st = 10;
@@ -122,6 +121,8 @@ TEST_F(WorkbooksTest, KvFreightCostAndPrice)
     o.desconto = 5;
     for (bool round : {false, true}) {
         o.arredondar = round;
+        // each run from a staging of its own: one staging imports once
+        ASSERT_EQ(stageSheet(db(), Shape::Kv, readWorkbook(path)), 2);
         importStaged(db(), Shape::Kv, o, QDate(2024, 3, 5));
         EXPECT_DOUBLE_EQ(product("K1", "FRETE"), 1.5);
         EXPECT_DOUBLE_EQ(product("K1", "CUSTO"), 110);

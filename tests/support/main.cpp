@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -35,5 +37,13 @@ int main(int argc, char** argv)
     // A prompt or modal form no test scripted fails that test instead of
     // waiting for ever on a dialog nobody can see.
     testsupport::failOnUnscriptedUi();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The run ends here, without unloading the database client's plugins: a
+    // thread of the embedded engine still ending an attachment another seat
+    // killed (a test of a seat that lost its database) would run into the
+    // unloaded engine and end a passed run with a crash.
+    settingsDir.remove();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(result);
 }

@@ -9,6 +9,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 #include "shell/Dm.h"
 
 #include <QKeyEvent>
@@ -48,6 +49,10 @@ TF_Corrigeos::TF_Corrigeos(QWidget* parent)
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Corrigeos::BitBtn3Click);
     kit::ui::onEvent(ui->DBGrid3, &QAbstractItemView::clicked, this, &TF_Corrigeos::DBGrid3CellClick);
     ui->DBGrid3->installEventFilter(this);
+    // The items listed are those of the header the user chose, by either
+    // button, a press and a release on another row or a letter as by a
+    // click; the opening and a search leave them as they are.
+    kit::ui::followChosenRow(*ui->DBGrid3, this, [this] { DBGrid3CellClick(); });
 }
 
 TF_Corrigeos::~TF_Corrigeos() = default;

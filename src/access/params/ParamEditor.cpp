@@ -475,6 +475,13 @@ void ParamEditor::saved(const Changes& c)
 {
     for (auto it = c.param.begin(); it != c.param.end(); ++it)
         param_.insert(it.key(), it.value());
+    // Each edit shows the value written into its column, where the save set
+    // it otherwise than typed (the interest zeroed with "Cobrar Juros
+    // Diários" off, the validity in whole days): the next "&Alterar",
+    // "&Grava" starts from what is stored, as after a load.
+    for (const EditSpec& e : editSpecs())
+        if (text_.contains(e.column) && !isFinancing(e.column) && c.param.contains(e.column))
+            putText(e.column, shown(e, c.param.value(e.column)));
     if (text(QStringLiteral("NPARC")).isEmpty())
         putText(QStringLiteral("NPARC"), QStringLiteral("0"));
     loadedText_ = text_;

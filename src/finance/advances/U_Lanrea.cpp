@@ -11,6 +11,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 #include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrea.h"
 
@@ -57,10 +58,12 @@ TF_Lanrea::TF_Lanrea(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     kit::ui::onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
     kit::ui::onClicked(ui->BitBtn4, this, [this] { close(); });
-    // a row's values reach the boxes only when the user picks it: a list
-    // opened or read again leaves the boxes as they are
+    // a row's values reach the boxes only when the user picks it (a click,
+    // the right button, a press and a release on another row, a letter, the
+    // keys): a list opened or read again leaves the boxes as they are
     kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { showRow(); });
     kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showRow(); });
+    kit::ui::followChosenRow(*ui->DBGrid1, this, [this] { showRow(); });
     listAll();
 }
 

@@ -145,9 +145,15 @@ QString planShown(const CashRow& r)
     // An expense code stays what it is unless the user picks another, the
     // credit of a reversal under it too: "Gravar" writes the list's code on
     // an expense, and a correction of its history alone must not recode it.
+    // Any other posting shows the code "Gravar" keeps for it.
     if (journalOf(r.plconText()) == Journal::Debit)
         return r.plconText();
-    return r.debit.isNull() || r.debit.toDouble() == 0.0 ? kReceita : r.plconText();
+    return codeWritten(r, journalOf(r.plconText()), Correction{});
+}
+
+bool planChosen(const CashRow& r)
+{
+    return journalOf(r.plconText()) == Journal::Debit;
 }
 
 std::optional<QDate> typedDate(const QString& text, QString& refusal)

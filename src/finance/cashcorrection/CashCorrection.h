@@ -51,10 +51,12 @@ CashRow cashRow(const kit::db::DataSet& caixa);
 // first; empty for Journal::None.
 QString journalSql(Journal j, bool ownDateAndCode);
 QVariantMap journalParams(const CashRow& r, Journal j, bool ownDateAndCode);
-// The chart code the plan list starts on: an expense posting's own code
-// (a reversal's credit included), "1010" for another posting with no debit,
-// else its own code.
+// The chart code the plan list shows: an expense posting's own code (a
+// reversal's credit included); for any other posting the code "Gravar"
+// keeps (its own, "1010" when it carries none).
 QString planShown(const CashRow& r);
+// Whether the plan list chooses the posting's code: only an expense's.
+bool planChosen(const CashRow& r);
 
 struct Correction {
     QString banco, conta;  // the chosen account's

@@ -145,7 +145,13 @@ void TF_Modlanc::carregar()
     openOn(*account_, QStringLiteral("Select * from CONTAS where CONTA = :c"), {{QStringLiteral("c"), r.conta}});
     loadLists();
     ui->DBLookupComboBox1->setCurrentIndex(ui->DBLookupComboBox1->findData(r.conta.toString()));
-    ui->DBLookupComboBox2->setCurrentIndex(ui->DBLookupComboBox2->findData(planShown(r)));
+    // The expense chart lists no revenue code: a posting that is no expense
+    // shows the code it keeps, in a list it cannot change.
+    const QString plan = planShown(r);
+    if (ui->DBLookupComboBox2->findData(plan) < 0)
+        ui->DBLookupComboBox2->addItem(plan, plan);
+    ui->DBLookupComboBox2->setCurrentIndex(ui->DBLookupComboBox2->findData(plan));
+    ui->DBLookupComboBox2->setEnabled(planChosen(r));
     ui->MaskEdit3->setDate(r.dtlan.toDate());
     const bool credit = credits_->isActive() && !credits_->isEmpty();
     ui->RealEdit1->setMoney(kit::text::Money::fromVariant(credit ? r.credi : r.debit));

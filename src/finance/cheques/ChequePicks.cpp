@@ -39,14 +39,17 @@ void ChequePicks::clear()
     order_.clear();
 }
 
-void useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeUse& use)
+std::vector<UsedCheque> useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeUse& use)
 {
+    std::vector<UsedCheque> used;
+    Money total;
     for (int codigo : codes) {
         // The row is held from here to the end of the payment: a second seat
         // handing the same cheque over waits, then finds it used.
         kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
                          {{QStringLiteral("c"), codigo}});
-        kit::db::Query q(tr, QStringLiteral("select DOCUMENTO, BX, PRED from CHEQUES where CODIGO = :c"));
+        kit::db::Query q(tr,
+                         QStringLiteral("select DOCUMENTO, BX, PRED, VALOR, DESTINO from CHEQUES where CODIGO = :c"));
         q.bind(QStringLiteral("c"), codigo);
         q.open();
         if (q.eof())
@@ -54,6 +57,9 @@ void useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeU
         const QString documento = q.field(QStringLiteral("DOCUMENTO")).asString();
         if (!q.field(QStringLiteral("BX")).isNull() || !q.field(QStringLiteral("PRED")).isNull())
             throw ledger::Refused(chequeAlreadyUsed(documento));
+        used.push_back(
+            {codigo, q.field(QStringLiteral("VALOR")).money(), q.field(QStringLiteral("DESTINO")).asString()});
+        total += used.back().valor;
         q.close();
         QString set = QStringLiteral("BX = '1', DESTINO = :destino");
         QVariantMap params{{QStringLiteral("destino"), use.destino.left(50)}, {QStringLiteral("c"), codigo}};
@@ -65,6 +71,9 @@ void useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeU
         }
         kit::db::execute(tr, QStringLiteral("update CHEQUES set %1 where CODIGO = :c").arg(set), params);
     }
+    if (use.paying && !used.empty() && (*use.paying <= Money() || total > *use.paying))
+        throw ledger::Refused(kChequesMaiorQuePagamento);
+    return used;
 }
 
 }  // namespace finance::cheques

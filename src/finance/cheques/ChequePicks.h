@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace kit::db {
 class Transaction;
@@ -32,6 +33,10 @@ inline const QString kChequeInHand = QStringLiteral("BX is null and PRED is null
 
 // "Cheque nº 000123 já foi utilizado em outro lançamento."
 QString chequeAlreadyUsed(const QString& documento);
+
+// The cheques handed over are worth more than the payment pays with them.
+inline const QString kChequesMaiorQuePagamento =
+    QStringLiteral("O Valor dos Cheques Marcados é Maior do que o Valor desse Pagamento");
 
 // The picks of one window: cheque keys with their values, in the order they
 // were picked.
@@ -52,17 +57,30 @@ private:
 
 // What a payment writes on the cheques it hands over: BX "1" always, with
 // the destination text; PRED "1" too for the older payables window and the
-// transfer; the date of the write-off for the transfer.
+// transfer; the date of the write-off for the transfer. A payment of an
+// amount (`paying`) hands over cheques worth no more than it: the supplier
+// or the payee would get more than the payment is written for.
 struct ChequeUse {
     QString destino;
     bool markPred = false;
     std::optional<QDate> dtbx;
+    std::optional<kit::text::Money> paying;
+};
+
+// A cheque as it was read, under its lock, before it was handed over.
+struct UsedCheque {
+    int codigo = 0;
+    kit::text::Money valor;
+    QString destino;  // what it said before the payment
 };
 
 // In the payment's transaction: locks and reads each cheque again and marks
 // it used. A cheque no longer in hand (used, written off or transferred
 // meanwhile, or deleted) refuses the whole payment (ledger::Refused with
-// chequeAlreadyUsed); the caller's transaction then rolls everything back.
-void useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeUse& use);
+// chequeAlreadyUsed), and so do cheques worth more than the amount paid, or
+// an amount of 0 or less, when the payment gives one (kChequesMaiorQuePagamento):
+// the values are those read under the locks, not those the window showed.
+// The caller's transaction then rolls everything back.
+std::vector<UsedCheque> useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeUse& use);
 
 }  // namespace finance::cheques

@@ -148,7 +148,7 @@ bool saveCheque(const registers::Context& ctx, ledger::EditedRow* changing, cons
                 throw ledger::Refused(kChequeNaoAltera);
             changing->write({{QStringLiteral("CLIENTE"), c.client},
                              {QStringLiteral("PEDIDO"), c.pedido ? QVariant(*c.pedido) : QVariant()},
-                             {QStringLiteral("EMITENTE"), c.emitente.left(40)},
+                             {QStringLiteral("EMITENTE"), c.emitente.left(kEmitenteWidth)},
                              {QStringLiteral("BANCO"), c.banco.left(5)},
                              {QStringLiteral("N_BANCO"), c.nBanco.left(30)},
                              {QStringLiteral("AGENCIA"), c.agencia.left(5)},

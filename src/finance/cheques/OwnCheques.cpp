@@ -48,6 +48,22 @@ std::optional<OwnCheque> readOwnCheque(Transaction& tr, int codigo, bool lock)
                      q.field(QStringLiteral("DTESTORNO")).asDate()};
 }
 
+// The cash-book row of a cheque's value on its account, leaving the
+// balance: a receipt unless told otherwise.
+ledger::Posting ownChequePosting(const OwnCheque& c, const QDate& date)
+{
+    ledger::Posting p;
+    p.conta = c.conta;
+    p.date = date;
+    p.amount = c.valor;
+    p.direction = ledger::Direction::Receipt;
+    p.moveBalance = false;
+    p.hist = QStringLiteral("Cliente: ") + (c.cliente.isNull() ? QString() : c.cliente.toString());
+    p.numd = c.documento;
+    p.nCheque = c.documento;
+    return p;
+}
+
 QString ownChequeHistoryTail(const OwnCheque& c)
 {
     return c.documento + QStringLiteral(" - Emitente: ") + c.emitente + QStringLiteral(" - Valor: ") +
@@ -106,6 +122,17 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
         if (clearing) {
             kit::db::execute(tr, QStringLiteral("update PRED set BAIXA = '1', DTBAIXA = :d where CODIGO = :c"),
                              {{QStringLiteral("d"), date}, {QStringLiteral("c"), codigo}});
+            // A clearing undone and made again leaves the cash book as one
+            // clearing would: the credit the undo gave is taken back, the
+            // balance untouched as the undo left it.
+            if (now->dtestorno.isValid()) {
+                kit::db::execute(tr, QStringLiteral("update PRED set DTESTORNO = null where CODIGO = :c"),
+                                 {{QStringLiteral("c"), codigo}});
+                ledger::Posting p = ownChequePosting(*now, date);
+                p.direction = ledger::Direction::Payment;
+                p.hist1 = QStringLiteral("Baixa de cheque - ") + now->destino;
+                ledger::post(tr, p);
+            }
             return;
         }
         kit::db::execute(tr, QStringLiteral("update PRED set BAIXA = '0', DTBAIXA = null where CODIGO = :c"),
@@ -124,16 +151,8 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
         kit::db::execute(tr, QStringLiteral("update PRED set DTESTORNO = :d where CODIGO = :c"),
                          {{QStringLiteral("d"), date}, {QStringLiteral("c"), codigo}});
         // The balance never saw the value leave, so it stays.
-        ledger::Posting p;
-        p.conta = now->conta;
-        p.date = date;
-        p.amount = now->valor;
-        p.direction = ledger::Direction::Receipt;
-        p.moveBalance = false;
-        p.hist = QStringLiteral("Cliente: ") + (now->cliente.isNull() ? QString() : now->cliente.toString());
+        ledger::Posting p = ownChequePosting(*now, date);
         p.hist1 = QStringLiteral("Estorno de cheque - ") + now->destino;
-        p.numd = now->documento;
-        p.nCheque = now->documento;
         ledger::post(tr, p);
     });
     if (end != ledger::ActionEnd::Committed)

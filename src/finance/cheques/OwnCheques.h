@@ -2,10 +2,12 @@
 // cleared when the bank pays them, or their clearing reversed. A reversal
 // also gives the cash book a credit of the cheque's value on its account
 // (without moving the balance), unless the shop posts its own cheques
-// straight into the cash book (PARAM.LANCCHEQUECAIXA "X"); that credit is
-// given once per cheque (PRED.DTESTORNO keeps its day), however often the
-// cheque is cleared and reversed again. Each is one transaction; the history
-// line follows the commit.
+// straight into the cash book (PARAM.LANCCHEQUECAIXA "X"); that credit
+// stands while the clearing stays undone (PRED.DTESTORNO keeps its day):
+// clearing the cheque again takes it back with a debit of the same value,
+// so a clearing undone and made again leaves the cash book as one clearing
+// would, however often it is done. Each is one transaction; the history line
+// follows the commit.
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
@@ -22,7 +24,8 @@ inline const QString kConfirmaEstornoBaixa = QStringLiteral("Cheque Baixado, Con
 inline const QString kHistoricoBaixa = QStringLiteral("Financeiro - Baixa de cheque emitido");
 inline const QString kHistoricoEstorno = QStringLiteral("Financeiro - Estorno Baixa de cheque emitido");
 
-// Told after a reversal whose cheque had its value given back already.
+// Told after a reversal whose cheque's value stands credited already (a
+// cheque cleared again before the credit was taken back on clearing).
 QString valueAlreadyGivenBack(const QDate& on);
 
 enum class OwnChequeState { Open, Cleared, All };  // "Em Aberto", "Baixados", "Todos"

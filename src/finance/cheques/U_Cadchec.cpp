@@ -64,6 +64,8 @@ TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid1->setDataSetModel(model);
     ui->DBNavigator1->setDataSet(Qy_Cheques_.get());
     ui->Edit8->setValidator(new OrderDigits(this));
+    shownBoxes_.watch({ui->Edit1, ui->Edit3, ui->Edit4, ui->Edit2, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
+                       ui->RealEdit2, ui->DateTimePicker1});
 
     ui->ComboBox1->addItem(QString());
     {
@@ -131,6 +133,7 @@ void TF_Cadcheq::loadEdits()
     ui->Edit8->setText(s("PEDIDO"));
     ui->RealEdit2->setMoney(row->field(QStringLiteral("VALOR")).money());
     ui->DateTimePicker1->setDate(row->field(QStringLiteral("DTVEN")).asDate());
+    shownBoxes_.shown();
 }
 
 void TF_Cadcheq::entering(bool on)
@@ -269,7 +272,11 @@ void TF_Cadcheq::AlterarClick()
     cadastroModo_ = QStringLiteral("2");
     hold_.begin(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt(),
                 {ui->DBGrid1, ui->DBNavigator1, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12});
+    // The cheque as stored now, with what the boxes were given while it was
+    // only shown (the bank "Bancos" chose): "Alterar" keeps it.
+    const auto given = shownBoxes_.given();
     loadEdits();
+    kit::ui::ShownBoxes::reapply(given);
     entering(true);
 }
 

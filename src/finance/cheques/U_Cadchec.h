@@ -6,10 +6,12 @@
 #include "kit/text/Money.h"
 #include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/ShownBoxes.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TF_Cadcheq;
@@ -67,6 +69,9 @@ private:
     // the boxes and becomes the one "&Gravar" writes.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Cadcheq")};
     std::unique_ptr<ledger::EditedRow> changing_;  // that cheque as read: "&Gravar" writes the boxes changed
+    // The cheque's boxes as shown from the store: what "Bancos" gave them
+    // while the cheque was only browsed is kept by the alteration.
+    kit::ui::ShownBoxes shownBoxes_;
     kit::text::Money total_;
     kit::ui::FormGlobalBinding<TF_Cadcheq> global_{F_Cadcheq, this};
 };

@@ -92,6 +92,8 @@ void TF_Lanchec::setup()
                        {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 60},
                        {QStringLiteral("PEDIDO"), QStringLiteral("PEDIDO"), 60}});
     ui->DBGrid1->setDataSetModel(model);
+    shownBoxes_.watch({ui->Edit4, ui->Edit2, ui->Edit5, ui->Edit6, ui->Edit3, ui->Edit7, ui->MaskEdit1, ui->MaskEdit2,
+                       ui->RealEdit1});
     ui->ComboBox1->addItem(QString());
     ui->ComboBox1->addItems(bankList());
     ui->MaskEdit1->setDate(QDate::currentDate());
@@ -114,6 +116,9 @@ void TF_Lanchec::setup()
     ui->Alterar->setEnabled(!none);
     ui->Excluir->setEnabled(!none);
     ui->Edit3->setText(order_.clientName);
+    // The drawer proposed for new cheques shows no stored cheque: nothing of
+    // the boxes counts as given until a cheque is shown.
+    shownBoxes_.forget();
 }
 
 void TF_Lanchec::reload()
@@ -152,6 +157,7 @@ void TF_Lanchec::showCheque(const kit::db::DataSet& row)
     ui->MaskEdit1->setDate(row.field(QStringLiteral("DATA")).asDate());
     ui->MaskEdit2->setDate(row.field(QStringLiteral("DTVEN")).asDate());
     ui->RealEdit1->setMoney(row.field(QStringLiteral("VALOR")).money());
+    shownBoxes_.shown();
 }
 
 void TF_Lanchec::alterCheque(const QVariant& codigo)
@@ -314,9 +320,12 @@ void TF_Lanchec::AlterarClick()
 {
     if (Qy_Cheques_->isEmpty())
         return;
-    // The boxes show the cheque the alteration writes.
+    // The boxes show the cheque the alteration writes, as stored now, with
+    // what they were given while it was only shown.
     hold_.begin(Qy_Cheques_->value(QStringLiteral("CODIGO")), {ui->DBGrid1});
+    const auto given = shownBoxes_.given();
     alterCheque(hold_.key());
+    kit::ui::ShownBoxes::reapply(given);
     cadastroModo_ = QStringLiteral("2");
     browsing(true);
 }

@@ -8,6 +8,7 @@
 #include "finance/cheques/OrderCheques.h"
 #include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/ShownBoxes.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -86,6 +87,10 @@ private:
     // which follows the grid, for "&Alterar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanchec")};
     std::unique_ptr<ledger::EditedRow> changing_;  // that cheque as read
+    // The cheque's boxes as shown from the store: what was given in them while
+    // the cheque was only browsed (a drawer typed, a bank chosen) is kept by
+    // "&Alterar".
+    kit::ui::ShownBoxes shownBoxes_;
     bool goingBack_ = false;
     kit::ui::FormGlobalBinding<TF_Lanchec> global_{F_Lanchec, this};
 };

@@ -29,6 +29,8 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Lanrec>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    // (the client box lists the client's rows when left: no given of the row)
+    shownBoxes_.watch({ui->MaskEdit1, ui->MaskEdit2, ui->Edit2, ui->Edit3, ui->RealEdit1});
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     Qy_Contasr_ = std::make_unique<kit::db::DataSet>(*tr_);
     auto* model = new kit::db::DataSetModel(Qy_Contasr_.get(), this);
@@ -113,6 +115,7 @@ void TF_Lanrec::fill(const kit::db::DataSet& row)
     ui->Edit2->setText(f("C_VENDA").asString());
     ui->Edit3->setText(f("CONTABIL").asString());
     ui->RealEdit1->setMoney(f("VALOR_PA").money());
+    shownBoxes_.shown();
 }
 
 void TF_Lanrec::Edit1Exit()
@@ -193,8 +196,11 @@ void TF_Lanrec::BitBtn2Click()
     if (!changing_)
         return;
     // the boxes hold the row being altered as the change read it, not what
-    // an earlier pick left: "&Gravar" writes only what is changed in them
+    // an earlier pick left, with what was typed in them while it was only
+    // shown (the entry date): "&Gravar" writes only what is changed in them
+    const auto given = shownBoxes_.given();
     fill(changing_->row());
+    kit::ui::ShownBoxes::reapply(given);
     cadastroModo_ = QStringLiteral("2");
     hold_.begin(*codigo, {ui->EvDBGrid3D1});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3})

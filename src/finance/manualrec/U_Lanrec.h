@@ -6,6 +6,7 @@
 
 #include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/ShownBoxes.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -68,7 +69,10 @@ private:
     // off while it is typed (the client box stays: its value is written).
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrec")};
     std::unique_ptr<ledger::EditedRow> changing_;  // the row "&Alterar" opened, as read
-    std::optional<int> listedClient_;              // the client whose rows are listed (none: every manual row)
+    // The boxes as the row was shown from the store: the entry date typed
+    // while it was only shown is kept by "&Alterar".
+    kit::ui::ShownBoxes shownBoxes_;
+    std::optional<int> listedClient_;  // the client whose rows are listed (none: every manual row)
     kit::ui::FormGlobalBinding<TF_Lanrec> global_{F_Lanrec, this};
 };
 

@@ -219,6 +219,14 @@ bool undoMarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posting
                 findCheque(titled, [&](const IssuedCheque& x) { return x.conta == t.conta && x.data == t.dtpag; });
             if (chequeThere || !untitled.empty())
                 throw ledger::Refused(kPagamentoIncerto);
+            // past the newest payment, over an older one paid by an own
+            // cheque (any day): that one left the balance alone, and a
+            // reversal of both cannot tell which part moved it
+            Money newestLeft = t.credi - p.older();
+            if (row.debit < newestLeft)
+                newestLeft = row.debit;
+            if (amount > newestLeft && !titled.empty())
+                throw ledger::Refused(kPagamentoIncerto);
             reversal.writeCashBook = true;
             reversal.moveBalance = true;
             reversal.journal = ledger::Journal::Debit;

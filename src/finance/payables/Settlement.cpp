@@ -1,5 +1,6 @@
 #include "finance/payables/Settlement.h"
 
+#include "finance/payables/PaymentRecord.h"
 #include "finance/payables/PaymentTrace.h"
 
 #include "finance/cheques/ChequePicks.h"
@@ -59,7 +60,7 @@ TitleHistories journalHistories(const Title& t)
     return {t.nomfor, t.nomfor};
 }
 
-void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
+int writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
 {
     // The cheques to clear are listed by due date: a cheque without one
     // would never be cleared nor reach the bank's balance.
@@ -70,8 +71,9 @@ void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
     a.open();
     if (a.eof())
         refuseSettlement(QStringLiteral("Conta não encontrada!"));
+    const int key = int(kit::db::nextValue(tr, QStringLiteral("GEN_PRED_ID")));
     const QVariantMap row{
-        {QStringLiteral("CODIGO"), int(kit::db::nextValue(tr, QStringLiteral("GEN_PRED_ID")))},
+        {QStringLiteral("CODIGO"), key},
         {QStringLiteral("BANCO"), a.field(QStringLiteral("BANCO")).asString()},
         {QStringLiteral("N_BANCO"), a.field(QStringLiteral("DESCRI")).asString()},
         {QStringLiteral("AGENCIA"), a.field(QStringLiteral("AGENCIA")).asString().left(5)},
@@ -91,6 +93,7 @@ void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
                                     ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0', "
                                     ":PRED, :CODCONTASP)"),
                      row);
+    return key;
 }
 
 QString paymentAuditLine(const QString& head, const Title& t, const QDate& date)
@@ -194,14 +197,19 @@ Outcome Settlement::pay(const Payment& p)
         post.journalHist = journal.hist;
         post.journalHist1 = journal.hist1;
         post.debit = {codfor, t.nomfor};
-        markPayment(tr, ledger::post(tr, post), true);
+        const ledger::PostingKeys keys = ledger::post(tr, post);
+        markPayment(tr, keys, true);
 
+        std::vector<cheques::UsedCheque> handed;
         if (!p.cheques.isEmpty()) {
             cheques::ChequeUse use;
             use.destino = newer() ? t.nomfor : QStringLiteral("Pgto de ") + t.nomfor;
             use.markPred = !newer();
-            cheques::useCheques(tr, p.cheques, use);
+            // the cheques pay part of the amount, never more than it
+            use.paying = p.amount;
+            handed = cheques::useCheques(tr, p.cheques, use);
         }
+        recordPayment(tr, {t.codigo, p.amount, true, p.conta, p.date, keys, 0}, handed);
         paid = t;
     });
     if (end != ledger::ActionEnd::Committed)
@@ -256,7 +264,9 @@ Outcome Settlement::payMarked(const Batch& b)
             j.writeCashBook = false;
             j.guardCashDay = false;
             j.debit = {codfor, t.nomfor};
-            markPayment(tr, ledger::post(tr, j), true);
+            const ledger::PostingKeys keys = ledger::post(tr, j);
+            markPayment(tr, keys, true);
+            recordPayment(tr, {t.codigo, t.debit, true, b.conta, b.date, keys, 0});
             total += t.debit;
             t.credi = t.debit;
             t.pc = QStringLiteral("1");
@@ -337,7 +347,7 @@ Outcome Settlement::reverse(const Reversal& r)
         // a payment of the newer dialog made with an own cheque gets back
         // only what it took; the window's own payments (and those from
         // before the mark) get all three rows
-        if (!undoMarkedPayment(tr, paid, post))
+        if (!undoRecordedPayments(tr, paid, post) && !undoMarkedPayment(tr, paid, post))
             ledger::post(tr, post);
         reversed = t;
     });

@@ -86,9 +86,9 @@ struct TitleHistories {
 TitleHistories cashBookHistories(const Title& t);
 TitleHistories journalHistories(const Title& t);
 
-// One own post-dated cheque (PRED, "0" issued) in the caller's transaction;
-// an unknown account, or a cheque without its due date, is refused.
-void writePreCheque(kit::db::Transaction& tr, const PreCheque& c);
+// One own post-dated cheque (PRED, "0" issued) in the caller's transaction,
+// its key; an unknown account, or a cheque without its due date, is refused.
+int writePreCheque(kit::db::Transaction& tr, const PreCheque& c);
 
 // The audit lines of a payment, a batch and a reversal.
 QString paymentAuditLine(const QString& head, const Title& t, const QDate& date);

@@ -212,6 +212,7 @@ void PayablesSettlementWindow::load(const ListQuery& q)
     Qy_Contasp_->setSql(q.sql);
     Qy_Contasp_->bindAll(q.params);
     Qy_Contasp_->open();
+    recountMarks();
 }
 
 bool PayablesSettlementWindow::periodTyped() const
@@ -386,6 +387,7 @@ void PayablesSettlementWindow::refreshList(const QList<int>& actedOn)
     const QVariant current = hasTitle() ? Qy_Contasp_->value(QStringLiteral("CODIGO")) : QVariant();
     if (!lastRequest_) {
         Qy_Contasp_->refresh();
+        recountMarks();
         return;
     }
     for (int k : actedOn)
@@ -656,11 +658,17 @@ void PayablesSettlementWindow::BitBtn4Click()
 
 // ---- several titles ----------------------------------------------------------------------
 
+// "Total a Baixar" is what the batch pays: the marked titles in the list. A
+// mark on a title another load left out stays, but counts again only when
+// the title is listed again.
 void PayablesSettlementWindow::recountMarks()
 {
     Money total;
-    for (const TitleAsRead& t : std::as_const(marks_))
-        total += t.debit;
+    for (int row = 0; hasTitle() && Qy_Contasp_->hasRow(row); ++row) {
+        const auto mark = marks_.constFind(Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt());
+        if (mark != marks_.constEnd())
+            total += mark->debit;
+    }
     ui->RealEdit3->setMoney(total);
     repaintLists();
 }

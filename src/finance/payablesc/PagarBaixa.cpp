@@ -2,6 +2,7 @@
 
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/Posting.h"
+#include "finance/payables/PaymentRecord.h"
 #include "finance/payables/PaymentTrace.h"
 #include "finance/payables/Settlement.h"
 #include "finance/payablesc/PagarActions.h"
@@ -95,9 +96,10 @@ void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, co
 
     const LancCheque lcc = lancChequeCaixa(tr);
     const bool cheque = !p.cheque.trimmed().isEmpty();
+    int pred = 0;
     if (cheque && lcc != LancCheque::X)
-        payables::writePreCheque(tr,
-                                 {p.conta, t.nomfor, p.data, p.vencimentoCheque, p.valor, p.cheque, true, t.codigo});
+        pred = payables::writePreCheque(
+            tr, {p.conta, t.nomfor, p.data, p.vencimentoCheque, p.valor, p.cheque, true, t.codigo});
 
     ledger::Posting post = titlePosting(t, p.conta, p.data, p.valor);
     post.direction = ledger::Direction::Payment;
@@ -114,11 +116,19 @@ void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, co
         post.journal = ledger::Journal::Debit;
         post.debit = {payables::supplierNumber(t), t.nomfor};
     }
-    if (post.writeCashBook || post.journal != ledger::Journal::None)
-        payables::markPayment(tr, ledger::post(tr, post), post.moveBalance);
+    ledger::PostingKeys keys;
+    if (post.writeCashBook || post.journal != ledger::Journal::None) {
+        keys = ledger::post(tr, post);
+        payables::markPayment(tr, keys, post.moveBalance);
+    }
 
+    // the cheques marked pay part of the amount, never more than it, as
+    // they stand under their locks
+    std::vector<cheques::UsedCheque> handed;
     if (!p.cheques.isEmpty())
-        cheques::useCheques(tr, p.cheques, {.destino = t.nomfor, .markPred = false, .dtbx = std::nullopt});
+        handed = cheques::useCheques(tr, p.cheques,
+                                     {.destino = t.nomfor, .markPred = false, .dtbx = std::nullopt, .paying = p.valor});
+    payables::recordPayment(tr, {t.codigo, p.valor, post.moveBalance, p.conta, p.data, keys, pred}, handed);
 
     registers::writeHistory(tr, ctx, kHistPagamento,
                             QStringLiteral("Pagamento de Conta a Pagar, Sistema Padrão - Data: ") + plainDate(t.dtlan) +
@@ -244,7 +254,7 @@ void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, cons
     post.journal = ledger::Journal::Debit;
     if (!t.nomfor.isEmpty())
         post.debit = {payables::supplierNumber(t), t.nomfor};
-    if (!payables::undoMarkedPayment(tr, paid, post))
+    if (!payables::undoRecordedPayments(tr, paid, post) && !payables::undoMarkedPayment(tr, paid, post))
         undoUnmarkedPayment(tr, paid, post);
 
     registers::writeHistory(tr, ctx, kHistPagamentos,

@@ -19,6 +19,7 @@
 // (PaymentTrace.h).
 #pragma once
 
+#include "finance/cheques/ChequePicks.h"
 #include "finance/payables/PaymentTrace.h"
 #include "finance/payables/Title.h"
 #include "registers/pattern/RegisterContext.h"
@@ -39,8 +40,7 @@ inline const QString kBaixaZero = QStringLiteral("O Valor dessa Baixa deve ser M
 inline const QString kBaixaMaior = QStringLiteral("O Valor dessa Baixa deve ser Menor ou Igual ao Valor Devido");
 inline const QString kBaixaParcial = QStringLiteral("Deseja realmente fazer a Baixa Parcial desse lançamento?");
 inline const QString kChequeMaior = QStringLiteral("O Valor desse cheque é Maior o Valor Devido");
-inline const QString kChequesMaior =
-    QStringLiteral("O Valor dos Cheques Marcados é Maior do que o Valor desse Pagamento");
+inline const QString kChequesMaior = cheques::kChequesMaiorQuePagamento;
 inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno deve ser Maior do que 0 (Zero)");
 inline const QString kEstornoMaior = QStringLiteral("O Valor do Estorno NÃO pode ser Superior ao Valor Baixado");
 using payables::kChequeCompensado;

@@ -1,5 +1,7 @@
 #include "finance/payablesc/untPagarDados.h"
 
+#include "finance/payablesc/PagarInfo.h"
+
 #include "ui_untPagarDados.h"
 
 #include "finance/ledger/EditedRow.h"
@@ -141,6 +143,13 @@ void TfrmPagarDados::btnSalvarClick()
         ui->edtCompetencia->setFocus();
         return;
     }
+    // A date typed over with no date, or emptied, is refused as the entry
+    // dialog refuses it: the stored date put in its place would be saved
+    // without a word while the user believes the new one stored.
+    if (ui->edtVencimento->isEnabled() && !dateGiven(ui->edtVencimento, ui->lblVencimento))
+        return;
+    if (ui->edtDataLanc->isEnabled() && !dateGiven(ui->edtDataLanc, ui->lblDataLanc))
+        return;
     Alteracao a;
     a.dtlan = ui->edtDataLanc->date().isValid() ? ui->edtDataLanc->date() : title_.dtlan;
     a.documento = ui->edtDocumento->text();

@@ -13,6 +13,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
 #include "shell/Switches.h"
@@ -119,8 +120,9 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
         onClicked(b, this, [this] { statusClick(); });
     // The instalment the actions act on is the list's current row; its
     // figures reach the panel only when the cashier picks it (a click, a key
-    // in the list): a list opened or read again leaves the panel as it was.
-    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { rowReached(); });
+    // in the list): a list opened or read again, or another row reached by
+    // the right button, leaves the panel as it was and the actions off.
+    kit::ui::followRow(*Qy_Contasr_, this, [this] { rowReached(); });
     onEvent(ui->EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { CarregaParcela(); });
     onEvent(ui->EvDBGrid3D2->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { EvDBGrid3D2TitleClick(c); });
@@ -459,6 +461,7 @@ void TF_Recebimento::startPanel(Totals variant)
         return;
     const Instalment& i = *cur_;
     panelOf_ = i.codigo;
+    followPanel();
     // "Valor Utilizado:" follows the panel: the advances of the row landed
     // on, the amount worked out for it.
     CarregaAdiantamentos(i.cCliente);
@@ -536,8 +539,27 @@ QString TF_Recebimento::chosenFormCode(const QComboBox* box) const
 
 void TF_Recebimento::relisted()
 {
+    // read again: the actions wait for an instalment picked
+    waitingActions_.clear();
     if (!panelOnCurrent())
         rowActions(false);
+}
+
+void TF_Recebimento::followPanel()
+{
+    if (panelOnCurrent()) {
+        for (const QPointer<QWidget>& w : std::as_const(waitingActions_))
+            if (w)
+                w->setEnabled(true);
+        waitingActions_.clear();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->BitBtn4, ui->BitBtn10, ui->BitBtn6, ui->BitBtn8,
+                                                      ui->SpeedButton6, ui->SpeedButton7, ui->btnQuitar})
+        if (w->isEnabled()) {
+            waitingActions_ << w;
+            w->setEnabled(false);
+        }
 }
 
 bool TF_Recebimento::panelOnCurrent() const
@@ -559,6 +581,7 @@ void TF_Recebimento::rowReached()
         cur_.reset();
     else
         cur_ = readInstalment(*tr_, Qy_Contasr_->field(QStringLiteral("CODIGO")).asInt());
+    followPanel();
 }
 
 void TF_Recebimento::CarregaParcela(bool enableActions)
@@ -598,6 +621,8 @@ void TF_Recebimento::fillPanel()
     if (!cur_)
         return;
     panelOf_ = cur_->codigo;
+    // the panel is the current instalment's again
+    followPanel();
     const PanelFigures f = panelFor(*cur_, ui->MaskEdit1->date(), interestOn(), rate_);
     ui->RealEdit1->setMoney(cur_->valorPa);
     ui->RealEdit4->setValue(rate_);

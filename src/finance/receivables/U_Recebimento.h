@@ -10,6 +10,7 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -103,8 +104,11 @@ private:
     void startPanel(Totals variant);
     void keyPanel();
     // The list's current row becomes the instalment acted on; the panel is
-    // left as it is.
+    // left as it is, and while it shows another instalment the actions on
+    // an instalment are off (they come back when the list stands on the
+    // panel's instalment again).
     void rowReached();
+    void followPanel();
     // After the list was read again: when its current row is not the
     // instalment whose figures the panel shows, the actions on an
     // instalment wait until one is picked.
@@ -136,6 +140,9 @@ private:
     // The instalment whose figures "Data:", "Juros", "Vl. Baixa:" and
     // "Desconto" hold.
     std::optional<int> panelOf_;
+    // The actions turned off while the list stands on another instalment
+    // than the panel's, to come back on it.
+    QList<QPointer<QWidget>> waitingActions_;
     QString cJuros_;
     double rate_ = 0;
     double limiteC_ = 0;

@@ -1130,14 +1130,20 @@ void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& l
         return;
     connect(master, &DataSet::scrolled, this, &DataSet::masterMoved);
     connect(master, &DataSet::opened, this, &DataSet::masterMoved);
-    connect(master, &DataSet::closed, this, [this] { close(); });
+    // A master closed to be read again (a search that re-lists it) opens an
+    // open detail again with it: the detail shows the master row then current.
+    connect(master, &DataSet::closed, this, [this] {
+        reopenWithMaster_ = reopenWithMaster_ || isActive();
+        close();
+    });
 }
 
 void DataSet::masterMoved()
 {
-    if (!master_ || master_->isEditing())
+    if (!master_ || master_->isEditing() || !master_->isActive())
         return;
-    if (isActive()) {
+    if (isActive() || reopenWithMaster_) {
+        reopenWithMaster_ = false;
         if (isEditing())
             post();
         open();

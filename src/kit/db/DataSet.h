@@ -318,6 +318,7 @@ private:
     bool gridEditor_ = false;
 
     QPointer<DataSet> master_;
+    bool reopenWithMaster_ = false;  // open when the master closed: opens again with it
     QList<QPair<QString, QString>> masterLinks_;
     QMap<int, Hook> postChecks_;
     int nextPostCheck_ = 0;

@@ -122,6 +122,14 @@ void DataLink::setAutoEdit(bool on)
     updateReadOnly();
 }
 
+QString DataLink::fieldOf(const QWidget* w) const
+{
+    for (const Binding& b : bindings_)
+        if (b.widget == w)
+            return b.field;
+    return {};
+}
+
 bool DataLink::binds(const QWidget* w) const
 {
     return std::any_of(bindings_.begin(), bindings_.end(), [w](const Binding& b) { return b.widget == w; });
@@ -244,9 +252,18 @@ void DataLink::show(const Binding& b)
 // be written yet (a half-typed date).
 std::optional<QVariant> DataLink::widgetValue(const Binding& b) const
 {
+    // A text typed and erased is no text: into a column that must hold one
+    // it goes as nothing (NULL), so the save is refused as if it had never
+    // been typed, instead of storing an empty name.
+    const auto text = [&](const QString& t) -> QVariant {
+        const kit::db::ColumnInfo* info = ds_->columnInfo(b.field);
+        if (info && !info->nullable && t.trimmed().isEmpty())
+            return QVariant();
+        return t;
+    };
     QWidget* w = b.widget;
     switch (b.kind) {
-    case Kind::Line: return static_cast<QLineEdit*>(w)->text();
+    case Kind::Line: return text(static_cast<QLineEdit*>(w)->text());
     case Kind::Date: {
         auto* e = static_cast<DateEdit*>(w);
         if (e->isEmpty())
@@ -257,10 +274,10 @@ std::optional<QVariant> DataLink::widgetValue(const Binding& b) const
         return QVariant(d);
     }
     case Kind::Real: return static_cast<RealEdit*>(w)->value();
-    case Kind::Memo: return static_cast<QPlainTextEdit*>(w)->toPlainText();
-    case Kind::RichMemo: return static_cast<QTextEdit*>(w)->toPlainText();
+    case Kind::Memo: return text(static_cast<QPlainTextEdit*>(w)->toPlainText());
+    case Kind::RichMemo: return text(static_cast<QTextEdit*>(w)->toPlainText());
     case Kind::Check: return static_cast<QCheckBox*>(w)->isChecked() ? b.checkedValue : b.uncheckedValue;
-    case Kind::Combo: return static_cast<QComboBox*>(w)->currentText();
+    case Kind::Combo: return text(static_cast<QComboBox*>(w)->currentText());
     case Kind::Image: return static_cast<ImageView*>(w)->bytes();
     }
     return std::nullopt;

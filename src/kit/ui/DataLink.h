@@ -51,6 +51,8 @@ public:
 
     // Whether `w` is one of the widgets this link binds.
     bool binds(const QWidget* w) const;
+    // The field `w` is bound to; empty when this link binds it to none.
+    QString fieldOf(const QWidget* w) const;
 
     bool autoEdit() const { return autoEdit_; }
     void setAutoEdit(bool on);

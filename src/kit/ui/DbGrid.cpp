@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <utility>
 
@@ -172,7 +173,22 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
         // back to it.
         followCursor();
         prompts().error(failure);
+        return;
     }
+    // The user made this row current (a press tells it once it is done).
+    if (!pressing_)
+        Q_EMIT rowChosen();
+}
+
+void DbGrid::mousePressEvent(QMouseEvent* e)
+{
+    // Either button: the right one makes the row current before the pop-up
+    // menu opens over it.
+    const bool was = std::exchange(pressing_, true);
+    QTableView::mousePressEvent(e);
+    pressing_ = was;
+    if (!was && indexAt(e->position().toPoint()).isValid() && currentIndex().isValid())
+        Q_EMIT rowChosen();
 }
 
 void DbGrid::keyPressEvent(QKeyEvent* e)

@@ -10,7 +10,10 @@
 // when the model shows its rows last to first); a failure to read them is
 // shown as any failed action is. A key released in the grid emits keyReleased
 // (the forms' "KeyUp": moving through the rows with the keys does what a click
-// does).
+// does). rowChosen tells every row the user makes current himself, or presses
+// while it is current already: a press of either button, a press on one row
+// and a release on another, a letter typed (the grid's search), the keys; a
+// load or code moving the data set does not (RowFollow.h).
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -50,12 +53,14 @@ public:
 Q_SIGNALS:
     void rowActivated(int row);
     void keyReleased(int key);
+    void rowChosen();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void updateGeometries() override;
 
 private:
@@ -68,6 +73,7 @@ private:
     QList<QMetaObject::Connection> connections_;
     bool syncing_ = false;
     bool enterChooses_ = false;
+    bool pressing_ = false;
     bool readAtTopPending_ = false;
 };
 

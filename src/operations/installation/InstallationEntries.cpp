@@ -33,6 +33,25 @@ InstallItem itemFrom(const Query& q)
     return it;
 }
 
+// Half a hundredth: the quantities are shown to two decimals.
+const Money kHalfHundredth = Money::fromRaw(50);
+
+// The credits an item of `source` holds: an order item's carry no O.S., an
+// O.S. item's name it (the two kinds of item take their keys apart, so an
+// order item and an O.S. item may share a number).
+QString itemCreditCondition(ItemSource source)
+{
+    return source == ItemSource::WorkOrder ? QStringLiteral("CODITEM = :i")
+                                           : QStringLiteral("I_VENDA = :i and NUMOS is null");
+}
+
+int creditsOfItem(Transaction& tr, int iVendas, ItemSource source)
+{
+    return kit::db::scalar(tr, QStringLiteral("select count(*) from COMICOLO where ") + itemCreditCondition(source),
+                           {{QStringLiteral("i"), iVendas}})
+        .toInt();
+}
+
 const QString kItemColumns =
     QStringLiteral("I_VENDAS, N_VENDAS, DESCRICAO, AMBIENTE, QTDE, PR_CUSTO, MAODEOBRA, METRAGEM");
 
@@ -77,8 +96,8 @@ QVariant textOrNull(bool present, const QString& text, int width)
     return present ? QVariant(text.left(width)) : QVariant(QMetaType(QMetaType::QString));
 }
 
-void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallItem& item, const Entry& e, int code,
-                 const std::optional<WorkOrderFacts>& os)
+void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallItem& item, const Entry& e,
+                 const Money& value, int code, const std::optional<WorkOrderFacts>& os)
 {
     const bool signedBy = e.signedBy && !os;
     QVariantMap p{
@@ -87,7 +106,7 @@ void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallIt
         {QStringLiteral("cliente"), item.ambiente.left(50)},
         {QStringLiteral("hist"), item.descricao.left(60)},
         {QStringLiteral("data"), QDateTime(e.date, QTime(0, 0))},
-        {QStringLiteral("credi"), e.value},
+        {QStringLiteral("credi"), value},
         {QStringLiteral("codcol"), e.installer.code},
         {QStringLiteral("colocador"), e.installer.name.left(50)},
         {QStringLiteral("metragem"), e.quantity},
@@ -107,14 +126,17 @@ void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallIt
         p);
 }
 
-void raiseItem(Transaction& tr, int iVendas, const Entry& e)
+// The item's totals are kept in cents and hundredths, as shown: added and
+// taken back in floating point they would leave a residue, and an item with
+// none of its credits left would still list as credited.
+void raiseItem(Transaction& tr, int iVendas, const Entry& e, const Money& value)
 {
     kit::db::execute(tr,
                      QStringLiteral("update ") + itemTable(e.source) +
-                         QStringLiteral(" set MAODEOBRA = coalesce(MAODEOBRA, 0) + :v, METRAGEM = coalesce(METRAGEM, "
-                                        "0) + :q, ") +
+                         QStringLiteral(" set MAODEOBRA = round(coalesce(MAODEOBRA, 0) + :v, 2), METRAGEM = "
+                                        "round(coalesce(METRAGEM, 0) + :q, 2), ") +
                          installerColumn(e.source) + QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
-                     {{QStringLiteral("v"), e.value},
+                     {{QStringLiteral("v"), value},
                       {QStringLiteral("q"), e.quantity.toDouble()},
                       {QStringLiteral("n"), e.installer.name.left(40)},
                       {QStringLiteral("d"), QDateTime(e.date, QTime(0, 0))},
@@ -144,12 +166,28 @@ InstallItem readItem(Transaction& tr, int iVendas, ItemSource source)
     return itemFrom(q);
 }
 
-QString checkEntry(const InstallItem& item, const Money& value, const Money& quantity)
+bool InstallItem::completedBy(const Money& quantity) const
 {
+    const Money after = quantity + metragem;
+    return after >= qtde - kHalfHundredth && after <= qtde + kHalfHundredth;
+}
+
+Money InstallItem::entryValue(const Money& quantity) const
+{
+    if (completedBy(quantity))
+        return remainingValue();
+    return prCusto.times(quantity.toDouble(), kit::text::kCents);
+}
+
+QString checkEntry(const InstallItem& item, const Money& quantity)
+{
+    if (quantity < Money(0))
+        return kNegative;
+    const Money value = item.entryValue(quantity);
     if (value == Money(0))
         return kZeroValue;
-    if (value < Money(0) || quantity < Money(0))
-        return kNegative;
+    if (value < Money(0))
+        return kOverContract;
     // Against the whole contracted value, not what is left of it.
     if (value > item.contracted())
         return kOverContract;
@@ -162,17 +200,25 @@ int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry&
     tr.start();
     const InstallItem item = lockItem(tr, e.iVendas, e.source);
     const std::optional<WorkOrderFacts> os = workOrderFacts(tr, ctx, e.source, item.order);
-    // Half a hundredth of tolerance, as the quantities are shown to two decimals.
-    if (e.quantity + item.metragem > item.qtde + Money::fromRaw(50))
+    const QString refusal = checkEntry(item, e.quantity);
+    if (refusal == kNegative || refusal == kZeroValue)
+        throw EntryRefused(refusal);
+    if (e.quantity + item.metragem > item.qtde + kHalfHundredth)
         throw EntryRefused(kNoBalance);
+    // What the item holds now, with this entry, stays within its contract
+    // but for the cent each entry may round up.
+    const Money value = item.entryValue(e.quantity);
+    const int entries = creditsOfItem(tr, item.iVendas, e.source) + 1;
+    if (value < Money(0) || item.maodeobra + value > item.contracted() + Money::fromCents(entries))
+        throw EntryRefused(kOverContract);
     const int code = static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID")));
-    writeCredit(tr, ctx, item, e, code, os);
+    writeCredit(tr, ctx, item, e, value, code, os);
     if (!os)
         registers::writeHistory(tr, ctx, kHistPlaceEntry,
                                 QStringLiteral("Lançamento de colocação - Venda: ") + QString::number(item.order) +
                                     QStringLiteral(" - Cliente: ") + item.ambiente + QStringLiteral(" - Histórico: ") +
                                     item.descricao);
-    raiseItem(tr, e.iVendas, e);
+    raiseItem(tr, e.iVendas, e, value);
     tr.commit();
     return code;
 }
@@ -207,13 +253,14 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
         Entry e;
         e.iVendas = item.iVendas;
         e.date = QDate::currentDate();
-        e.value = item.remainingValue();
         e.quantity = item.remainingQuantity();
         e.installer = inst;
         e.signedBy = false;
         e.source = source;
-        writeCredit(tr, ctx, item, e, static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))), os);
-        raiseItem(tr, item.iVendas, e);
+        const Money value = item.remainingValue();
+        writeCredit(tr, ctx, item, e, value,
+                    static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))), os);
+        raiseItem(tr, item.iVendas, e, value);
         ++written;
     }
     kit::db::execute(tr,
@@ -226,6 +273,19 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
                                     QStringLiteral(" - Pedido: ") + QString::number(order));
     tr.commit();
     return written;
+}
+
+QString itemCreditsSql(ItemSource source)
+{
+    return QStringLiteral("select * from COMICOLO where ") + itemCreditCondition(source) +
+           QStringLiteral(" order by CODIGO");
+}
+
+QString documentCreditsSql(ItemSource source)
+{
+    return QStringLiteral("select * from COMICOLO where VENDA = :v and ") +
+           (source == ItemSource::WorkOrder ? QStringLiteral("CODITEM is not null") : QStringLiteral("NUMOS is null")) +
+           QStringLiteral(" order by CODIGO");
 }
 
 QString reversalSignature(const QDateTime& when, const QString& userName)
@@ -248,6 +308,13 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     const int iVenda = c.field(QStringLiteral("I_VENDA")).asInt();
     if (forItem && iVenda != forItem)
         throw EntryRefused(kNoCreditChosen);
+    // A credit by order is reversed only by order, one by O.S. only by its
+    // O.S. item: an order item and an O.S. item may share a number.
+    const bool ofSource = source == ItemSource::WorkOrder ? c.field(QStringLiteral("CODITEM")).asInt() == iVenda &&
+                                                                !c.field(QStringLiteral("CODITEM")).isNull()
+                                                          : c.field(QStringLiteral("NUMOS")).isNull();
+    if (!ofSource)
+        throw EntryRefused(kNoCreditChosen);
     const int venda = c.field(QStringLiteral("VENDA")).asInt();
     const Money credi = c.field(QStringLiteral("CREDI")).money();
     const double metragem = c.field(QStringLiteral("METRAGEM")).asDouble();
@@ -266,8 +333,8 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     c.close();
     kit::db::execute(tr,
                      QStringLiteral("update ") + itemTable(source) +
-                         QStringLiteral(" set ID_COL = null, MAODEOBRA = coalesce(MAODEOBRA, 0) - :v, METRAGEM = "
-                                        "coalesce(METRAGEM, 0) - :q, ") +
+                         QStringLiteral(" set ID_COL = null, MAODEOBRA = round(coalesce(MAODEOBRA, 0) - :v, 2), "
+                                        "METRAGEM = round(coalesce(METRAGEM, 0) - :q, 2), ") +
                          installerColumn(source) + QStringLiteral(" = null, DTCOL = null where I_VENDAS = :i"),
                      {{QStringLiteral("v"), credi}, {QStringLiteral("q"), metragem}, {QStringLiteral("i"), iVenda}});
     kit::db::execute(

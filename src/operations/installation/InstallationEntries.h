@@ -65,6 +65,14 @@ struct InstallItem {
     Money contracted() const { return prCusto.times(qtde.toDouble(), kit::text::kCents); }
     Money remainingValue() const { return contracted() - maodeobra; }
     Money remainingQuantity() const { return qtde - metragem; }
+    // Whether `quantity` installs what remains of the item (to half a
+    // hundredth, as the quantities are shown to two decimals).
+    bool completedBy(const Money& quantity) const;
+    // What an entry of `quantity` credits: always computed, never typed. The
+    // quantity times the unit installation value, to the cent; the entry
+    // that completes the quantity gets exactly what remains, so the item's
+    // value ends on its contract.
+    Money entryValue(const Money& quantity) const;
 };
 InstallItem readItem(kit::db::Transaction& tr, int iVendas, ItemSource source = ItemSource::Order);
 
@@ -76,10 +84,11 @@ struct Installer {
     QString name;
 };
 
+// One entry as "&Confirma" posts it; its value is the item's entryValue of
+// the quantity, worked out under the item's lock.
 struct Entry {
     int iVendas = 0;
     QDate date;
-    Money value;
     Money quantity;
     Installer installer;
     QString complement;    // COPINS, empty when none
@@ -87,15 +96,18 @@ struct Entry {
     ItemSource source = ItemSource::Order;
 };
 
-// The checks "&Confirma" makes before its question: a zero or negative
-// value or quantity, a value above the whole contracted value. Empty: none.
-QString checkEntry(const InstallItem& item, const Money& value, const Money& quantity);
+// The checks "&Confirma" makes before its question, on the value the
+// quantity credits (entryValue): a zero value, a negative quantity, a value
+// above the whole contracted value. Empty: none.
+QString checkEntry(const InstallItem& item, const Money& quantity);
 
 // Posts one entry: the item is read (and held) inside the transaction, its
 // balance tested ("Não tem saldo para este lançamento..." throws
-// EntryRefused), then the credit, the history row and the item's totals.
-// By work order, with CONTROLE1 56 on, an O.S. not authorised is refused
-// (kWorkOrderNotAuthorised). Returns the credit's CODIGO.
+// EntryRefused), its value computed (entryValue) and refused when it would
+// take the item's installed value past the contract by more than a cent an
+// entry (kOverContract), then the credit, the history row and the item's
+// totals. By work order, with CONTROLE1 56 on, an O.S. not authorised is
+// refused (kWorkOrderNotAuthorised). Returns the credit's CODIGO.
 int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry& e);
 
 // "Lançar Marcados": every marked item of the order without an installed
@@ -110,10 +122,19 @@ int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry&
 int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const QList<int>& shown,
                const Installer& inst, ItemSource source = ItemSource::Order);
 
+// The credits of one item a reversal offers to choose from (":i" the item's
+// I_VENDAS), by CODIGO: an order item's carry no O.S., an O.S. item's name
+// it in CODITEM. The two kinds of item take their keys apart, so an order
+// item and an O.S. item may share a number: each window lists its own.
+QString itemCreditsSql(ItemSource source);
+// The credits of an order, or of an O.S. (":v" its code), by CODIGO.
+QString documentCreditsSql(ItemSource source);
+
 // Reverses one credit: the item loses its value and quantity (and its last
 // installer), the reversal log gains the credit signed by the user, the
 // history tells of it and the credit goes; the order's marks are cleared.
-// With `forItem`, a credit that is not of that item is refused
+// A credit that is not of `source` (one by O.S. reversed by order, or the
+// other way), or with `forItem` not of that item, is refused
 // (kNoCreditChosen), nothing written.
 void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
                    ItemSource source = ItemSource::Order, int forItem = 0);

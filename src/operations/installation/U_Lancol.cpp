@@ -313,7 +313,7 @@ void TF_Lancol::showComplements(int order)
 void TF_Lancol::openCredits(int order)
 {
     Qy_Comicolo->close();
-    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
+    Qy_Comicolo->setSql(documentCreditsSql(source_));
     Qy_Comicolo->bind(QStringLiteral("v"), order);
     Qy_Comicolo->open();
     BitBtn10->setVisible(!Qy_Comicolo->isEmpty());
@@ -463,7 +463,7 @@ void TF_Lancol::RealEdit2Exit()
 {
     const std::optional<InstallItem> it = currentItem();
     if (it)
-        RealEdit1->setMoney(it->prCusto.times(RealEdit2->money().toDouble(), kit::text::kCents));
+        RealEdit1->setMoney(it->entryValue(RealEdit2->money()));
 }
 
 void TF_Lancol::percentChosen(int p)
@@ -472,7 +472,7 @@ void TF_Lancol::percentChosen(int p)
     if (!it)
         return;
     RealEdit2->setMoney(it->remainingQuantity().percent(p, kit::text::kCents));
-    RealEdit1->setMoney(it->prCusto.times(RealEdit2->money().toDouble(), kit::text::kCents));
+    RealEdit1->setMoney(it->entryValue(RealEdit2->money()));
 }
 
 void TF_Lancol::ConfirmaClick()
@@ -480,9 +480,11 @@ void TF_Lancol::ConfirmaClick()
     const std::optional<InstallItem> it = currentItem();
     if (!it)
         return;
-    const Money value = RealEdit1->money();
+    // "VALOR" is the quantity's, whether or not "METRAGEM" was left since it
+    // was typed: the question is asked over what the entry credits.
     const Money quantity = RealEdit2->money();
-    const QString refusal = checkEntry(*it, value, quantity);
+    RealEdit1->setMoney(it->entryValue(quantity));
+    const QString refusal = checkEntry(*it, quantity);
     if (!refusal.isEmpty()) {
         prompts().information(refusal);
         return;
@@ -501,7 +503,6 @@ void TF_Lancol::ConfirmaClick()
     Entry e;
     e.iVendas = it->iVendas;
     e.date = *date;
-    e.value = value;
     e.quantity = quantity;
     e.installer = {Qy_Terc->field(QStringLiteral("CODIGO")).asInt(), Qy_Terc->field(QStringLiteral("NOME")).asString()};
     e.complement = DBLookupComboBox1->isVisible() ? DBLookupComboBox1->currentText() : QString();
@@ -593,7 +594,7 @@ void TF_Lancol::MarcarTodosClick(bool mark)
 void TF_Lancol::openCreditsOf(int iVendas, const QString& descricao)
 {
     Qy_Comicolo->close();
-    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where I_VENDA = :i order by CODIGO"));
+    Qy_Comicolo->setSql(itemCreditsSql(source_));
     Qy_Comicolo->bind(QStringLiteral("i"), iVendas);
     Qy_Comicolo->open();
     Qy_Comicolo->locate(QStringLiteral("HISTORICO"), descricao);

@@ -5,6 +5,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/ShownRow.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
@@ -153,10 +154,7 @@ QString auditAction(int code, const QString& client, const QDate& today)
            QStringLiteral("   -  CLIENTE:  ") + client + QStringLiteral("   EM ") + kit::text::formatDate(today);
 }
 
-namespace {
-
-// What the boxes give each column of the booking.
-QVariantMap typedColumns(const BookingInput& in)
+QVariantMap bookingColumns(const BookingInput& in)
 {
     QVariantMap p{{QStringLiteral("NOMEDI"), in.nomedi.left(30)},
                   {QStringLiteral("NOMVEN"), in.nomven.left(30)},
@@ -188,8 +186,10 @@ QVariantMap typedColumns(const BookingInput& in)
     return p;
 }
 
+namespace {
+
 SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                      const BookingInput& in, bool checkLimit, const BookingInput* asRead, const QVariantMap& stored)
+                      const BookingInput& in, bool checkLimit, const kit::db::ShownRow* shown)
 {
     SaveOutcome out;
     Transaction tr(db);
@@ -206,44 +206,32 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
         }
     }
     const QString table = bookingTable(a);
-    QVariantMap p = typedColumns(in);
-    p.insert(QStringLiteral("CODUSU"), ctx.userCode.toInt());
-    p.insert(QStringLiteral("USUARIO"), ctx.userName.left(30));
-    QStringList cols = p.keys();
-    if (code) {
+    QVariantMap p = bookingColumns(in);
+    const QVariantMap who{{QStringLiteral("CODUSU"), ctx.userCode.toInt()},
+                          {QStringLiteral("USUARIO"), ctx.userName.left(30)}};
+    if (code && shown && shown->key() == QVariant(*code)) {
         out.code = *code;
+        // Only the boxes changed from the booking as shown are written, each
+        // over the value stored then: what another seat saved meanwhile in
+        // the other boxes stays, and a box both changed is refused. A booking
+        // deleted meanwhile is told, and stays as typed until "Cancelar".
+        shown->write(tr, table, QStringLiteral("CODIGO"), p, who);
+    } else if (code) {
+        out.code = *code;
+        p.insert(who);
+        QStringList sets;
+        for (auto it = p.begin(); it != p.end(); ++it)
+            sets << it.key() + QStringLiteral(" = :") + it.key();
         p.insert(QStringLiteral("KEY"), *code);
-        // Deleted by another seat while it was being changed: nothing is
-        // saved, and the booking stays as typed until "Cancelar".
-        kit::db::updateOne(
-            tr, QStringLiteral("update ") + table + QStringLiteral(" set CODIGO = CODIGO where CODIGO = :KEY"),
-            {{QStringLiteral("KEY"), *code}});
-        // Only the boxes changed since the alteration began are written, each
-        // over the value stored when it began: what another seat saved
-        // meanwhile in the other boxes stays, and a box both changed is
-        // refused.
-        const QVariantMap was = asRead ? typedColumns(*asRead) : QVariantMap();
-        QStringList sets, asShown;
-        for (const QString& c : cols) {
-            const bool typed = c != QLatin1String("CODUSU") && c != QLatin1String("USUARIO");
-            if (typed && asRead && was.value(c) == p.value(c))
-                continue;
-            sets << c + QStringLiteral(" = :") + c;
-            if (typed && stored.contains(c)) {
-                asShown << QStringLiteral("%1 is not distinct from :o_%1").arg(c);
-                p.insert(QStringLiteral("o_") + c, stored.value(c));
-            }
-        }
-        asShown.prepend(QStringLiteral("CODIGO = :KEY"));
         kit::db::updateOne(tr,
                            QStringLiteral("update ") + table + QStringLiteral(" set ") +
-                               sets.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
-                               asShown.join(QStringLiteral(" and ")),
-                           p, kit::db::kRowChangedText);
+                               sets.join(QStringLiteral(", ")) + QStringLiteral(" where CODIGO = :KEY"),
+                           p);
     } else {
         out.code = static_cast<int>(kit::db::nextValue(tr, bookingGenerator(a)));
+        p.insert(who);
         p.insert(QStringLiteral("CODIGO"), out.code);
-        cols = p.keys();
+        const QStringList cols = p.keys();
         QStringList params;
         for (const QString& c : cols)
             params << QLatin1Char(':') + c;
@@ -261,12 +249,12 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
 }  // namespace
 
 SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                        const BookingInput& in, bool checkLimit, const BookingInput* asRead, const QVariantMap& stored)
+                        const BookingInput& in, bool checkLimit, const kit::db::ShownRow* shown)
 {
     SaveOutcome out;
     for (int attempt = 1;; ++attempt) {
         try {
-            out = writeOnce(db, a, ctx, code, in, checkLimit, asRead, stored);
+            out = writeOnce(db, a, ctx, code, in, checkLimit, shown);
             break;
         } catch (const kit::db::DbError& e) {
             if (!e.isLockConflict() || attempt >= kSaveAttempts)

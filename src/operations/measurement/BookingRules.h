@@ -18,6 +18,7 @@
 
 namespace kit::db {
 class Database;
+class ShownRow;
 class Transaction;
 }  // namespace kit::db
 
@@ -92,19 +93,23 @@ struct SaveOutcome {
     int count = 0;  // bookings on the booked date before this one
 };
 
+// The columns of a booking as the boxes of `in` give them (texts cut to
+// their columns): what the agenda's save writes, and what it compares.
+QVariantMap bookingColumns(const BookingInput& in);
+
 // Writes the booking (a new one when `code` is empty, else that one) with
 // CODUSU/USUARIO of the user. With `checkLimit` the booked date is counted
 // in the same transaction (the booking itself left out) and an ordinary
 // user over the limit gets nothing written (saved = false). Then the audit
 // line of the day, in its own transaction. Throws kit::db::DbError when the
 // database refuses the booking (nothing written then). An alteration gives
-// `asRead`, the booking as its boxes showed it when the alteration began,
-// and `stored`, its row as read then (column -> value): only the boxes
-// changed since are written, and a column another seat changed meanwhile
-// refuses the save (RowChangedError, kRowChangedText).
+// `shown`, the booking as the agenda showed it from the store (its
+// bookingColumns() and its stored row): only the boxes changed since are
+// written, what was given while the booking was only shown included, and a
+// column another seat changed meanwhile refuses the save (RowChangedError,
+// kRowChangedText).
 SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                        const BookingInput& in, bool checkLimit, const BookingInput* asRead = nullptr,
-                        const QVariantMap& stored = {});
+                        const BookingInput& in, bool checkLimit, const kit::db::ShownRow* shown = nullptr);
 
 // The audit line of a saved booking.
 QString auditAction(int code, const QString& client, const QDate& today);

@@ -357,6 +357,15 @@ void AgendaForm::showBooking()
     given_ = {};
     shown_ = q.field(QStringLiteral("CODIGO")).asInt();
     shownOwner_ = q.field(QStringLiteral("CODUSU")).value();
+    // What an alteration's changes are measured from: the booking as the
+    // boxes show it now, before anything is given while it is only shown.
+    BookingInput asShown = input();
+    asShown.dtanot = MaskEdit1->date();
+    asShown.dtmarc = MaskEdit2->date();
+    QVariantMap stored;
+    for (const QString& f : q.fieldNames())
+        stored.insert(f.toUpper(), q.value(f));
+    shownRow_.take(*shown_, bookingColumns(asShown), stored);
 }
 
 // The marketing, order number and architect the user gave while browsing
@@ -377,6 +386,7 @@ void AgendaForm::forgetShownExtras()
 void AgendaForm::clearFields()
 {
     shown_.reset();
+    shownRow_.forget();
     shownOwner_.clear();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
         e->clear();
@@ -490,17 +500,6 @@ void AgendaForm::startEntry(const QString& mode)
     mode_ = mode;
     hold_.begin(mode == QLatin1String("2") && code ? QVariant(*code) : QVariant(),
                 {EvDBGrid3D1, BitBtn1, BitBtn2, BitBtn3, BitBtn8, MaskEdit4, DBGrid2});
-    // The booking as its boxes show it now: the save writes what changes
-    // from here on, over what another seat may store meanwhile.
-    asRead_.reset();
-    storedRow_.clear();
-    if (mode == QLatin1String("2") && code) {
-        asRead_ = input();
-        asRead_->dtanot = MaskEdit1->date();
-        asRead_->dtmarc = MaskEdit2->date();
-        for (const QString& f : Qy_Agmed->fieldNames())
-            storedRow_.insert(f.toUpper(), Qy_Agmed->value(f));
-    }
     setFieldsEnabled(true);
     BitBtn4->setEnabled(true);
     BitBtn5->setEnabled(true);
@@ -582,7 +581,7 @@ void AgendaForm::BitBtn5Click()
     if (!kit::ui::writeOrTell(
             [&] {
                 out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value(),
-                                  code && asRead_ ? &*asRead_ : nullptr, storedRow_);
+                                  code ? &shownRow_ : nullptr);
             },
             kSaveError))
         return;

@@ -9,6 +9,7 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/db/ShownRow.h"
 #include "kit/ui/EditHold.h"
 
 #include <QDialog>
@@ -150,8 +151,9 @@ private:
     // "Incluir" (no key) or "Alterar" (the booking's code): the list, the
     // date strip and the other buttons wait for "Gravar" or "Cancelar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao")};
-    std::optional<BookingInput> asRead_;  // the booking "Alterar" began on, as shown
-    QVariantMap storedRow_;               // ... and as stored then
+    // The booking as last shown from the store: what "Alterar" writes the
+    // changes from, those given while it was only shown included.
+    kit::db::ShownRow shownRow_;
 };
 
 class TF_Medicao : public AgendaForm {

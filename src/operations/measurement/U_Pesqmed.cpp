@@ -9,6 +9,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -133,6 +134,10 @@ TF_Pesqmed::TF_Pesqmed(AgendaForm* agenda, const QString& name)
     kit::ui::onEvent(EvDBGrid3D1, &QTableView::clicked, this, [this] { documentChosen(); });
     // moving through the documents with the keys chooses as a click does
     kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { documentChosen(); });
+    // and so does every other way a document becomes current (a right click,
+    // a press and a release on another row, a letter, a search): the items
+    // shown are those of the document the picker returns
+    kit::ui::followRow(*Qy_Movimento, this, [this] { documentChosen(); });
     kit::ui::onEvent(EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kit::ui::onEvent(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kit::ui::onClicked(BitBtn1, this, [this] { accept(); });
@@ -164,7 +169,6 @@ void TF_Pesqmed::search(const QString& column, const QString& text)
     Qy_Movimento->open();
     Qy_Movimento->fetchAll();
     Qy_Movimento->last();
-    documentChosen();
 }
 
 void TF_Pesqmed::searchByName(const QString& text)

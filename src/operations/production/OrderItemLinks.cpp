@@ -5,8 +5,10 @@
 #include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
 
 #include <QVector>
+#include <optional>
 
 namespace operations::production {
 
@@ -128,11 +130,50 @@ bool commitAction(kit::db::Transaction& tr)
     return kit::ui::commitOrTell(tr);
 }
 
+// The order `order` held for a mark or a link (its row locked until `tr`
+// ends): a budget, a cancelled order or one gone is told, and false.
+bool holdOrder(kit::db::Transaction& tr, int order)
+{
+    Query q(tr, QStringLiteral("select CODIGO from MOVIMENTO where CODIGO = :o and TIPO = '2' with lock"));
+    q.bind(QStringLiteral("o"), order);
+    q.open();
+    if (!q.eof())
+        return true;
+    kit::ui::prompts().information(kPedidoNaoEncontrado);
+    return false;
+}
+
+// The order of order item `item`, or of the work order of work-order item
+// `workItem`; nothing when the row is gone.
+std::optional<int> orderOfItem(kit::db::Transaction& tr, int item)
+{
+    const QVariant o = kit::db::scalar(tr, QStringLiteral("select N_VENDAS from MOVIMENTO1 where I_VENDAS = :k"),
+                                       {{QStringLiteral("k"), item}});
+    return o.isNull() ? std::nullopt : std::optional<int>(o.toInt());
+}
+std::optional<int> orderOfWorkOrder(kit::db::Transaction& tr, int workOrder)
+{
+    const QVariant o = kit::db::scalar(tr, QStringLiteral("select N_VENDA from MOVENTREGA where CODIGO = :e"),
+                                       {{QStringLiteral("e"), workOrder}});
+    return o.isNull() ? std::nullopt : std::optional<int>(o.toInt());
+}
+std::optional<int> orderOfWorkItem(kit::db::Transaction& tr, int workItem)
+{
+    const QVariant o = kit::db::scalar(tr,
+                                       QStringLiteral("select e.N_VENDA from MOVENTREGA1 i join MOVENTREGA e on "
+                                                      "e.CODIGO = i.N_VENDAS where i.I_VENDAS = :w"),
+                                       {{QStringLiteral("w"), workItem}});
+    return o.isNull() ? std::nullopt : std::optional<int>(o.toInt());
+}
+
 }  // namespace
 
 int OrderItemLinks::recodifyAll(int order, bool delivery)
 {
     kit::db::Transaction tr(ctx_.database());
+    tr.start();
+    if (!holdOrder(tr, order))
+        return 0;
     const QVector<OrderRow> items = orderItems(tr, order);
     const QVector<WorkRow> work = workItems(tr, order, delivery);
     Query link(tr, delivery ? QStringLiteral("update MOVENTREGA1 set COD_ENT = :k where I_VENDAS = :w")
@@ -179,6 +220,9 @@ int OrderItemLinks::restoreValues(int order, bool delivery)
 int OrderItemLinks::markAll(int order)
 {
     kit::db::Transaction tr(ctx_.database());
+    tr.start();
+    if (!holdOrder(tr, order))
+        return 0;
     const int n = kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :n"),
                                    {{QStringLiteral("n"), order}});
     return commitAction(tr) ? n : 0;
@@ -189,6 +233,9 @@ int OrderItemLinks::markRoom(int order, const QString& room)
     if (room.isEmpty())
         return 0;
     kit::db::Transaction tr(ctx_.database());
+    tr.start();
+    if (!holdOrder(tr, order))
+        return 0;
     const int n =
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :n and AMBIENTE = :a"),
                          {{QStringLiteral("n"), order}, {QStringLiteral("a"), room}});
@@ -198,6 +245,16 @@ int OrderItemLinks::markRoom(int order, const QString& room)
 void OrderItemLinks::toggleMark(int orderItem, std::optional<int> substituteInWorkOrder)
 {
     kit::db::Transaction tr(ctx_.database());
+    tr.start();
+    if (const std::optional<int> order = orderOfItem(tr, orderItem)) {
+        if (!holdOrder(tr, *order))
+            return;
+        // The work order shown is of another order (one loaded before).
+        if (substituteInWorkOrder && orderOfWorkOrder(tr, *substituteInWorkOrder) != order) {
+            kit::ui::prompts().information(kItemDeOutroPedido);
+            return;
+        }
+    }
     // An order item another seat deleted meanwhile is refused, not marked.
     kit::ui::writeOrTell(tr, [&] {
         kit::db::updateOne(tr,
@@ -216,6 +273,16 @@ void OrderItemLinks::toggleMark(int orderItem, std::optional<int> substituteInWo
 void OrderItemLinks::linkByHand(int workItem, int orderItem)
 {
     kit::db::Transaction tr(ctx_.database());
+    tr.start();
+    if (const std::optional<int> order = orderOfItem(tr, orderItem)) {
+        if (!holdOrder(tr, *order))
+            return;
+        const std::optional<int> ofWork = orderOfWorkItem(tr, workItem);
+        if (ofWork && ofWork != order) {
+            kit::ui::prompts().information(kItemDeOutroPedido);
+            return;
+        }
+    }
     kit::ui::writeOrTell(tr, [&] {
         kit::db::updateOne(tr, QStringLiteral("update MOVENTREGA1 set COD_ITEM = :k where I_VENDAS = :w"),
                            {{QStringLiteral("k"), orderItem}, {QStringLiteral("w"), workItem}});

@@ -33,6 +33,13 @@ struct WorkItemFigures {
 // `indSer`: PARAM.IND_SER is "1".
 OriginValues originValues(const OrderItemFigures& from, const WorkItemFigures& to, bool indSer);
 
+// The marks and links are of an order (MOVIMENTO, TIPO "2"): a budget, a
+// cancelled order or one gone is told and nothing written; a work-order item
+// is linked only to an item of its own order.
+inline const QString kPedidoNaoEncontrado = QStringLiteral("Pedido não encontrado.");
+inline const QString kItemDeOutroPedido =
+    QStringLiteral("Este item da ordem de serviço é de outro pedido; nada foi alterado.");
+
 // The bars of the automatic actions: order items, work orders and
 // work-order items of the order in hand, and the orders of a period run.
 struct LinkProgress {
@@ -45,6 +52,9 @@ public:
         : ctx_(ctx), progress_(std::move(progress))
     {}
 
+    // Each action below holds its order first (the order's row locked), so
+    // an order returned to budget or cancelled meanwhile takes no mark.
+    //
     // "Recodificar Tudo": links the work-order items (of the service orders,
     // or of the delivery orders through COD_ENT) whose description, service
     // description and first 30 characters of the room match an order item,

@@ -48,7 +48,9 @@ void ProductionLineWriter::clear()
 void ProductionLineWriter::write(const ProductionLine& l)
 {
     insert_->bind(QStringLiteral("pedido"), orNull(l.pedido));
-    insert_->bind(QStringLiteral("cliente"), l.cliente.isEmpty() ? QVariant() : QVariant(l.cliente.left(60)));
+    // The document's number and date stand before the client's name: the
+    // column takes them and the longest name whole.
+    insert_->bind(QStringLiteral("cliente"), l.cliente.isEmpty() ? QVariant() : QVariant(l.cliente.left(100)));
     insert_->bind(QStringLiteral("codpro"), orNull(l.codpro));
     insert_->bind(QStringLiteral("descri"), l.descri.isNull() ? QVariant() : QVariant(l.descri.left(60)));
     insert_->bind(QStringLiteral("un"), l.un.isNull() ? QVariant() : QVariant(l.un.left(4)));

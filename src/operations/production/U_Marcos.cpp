@@ -170,13 +170,15 @@ void TF_Marcos::Button1Click()
     order_->close();
     order_->bind(QStringLiteral("c"), n);
     order_->open();
+    // A number that finds no order (a budget, a cancelled order, none) shows
+    // nothing: no items of its own to mark, and no work order of the order
+    // loaded before to link them to.
+    const int shown = order_->isEmpty() ? 0 : n;
     items_->close();
-    items_->bind(QStringLiteral("c"), n);
+    items_->bind(QStringLiteral("c"), shown);
     items_->open();
-    if (order_->isEmpty())
-        return;  // the work-order grids keep what they showed
     work_->close();
-    work_->bind(QStringLiteral("c"), n);
+    work_->bind(QStringLiteral("c"), shown);
     work_->bind(QStringLiteral("t"), CheckBox2->isChecked() ? QStringLiteral("2") : QStringLiteral("1"));
     work_->open();
     reloadWorkItems();

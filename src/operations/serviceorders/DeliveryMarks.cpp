@@ -11,10 +11,12 @@ bool same(double a, double b)
     return std::abs(a - b) < 0.00005;
 }
 
-// Back to what the item held before the mark: its delivered-so-far values.
+// Back to what the item held before the mark: its delivered-so-far values
+// and its state (a partly delivered row stays "P", so it is never marked
+// whole afterwards as if nothing had left).
 void unmark(MarkRow& row, const DeliveredSoFar& before)
 {
-    row.tipoItem.clear();
+    row.tipoItem = before.state;
     row.qtdeE = before.qtdeE;
     row.qtdeM2E = before.qtdeM2E;
     row.comprimentoE = 0;

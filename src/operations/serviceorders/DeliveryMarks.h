@@ -32,9 +32,11 @@ struct MarkRow {
 };
 
 // What the item delivered before this delivery order (its stored QTDE_E and
-// QTDE_M2_E), put back when a mark is taken off.
+// QTDE_M2_E) and its delivery state then (LIQUIDACAO: "", "P"), put back
+// when a mark is taken off.
 struct DeliveredSoFar {
     double qtdeE = 0, qtdeM2E = 0;
+    QString state;
 };
 
 // "OK" of the panel with "Qtde", "Comp.", "Larg.": marks the row with those

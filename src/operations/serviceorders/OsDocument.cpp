@@ -27,7 +27,10 @@ std::optional<OsHeader> readOsHeader(kit::db::Transaction& tr, int codigo)
     h.vendedor = s("VENDEDOR");
     h.repCom = s("REP_COM");
     h.medidor = s("MEDIDOR");
-    h.obs = q.field(QStringLiteral("OBS")).asString();
+    // With print model 7 a production order keeps its observations whole in
+    // OBS1, as the order does; they are shown from there when it holds them.
+    const QString memo = q.field(QStringLiteral("OBS1")).asString();
+    h.obs = memo.trimmed().isEmpty() ? q.field(QStringLiteral("OBS")).asString() : memo;
     h.lapide = q.field(QStringLiteral("LAPIDE")).asString();
     h.nometrnas = s("NOMETRNAS");
     h.placa = s("PLACA");

@@ -1,5 +1,7 @@
 #include "operations/serviceorders/OsSave.h"
 
+#include "shell/Switches.h"
+
 #include "operations/serviceorders/ItemDelivery.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsPreparation.h"
@@ -63,7 +65,7 @@ QVector<Row> scratchRows(Transaction& tr, int user)
 void bindItem(Query& q, const Row& r)
 {
     static const QList<QPair<const char*, int>> texts{
-        {"N_FABRICANTE", 15}, {"COD_PRODUTO", 10}, {"DESCRICAO", 60}, {"DESCRICAO1", 60},
+        {"N_FABRICANTE", 15}, {"COD_PRODUTO", 10}, {"DESCRICAO", 60}, {"DESCRICAO1", 120},
         {"MARCA", 30},        {"UM", 5},           {"UN", 5},         {"AMBIENTE", 50},
         {"GRUPO", 40},        {"LIB", 1}};
     for (const auto& [c, w] : texts)
@@ -237,15 +239,19 @@ NewHeader insertNewHeader(Transaction& tr, const OsHeader& src, const OsSaveInpu
 
 void writeHeaderBoxes(Transaction& tr, int codigo, const OsSaveInput& in)
 {
+    // With print model 7 the observations are a memo kept whole in OBS1 (the
+    // production order put them there); otherwise in OBS.
+    const bool memo = shell::observationsInMemo(tr);
     QString sql = QStringLiteral(
-        "update MOVENTREGA set CODCLI = :cli, NOMCLI = :nom, VENDEDOR = :ven, REP_COM = :rep, "
-        "MEDIDOR = :med, OBS = :obs, ROMANEIO = :rom");
+                      "update MOVENTREGA set CODCLI = :cli, NOMCLI = :nom, VENDEDOR = :ven, REP_COM = :rep, "
+                      "MEDIDOR = :med, %1 = :obs, ROMANEIO = :rom")
+                      .arg(memo ? QStringLiteral("OBS1") : QStringLiteral("OBS"));
     QVariantMap v{{QStringLiteral("cli"), in.codcli.left(7)},
                   {QStringLiteral("nom"), in.nomcli.left(60)},
                   {QStringLiteral("ven"), in.vendedor.left(30)},
                   {QStringLiteral("rep"), in.repCom.left(40)},
                   {QStringLiteral("med"), in.medidor.left(30)},
-                  {QStringLiteral("obs"), in.obs.left(250)},
+                  {QStringLiteral("obs"), memo ? in.obs : in.obs.left(330)},
                   {QStringLiteral("rom"), in.retirarNaEmpresa ? QVariant(QStringLiteral("1")) : QVariant()},
                   {QStringLiteral("c"), codigo}};
     if (!in.carrier.trimmed().isEmpty()) {

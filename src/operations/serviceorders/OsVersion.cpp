@@ -12,7 +12,7 @@ namespace {
 
 // The header columns "Gravar" of an alteration writes from the boxes.
 const QString kHeaderColumns =
-    QStringLiteral("CODCLI, NOMCLI, VENDEDOR, REP_COM, MEDIDOR, OBS, ROMANEIO, NOMETRNAS, PLACA");
+    QStringLiteral("CODCLI, NOMCLI, VENDEDOR, REP_COM, MEDIDOR, OBS, OBS1, ROMANEIO, NOMETRNAS, PLACA");
 // What quality control writes on an item and the editor reads back.
 const QStringList kInspected{QStringLiteral("MARCA"), QStringLiteral("COD_PRODUTO"), QStringLiteral("LIQUIDACAO")};
 

@@ -69,12 +69,12 @@ DeliveredSoFar deliveredSoFar(kit::db::Database& db, const QVariant& itemKey)
     if (itemKey.isNull())
         return {};
     Transaction tr(db);
-    kit::db::Query q(tr, QStringLiteral("select QTDE_E, QTDE_M2_E from MOVENTREGA1 where I_VENDAS = :k"));
+    kit::db::Query q(tr, QStringLiteral("select QTDE_E, QTDE_M2_E, LIQUIDACAO from MOVENTREGA1 where I_VENDAS = :k"));
     q.bind(QStringLiteral("k"), itemKey);
     q.open();
     if (q.eof())
         return {};
-    return DeliveredSoFar{q.field(0).asDouble(), q.field(1).asDouble()};
+    return DeliveredSoFar{q.field(0).asDouble(), q.field(1).asDouble(), q.field(2).asString().trimmed()};
 }
 
 // The item the grid stands on may be changed or removed: one delivered

@@ -16,6 +16,7 @@
 #include "kit/ui/AskedRow.h"
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QEvent>
 
@@ -40,8 +41,16 @@ ClientMaterialPanel::ClientMaterialPanel(sales::TF_Vendas& form)
                        {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60, {}}});
     ui->DBGrid15->setDataSetModel(items);
     sales::followItemRoom(*ui->DBGrid15, *ui->Edit50);
-    // A click or a key released in the materials shows the row.
+    // A click or a key released in the materials shows the row, and so does
+    // every other way a material becomes current (a right click, a press and
+    // a release on another row, a letter, a delete): "Al&terar" and
+    // "Excluir" act on the material the boxes show. A material reached while
+    // one is altered is the one altered (showRow re-targets the edit).
     kit::ui::onEvent(ui->EdGrid1, &QAbstractItemView::clicked, this, [this] { showRow(); });
+    kit::ui::followRow(form.Qy_MatCli, this, [this] {
+        if (isVisible())
+            showRow();
+    });
     ui->EdGrid1->installEventFilter(this);
     kit::ui::onClicked(ui->BitBtn49, this, &ClientMaterialPanel::BitBtn49Click);
     kit::ui::onClicked(ui->BitBtn50, this, &ClientMaterialPanel::BitBtn50Click);
@@ -180,7 +189,8 @@ void ClientMaterialPanel::BitBtn53Click()
         kit::ui::prompts().information(kSemDadosParaImpressao);
         return;
     }
-    form_.Qy_MatCli.first();
+    // Each print reads the document's materials from the first: the list
+    // stays on the material the boxes show (and on one being typed).
     if (ui->RadioButton9->isChecked()) {
         openPrintSheet(form_, QStringLiteral("TF_RelMatCli"));
         return;

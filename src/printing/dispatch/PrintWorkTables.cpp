@@ -107,7 +107,7 @@ const QStringList kLineColumns{
     QStringLiteral("LINHA"),        QStringLiteral("QTDE_E"),
     QStringLiteral("QTDE_M2_E"),    QStringLiteral("COMPRIMENTO_E"),
     QStringLiteral("LARGURA_E"),    QStringLiteral("HIST_MOD3"),
-    QStringLiteral("COD2"),
+    QStringLiteral("COD2"),         QStringLiteral("PRECO_UNIT"),
 };
 
 }  // namespace

@@ -29,6 +29,15 @@ LineOptions LineOptions::corvale(bool box6, bool box5, bool box4, int model, QHa
     return o;
 }
 
+bool printedLinesLengthen(bool box6, bool box5, double markupPercent)
+{
+    LineOptions o;
+    o.box6 = box6;
+    o.box5 = box5;
+    o.markupPercent = markupPercent;
+    return o.lengthensMaterials();
+}
+
 LineMode LineOptions::mode() const
 {
     if (box6)
@@ -338,16 +347,18 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
     const bool measuredEvery = mode == LineMode::Sets6 || mode == LineMode::Plain;
 
     std::vector<PrintedLine> lines;
-    QString previousRoom;  // the room of the item before
+    std::vector<int> itemsOfLine;  // how many items each line holds
+    std::vector<bool> lengthened;  // whether the M.M. changed the line's length
+    QString previousRoom;          // the room of the item before
     for (const QVariantMap& row : items) {
         const PrintLineItem item{row};
         bool head = item.opensLine(options.labourOpensLine);
         const QString set = bySet ? item.set() : QString();
         const QString room = item.text("AMBIENTE");
-        // Grouped by set, a line holds one room's items: the room's first
-        // item opens one, even a service that would fold into the line above
-        // (a room's loose items come before its sets).
-        const bool roomChanged = bySet && !lines.empty() && room != previousRoom;
+        // A line holds one room's items, in every mode: the room's first item
+        // opens one, even a service or labour that would fold into the line
+        // above, so each room's lines carry that room's money alone.
+        const bool roomChanged = !lines.empty() && room != previousRoom;
         previousRoom = room;
         if (!set.isEmpty()) {
             // A set item joins only a line of its own set, never one that a
@@ -363,8 +374,11 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         if (head) {
             lines.emplace_back();
             lines.back().set = set;
+            itemsOfLine.push_back(0);
+            lengthened.push_back(false);
         }
         PrintedLine& line = lines.back();
+        ++itemsOfLine.back();
         QVariantMap& c = line.columns;
 
         copyLineColumns(c, item,
@@ -379,14 +393,20 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
 
         if (head) {
-            copyLineColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN"});
+            copyLineColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN", "PRECO_UNIT"});
             const bool description = mode != LineMode::Sets6 || !detailedTextModel(options);
             if (description)
                 c.insert(QStringLiteral("DESCRICAO"), item.fullDescription().left(kLineDescriptionWidth));
-            if (mode == LineMode::Plain && options.markupPercent > 0 && item.isMaterial()) {
+            if (options.lengthensMaterials() && item.isMaterial()) {
                 const double length = item.number("COMPRIMENTO");
-                if (length > 0)
-                    c.insert(QStringLiteral("COMPRIMENTO"), length + options.markupPercent * length / 100);
+                if (length > 0) {
+                    const double longer = length + options.markupPercent * length / 100;
+                    c.insert(QStringLiteral("COMPRIMENTO"), longer);
+                    const double width = item.number("LARGURA");
+                    if (width > 0 && item.number("QTDE_M2") > 0)
+                        c.insert(QStringLiteral("QTDE_M2"), item.number("QTDE") * longer * width);
+                    lengthened.back() = true;
+                }
             }
         }
 
@@ -406,6 +426,9 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             break;
         }
     }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (itemsOfLine[i] > 1 || lengthened[i])
+            lines[i].columns.remove(QStringLiteral("PRECO_UNIT"));
     return lines;
 }
 
@@ -436,6 +459,8 @@ void moveSetTotals(std::vector<PrintedLine>& lines)
         totals[set] += lines[i].total;
         lastOfSet[set] = i;
         lines[i].total = Money();
+        // Its money is the set's now: no price of its own item goes with it.
+        lines[i].columns.remove(QStringLiteral("PRECO_UNIT"));
     }
     for (auto it = lastOfSet.cbegin(); it != lastOfSet.cend(); ++it)
         lines[it.value()].total = totals.value(it.key());

@@ -56,6 +56,12 @@ struct LineOptions {
 
     LineMode mode() const;
     bool movesSetTotals() const { return box6 && box4; }
+    // The plain mode lengthens a material's line by "M.M.(%)": its length and
+    // its square metres (pieces x lengthened length x width), so the layouts
+    // that read the lines print the two, and the price of the square metre,
+    // in step. A layout that lengthens by itself does not lengthen such a
+    // line again (printedLinesLengthen).
+    bool lengthensMaterials() const { return mode() == LineMode::Plain && markupPercent > 0; }
 
     // The delivery slip without production order: only materials and resale
     // products open a line, no M.M., no position, detailed texts of model 4
@@ -67,7 +73,10 @@ struct LineOptions {
 };
 
 struct PrintedLine {
-    // The X_MOVITEMP2 columns of the line but its total and its text.
+    // The X_MOVITEMP2 columns of the line but its total and its text. A line
+    // of one item, not lengthened, carries the item's unit price as entered
+    // (PRECO_UNIT); a line that merges items, or whose length the M.M.
+    // changed, carries none: its price is its total over its quantity.
     QVariantMap columns;
     kit::text::Money total;  // TOTAL_VISTA: the sum of the merged items
     QString text;            // HIST_MOD3
@@ -75,6 +84,10 @@ struct PrintedLine {
     // joins a line of its own set in its own room.
     QString set;
 };
+
+// Whether "&Imprimir" lengthened the materials of its printed lines, by the
+// boxes it built them under ("6" CheckBox28, "5" CheckBox17) and "M.M.(%)".
+bool printedLinesLengthen(bool box6, bool box5, double markupPercent);
 
 // Items are rows of X_MOVITEMP (column names as the table has them), in the
 // order the sales form holds them.

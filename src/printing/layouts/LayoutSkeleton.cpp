@@ -35,6 +35,17 @@ double linearQuantity(double comprimento, double qtde)
     return comprimento > 0 ? comprimento * qtde : qtde;
 }
 
+bool deductsInstallation(const SalesPrintContext& c)
+{
+    return c.companyIs(QStringLiteral("90.000.009/0001-09"));
+}
+
+bool printsFreight(const SalesPrintContext& c)
+{
+    return deductsInstallation(c) || c.companyIs(QStringLiteral("90.000.014/0001-14")) ||
+           c.companyIs(QStringLiteral("90.000.015/0001-15"));
+}
+
 ClientSignature clientSignature(const SalesPrintContext& c)
 {
     const QString cpf = SalesPrintContext::text(c.cliente, QStringLiteral("CLI_CPF"));

@@ -41,6 +41,14 @@ QString quotient(const QString& mask, double dividend, double divisor);
 // total by that quantity.
 double linearQuantity(double comprimento, double qtde);
 
+// The money lines of a totals box, with the firm's words and sign: the firm
+// that prints its freight in the IPI box and takes its "Desc. Frete" (the
+// installation box) off the total, the firms that print freight there too.
+// Every layout prints each amount of the document that is not 0 once, so
+// the box adds up to "Valor Total".
+bool deductsInstallation(const SalesPrintContext& c);
+bool printsFreight(const SalesPrintContext& c);
+
 // The client's documents that stand for "no document": the name typed in the
 // sales form prints instead of the register's.
 inline const QString kCpfAvulso = QStringLiteral("000.000.000-00");

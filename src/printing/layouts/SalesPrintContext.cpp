@@ -169,6 +169,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.CheckBox15 = box(form, "CheckBox15");
     c.CheckBox16 = box(form, "CheckBox16");
     c.CheckBox17 = box(form, "CheckBox17");
+    c.CheckBox28 = box(form, "CheckBox28");
     c.CheckBox19 = box(form, "CheckBox19");
     c.CheckBox20 = box(form, "CheckBox20");
     c.CheckBox23 = box(form, "CheckBox23");

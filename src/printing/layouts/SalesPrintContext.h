@@ -81,6 +81,7 @@ struct SalesPrintContext {
     bool CheckBox15 = false;    // "Texto"
     bool CheckBox16 = false;    // model box "4"
     bool CheckBox17 = false;    // model box "5"
+    bool CheckBox28 = false;    // model box "6"
     bool CheckBox19 = false;    // "Tot.p/Item"
     bool CheckBox20 = false;    // "M2"
     bool CheckBox23 = false;    // "Ocultar N° Ped/Orç"

@@ -170,7 +170,7 @@ void TF_Impedido::buildClosingBlock()
     QRRichText1->name = QStringLiteral("QRRichText1");
     QRRichText1->font = reportFont(8, false, false, false, QStringLiteral("Times New Roman"));
 
-    QRBand5->addFrame(QRectF(450, 6, 268, 92));
+    QRBand5->addFrame(QRectF(450, 6, 268, 102));
     const QFont b = reportFont(10, true);
     auto pair = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
                            Label*& val) {
@@ -179,11 +179,12 @@ void TF_Impedido::buildClosingBlock()
         val->alignment = Qt::AlignRight;
     };
     pair("capSubTotal", QStringLiteral("Sub-Total"), "vlSubTotal", 10, capSubTotal, vlSubTotal);
-    pair("capAcrescimo", QStringLiteral("(+) Acréscimo:"), "vlAcrescimo", 28, capAcrescimo, vlAcrescimo);
-    pair("capDesconto", QStringLiteral("(-)Desconto.:"), "vlDesconto", 46, capDesconto, vlDesconto);
-    lnTotal = QRBand5->addLine(QRectF(455, 66, 258, 1));
+    pair("capAcrescimo", QStringLiteral("(+) Acréscimo:"), "vlAcrescimo", 26, capAcrescimo, vlAcrescimo);
+    pair("capIpi", QStringLiteral("(+)IPI:"), "vlIpi", 42, capIpi, vlIpi);
+    pair("capDesconto", QStringLiteral("(-)Desconto.:"), "vlDesconto", 58, capDesconto, vlDesconto);
+    lnTotal = QRBand5->addLine(QRectF(455, 77, 258, 1));
     lnTotal->name = QStringLiteral("lnTotal");
-    pair("capTotal", QStringLiteral("Valor Total:"), "vlTotal", 74, capTotal, vlTotal);
+    pair("capTotal", QStringLiteral("Valor Total:"), "vlTotal", 84, capTotal, vlTotal);
 
     lbDataEntrega = label(QRBand5, QStringLiteral("lbDataEntrega"), QRectF(0, 118, 200, 15),
                           QStringLiteral("Data da Entrega:"), reportFont(10, true));
@@ -260,8 +261,15 @@ void TF_Impedido::QuickRep1BeforePrint()
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);
     subTotalAmbiente_ = {};
-    // 8.
-    capAcrescimo->enabled = vlAcrescimo->enabled = c_.RealEdit12 > 0;
+    // 8. The installation as it stands in "COLOCAÇÃO:" (not as it was when
+    // the document was loaded), and the IPI or freight, each whenever it is
+    // not 0, with the firm's words and sign: the box adds up to the total.
+    capAcrescimo->enabled = vlAcrescimo->enabled = c_.RealEdit26 != 0;
+    capIpi->enabled = vlIpi->enabled = c_.RealEdit23 != 0;
+    if (deductsInstallation(c_))
+        capAcrescimo->caption = QStringLiteral("(-)Desc. Frete:");
+    if (printsFreight(c_))
+        capIpi->caption = QStringLiteral("(+)Frete:");
     // 9.
     const QString orcamento = memoText(c_.texto.value(QStringLiteral("ORCAMENTO")));
     if (!orcamento.isEmpty())
@@ -273,6 +281,7 @@ void TF_Impedido::QuickRep1BeforePrint()
         for (TextControl* t : {static_cast<TextControl*>(lbSubTotalCap), static_cast<TextControl*>(lbSubTotal),
                                static_cast<TextControl*>(capSubTotal), static_cast<TextControl*>(vlSubTotal),
                                static_cast<TextControl*>(capAcrescimo), static_cast<TextControl*>(vlAcrescimo),
+                               static_cast<TextControl*>(capIpi), static_cast<TextControl*>(vlIpi),
                                static_cast<TextControl*>(capDesconto), static_cast<TextControl*>(vlDesconto),
                                static_cast<TextControl*>(capTotal), static_cast<TextControl*>(vlTotal)})
             t->enabled = false;
@@ -285,6 +294,7 @@ void TF_Impedido::QuickRep1BeforePrint()
     const bool totais = !c_.CheckBox40;
     if (c_.CheckBox40) {
         capAcrescimo->enabled = vlAcrescimo->enabled = false;
+        capIpi->enabled = vlIpi->enabled = false;
         capDesconto->enabled = vlDesconto->enabled = false;
     }
     capSubTotal->enabled = vlSubTotal->enabled = totais;
@@ -333,7 +343,9 @@ void TF_Impedido::QRBand3BeforePrint(Band&, bool&)
     lbUsuarioCap->enabled = lbUsuario->enabled = false;
     lbBairro->caption = place("BAIRRO", "CLI_BAIRRO");
     lbCidade->caption = place("CIDADE", "CLI_CIDADE");
-    lbCep->caption = cli("CLI_CEP");
+    // The job site's own CEP beside its street; the client's with the
+    // client's address.
+    lbCep->caption = siteGiven ? doc("CEP") : cli("CLI_CEP");
     lbUf->caption = place("UF", "CLI_UF");
     lbCpf->caption = cli("CLI_CPF");
     lbRg->caption = cli("CLI_RG");
@@ -396,7 +408,8 @@ void TF_Impedido::QRSubDetail2BeforePrint(Band&, bool&)
 void TF_Impedido::QRBand5BeforePrint(Band&, bool&)
 {
     vlSubTotal->caption = fmt(kMaskValor, c_.RealEdit10);
-    vlAcrescimo->caption = fmt(kMaskValor, c_.RealEdit12);
+    vlAcrescimo->caption = fmt(kMaskValor, c_.RealEdit26);
+    vlIpi->caption = fmt(kMaskValor, c_.RealEdit23);
     vlDesconto->caption = fmt(kMaskValor, c_.RealEdit13);
     vlTotal->caption = fmt(kMaskValor, c_.RealEdit11);
     // 2.

@@ -54,8 +54,8 @@ private:
     // Closing block
     kit::report::RichText* QRRichText1 = nullptr;
     Label *capSubTotal = nullptr, *vlSubTotal = nullptr, *capAcrescimo = nullptr, *vlAcrescimo = nullptr,
-          *capDesconto = nullptr, *vlDesconto = nullptr, *capTotal = nullptr, *vlTotal = nullptr,
-          *lbDataEntrega = nullptr, *lbFrase = nullptr, *lbPrazo = nullptr, *lbVendedor = nullptr,
+          *capIpi = nullptr, *vlIpi = nullptr, *capDesconto = nullptr, *vlDesconto = nullptr, *capTotal = nullptr,
+          *vlTotal = nullptr, *lbDataEntrega = nullptr, *lbFrase = nullptr, *lbPrazo = nullptr, *lbVendedor = nullptr,
           *capVendedor = nullptr, *lbMedidor = nullptr, *lbClienteAss = nullptr, *lbClienteDoc = nullptr;
     kit::report::Shape *lnTotal = nullptr, *lnVendedor = nullptr;
     kit::report::Memo* lbObs = nullptr;

@@ -427,8 +427,9 @@ void TF_Impevenda::QuickRep1BeforePrint()
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);
     subTotalAmbiente_ = {};
-    // 13.
-    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
+    // 13. The installation whenever it is not 0 (a negative one too), so the
+    // box adds up to the total.
+    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0;
     capIpi->enabled = vlIpi->enabled = c_.RealEdit23 > 0;
     // 14.
     const QString pedido = memoText(c_.texto.value(QStringLiteral("PEDIDO")));
@@ -652,6 +653,10 @@ void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
         lbUnd->caption = unidade;
         if (un == QLatin1String("PC") || un == QLatin1String("UN")) {
             lbVlUnit->caption = quotient(kMaskDuas, total, qtde);
+        } else if (un == QLatin1String("M2") && qtdeM2 > 0) {
+            // Sold by the square metre: its square metres, and their price.
+            lbQtde->caption = fmt(kMaskDuas, qtdeM2);
+            lbVlUnit->caption = quotient(kMaskDuas, total, qtdeM2);
         } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
             linear();
         }

@@ -25,6 +25,10 @@ const QString kMaskFinanca = QStringLiteral("##########,0.00");
 
 const char* const kFirm013 = "90.000.013/0001-13";
 const char* const kFirm014 = "90.000.014/0001-14";
+// The firm that takes its installation off its total, and the firms that
+// print their freight in the IPI box.
+const char* const kFirm009 = "90.000.009/0001-09";
+const char* const kFirm015 = "90.000.015/0001-15";
 
 // Columns of the item line and their headings (mm from the left margin).
 struct ResumoColumn {
@@ -393,7 +397,12 @@ void TF_Resumo::QuickRep1BeforePrint()
     }
     sResTecCap->caption =
         QStringLiteral("Res. Tec.: ") + formatFloat(QStringLiteral("######,0.00"), ctx_.faces.rtPct) + u'%';
-    sFreteCap->enabled = sFrete->enabled = ctx_.isCustomer(kFirm014);
+    // The IPI (the freight of the firms that keep it there) whenever the
+    // document has some, so the sale column adds up to "Valor da Venda".
+    sFreteCap->enabled = sFrete->enabled = ctx_.isCustomer(kFirm014) || !ctx_.faces.ipi.isZero();
+    sFreteCap->caption = ctx_.isCustomer(kFirm014) || ctx_.isCustomer(kFirm009) || ctx_.isCustomer(kFirm015)
+                             ? QStringLiteral("Frete:")
+                             : QStringLiteral("IPI:");
     // The RT the cost figure takes is the one its "Reserva Técnica" line
     // prints: the form's running RT, also for a document new or altered.
     RealEdit2 = ctx_.faces.rtAcumulada;
@@ -632,8 +641,12 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
     money("sVendaMateria", vendaMateria);
     money("sVendaRevenda", vendaRevenda);
     money("sVendaServico", vendaServico);
-    money("sVendaMaoObra", inst.sign() > 0 ? inst : vendaMaoObra);
-    money("sSubTotal", inst.sign() > 0 ? vendaTotal + inst : vendaTotal);
+    // The installation, whatever its sign (taken off by the firm that
+    // deducts it), goes with the labour and into "Sub Total", so the kinds
+    // add up to it and it with the discount and the IPI to the sale.
+    const Money installation = ctx_.isCustomer(kFirm009) ? Money() - inst : inst;
+    money("sVendaMaoObra", vendaMaoObra + installation);
+    money("sSubTotal", vendaTotal + installation);
     money("sDesconto", f.valorDesconto);
     static_cast<Label*>(band.control(QStringLiteral("sDesconto")))->color =
         f.descontoPct > f.param.value(QStringLiteral("LIMITE_C5")).toDouble() ? Qt::red : Qt::black;

@@ -27,37 +27,6 @@ EntryProposal proposeEntry(kit::db::Transaction& tr, int item)
     return p;
 }
 
-void confirmItem(kit::db::Database& db, const Confirmation& c)
-{
-    std::optional<int> pedido;
-    const QString typed = c.nPedido.trimmed();
-    if (!typed.isEmpty() && typed != QLatin1String("0")) {
-        pedido = kit::text::parseInt(typed);
-        if (!pedido || *pedido <= 0)
-            throw std::runtime_error(kPedidoInvalido.toStdString());
-    }
-    Transaction tr(db);
-    // An item another seat deleted (with its order) meanwhile is said,
-    // never confirmed as if received.
-    const auto written = [](int rows) {
-        if (rows == 0)
-            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-    };
-    if (c.qtde != 0) {
-        written(kit::db::execute(
-            tr,
-            QStringLiteral("update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :q, "
-                           "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :v, "
-                           "VLR_LANC = case when ENTRADA = 'X' then coalesce(VLR_LANC, 0) else 0 end + :q, "
-                           "ENTRADA = 'X', DATA_MOVIMENTO = :d where CODIGO = :c"),
-            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}}));
-    }
-    if (pedido)
-        written(kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
-                                 {{"p", *pedido}, {"c", c.item}}));
-    tr.commit();
-}
-
 namespace {
 
 // Every item of `codigo` still "X" added to its product's stock and marked
@@ -110,6 +79,55 @@ int postWaiting(Transaction& tr, int codigo, const QString& nNota)
 }
 
 }  // namespace
+
+void confirmItem(kit::db::Database& db, const Confirmation& c)
+{
+    std::optional<int> pedido;
+    const QString typed = c.nPedido.trimmed();
+    if (!typed.isEmpty() && typed != QLatin1String("0")) {
+        pedido = kit::text::parseInt(typed);
+        if (!pedido || *pedido <= 0)
+            throw std::runtime_error(kPedidoInvalido.toStdString());
+    }
+    if (c.qtde == 0 && !pedido)
+        return;
+    Transaction tr(db);
+    tr.start();
+    // An item another seat deleted (with its order) meanwhile is said,
+    // never confirmed as if received.
+    const auto written = [](int rows) {
+        if (rows == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    };
+    const QVariant order =
+        kit::db::scalar(tr, QStringLiteral("select N_ENTRADA from ENTRADA1 where CODIGO = :c"), {{"c", c.item}});
+    if (order.isNull())
+        written(0);
+    // The order held first, as the settlement and the deletion hold it: a
+    // settlement on another seat is either seen here or waits for this.
+    const QVariant settled =
+        kit::db::scalar(tr, QStringLiteral("select coalesce(CONFIRMACAO, '') from ENTRADA where CODIGO = :c with lock"),
+                        {{"c", order}});
+    if (settled.isNull())
+        written(0);
+    if (c.qtde != 0) {
+        written(kit::db::execute(
+            tr,
+            QStringLiteral("update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :q, "
+                           "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :v, "
+                           "VLR_LANC = case when ENTRADA = 'X' then coalesce(VLR_LANC, 0) else 0 end + :q, "
+                           "ENTRADA = 'X', DATA_MOVIMENTO = :d where CODIGO = :c"),
+            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}}));
+        // A settled order never opens again: what it receives now goes to
+        // stock now, or it never would.
+        if (settled.toString() == QLatin1String("1"))
+            postWaiting(tr, order.toInt(), QString());
+    }
+    if (pedido)
+        written(kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
+                                 {{"p", *pedido}, {"c", c.item}}));
+    tr.commit();
+}
 
 int postEntries(kit::db::Database& db, int codigo, const QString& nNota)
 {

@@ -32,6 +32,9 @@ EntryProposal proposeEntry(kit::db::Transaction& tr, int item);
 // A confirmation of one item. A quantity of 0 changes no receipt column; a
 // sales order number given (not empty, not "0") is stored. While the item
 // still waits to be posted ("X"), a second confirmation adds to what waits.
+// On a settled order (the window stays open after its settlement) the
+// quantity is posted to stock in the same transaction, under the order's
+// lock: a settled order never opens again, so nothing may wait on it.
 struct Confirmation {
     int item = 0;
     double qtde = 0;

@@ -345,20 +345,14 @@ void TF_Entrada::BitBtn6Click()
     QString saved;
     if (!kit::ui::writeOrTell([&] { codigo = savePurchase(ctx_.database(), ctx_, h, asOrder, &saved); }, kErroGravacao))
         return;
-    version_ = saved;
-    editControlsOff();
+    // The document as a load shows it: the items as the save stored them
+    // (the entry date reaches every item), the caption and the document's
+    // buttons by its state, so a print at once names what is stored.
+    load(codigo);
     ui->Bt_Alterar->setEnabled(false);
     ui->BitBtn4->setEnabled(true);
     ui->BitBtn18->setEnabled(true);
     ui->BitBtn19->setEnabled(true);
-    mode_.clear();
-    hold_.end();
-    document_ = codigo;
-    ui->Edit1->setText(QString::number(codigo));
-    // The caption and the document's buttons follow what was just saved, as
-    // after a load, so a print at once names the document's state.
-    if (const std::optional<DocState> s = currentState())
-        applyState(*s);
 }
 
 void TF_Entrada::BitBtn7Click()

@@ -332,6 +332,8 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
                DeliveredRule rule, const CardProgress& progress)
 {
     Card card;
+    card.from = from;
+    card.to = to;
     const Balances opening =
         balancesOf(readFigures(tr, {Cutoff::Before, from}, rule, product), product, rawMaterial, 3);
     const QVariantMap period{{"d1", from}, {"d2", to.addDays(1)}, {"p", product}};
@@ -437,7 +439,9 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
 
 namespace {
 
-void adjustIn(Transaction& tr, const Adjustment& a)
+// `stored`: the SALDO_M2 the available correction leaves (the typed value
+// unless told).
+void adjustIn(Transaction& tr, const Adjustment& a, std::optional<double> stored = std::nullopt)
 {
     // One movement a balance: the available one's difference in QTDE, the
     // physical one's in QTDE_F.
@@ -456,7 +460,7 @@ void adjustIn(Transaction& tr, const Adjustment& a)
     if (a.available) {
         move(roundHalfUp(a.available->first - a.available->second, 4), QVariant());
         kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :p"),
-                         {{"s", roundHalfUp(a.available->second, 2)}, {"p", a.product}});
+                         {{"s", roundHalfUp(stored.value_or(a.available->second), 2)}, {"p", a.product}});
     }
     if (a.physical)
         move(QVariant(), roundHalfUp(a.physical->first - a.physical->second, 4));
@@ -479,6 +483,15 @@ void adjust(kit::db::Database& db, const Adjustment& a)
         };
         if (moved(a.available, now.available) || moved(a.physical, now.physical))
             throw kit::db::RowChangedError(kCartaoMudou);
+        if (a.available) {
+            // The typed balance is the one at the card's end: what moved
+            // after it (a receipt, a sale, a correction dated later) is
+            // still in the stored stock, as every later card shows it.
+            const double all = balancesOf(readFigures(tr, {}, c.rule, a.product), a.product, c.raw, 3).available;
+            adjustIn(tr, a, a.available->second + (all - now.available));
+            tr.commit();
+            return;
+        }
     }
     adjustIn(tr, a);
     tr.commit();
@@ -497,14 +510,19 @@ Card adjustToStored(kit::db::Database& db, int user, const AutoAdjustment& a, De
     adj.nome = lock.field("DESCRICAO").asString();
     const double stored = lock.field("SALDO_M2").asDouble();
     lock.close();
-    // Dated after the period, the adjustment reads the card up to its own
-    // date: a second adjustment then sees the first and writes nothing twice.
+    // Dated after the period, the card shown reads up to the adjustment's
+    // own date.
     const QDate upTo = a.data.isValid() && a.data > a.to ? a.data : a.to;
     const Card card = buildCard(tr, user, a.product, a.raw, a.from, upTo, rule);
+    // The stored stock is today's: it already holds what moved after the
+    // card's end, so each balance is corrected as it stands over every date,
+    // and every card that reaches today ends at the stored stock. A second
+    // adjustment then finds nothing to correct.
+    const Balances all = balancesOf(readFigures(tr, {}, rule, a.product), a.product, a.raw, 3);
     adj.data = a.data;
     adj.historico = a.historico;
-    adj.available = std::pair{roundHalfUp(card.end.available, 2), stored};
-    adj.physical = std::pair{roundHalfUp(card.end.physical, 2), stored};
+    adj.available = std::pair{roundHalfUp(all.available, 2), stored};
+    adj.physical = std::pair{roundHalfUp(all.physical, 2), stored};
     adjustIn(tr, adj);
     tr.commit();
     return card;

@@ -111,6 +111,9 @@ struct CardLine {
 struct Card {
     QVector<CardLine> lines;
     Balances end;
+    // The period it was built over (an automatic adjustment dated after the
+    // period reads up to its own date): what its print is titled with.
+    QDate from, to;
 };
 // `progress`, when given, follows the period's movements as they are
 // written: how many so far of how many in all.
@@ -139,7 +142,9 @@ struct CardSpec {
 // card built again first: when a balance corrected no longer ends where it
 // was shown (another seat sold, delivered or received since, or an
 // adjustment was made), nothing is written and kCartaoMudou is raised, so
-// the difference is never taken from figures that are no longer true.
+// the difference is never taken from figures that are no longer true. The
+// typed balance is the one at the card's end: SALDO_M2 becomes it plus what
+// moved after that end (the typed value itself when the card reaches today).
 struct Adjustment {
     int product = 0;
     QString nome;
@@ -156,9 +161,11 @@ inline const QString kCartaoMudou =
 // "Fazer Ajuste Automático do Estoque Utilizando o Saldo da Tabela de
 // Produtos", one product in one transaction: the product row is locked and
 // its SALDO_M2 read, then the card of the period is built, so a sale saved
-// meanwhile on another seat is in both figures or in neither; both balances
-// are corrected to that SALDO_M2 by two "S" moves and SALDO_M2 stays as read.
-// Returns the card the corrections were computed from.
+// meanwhile on another seat is in both figures or in neither; both balances,
+// as they stand over every date, are corrected to that SALDO_M2 by two "S"
+// moves and SALDO_M2 stays as read (so a period that ends before the last
+// movement keeps what moved since). Returns the card of the period, as it
+// stood before the corrections.
 struct AutoAdjustment {
     int product = 0;
     bool raw = false;

@@ -334,9 +334,10 @@ void TF_Movestoque::BitBtn5Click()
         ui->ProgressBar2->setMaximum(total);
         ui->ProgressBar2->setValue(r + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The card shown is titled with the period it was built over.
         if (!set.hasRow(r + 1))
             showCard(c, a.product, set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(),
-                     CardSpec{ctx_.user(), a.raw, from, to, rule});
+                     CardSpec{ctx_.user(), a.raw, from, c.to.isValid() ? c.to : to, rule});
     }
     // The adjustment is made: as after "Confirma", the card shown gives no
     // further correction (its balances are those before the adjustment) and

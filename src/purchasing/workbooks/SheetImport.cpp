@@ -267,6 +267,22 @@ private:
     std::map<QStringList, std::unique_ptr<Query>> inserts_;
 };
 
+// A staging is imported once: a second import would register again every
+// row without a maker's code. Its rows carry the mark, so the next staging
+// (which empties the table first) is free again.
+void refuseImported(Transaction& tr, const QString& table)
+{
+    if (!kit::db::scalar(tr,
+                         QStringLiteral("select first 1 1 from ") + table + QStringLiteral(" where IMPORTADA = 'S'"))
+             .isNull())
+        throw ImportRefused(kPlanilhaJaImportada);
+}
+
+void markImported(Transaction& tr, const QString& table)
+{
+    kit::db::execute(tr, QStringLiteral("update ") + table + QStringLiteral(" set IMPORTADA = 'S'"));
+}
+
 double salePrice(double base, double sum, bool round)
 {
     const double p = quotes::priceFromBase(base, sum);
@@ -291,6 +307,7 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
     // Before the codes already there are read: another seat's import of the
     // same sheet is then either seen whole or waited for.
     takeImportTurn(tr);
+    refuseImported(tr, l.table);
 
     QVector<Row> rows;
     {
@@ -442,6 +459,7 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
         if (progress)
             progress(i + 1, int(rows.size()));
     }
+    markImported(tr, l.table);
     tr.commit();
     return result;
 }
@@ -556,6 +574,7 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
 {
     Transaction tr(db);
     takeImportTurn(tr);
+    refuseImported(tr, QStringLiteral("X_EXCELS"));
     enum { Grupo, Fabricante, Descricao, Un, Ncm, Custo };
     QVector<Row> rows;
     {
@@ -601,6 +620,7 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
         resale.insert(r.t(Fabricante));
         ++res.written;
     }
+    markImported(tr, QStringLiteral("X_EXCELS"));
     tr.commit();
     return res;
 }

@@ -22,6 +22,9 @@ enum class Shape { Kv, QD, S };
 
 inline const QString kSomaAliquotas = QStringLiteral("Soma da Aliqutas não pode ser maiou ou igual a 100");
 inline const QString kExportacaoConcluida = QStringLiteral("Exportação Concluida");
+// A staging imported already: its rows wait for the next one.
+inline const QString kPlanilhaJaImportada =
+    QStringLiteral("Esta planilha já foi importada; prepare o arquivo de novo para importá-la outra vez.");
 
 // A row or option the import refuses: nothing is written.
 class ImportRefused : public std::runtime_error {
@@ -57,8 +60,9 @@ struct ImportResult {
 
 using Progress = std::function<void(int done, int total)>;
 
-// Checks every staged row, then writes. Throws ImportRefused (the sum of the
-// percentages, a bad line) before anything is written.
+// Checks every staged row, then writes, and marks the staging imported.
+// Throws ImportRefused (the sum of the percentages, a bad line, a staging
+// imported already: kPlanilhaJaImportada) before anything is written.
 ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions& o, const QDate& today,
                           const Progress& progress = {});
 
@@ -82,6 +86,8 @@ struct IncludeResult {
     QStringList existing;  // Memo3
     int written = 0;
 };
+// Marks the staging imported; one imported already is refused
+// (ImportRefused, kPlanilhaJaImportada) and writes nothing.
 IncludeResult incluirExcel(kit::db::Database& db, const QDate& today);
 
 }  // namespace purchasing::workbooks

@@ -101,6 +101,9 @@ void TF_Excel::Button2Click()
     }
     // staged without a word: the grid shows the rows
     showStaged();
+    // New products staged: "Incluir" takes them once.
+    if (ui->RadioButton2->isChecked())
+        ui->BitBtn5->setEnabled(true);
 }
 
 void TF_Excel::showStaged()
@@ -159,6 +162,8 @@ void TF_Excel::BitBtn5Click()
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
     }
+    // Included once: "Incluir" waits for the next "Exportar".
+    ui->BitBtn5->setEnabled(false);
     ui->Memo3->setPlainText(r.existing.join(QLatin1Char('\n')));
     kit::ui::prompts().information(QStringLiteral("Inclusão concluida"));
 }

@@ -180,6 +180,8 @@ void TF_ExcelShape::BitBtn2Click()
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
     }
+    // Imported once: "Exportar" waits for the next "Criar Arquivo".
+    ui->BitBtn2->setEnabled(false);
     ui->Memo2->setPlainText(r.existing.join(QLatin1Char('\n')));
     kit::ui::prompts().information(kExportacaoConcluida);
     ui->SpeedButton3->setVisible(true);

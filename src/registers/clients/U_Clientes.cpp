@@ -125,6 +125,13 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
     connect(&core(), &RegisterCore::unboundShown, this, [this] { rowShown(); });
 
     setArrowNavigation(true);
+    // A firm's CNPJ under the CNPJ mask, a person's CPF under the CPF mask,
+    // whichever row is shown (a type that is neither keeps the mask shown).
+    maskByRow(ui->DBEdit7, QStringLiteral("CLI_CPF"), [box = ui->DBEdit7](const kit::db::DataSet& row) {
+        const bool hasRow = row.isActive() && (!row.isEmpty() || row.isEditing());
+        const auto look = hasRow ? typeLook(row.field(QStringLiteral("CLI_TIPO")).asString()) : std::nullopt;
+        return look ? look->mask : box->inputMask();
+    });
     setupPattern({.code = ui->DBEdit1,
                   .first = ui->DBEdit2,
                   .editable = editable,
@@ -184,13 +191,7 @@ void TF_Clientes::applyType()
     ui->lblNome->setText(look->nameLabel);
     ui->lblCpf->setText(look->taxLabel);
     ui->lblRg->setText(look->idLabel);
-    if (ui->DBEdit7->inputMask() != look->mask) {
-        // The new mask lays the number the row holds over its places; the
-        // column is written only when the user types.
-        const QSignalBlocker quiet(ui->DBEdit7);
-        ui->DBEdit7->setInputMask(look->mask);
-        ui->DBEdit7->setText(query().field(QStringLiteral("CLI_CPF")).asString());
-    }
+    applyRowMasks();
     const bool editing = query().isEditing();
     for (QWidget* w :
          {static_cast<QWidget*>(ui->DBEdit5), static_cast<QWidget*>(ui->DBEdit11), static_cast<QWidget*>(ui->DBEdit12)})

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 namespace registers {
@@ -173,6 +174,45 @@ void RegisterForm::checkOnExit(QLineEdit* box, std::function<bool()> check, std:
             box->setFocus();
     };
     kit::ui::onExit(box, this, std::move(leave));
+}
+
+void RegisterForm::maskByRow(QLineEdit* box, const QString& field,
+                             std::function<QString(const kit::db::DataSet&)> maskOf)
+{
+    if (rowMasks_.empty()) {
+        // After the data link has shown the row (it was connected first).
+        kit::ui::onEvent(&query(), &kit::db::DataSet::scrolled, this, [this] { applyRowMasks(); });
+        kit::ui::onEvent(&query(), &kit::db::DataSet::stateChanged, this, [this] { applyRowMasks(); });
+    }
+    rowMasks_.push_back({box, field, std::move(maskOf)});
+    applyRowMasks();
+}
+
+QList<QLineEdit*> RegisterForm::rowMaskedBoxes() const
+{
+    QList<QLineEdit*> out;
+    for (const RowMask& m : rowMasks_)
+        if (m.box)
+            out << m.box;
+    return out;
+}
+
+void RegisterForm::applyRowMasks()
+{
+    const kit::db::DataSet& row = query();
+    for (const RowMask& m : rowMasks_) {
+        if (!m.box)
+            continue;
+        const bool hasRow = row.isActive() && (!row.isEmpty() || row.isEditing());
+        const QString mask = m.maskOf(row);
+        if (m.box->inputMask() == mask)
+            continue;
+        // The stored number is laid under the row's mask as it is: what the
+        // box shows is what the column holds, and nothing is written.
+        const QSignalBlocker quiet(m.box);
+        m.box->setInputMask(mask);
+        m.box->setText(hasRow ? row.field(m.field).asString() : QString());
+    }
 }
 
 bool RegisterForm::refreshed(bool done)

@@ -102,6 +102,9 @@ public:
     const kit::ui::EditHold& hold() const { return *hold_; }
     // The boxes declared unbound, each as the window was made.
     const BoxesAsOpened& unboundBoxes() const { return asOpened_; }
+    // The boxes a save or a search blanks (the list style: the grid alone
+    // shows the rows), for the walk over every window.
+    QList<QWidget*> blankedBoxes() const { return boxes_.blank + boxes_.searchBlank.value_or(QList<QWidget*>{}); }
 
 protected:
     RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx = currentContext());
@@ -148,6 +151,21 @@ protected:
     // on the list, the description open only while a row is edited and
     // typing starting in it, both boxes blanked. Calls setupPattern.
     void setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid, DbNavigator* nav);
+    // A box whose mask follows the row (a CPF or a CNPJ by the row's type):
+    // whenever a row is made current or its state changes (the list opened,
+    // a search, the navigator, "Incluir", "Alterar", a save, a cancel), the
+    // box takes the mask `maskOf` gives for the row and shows the number of
+    // `field` under it, punctuated as stored; the column is written only
+    // when the user types. A register calls applyRowMasks() when its type
+    // box is left, for the type typed.
+    void maskByRow(QLineEdit* box, const QString& field, std::function<QString(const kit::db::DataSet&)> maskOf);
+    void applyRowMasks();
+
+public:
+    // The boxes whose mask follows the row.
+    QList<QLineEdit*> rowMaskedBoxes() const;
+
+protected:
     // Leaving `box` while the row is edited, changed or not, runs `check`
     // (false: it showed its message), then `then`, and a refused box takes
     // the focus back. While one check's message shows, leaving a box checks
@@ -180,6 +198,12 @@ private:
     kit::ui::DataLink* link_ = nullptr;
     ToolBarButtons buttons_;
     BoxesAsOpened asOpened_;
+    struct RowMask {
+        QPointer<QLineEdit> box;
+        QString field;
+        std::function<QString(const kit::db::DataSet&)> maskOf;
+    };
+    std::vector<RowMask> rowMasks_;
     bool opened_ = false;
     bool arrows_ = false;
     bool enterMoves_ = true;

@@ -5,6 +5,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
@@ -484,12 +485,33 @@ bool RegisterCore::searched(const QVariant& key)
     // The row searched is shown, even when the list stood on it already.
     rowPending_ = true;
     ensureOpen();
-    bool found = false;
-    if (!key.isNull() && key.isValid())
-        found = query_->locate(spec_.keyFields.value(0), key);
+    // Nothing chosen (an empty search list hands back 0): the register stays
+    // where it was, and "Alterar" and "Excluir" act on that row.
+    const bool chosen = !key.isNull() && key.isValid() && key.toString() != QLatin1String("0");
+    if (!chosen) {
+        setAlterEnabled(true);
+        emitToolBar();
+        return false;
+    }
+    const QString field = spec_.keyFields.value(0);
+    // The search read the table afresh; the list was read when the register
+    // opened: a row another seat added since is listed by reading the list
+    // again, and one another seat deleted since is told gone. The buttons
+    // turn on only once the list stands on the row chosen.
+    bool found = query_->locate(field, key);
+    if (!found) {
+        query_->refresh();
+        found = query_->locate(field, key);
+    }
+    if (!found) {
+        setAlterEnabled(false);
+        emitToolBar();
+        prompts().information(kit::db::kRowGoneText);
+        return false;
+    }
     setAlterEnabled(true);
     emitToolBar();
-    return found;
+    return true;
 }
 
 }  // namespace registers

@@ -1,5 +1,6 @@
 #include "registers/people/RenameCascade.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 
 namespace registers {
@@ -8,6 +9,9 @@ namespace {
 
 QVariantMap names(const QString& oldName, const QString& newName)
 {
+    // Every order and RT row of the person would name nobody.
+    if (newName.trimmed().isEmpty())
+        throw kit::db::DbError(kNomeEmBranco);
     return {{QStringLiteral("old"), oldName}, {QStringLiteral("new"), newName}};
 }
 

@@ -13,6 +13,10 @@ class Transaction;
 
 namespace registers {
 
+// An empty new name is refused (kit::db::DbError with this text): every row
+// that named the person would name nobody.
+inline const QString kNomeEmBranco = QStringLiteral("Informe o nome: ele não pode ficar em branco.");
+
 struct CascadeResult {
     int movimento = 0;  // orders rewritten
     int comissoes = 0;  // commission (or RT) rows rewritten

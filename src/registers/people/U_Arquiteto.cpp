@@ -67,7 +67,13 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     useNavigator(ui->DBNavigator1);
-    ui->DBEdit3->setInputMask(kCpfBoxMask);
+    // An office's CNPJ is shown under the CNPJ mask, a person's CPF under
+    // the CPF mask, whichever row is shown.
+    maskByRow(ui->DBEdit3, QStringLiteral("CPF"), [](const kit::db::DataSet& row) {
+        const bool office = row.isActive() && (!row.isEmpty() || row.isEditing()) &&
+                            row.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
+        return office ? kCnpjMask : kCpfBoxMask;
+    });
     // E-mail addresses are kept in lower case.
     lowerCaseTyping(ui->DBEdit13);
 

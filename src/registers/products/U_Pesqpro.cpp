@@ -159,6 +159,12 @@ void TF_Pesqpro::done(int result)
             const QVariant key = search_->currentKey();
             const QString linha = search_->currentLinha();
             if (reg_) {
+                // The search wrote through its own transaction (a rounding, a
+                // (re)activation): the register reads its rows again, so it
+                // shows, and later saves over, what is stored now.
+                kit::db::DataSet& list = reg_->query();
+                if (list.isActive() && !list.isEditing())
+                    list.refresh();
                 reg_->core().searched(key);
                 reg_->searched(linha);
             }

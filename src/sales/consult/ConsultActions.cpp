@@ -1,12 +1,14 @@
 #include "sales/consult/ConsultActions.h"
 
+#include "sales/form/ShowConfig.h"
 #include "sales/save/StockMovement.h"
+#include "shell/Switches.h"
 
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 
@@ -103,12 +105,47 @@ void ConsultActions::saveComment(int codigo, const QString& text)
     });
 }
 
+namespace {
+
+// PARAM.N_DIAS_LIM: the print model, which says where a document's
+// observations live and how long they may be.
+int printModel(kit::db::Transaction& tr)
+{
+    return kit::db::scalar(tr, QStringLiteral("select first 1 N_DIAS_LIM from PARAM")).toInt();
+}
+
+QString remarksColumn(int model)
+{
+    return shell::observationsInMemo(model) ? QStringLiteral("OBS1") : QStringLiteral("OBS");
+}
+
+}  // namespace
+
+QString ConsultActions::remarks(int codigo)
+{
+    kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    return kit::db::scalar(
+               tr, QStringLiteral("select %1 from MOVIMENTO where CODIGO = :codigo").arg(remarksColumn(printModel(tr))),
+               doc(codigo))
+        .toString();
+}
+
+int ConsultActions::remarksLimit()
+{
+    kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    return observationsLimit(ctx_.companyCnpj, printModel(tr));
+}
+
 void ConsultActions::saveRemarks(int codigo, const QString& text)
 {
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
-        p.insert(QStringLiteral("t"), text.left(250));
-        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set OBS = :t where CODIGO = :codigo"), p);
+        // Where the sales form keeps them, as long as its box lets them be.
+        const int model = printModel(tr);
+        const int limit = observationsLimit(ctx_.companyCnpj, model);
+        p.insert(QStringLiteral("t"), limit > 0 ? text.left(limit) : text);
+        kit::db::updateOne(
+            tr, QStringLiteral("update MOVIMENTO set %1 = :t where CODIGO = :codigo").arg(remarksColumn(model)), p);
     });
 }
 
@@ -293,9 +330,13 @@ QString ConsultActions::changeArchitect(int codigo, int architect)
 {
     QString name;
     inTransaction([&](kit::db::Transaction& tr) {
-        name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"),
-                               {{QStringLiteral("a"), architect}})
-                   .toString();
+        // The architect chosen stays registered until this change commits; one
+        // deleted at another seat since the list was read names nobody, and
+        // the order and its RT rows keep the one they have.
+        const QVariantMap a{{QStringLiteral("a"), architect}};
+        kit::db::updateOne(tr, QStringLiteral("update ARQUITETO set CODIGO = CODIGO where CODIGO = :a"), a,
+                           kit::db::kRowGoneText);
+        name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"), a).toString();
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("cod"), QString::number(architect));
         p.insert(QStringLiteral("nome"), name);

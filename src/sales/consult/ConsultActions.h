@@ -68,6 +68,11 @@ public:
     // changed), else empty.
     QString toggleMark(int codigo, QChar mark);
     void saveComment(int codigo, const QString& text);
+    // "Alterar Obs/Forma de Pagamento": the document's observations where
+    // its text lives (OBS1 with print model 7, else OBS), and how many
+    // characters they take there (0: no limit), as the sales form's box.
+    QString remarks(int codigo);
+    int remarksLimit();
     void saveRemarks(int codigo, const QString& text);
 
     // Guards of the cancel's menu item and confirm button.

@@ -1,4 +1,5 @@
 #include "sales/consult/U_Consped.h"
+#include "kit/ui/BoxLimit.h"
 #include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Consped.h"
@@ -170,7 +171,8 @@ void TF_Consped::buildMenu()
         if (codigo() == 0)
             return;
         hold_.begin(codigo(), listMovers());
-        ui->Memo1->setPlainText(column("OBS"));
+        // The observations as stored, where the document keeps them.
+        ui->Memo1->setPlainText(actions_.remarks(codigo()));
         ui->Panel6->show();
         ui->Panel6->raise();
     });
@@ -354,6 +356,10 @@ void TF_Consped::connectControls()
                 statusClicked(Status::Todos);
             else
                 ui->RadioButton6->setChecked(true);
+        } else if (ui->RadioButton4->isChecked()) {
+            // Already "Orçamento": nothing toggles, so its list is read here,
+            // or the loss-only rows would stay under a box left unticked.
+            statusClicked(Status::Orcamento);
         } else {
             ui->RadioButton4->setChecked(true);
         }
@@ -476,6 +482,8 @@ void TF_Consped::showEvent(QShowEvent* e)
 
 void TF_Consped::FormShow()
 {
+    // The observations take what the sales form's box takes.
+    kit::ui::setBoxLimit(ui->Memo1, actions_.remarksLimit());
     if (ctx_.companyIs(kFirmaIndicacao))
         ui->Label29->setText(QStringLiteral("INDICAÇÃO"));
     if (ctx_.granted(184)) {

@@ -6,6 +6,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/RowFollow.h"
 
 namespace sales::consult {
 
@@ -55,6 +56,10 @@ TF_Consvenda::TF_Consvenda(QWidget* parent, OccurrenceReportFields* target, cons
                      [this](const QString& t) { list(OrderLookupBy::Number, t); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, [this] { showItems(); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { showItems(); });
+    // The items are those of the order the dialog returns, however it became
+    // current (a right click, a press and a release on another row, a
+    // letter, a search).
+    kit::ui::followRow(Qy_Movimento, this, [this] { showItems(); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     kit::ui::guarded([this] {
@@ -76,7 +81,6 @@ void TF_Consvenda::list(OrderLookupBy by, const QString& text)
         Qy_Movimento.bind(it.key(), it.value());
     Qy_Movimento.open();
     Qy_Movimento.first();
-    showItems();
 }
 
 void TF_Consvenda::showItems()

@@ -1,6 +1,15 @@
 #include "sales/form/ShowConfig.h"
 
+#include "shell/Switches.h"
+
 namespace sales {
+
+int observationsLimit(const QString& companyCnpj, int nDiasLim)
+{
+    if (shell::observationsInMemo(nDiasLim))
+        return 0;
+    return companyCnpj == firms::kFrete19 ? 330 : 250;
+}
 
 ShowConfig ShowConfig::compute(const SalesParams& p, const registers::Context& ctx)
 {
@@ -31,10 +40,7 @@ ShowConfig ShowConfig::compute(const SalesParams& p, const registers::Context& c
     c.severalArchitects = p.on1(86);
     c.negativeEntry = p.on1(15);
     c.deriveWithoutUpdate = !p.on1(46);
-    if (p.nDiasLim == 7)
-        c.memoLimit = 0;
-    else if (cnpj == firms::kFrete19)
-        c.memoLimit = 330;
+    c.memoLimit = observationsLimit(cnpj, p.nDiasLim);
     c.comparativo = p.on(41) || p.entrega == QLatin1String("3") || cnpj == firms::kComparativo;
     c.lineDiscount = !p.on1(9);
     if (p.on1(31)) {

@@ -77,4 +77,10 @@ inline const QString kInstalacao = QStringLiteral("90.000.001/0001-01");
 inline const QString kSemNumeroItens = QStringLiteral("90.000.022/0001-22");
 }  // namespace firms
 
+// How many characters a document's observations take ("Obs/Cond. Pgto." of
+// the form, the consultation's "Alterar Obs/Forma de Pagamento"): 250, 330
+// for the firm whose prints have room for more, and no limit (0) with print
+// model 7, whose observations are a memo.
+int observationsLimit(const QString& companyCnpj, int nDiasLim);
+
 }  // namespace sales

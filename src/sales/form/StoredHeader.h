@@ -26,4 +26,14 @@ inline bool storedDocumentOnScreen(const kit::db::DataSet& header, const QString
            numberShown.trimmed() == header.field(QStringLiteral("CODIGO")).asString().trimmed();
 }
 
+// The remarks ("Obs/Cond. Pgto.") of the stored header as the form shows
+// them: print model 7 keeps the whole text in OBS1, the other models in OBS,
+// so OBS1 when it holds text, else OBS. The load and the form after a save
+// show them alike.
+inline QString storedRemarks(const kit::db::DataSet& header)
+{
+    const QString obs1 = header.field(QStringLiteral("OBS1")).asString();
+    return obs1.trimmed().isEmpty() ? header.field(QStringLiteral("OBS")).asString() : obs1;
+}
+
 }  // namespace sales

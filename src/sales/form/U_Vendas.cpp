@@ -25,6 +25,7 @@
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/BoxLimit.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
@@ -213,16 +214,6 @@ void TF_Vendas::connectHandlers()
     for (const char* own : {"CadastrodeClientes1", "CadastrodeServios1", "abeladePreos1", "MensagemInterna1"})
         item(QString::fromLatin1(own))->setEnabled(true);
     onEvent(ui->Edit16, &QLineEdit::textEdited, this, &TF_Vendas::Edit16Change);
-    // The observations keep to the length the prints have room for.
-    onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const int limit = config_.memoLimit;
-        const QString text = ui->Memo1->toPlainText();
-        if (limit > 0 && text.size() > limit) {
-            const QSignalBlocker quiet(ui->Memo1);
-            ui->Memo1->setPlainText(text.left(limit));
-            ui->Memo1->moveCursor(QTextCursor::End);
-        }
-    });
     onClicked(ui->BitBtn44, this, &TF_Vendas::BitBtn44Click);
     onClicked(ui->BitBtn45, this, &TF_Vendas::BitBtn45Click);
 
@@ -233,6 +224,7 @@ void TF_Vendas::connectHandlers()
     onClicked(ui->BitBtn15, this, &TF_Vendas::BitBtn15Click);
     onClicked(ui->cmdExcluir, this, &TF_Vendas::cmdExcluirClick);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, &TF_Vendas::DBGrid1CellClick);
+    followItems();
     onClicked(ui->SpeedButton10, this, &TF_Vendas::SpeedButton10Click);
     onClicked(ui->btSomaMais, this, &TF_Vendas::btSomaMaisClick);
     onClicked(ui->btSomaConcluir, this, &TF_Vendas::btSomaConcluirClick);
@@ -422,6 +414,8 @@ void TF_Vendas::FormShow()
     openLists();
     config_ = ShowConfig::compute(params(), ctx_);
     applyConfig();
+    // The observations keep to the length the prints have room for.
+    kit::ui::setBoxLimit(ui->Memo1, config_.memoLimit);
     openSellers();
     fillLists();
     ui->bt_Orcamento->setEnabled(false);

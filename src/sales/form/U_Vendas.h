@@ -29,9 +29,12 @@
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -119,6 +122,10 @@ public:
     void BitBtn15Click();      // item "&Alterar"
     void cmdExcluirClick();    // item "&Excluir"
     void DBGrid1CellClick();   // an item row chosen
+    // The item line follows every way an item becomes current; the
+    // material panel, the item the user chooses (`chosen`).
+    void followItems();
+    void itemReached(bool chosen);
     // The line takes the current item row's product for a new entry of it
     // (F5 in the room grids): as a click shows the row, priced with its
     // product, nothing altered.
@@ -197,6 +204,9 @@ protected:
 
 private:
     std::optional<double> rtReleased_;
+    // What "Pedido" turned off until the plan is confirmed, each as it was:
+    // "Orçamento" chosen again gives it back.
+    std::vector<std::pair<QPointer<QWidget>, bool>> beforeOrder_;
     // The load, the derived budgets and the production order work on the
     // form's own parts (sales/load/, sales/generated/).
     friend class VendasLoad;

@@ -115,6 +115,8 @@ void TF_Vendas::clearArchitect()
 {
     choose(ui->DBLookupComboBox2, {});
     ui->RealEdit16->setValue(0);
+    // The index priced the items: "Total Geral:" follows it, as after "$".
+    totalsFollowItems();
 }
 
 // ---- several architects ------------------------------------------------------------

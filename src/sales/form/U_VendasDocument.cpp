@@ -2,6 +2,7 @@
 // budget/order and cash/instalment choice, and the small commands of the
 // header (client search and register, price list, calculator, messages,
 // delivery term).
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 
 #include "ui_U_Vendas.h"
@@ -247,6 +248,9 @@ void TF_Vendas::BitBtn4Click()
     U_Vendas.VendaModo = QStringLiteral("2");
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(false);
     enableDocumentBoxes(true);
+    // A budget altered may be made an order and, until it is saved, a
+    // budget again.
+    ui->RadioButton1->setEnabled(true);
     ui->RadioButton2->setEnabled(true);
     ui->RadioButton4->setEnabled(false);
     ui->RadioButton8->setEnabled(true);
@@ -289,6 +293,7 @@ void TF_Vendas::lockInstalmentGrid()
 
 void TF_Vendas::cancelDocument(CancelScope scope)
 {
+    beforeOrder_.clear();
     const bool whole = scope == CancelScope::Whole;
     SalesState& s = U_Vendas;
     s.NumeroOrigem.clear();
@@ -329,7 +334,13 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         QY_MOVIMENTO.cancel();
     const bool loaded = QY_MOVIMENTO.isActive() && !QY_MOVIMENTO.isEmpty();
     const bool order = loaded && QY_MOVIMENTO.field(QStringLiteral("TIPO")).asString() != QLatin1String("1");
-    (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
+    {
+        // The form goes back to the stored kind: nobody chose it, so its
+        // handlers (the freight question of "Pedido") do not run.
+        const QSignalBlocker quiet1(ui->RadioButton1);
+        const QSignalBlocker quiet2(ui->RadioButton2);
+        (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
+    }
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
     if (whole)
         item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(true);
@@ -366,6 +377,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
 
 void TF_Vendas::leaveDocument()
 {
+    beforeOrder_.clear();
     itemHold_.end();
     U_Vendas.ItemModo.clear();
     U_Vendas.ItemEmEdicao.clear();
@@ -378,6 +390,11 @@ void TF_Vendas::leaveDocument()
 
 void TF_Vendas::RadioButton1Click()
 {
+    // Back to a budget: what "Pedido" held off comes back as it was.
+    for (const auto& [w, enabled] : beforeOrder_)
+        if (w)
+            w->setEnabled(enabled);
+    beforeOrder_.clear();
     ui->RadioButton4->setEnabled(false);
     // "Pedido" left: no payment plan, the RT can be given again.
     ui->RadioButton3->setEnabled(false);
@@ -402,10 +419,13 @@ void TF_Vendas::RadioButton2Click()
     ui->RadioButton3->setEnabled(true);
     ui->RadioButton4->setEnabled(true);
     // Nothing that changes the value until the plan is confirmed.
+    beforeOrder_.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->SpeedButton3, ui->RealEdit9, ui->RealEdit11,
                                                       ui->RealEdit23, ui->RealEdit13, ui->cmdNovo, ui->SpeedButton12,
-                                                      ui->BitBtn32, ui->BitBtn15, ui->cmdExcluir, ui->RealEdit26})
+                                                      ui->BitBtn32, ui->BitBtn15, ui->cmdExcluir, ui->RealEdit26}) {
+        beforeOrder_.emplace_back(w, w->isEnabled());
         w->setEnabled(false);
+    }
     if (params().on1(85)) {
         ui->BitBtn2->setEnabled(true);
         ui->RadioButton3->setEnabled(false);
@@ -439,7 +459,7 @@ void TF_Vendas::documentLoaded()
     choose(ui->DBLookupComboBox2, text("ARQUITETO"));
     choose(ui->DBLookupComboBox3, text("COLOCADOR"));
     ui->Edit16->setText(text("PRENTREGA"));
-    ui->Memo1->setPlainText(text("OBS"));
+    ui->Memo1->setPlainText(storedRemarks(QY_MOVIMENTO));
     // Only a budget loads as "Orçamento": a cancelled document is an order
     // and cannot be altered back into a budget.
     const bool order = text("TIPO") != QLatin1String("1");
@@ -448,10 +468,11 @@ void TF_Vendas::documentLoaded()
         const QSignalBlocker quiet2(ui->RadioButton2);
         (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
     }
+    // Only an order has a way of payment, as the load shows it.
     uncheckPayment();
-    if (text("TIPO_V") == QLatin1String("1"))
+    if (order && text("TIPO_V") == QLatin1String("1"))
         ui->RadioButton3->setChecked(true);
-    else if (text("TIPO_V") == QLatin1String("2"))
+    else if (order && text("TIPO_V") == QLatin1String("2"))
         ui->RadioButton4->setChecked(true);
     scratch.openItems(tMovitemp);
     DocumentTotals t;

@@ -16,6 +16,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 
 namespace sales {
 
@@ -350,6 +351,11 @@ void TF_Vendas::BitBtn13Click()
 
 void TF_Vendas::DBGrid1CellClick()
 {
+    itemReached(true);
+}
+
+void TF_Vendas::itemReached(bool chosen)
+{
     const bool rows = tMovitemp.isActive() && !tMovitemp.isEmpty();
     ui->SpeedButton10->setEnabled(rows);
     if (ui->RadioButton1->isChecked() && isEditingMode()) {
@@ -364,13 +370,47 @@ void TF_Vendas::DBGrid1CellClick()
     const QString description = tMovitemp.field(QStringLiteral("DESCRICAO")).asString();
     const QString room = tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
     if (MaterialPanel* material = materialPanelOf(*this); material && material->isVisible()) {
-        material->itemChosen(code, description, room);
+        // the panel takes the item the user chose in the grid, never a row
+        // its own tools or a re-list moved the list to
+        if (chosen)
+            material->itemChosen(code, description, room);
     } else if (ui->RadioButton1->isChecked() && isEditingMode()) {
         ui->Edit26->setText(code);
         ui->Edit24->setText(description);
         ui->Edit28->setText(room);
     }
     showSelectedItem();
+}
+
+void TF_Vendas::followItems()
+{
+    // The line, the material tools and the item buttons stand for the item
+    // the list stands on, however it became current (a right click, a press
+    // and a release on another row, a letter, a tool that walked the items):
+    // "&Alterar" then writes the item with its own figures. While an item is
+    // entered or altered (or the quick entry is open) nothing is refilled,
+    // even when a refused "Confirma" reads the list again; the save's own
+    // walk through the items shows nothing.
+    const auto waiting = [this] {
+        if (U_Vendas.GravandoModo == QLatin1String("1"))
+            return true;
+        const QuickEntryPanel* quick = quickEntryOf(*this);
+        return quick && quick->hold().active();
+    };
+    kit::ui::followRow(tMovitemp, this,
+                       [this, waiting] {
+                           if (!waiting())
+                               itemReached(false);
+                       },
+                       {&itemHold_});
+    // The material panel works on the item the user chooses in the grid,
+    // by whichever button or key.
+    kit::ui::followChosenRow(*ui->DBGrid1, this,
+                             [this, waiting] {
+                                 if (!waiting())
+                                     DBGrid1CellClick();
+                             },
+                             {&itemHold_});
 }
 
 void TF_Vendas::itemProductToLine()

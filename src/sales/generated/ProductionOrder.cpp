@@ -183,7 +183,7 @@ ProductionOrderResult ProductionOrderWriter::write(const ProductionOrderHeader& 
         {QStringLiteral("COLOCADOR"), h.colocador},
         {QStringLiteral("CONTATO"), contato},
         {QStringLiteral("ENTREGA"), h.delivery.isValid() ? QVariant(QDateTime(h.delivery, QTime(0, 0))) : QVariant()},
-        {QStringLiteral("OBS"), h.obs},
+        {s.observationsInMemo ? QStringLiteral("OBS1") : QStringLiteral("OBS"), h.obs},
         {QStringLiteral("DESCONTO"), h.discount},
         {QStringLiteral("MAODEOBRA"), maoDeObras},
         {QStringLiteral("IND_COMARQ"), h.rtIndex},

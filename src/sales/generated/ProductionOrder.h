@@ -56,6 +56,9 @@ struct ProductionOrderSettings {
     QString entrega;          // PARAM.ENTREGA: "1" every item but labour, "2"/"3" the marked ones
     bool headerOnly = false;  // CONTROLE 15 "Gerar Ordem de Produção Sem os Itens"
     bool indSer = false;      // IND_SER "1"
+    // N_DIAS_LIM 7: the observations are a memo, kept whole in OBS1 as the
+    // order keeps them (OBS stays empty).
+    bool observationsInMemo = false;
 };
 
 enum class ProductionOrderOutcome {

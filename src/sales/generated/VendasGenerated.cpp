@@ -1,5 +1,7 @@
 #include "sales/generated/VendasGenerated.h"
 
+#include "shell/Switches.h"
+
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
@@ -14,6 +16,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -37,6 +40,16 @@ const QString kEmProducao = QStringLiteral("G");
 bool deliveryListModel(const QString& entrega)
 {
     return entrega == QLatin1String("2") || entrega == QLatin1String("3");
+}
+
+// The room of the row chosen in the delivery list ("Ambiente") and the
+// forecast typed ("Previsão de Entrega:") emptied.
+void clearDeliveryChoice(TF_Vendas& f)
+{
+    if (auto* edit30 = f.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30")))
+        edit30->clear();
+    if (auto* forecast = f.ui->Panel18->findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit3")))
+        forecast->setDate(QDate());
 }
 
 }  // namespace
@@ -63,6 +76,8 @@ void VendasGenerated::prepare(TF_Vendas& f)
     }
     const QString entrega = f.params().entrega.trimmed();
     if (deliveryListModel(entrega)) {
+        // A generation starts with no room chosen and no forecast typed.
+        clearDeliveryChoice(f);
         f.showPanel(u.Panel18);
         u.DBGrid6->setFocus();
     }
@@ -209,6 +224,7 @@ bool VendasGenerated::generate(TF_Vendas& f)
     ProductionOrderSettings s;
     s.entrega = p.entrega.trimmed();
     s.headerOnly = p.on(15);
+    s.observationsInMemo = shell::observationsInMemo(p.nDiasLim);
     s.indSer = p.indSer == QLatin1String("1");
 
     ProductionOrderResult r;
@@ -338,8 +354,15 @@ void installGenerated(TF_Vendas& form)
             edit30->setText(ds.field(QStringLiteral("AMBIENTE")).asString());
     };
     kit::ui::onEvent(u.DBGrid6, &QAbstractItemView::clicked, &form, [roomOfRow](const QModelIndex&) { roomOfRow(); });
-    // Moving through the list with the keys shows the room as a click does.
+    // Moving through the list with the keys shows the room as a click does,
+    // and so does every other way the user makes a row current there (the
+    // right button, a press and a release on another row, a letter); a row
+    // the list was moved to by a load or a tool is no choice.
     kit::ui::onEvent(u.DBGrid6, &kit::ui::DbGrid::keyReleased, &form, [roomOfRow] { roomOfRow(); });
+    kit::ui::followChosenRow(*u.DBGrid6, &form, roomOfRow);
+    // The room chosen and the forecast belong to the order on screen.
+    form.documentScope().state(QStringLiteral("the delivery list's room and forecast"),
+                               [&form] { clearDeliveryChoice(form); });
 }
 
 }  // namespace sales

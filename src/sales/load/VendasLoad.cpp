@@ -1,5 +1,7 @@
 #include "sales/load/VendasLoad.h"
 
+#include "sales/form/StoredHeader.h"
+
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
@@ -292,10 +294,8 @@ void VendasLoad::completeLoaded(TF_Vendas& f)
     } else {
         hideMarkup(f);
     }
-    if (doc) {
-        const QString obs1 = header(f, "OBS1");
-        u.Memo1->setPlainText(obs1.trimmed().isEmpty() ? header(f, "OBS") : obs1);
-    }
+    if (doc)
+        u.Memo1->setPlainText(storedRemarks(f.QY_MOVIMENTO));
     f.openRtPed(number);
     u.BitBtn63->setText(order ? QStringLiteral("Consulta RT") : QStringLiteral("Inclusão de Arquitetos"));
     Q_UNUSED(p);

@@ -18,6 +18,7 @@
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QKeyEvent>
 
@@ -124,6 +125,11 @@ TF_Vendas_mod::TF_Vendas_mod(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->SpeedButton8, this, &TF_Vendas_mod::SpeedButton8Click);
     kit::ui::onClicked(ui->cmdExcluir, this, &TF_Vendas_mod::cmdExcluirClick);
     kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
+    // The item edits stand for the item the list stands on, however it became
+    // current (a right click, a press and a release on another row, a
+    // letter): "&Confirma" after "&Alterar" writes the item with its own
+    // line. While an item is entered or altered nothing is refilled.
+    kit::ui::followRow(editor_.tMovitemp, this, [this] { DBGrid1CellClick(); }, {&itemHold_});
     // The remarks hold 300 characters.
     kit::ui::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (ui->Memo1->toPlainText().size() > kMemoWidth)
@@ -515,6 +521,10 @@ void TF_Vendas_mod::DBGrid1KeyUp()
 void TF_Vendas_mod::DBGrid1KeyDown(int key)
 {
     if (key != Qt::Key_F5)
+        return;
+    // A copy is an item of the module being entered or altered: on a module
+    // only consulted, "&Gravar" keeps nothing and the copy would be lost.
+    if (editor_.ModuloModo != QLatin1String("1") && editor_.ModuloModo != QLatin1String("2"))
         return;
     if (ui->Edit5->text().trimmed().isEmpty()) {
         kit::ui::prompts().information(kTituloObrigatorio);

@@ -224,24 +224,25 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     }
     p.a = p.rt;
     p.a0 = doc.rtHeld;
-    // A cash order's one commission row: the commission less what its rows
-    // already hold. A redo that deleted the rows not yet released owes the
-    // seller what they held too: what is still open of the commission.
-    Money cashCommission = p.commission - doc.commissionHeld;
-    if (redo && sp.on1(14)) {
+    const bool redoneWithReceipts = redo && sp.on1(14);
+    if (redoneWithReceipts)
         redoPlan(tr, doc, p);
-        cashCommission = p.c;
-    }
     const Money writtenCommission = p.commission;
     if (sp.on1(18) && doc.rtPercent > 0)
         p.c -= percentOf(p.c, doc.rtPercent);
-    // The firms that pay by the seller's own index show that commission;
-    // what is distributed stays c. The RT-table firm pays the index on the
-    // order's total.
+    // The firms that pay by the seller's own index show that commission and
+    // their cash order pays it; what the instalments share stays c. The
+    // RT-table firm pays the index on the order's total.
     if (cnpj == savefirms::kRtTable || cnpj == savefirms::kIdcomi4 || cnpj == savefirms::kIdcomi3)
         p.commission = percentOf(p.grand, p.sellerIdcomi);
     if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 && !p.tableRt.isNull())
         p.a = percentOf(p.grand, doc.rtPercent);
+    // A cash order's one commission row: the commission less what its rows
+    // already hold. A redo that deleted the rows not yet released owes the
+    // seller what they held too: what is still open of the commission (its
+    // share not yet received, as the redo's instalments get).
+    const Money cashCommission = redoneWithReceipts ? p.commission - shareOf(p.commission, doc.received, p.grand)
+                                                    : p.commission - doc.commissionHeld;
 
     // The stored header as this save left it (read back when the redo of a
     // plan left it alone).

@@ -142,9 +142,13 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     if (p.pv.nDiasLim == 7)
         h[QStringLiteral("OBS1")] = doc.obs;
     else
-        h[QStringLiteral("OBS")] = fitText(doc.obs, 250);
+        h[QStringLiteral("OBS")] = fitText(doc.obs, 330);
     h[QStringLiteral("DESCONTO")] = doc.discount;
     h[QStringLiteral("IND_COMARQ")] = doc.rtPercent;
+    // The remarks saved into OBS are the document's: an OBS1 left from print
+    // model 7 would show over them at the next load.
+    if (p.pv.nDiasLim != 7)
+        h[QStringLiteral("OBS1")] = QVariant();
     h[QStringLiteral("VALOR")] = p.grand;
     h[QStringLiteral("SITUACAO")] =
         doc.loadedInstallation.isZero() ? QVariant(QStringLiteral("Não Terceirizado")) : QVariant();
@@ -252,7 +256,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "TOTAL_VISTA_M, SOMA, ID_FRETE, IDS, QTDE, ICMS, TOTAL_ICMS, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, "
             "QTDE_E, DESCONTO, OS) "
             "select :item, :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
-            "COD_PRODUTO, DESCRICAO, substring(DESCRICAO1 from 1 for 60), UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
+            "COD_PRODUTO, DESCRICAO, DESCRICAO1, UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
             "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, "
             "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
             "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "

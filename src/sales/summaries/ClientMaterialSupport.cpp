@@ -4,6 +4,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -50,6 +51,9 @@ void followItemRoom(kit::ui::DbGrid& grid, QLineEdit& roomBox)
     grid.installEventFilter(watcher);
     kit::ui::onEvent(&grid, &QAbstractItemView::clicked, &roomBox,
                      [&grid, &roomBox] { ItemRoomKeyWatcher::copyRoom(grid, roomBox); });
+    // the right button, a press and a release on another item or a letter
+    // choose an item's room as a click does
+    kit::ui::followChosenRow(grid, &roomBox, [&grid, &roomBox] { ItemRoomKeyWatcher::copyRoom(grid, roomBox); });
 }
 
 ClientMaterialLabel clientMaterialLabelOf(const kit::db::DataSet& matCli)

@@ -30,7 +30,7 @@ QVariantMap jobSiteParams(int client, const JobSiteFields& f)
     return {{QStringLiteral("cli"), client},
             {QStringLiteral("obra"), f.obra.left(60)},
             {QStringLiteral("end"), f.endereco.left(90)},
-            {QStringLiteral("comp"), f.complemento.left(30)},
+            {QStringLiteral("comp"), f.complemento.left(40)},
             {QStringLiteral("bai"), f.bairro.left(40)},
             {QStringLiteral("cid"), f.cidade.left(40)},
             {QStringLiteral("uf"), f.uf.left(2)},
@@ -125,7 +125,7 @@ void JobSites::alter(int code, int client, const JobSiteFields& shown, const Job
     static const Column columns[] = {
         {"OBRA", 60, &JobSiteFields::obra},
         {"ENDERECO", 90, &JobSiteFields::endereco},
-        {"COMPLEMENTO", 30, &JobSiteFields::complemento},
+        {"COMPLEMENTO", 40, &JobSiteFields::complemento},
         {"BAIRRO", 40, &JobSiteFields::bairro},
         {"CIDADE", 40, &JobSiteFields::cidade},
         {"UF", 2, &JobSiteFields::uf},

@@ -385,6 +385,13 @@ bool QuickEntryPanel::BitBtn47Click()
         prompts().information(kUmItemSelecionado);
         return false;
     }
+    // QTDE is emptied by every "Incluir" and checked only when left: a click
+    // past it would add an item of no quantity.
+    if (RealEdit62->value() == 0) {
+        prompts().information(kValorNaoZero);
+        RealEdit62->setFocus();
+        return false;
+    }
     const QuickEntryInput in = input();
     // The item is priced and stored from the rows the sales form's records
     // stand on: they must stand on the chosen product and group (registered
@@ -432,9 +439,18 @@ bool QuickEntryPanel::BitBtn47Click()
     }
     if (!r.message.isEmpty())
         prompts().information(r.message);
-    // An increment, negative too, meets the item line's own rules.
+    // Every item of the panel is an item being entered, the second as the
+    // first: an increment, negative too, meets the item line's own rules,
+    // and "Com Arredondamento" raises and rounds the price per metre before
+    // the width makes it a price per piece.
+    U_Vendas.ItemEmEdicao = QStringLiteral("1");
     if (RealEdit65->value() != 0 && !form_.RealEdit4Exit())
         return false;
+    // Not widened by the increment: the line takes the price per piece now,
+    // and the confirm stores it, as the line's own entry does, so that the
+    // item altered later prices to the same total.
+    if (r.byWidth && !form_.line().widthPriced)
+        u.RealEdit5->setMoney(r.piecePrice);
     for (kit::ui::RealEdit* e : {RealEdit62, RealEdit63, RealEdit64, RealEdit65, RealEdit66})
         e->setValue(0);
     u.Edit43->setFocus();

@@ -141,6 +141,8 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
         // A piece priced by the linear metre takes its width into the price,
         // for every item the panel adds.
         const Money u = s.on1(17) ? r.unitPrice.times(w, kCents) : r.unitPrice;
+        r.byWidth = s.on1(17);
+        r.piecePrice = u;
         r.total = in.group.index > 0 ? u.times(c * q, kCents) : u.times(q * w * c, kCents);
     }
     grossUp(r, in);

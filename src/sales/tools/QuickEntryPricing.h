@@ -55,12 +55,16 @@ struct QuickEntryInput {
 };
 
 struct QuickEntryResult {
-    QString refusal;                // the height check: nothing is confirmed
-    QString message;                // shown, the item goes on (a quantity of 0)
-    QString description;            // Edit3
-    QString note;                   // Edit6: boxes or pieces
-    kit::text::Money locality;      // RealEdit60 / RealEdit45
-    kit::text::Money unitPrice;     // RealEdit66 -> RealEdit5
+    QString refusal;             // the height check: nothing is confirmed
+    QString message;             // shown, the item goes on (a quantity of 0)
+    QString description;         // Edit3
+    QString note;                // Edit6: boxes or pieces
+    kit::text::Money locality;   // RealEdit60 / RealEdit45
+    kit::text::Money unitPrice;  // RealEdit66 -> RealEdit5
+    // A piece priced by the linear metre (CONTROLE1 17): the price per piece
+    // of the item's width, which the item line stores.
+    bool byWidth = false;
+    kit::text::Money piecePrice;
     kit::text::Money total;         // RealEdit7
     kit::text::Money rt;            // RealEdit6
     double quantity = 0;            // after the boxes rounding

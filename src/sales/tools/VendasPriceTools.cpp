@@ -20,6 +20,7 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,6 +85,7 @@ VendasPriceTools::VendasPriceTools(TF_Vendas& form) : QObject(&form), form_(form
     buildMenus();
     // The line discount and the majoration work on the document on screen.
     form.documentScope().panel(form.ui->Panel13, [this] { BitBtn21Click(); });
+    form.documentScope().state(QStringLiteral("the line discount's room and material"), [this] { clearRowChoice(); });
     form.documentScope().panel(Panel22);
 }
 
@@ -137,6 +139,10 @@ void VendasPriceTools::buildLinePanel()
     kit::ui::onClicked(BitBtn21, this, &VendasPriceTools::BitBtn21Click);
     kit::ui::onEvent(DBGrid5, &QAbstractItemView::doubleClicked, this, [this] { DBGrid5DblClick(); });
     kit::ui::onEvent(DBGrid5, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGrid5CellClick(); });
+    // The room and material are those of the row the user chooses in the
+    // list, by whichever button or key; a row a load or a tool moved the
+    // list to is no choice.
+    kit::ui::followChosenRow(*DBGrid5, this, [this] { DBGrid5CellClick(); });
     DBGrid5->installEventFilter(this);
     u.RealEdit18->installEventFilter(this);
 }
@@ -337,6 +343,8 @@ void VendasPriceTools::EfetuarDescontoparaTotosoItensdoOramento1Click()
     }
     if (QPushButton* b61 = u.Panel13->findChild<QPushButton*>(QStringLiteral("BitBtn61")))
         b61->setGeometry(336, 292, 300, 26);
+    // No row chosen yet on this opening: no room and no material to apply to.
+    clearRowChoice();
     panels::showAt(u.Panel13, 10);
     presetKindBoxes();
 }
@@ -428,6 +436,16 @@ void VendasPriceTools::unmark(const QList<qint64>& keys)
     for (qint64 k : keys)
         marks_.remove(k);
     lineModel_->marksChanged();
+}
+
+void VendasPriceTools::clearRowChoice()
+{
+    Edit35->clear();
+    BitBtn31->setEnabled(false);
+    form_.ui->Edit58->clear();
+    Edit57->clear();
+    if (QPushButton* b61 = form_.ui->Panel13->findChild<QPushButton*>(QStringLiteral("BitBtn61")))
+        b61->setEnabled(false);
 }
 
 void VendasPriceTools::DBGrid5CellClick()
@@ -614,14 +632,16 @@ void VendasPriceTools::deleteKind(const QString& kind)
     }
     if (!prompts().confirm(deleteConfirmation(kind)))
         return;
-    form_.ui->RealEdit9->setValue(0);
-    form_.ui->RealEdit13->setValue(0);
     settle();
     const bool deleted = kit::ui::writeOrTell([&] { KindCommands(form_.database(), form_.user()).deleteKind(kind); },
                                               kErroGravacaoVenda);
     reopenItems();
-    if (deleted)
+    // The discount goes with the items deleted; refused, it stays as typed.
+    if (deleted) {
+        form_.ui->RealEdit9->setValue(0);
+        form_.ui->RealEdit13->setValue(0);
         form_.totalsFollowItems();
+    }
 }
 
 void VendasPriceTools::InformarIndicedeDescontoemOrdemdeProduo1Click()

@@ -59,6 +59,8 @@ public:
     void BitBtn20Click();
     void BitBtn31Click();
     void DBGrid5DblClick();
+    // The room and the material of no row: the panel's buttons for them off.
+    void clearRowChoice();
     void DBGrid5CellClick();
     void BitBtn21Click();
 

@@ -126,8 +126,6 @@ void VendasRoomTools::ExcluirAmbiente1Click()
     const QString room = ds.field(QStringLiteral("AMBIENTE")).asString();
     if (!prompts().confirm(room + kConfirmaExcluirAmbiente))
         return;
-    u.RealEdit9->setValue(0);
-    u.RealEdit13->setValue(0);
     if (form_.Transtemp.isActive() &&
         !kit::ui::commitOrTell(form_.Transtemp, kit::ui::KeepOpen::Yes, kErroGravacaoVenda))
         return;
@@ -135,8 +133,12 @@ void VendasRoomTools::ExcluirAmbiente1Click()
         kit::ui::writeOrTell([&] { RoomTools(form_.database(), form_.user()).deleteRoom(room); }, kErroGravacaoVenda);
     form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
     ds.first();
-    if (deleted)
+    // The discount goes with the room deleted; refused, it stays as typed.
+    if (deleted) {
+        u.RealEdit9->setValue(0);
+        u.RealEdit13->setValue(0);
         form_.totalsFollowItems();
+    }
 }
 
 void VendasRoomTools::SpeedButton12Click()

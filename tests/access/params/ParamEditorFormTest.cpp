@@ -20,6 +20,7 @@
 #include "ui_ParamEditorForm.h"
 #include "ui_U_Textoorc.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -83,6 +84,46 @@ TEST_F(ParamForms, ABoxClickedAndANumberTypedAreSavedByGrava)
     EXPECT_EQ(scalar(QStringLiteral("select N_DIAS_LIM from PARAM")).toInt(), 7);
     EXPECT_EQ(scalar(QStringLiteral("select substring(CONTROLE from 2 for 1) from PARAM")).toString(),
               QStringLiteral("V"));
+    form.close();
+}
+
+// A save that stores another value than a box shows (the interest zeroed
+// with "Cobrar Juros Diários" off) leaves the box showing what is stored, so
+// the next "&Alterar", "&Grava" starts from it: ticked again, the interest
+// is what the boxes say.
+TEST_F(ParamForms, AfterASaveTheBoxesShowWhatIsStored)
+{
+    exec(QStringLiteral("update PARAM set C_JUROS = '1', JUROS = 2, PAR2 = 1"));
+    TF_Parametro form;
+    form.saver = maria;
+    form.show();
+    auto* juros = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("JUROS")));
+    auto* par2 = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("PAR2")));
+    ASSERT_EQ(juros->text(), QStringLiteral("2,00"));
+    const auto save = [&] {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        form.ui->bt_grava->click();
+    };
+    QAbstractButton* cobrar = form.box(flagBox(QStringLiteral("C_JUROS")));
+    form.ui->bt_alterar->click();
+    cobrar->click();
+    save();
+    EXPECT_EQ(scalar(QStringLiteral("select C_JUROS || ' ' || cast(JUROS as numeric(15, 2)) || ' ' || cast(PAR2 as "
+                                    "numeric(15, 2)) from PARAM"))
+                  .toString(),
+              QStringLiteral("0 0.00 0.00"));
+    EXPECT_EQ(juros->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(par2->text(), QStringLiteral("0,00"));
+
+    form.ui->bt_alterar->click();
+    cobrar->click();
+    save();
+    // what the boxes show is what the collection charges
+    EXPECT_EQ(scalar(QStringLiteral("select C_JUROS || ' ' || cast(JUROS as numeric(15, 2)) || ' ' || cast(PAR2 as "
+                                    "numeric(15, 2)) from PARAM"))
+                  .toString(),
+              QStringLiteral("1 ") + juros->text().replace(u',', u'.') + u' ' + par2->text().replace(u',', u'.'));
     form.close();
 }
 

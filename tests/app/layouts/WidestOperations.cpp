@@ -86,7 +86,9 @@ AreaLayouts EveryLayoutTest::operationsLayouts()
     // A production list: an order's heading line, a line not sent and one
     // sent to production, under the widest totals.
     const auto productionList = [this](auto make, bool sentSplit) {
-        const QVector<QVariantMap> lines{{{"PEDIDO", 999999}, {"CLIENTE", capitals(60)}},
+        // The order heading: number, date and the longest client name.
+        const QVariant heading(QStringLiteral("999999 - 28/12/2026 - ") + capitals(60));
+        const QVector<QVariantMap> lines{{{"PEDIDO", 999999}, {"CLIENTE", heading}},
                                          {{"CODPRO", 999999},
                                           {"DESCRI", capitals(60)},
                                           {"UN", "PECA"},

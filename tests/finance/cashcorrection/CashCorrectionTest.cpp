@@ -81,7 +81,11 @@ TEST_F(CashCorrectionTest, AReceiptKeepsItsCodeWithItsCreditRowAndTheOldPostingI
     EXPECT_EQ(f->account().field("CONTA").asString(), "CX");
     EXPECT_EQ(f->ui->RealEdit1->text(), "150,00");
     EXPECT_EQ(f->ui->DBLookupComboBox1->currentData().toString(), "CX");
-    EXPECT_EQ(f->ui->DBLookupComboBox2->currentIndex(), -1);  // a revenue code: not in the expense list
+    // A revenue code, not in the expense chart: the list shows the code the
+    // posting keeps, and is closed (only an expense takes another code).
+    EXPECT_EQ(f->ui->DBLookupComboBox2->currentData().toString(), "1030");
+    EXPECT_TRUE(f->ui->DBLookupComboBox2->currentText().startsWith("1030"));
+    EXPECT_FALSE(f->ui->DBLookupComboBox2->isEnabled());
     EXPECT_EQ(f->ui->MaskEdit3->date(), QDate(2024, 3, 5));
     EXPECT_EQ(f->ui->Edit1->text(), "RECEBIMENTO PEDIDO 7");
 
@@ -226,6 +230,11 @@ TEST_F(CashCorrectionTest, ACorrectedCreditKeepsItsRevenueCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plcon);
         ASSERT_TRUE(f->caixa().locate("CODIGO", c.code));
+        f->carregar();
+        // The list shows the code "Gravar" keeps, closed.
+        const QString kept = QString::fromLatin1(c.cash).section(u'|', 3, 3);
+        EXPECT_EQ(f->ui->DBLookupComboBox2->currentData().toString(), kept);
+        EXPECT_FALSE(f->ui->DBLookupComboBox2->isEnabled());
         f->ui->BitBtn2->click();
         f->ui->Edit1->setText("ALUGUEL SALA 2");
         prompts->expectConfirm(kConfirmaAlterar, true);
@@ -246,6 +255,7 @@ TEST_F(CashCorrectionTest, AReversalUnderAnExpenseCodeKeepsItsCode)
     ASSERT_TRUE(f->caixa().locate("CODIGO", 5));
     f->carregar();
     EXPECT_EQ(f->ui->DBLookupComboBox2->currentData().toString(), "5010");
+    EXPECT_TRUE(f->ui->DBLookupComboBox2->isEnabled());
     f->ui->BitBtn2->click();
     f->ui->Edit2->setText("CORRIGIDO");
     prompts->expectConfirm(kConfirmaAlterar, true);

@@ -13,12 +13,15 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
 #include "ui_U_Cadchec.h"
 #include "ui_U_Cheques.h"
 #include "ui_U_Lanchec.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QThread>
 #include <functional>
 #include <thread>
@@ -81,6 +84,26 @@ TEST_F(ChequeRegisterTest, TheIssuerKeepsTheWholeClientName)
     typed.dtven = QDate(2027, 1, 10);
     addScratchCheque(db(), 7, typed);
     EXPECT_EQ(count("X_CHEQUES", "DOCUMENTO = '501' and EMITENTE = :n", {{"n", name}}), 1);
+}
+
+// An alteration keeps what a new cheque keeps: a cheque of a third party
+// whose issuer has 51 characters, altered only in its due date.
+TEST_F(ChequeRegisterTest, AnAlterationKeepsTheWholeIssuer)
+{
+    const QString issuer = QString(50, u'E') + u'#';
+    insert("CHEQUES", {{"CODIGO", 101},
+                       {"CLIENTE", 9999999},
+                       {"EMITENTE", issuer},
+                       {"BANCO", "341"},
+                       {"DOCUMENTO", "5"},
+                       {"VALOR", 100},
+                       {"DTVEN", QDate(2027, 1, 10)}});
+    TF_Cadcheq f(nullptr, ctx);
+    ASSERT_EQ(f.Qy_Cheques().field("CODIGO").asInt(), 101);
+    f.AlterarClick();
+    f.ui->DateTimePicker1->setDate(QDate(2027, 2, 10));
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and EMITENTE = :n and DTVEN = '2027-02-10'", {{"n", issuer}}), 1);
 }
 
 TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
@@ -209,6 +232,79 @@ TEST_F(ChequeRegisterTest, AChequeReachedWhileAlteringFillsTheBoxesAndIsTheOneWr
     f.ConfirmarClick();
     EXPECT_TRUE(chequeIs(101, "5", 100));
     EXPECT_TRUE(chequeIs(102, "6", 250));
+}
+
+// The order's cheques keep their boxes live while a cheque is only shown: a
+// drawer, a branch or a bank given there is the cheque's once "&Alterar",
+// "&Gravar" follow.
+TEST_F(ChequeRegisterTest, WhatTheOrdersChequesAreGivenWhileBrowsingIsSavedByTheAlteration)
+{
+    for (auto [codigo, doc] : {std::pair{101, "5"}, {102, "6"}})
+        insert("CHEQUES", {{"CODIGO", codigo},
+                           {"CLIENTE", 1},
+                           {"PEDIDO", 40},
+                           {"EMITENTE", "ANA"},
+                           {"BANCO", "341"},
+                           {"N_BANCO", "ITAU"},
+                           {"AGENCIA", "0001"},
+                           {"DOCUMENTO", doc},
+                           {"VALOR", 100},
+                           {"DATA", QDate(2026, 11, 1)},
+                           {"DTVEN", QDate(2026, 12, 1)}});
+    OrderFacts order;
+    order.order = 40;
+    order.client = 1;
+    TF_Lanchec f(order, nullptr, ctx);
+    f.show();
+    uitest::clickCell(f.ui->DBGrid1, f.ui->DBGrid1->model()->index(1, 0));
+    ASSERT_EQ(f.ui->Edit7->text(), "6");
+    f.ui->Edit3->setText("BRUNO");
+    f.ui->Edit5->setText("0777");
+    f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findText("237 - Bradesco S.A."));
+    f.AlterarClick();
+    f.ConfirmarClick();
+    EXPECT_EQ(scalar("select list(EMITENTE || ' ' || AGENCIA || ' ' || BANCO || ' ' || N_BANCO, '|') from "
+                     "(select * from CHEQUES order by CODIGO)")
+                  .toString(),
+              "ANA 0001 341 ITAU|BRUNO 0777 237 Bradesco S.A.");
+    f.close();
+}
+
+// "Bancos" stays live while a cheque is only shown: the bank chosen there is
+// the cheque's once "Alterar", "Gravar" follow; a cheque clicked meanwhile
+// shows its own bank again.
+TEST_F(ChequeRegisterTest, ABankChosenWhileBrowsingIsSavedByTheNextAlteration)
+{
+    insert("BANCO", {{"BANCODIGO", "001"}, {"BANNOME", "BANCO DO BRASIL"}});
+    for (auto [codigo, doc] : {std::pair{101, "5"}, {102, "6"}})
+        insert("CHEQUES", {{"CODIGO", codigo},
+                           {"CLIENTE", 1},
+                           {"EMITENTE", "ANA"},
+                           {"BANCO", "341"},
+                           {"N_BANCO", "ITAU"},
+                           {"DOCUMENTO", doc},
+                           {"VALOR", 100},
+                           {"DTVEN", QDate(2027, 1, 10)}});
+    for (const bool otherClicked : {false, true}) {
+        SCOPED_TRACE(otherClicked ? "another cheque clicked after the choice" : "the choice, then \"Alterar\"");
+        exec(QStringLiteral("update CHEQUES set BANCO = '341', N_BANCO = 'ITAU'"));
+        TF_Cadcheq f(nullptr, ctx);
+        ASSERT_EQ(f.Qy_Cheques().field("CODIGO").asInt(), 101);
+        f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findText("001 - BANCO DO BRASIL"));
+        QFocusEvent left(QEvent::FocusOut);
+        QApplication::sendEvent(f.ui->ComboBox1, &left);
+        ASSERT_EQ(f.ui->Edit4->text(), "001");
+        if (otherClicked) {
+            f.ui->DBGrid1->setCurrentIndex(f.ui->DBGrid1->model()->index(1, 0));
+            f.ui->DBGrid1->setCurrentIndex(f.ui->DBGrid1->model()->index(0, 0));
+            EXPECT_EQ(f.ui->Edit4->text(), "341");
+        }
+        f.AlterarClick();
+        f.ConfirmarClick();
+        EXPECT_EQ(scalar("select BANCO || ' ' || N_BANCO from CHEQUES where CODIGO = 101").toString(),
+                  otherClicked ? "341 ITAU" : "001 BANCO DO BRASIL");
+        EXPECT_EQ(scalar("select BANCO from CHEQUES where CODIGO = 102").toString(), "341");
+    }
 }
 
 using ChequeRegisterTwoSeats = ChequeRegisterTest;

@@ -336,12 +336,16 @@ TEST_F(ChequesAfterEntryTest, OwnChequeClearedAndReversedWithOrWithoutTheCashBoo
     EXPECT_TRUE(saldo("CX").isNull());  // the balance stays
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Estorno Baixa de cheque emitido'"), 1);
 
+    // with "X" the reversal credits nothing; clearing again took the credit
+    // the first reversal gave back
     exec("update PARAM set LANCCHEQUECAIXA = 'X'");
     prompts->expectConfirm(kConfirmaBaixaCheque, true);
     f.BitBtn1Click();
     prompts->expectConfirm(kConfirmaEstornoBaixa, true);
     f.BitBtn1Click();
-    EXPECT_EQ(count("CAIXA"), 1);
+    EXPECT_EQ(count("CAIXA", "CREDI = 450"), 1);
+    EXPECT_EQ(money("select sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)) from CAIXA"), Money());
+    EXPECT_TRUE(saldo("CX").isNull());
 
     // Nº Doc. and the print.
     f.ui->Edit1->setText("999");
@@ -398,27 +402,42 @@ TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeDeletedElsewhereWhileAskedIsTold)
     f.deleteClick();
 }
 
-// An own cheque's value goes back to the cash book once: cleared and reversed
-// again, on this seat or another, it gives no second credit.
-TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeReversedAgainGivesItsValueBackOnce)
+// An own cheque's value goes back to the cash book while its clearing stands
+// undone: cleared again, on this seat or another, the credit is taken back,
+// so the cash book is as one clearing leaves it, and the balance never moves.
+// A cheque cleared again before clearings took the credit back (its day
+// still kept) gets no second credit when its clearing is undone.
+TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeClearedAgainTakesBackTheCreditItsReversalGave)
 {
     exec("update PARAM set LANCCHEQUECAIXA = ' '");
     const int a = ownCheque("850001", "450");
-    const auto reversalCredits = [&] { return count("CAIXA", "CREDI = 450 and N_CHEQUE = '850001'"); };
+    const auto cash = [&] {
+        return money(
+            "select coalesce(sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)), 0) from CAIXA where "
+            "N_CHEQUE = '850001' and CONTA = 'CX'");
+    };
     auto other = openAnother();
     registers::Context otherSeat = ctx;
     otherSeat.db = other.get();
     for (const registers::Context* seat : {&ctx, &ctx, &otherSeat}) {
         prompts->expectConfirm(kConfirmaBaixaCheque, true);
         ASSERT_TRUE(toggleClearing(*seat, a, QDate(2024, 3, 21)));
+        EXPECT_EQ(cash(), Money());
         prompts->expectConfirm(kConfirmaEstornoBaixa, true);
-        if (reversalCredits() == 1)
-            prompts->expectInformation(valueAlreadyGivenBack(QDate(2024, 3, 22)));
         ASSERT_TRUE(toggleClearing(*seat, a, QDate(2024, 3, 22)));
         EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "0");
-        EXPECT_EQ(reversalCredits(), 1);
+        EXPECT_EQ(cash(), Money(450));
+        EXPECT_TRUE(saldo("CX").isNull());
     }
+    EXPECT_EQ(count("CAIXA", "DEBIT = 450 and HIST1 = 'Baixa de cheque - ACME' and DTLAN = '2024-03-21'"), 2);
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Estorno Baixa de cheque emitido'"), 3);
+
+    // cleared again before a clearing took the credit back
+    exec("update PRED set BAIXA = '1', DTBAIXA = '2024-03-23' where CODIGO = :c", {{"c", a}});
+    prompts->expectConfirm(kConfirmaEstornoBaixa, true);
+    prompts->expectInformation(valueAlreadyGivenBack(QDate(2024, 3, 22)));
+    ASSERT_TRUE(toggleClearing(ctx, a, QDate(2024, 3, 24)));
+    EXPECT_EQ(cash(), Money(450));
 }
 
 // An empty "Data da Baixa" is told before "Confirma a Baixa?" is asked, and

@@ -1,6 +1,7 @@
 #include "CommissionFixture.h"
 
 #include "finance/FinanceForms.h"
+#include "finance/cheques/ChequePicks.h"
 #include "finance/commissions/payment/PayeePickers.h"
 #include "finance/commissions/payment/U_Pgarqui.h"
 #include "finance/commissions/payment/U_Pgvende.h"
@@ -377,6 +378,37 @@ TEST_F(CommissionPaymentTest, ExtraCaixaCreditsAndDebitsMoveNoMoney)
     EXPECT_TRUE(scalar("select TEXTO from ARQLOG")
                     .toString()
                     .contains(" - LANÇAMENTO À DEBITO DE RT EXTRA CAIXA - DATA = 15/12/2026 - ARQUITETO = 8-CLARA"));
+}
+
+// The cheques marked pay part of "Valor:", never more: cheques of 3.000,00
+// with 100,00 typed, or a negative amount (money handed back) with a cheque
+// marked, pay nobody and leave the cheques in hand. The values are those the
+// payment reads under the cheques' locks, not those the list showed.
+TEST_F(CommissionPaymentTest, ChequesWorthMoreThanTheAmountPayNobody)
+{
+    const int big = cheque(1, "000111", 3000);
+    const int small = cheque(2, "000222", 50);
+    struct Case {
+        int cheque;
+        const char* amount;
+        bool raisedMeanwhile;
+    };
+    for (const Case& c : {Case{big, "100,00", false}, Case{small, "-10,00", false}, Case{small, "100,00", true}}) {
+        SCOPED_TRACE(c.amount);
+        exec("update CHEQUES set VALOR = 50 where CODIGO = :c", {{"c", small}});
+        TF_Pgvende f(nullptr, ctx);
+        fill(f, "5", c.amount);
+        f.ui->CheckBox3->click();
+        ASSERT_TRUE(f.Qy_Cheques().locate("CODIGO", c.cheque));
+        f.EvDBGrid3D2DblClick();
+        if (c.raisedMeanwhile)  // another seat corrects the cheque's value
+            exec("update CHEQUES set VALOR = 500 where CODIGO = :c", {{"c", small}});
+        prompts->expectInformation(finance::cheques::kChequesMaiorQuePagamento);
+        f.ui->BitBtn1->click();
+        EXPECT_EQ(count("CAIXA") + count("LANDEB") + count("COMISSOES"), 0);
+        EXPECT_EQ(count("CHEQUES", "BX is not null or DESTINO is not null"), 0);
+        EXPECT_TRUE(saldo().isNull());
+    }
 }
 
 TEST_F(CommissionPaymentTest, AChequeUsedMeanwhileRefusesTheWholePayment)

@@ -7,6 +7,9 @@
 #include "kit/ui/RealEdit.h"
 #include "ui_U_DistRtc.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace financetest {
 
 using namespace finance::commissions;
@@ -105,6 +108,50 @@ TEST_F(OrderShareOutTest, ASliceIsItsIndexOfTheOrdersValueToTheCent)
     EXPECT_EQ(f.ui->RealEdit1->text(), "3,67");
     prompts->expectInformation(kIndiceMaior);
     slice(f, Payee::Architect, "3,67", false);
+}
+
+// What the tabs show (the remaining index proposed, the order's slices)
+// stands for the order the list stands on, however it became current: 1200
+// clicked, 1300 reached by a right-button press, "Incluir" gives 1300 a
+// slice of its own remaining index, priced on its own value.
+TEST_F(OrderShareOutTest, TheTabsFollowAnOrderReachedByARightClick)
+{
+    order(1200, 5, 1000);
+    order(1300, 8, 3000);
+    exec("update MOVIMENTO set IND_RT = 1 where CODIGO = 1200");
+    insert("COMIARQ", {{"CODIGO", 90}, {"C_VENDA", 1200}, {"ARQUITETO", "CLARA"}, {"DESCONTO", 1}, {"VALOR", 1000}});
+    TF_DistRtc f(nullptr, ctx);
+    f.show();
+    kit::ui::DbGrid* grid = f.ui->DbEd1;
+    const auto rowOf = [&](int codigo) {
+        for (int i = 0; i < grid->model()->rowCount(); ++i)
+            if (f.orders().fieldAt(grid->dataSetModel()->dataRow(i), "CODIGO").asInt() == codigo)
+                return i;
+        return -1;
+    };
+    const auto press = [&](int codigo, Qt::MouseButton button) {
+        const QPointF at = grid->visualRect(grid->model()->index(rowOf(codigo), 0)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), button, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), button, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &up);
+    };
+    press(1200, Qt::LeftButton);
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(4));
+    ASSERT_EQ(f.rows(Payee::Architect).recordCount(), 1);
+    press(1300, Qt::RightButton);
+    ASSERT_EQ(f.orders().field("CODIGO").asInt(), 1300);
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(8));
+    EXPECT_EQ(f.ui->RealEdit3->money(), Money(8));
+    EXPECT_EQ(f.rows(Payee::Architect).recordCount(), 0);
+
+    prompts->expectConfirm(inclusionQuestion(Payee::Architect), true);
+    f.ui->BitBtn1->click();
+    EXPECT_DOUBLE_EQ(indRt(1300), 8);
+    EXPECT_DOUBLE_EQ(indRt(1200), 1);
+    EXPECT_EQ(money("select COMISSAO_ARQ from COMIARQ where C_VENDA = 1300"), Money(240));
 }
 
 // Only a slice added here gives its index back to the order: a row the

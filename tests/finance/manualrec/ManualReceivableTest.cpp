@@ -291,6 +291,22 @@ TEST_F(ManualReceivableTest, AManualRowIsChangedAndDeleted)
     EXPECT_EQ(f.Qy_Contasr().recordCount(), 1);
 }
 
+// "DATA LANÇAMENTO" stays live while a row is only shown: the entry date
+// typed there is the row's once "&Alterar", "&Gravar" follow.
+TEST_F(ManualReceivableTest, AnEntryDateTypedWhileBrowsingIsSavedByTheChange)
+{
+    row(1, 0, 1, "ANA", 300);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 1);
+    ASSERT_TRUE(f.ui->MaskEdit1->isEnabled());
+    f.ui->MaskEdit1->setDate(QDate(2026, 11, 20));
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    EXPECT_EQ(f.ui->MaskEdit1->date(), QDate(2026, 11, 20));
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1 and DTLAN = '2026-11-20' and VALOR_PA = 300"), 1);
+}
+
 TEST_F(ManualReceivableTest, MoneyReceivedByAnotherSeatWhileTypingStopsTheChange)
 {
     row(1, 0, 1, "ANA", 300);

@@ -5,9 +5,11 @@
 
 #include "finance/cheques/OwnCheques.h"
 #include "finance/ledger/OneAction.h"
+#include "finance/payables/PaymentRecord.h"
 #include "finance/payables/PaymentTrace.h"
 #include "finance/payables/Settlement.h"
 #include "finance/payablesc/PagarBaixa.h"
+#include "shell/check/SchemaUpgrade.h"
 
 namespace financetest::paymenttrace {
 
@@ -49,7 +51,7 @@ protected:
     // Empty books, account CX with 5.000,00, in one mode of the parameter.
     void fresh(const QVariant& mode)
     {
-        for (const char* table : {"PRED", "CAIXA", "LANDEB", "CONTASP"})
+        for (const char* table : {"BAIXAPAGARCHEQUE", "BAIXAPAGAR", "PRED", "CAIXA", "LANDEB", "CONTASP"})
             exec(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
         exec("update CONTAS set SALDO = 5000");
         exec("update PARAM set LANCCHEQUECAIXA = :m", {{"m", mode}});
@@ -63,28 +65,40 @@ protected:
         EXPECT_EQ(money("select coalesce(sum(DEBIT), 0) from LANDEB"), Money());
         EXPECT_EQ(count("PRED"), kept);
     }
-    void pay(Seat by, int key, const QString& cheque, const Money& valor = Money(300))
+    // Pays `valor` of the title, with the received cheques given, on `day`;
+    // `refusal` is the message expected instead of the payment.
+    void pay(Seat by, int key, const QString& cheque, const Money& valor = Money(300), const QList<int>& received = {},
+             const QDate& day = QDate(2024, 3, 12), const QString& refusal = {})
     {
+        if (!refusal.isEmpty() && by != Seat::Dialogo)
+            prompts->expectConfirm(finance::payables::kConfirmaBaixa, true);
+        if (!refusal.isEmpty())
+            prompts->expectInformation(refusal);
         if (by == Seat::Dialogo) {
             finance::payablesc::Pagamento p;
             p.lido = seen(key);
             p.conta = "CX";
-            p.data = QDate(2024, 3, 12);
+            p.data = day;
             p.valor = valor;
             p.cheque = cheque;
-            p.vencimentoCheque = QDate(2024, 4, 12);
+            p.vencimentoCheque = day.addMonths(1);
+            p.cheques = received;
             ASSERT_EQ(runAction(db(), [&](kit::db::Transaction& tr) { gravarPagamento(tr, ctx, p); }),
-                      ActionEnd::Committed);
-            return;
+                      refusal.isEmpty() ? ActionEnd::Committed : ActionEnd::Refused);
+        } else {
+            finance::payables::Payment p;
+            p.title = seen(key);
+            p.conta = "CX";
+            p.date = day;
+            p.amount = valor;
+            p.nCheque = cheque;
+            p.cheques = received;
+            if (refusal.isEmpty())
+                prompts->expectConfirm(finance::payables::kConfirmaBaixa, true);
+            ASSERT_EQ(Settlement(ctx, window(by)).pay(p), refusal.isEmpty() ? Outcome::Done : Outcome::Refused);
         }
-        finance::payables::Payment p;
-        p.title = seen(key);
-        p.conta = "CX";
-        p.date = QDate(2024, 3, 12);
-        p.amount = valor;
-        p.nCheque = cheque;
-        prompts->expectConfirm(finance::payables::kConfirmaBaixa, true);
-        ASSERT_EQ(Settlement(ctx, window(by)).pay(p), Outcome::Done);
+        if (!recorded)
+            forgetRecords();
     }
     // Reverses `valor` of the title; `refusal` is the message expected
     // instead of the reversal.
@@ -112,6 +126,14 @@ protected:
             prompts->expectInformation(refusal);
         ASSERT_EQ(Settlement(ctx, window(by)).reverse(r), refusal.isEmpty() ? Outcome::Done : Outcome::Refused);
     }
+    // Payments made before each payment was recorded (`recorded` false):
+    // only their rows tell what they did.
+    bool recorded = true;
+    void forgetRecords()
+    {
+        exec("delete from BAIXAPAGARCHEQUE");
+        exec("delete from BAIXAPAGAR");
+    }
     // The rows a reversal wrote before reversals marked them: the payment's
     // rows still read as live.
     void unmarkReversals()
@@ -123,57 +145,65 @@ protected:
 
 TEST_F(PaymentTraceTest, EachReversalUndoesWhatThePaymentDidInWhicheverWindow)
 {
-    for (const QVariant& mode : kModes)
-        for (Seat payer : kSeats)
-            for (Seat reverser : kSeats)
-                for (const QString& cheque : {QString(), QStringLiteral("000123")}) {
-                    SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(payer)] + " / " + kSeatNames[int(reverser)] +
-                                 " / " + cheque.toStdString());
-                    fresh(mode);
-                    const int key = title("300,00");
-                    // an older window's own cheque is issued apart ("Cheque Pré:"),
-                    // with the same number: it is no part of the payment
-                    const bool apart = payer != Seat::Dialogo && !cheque.isEmpty();
-                    if (apart) {
-                        ASSERT_EQ(Settlement(ctx, window(payer))
-                                      .issuePreCheque(
-                                          {"CX", "ACME", QDate(2024, 3, 12), QDate(2024, 4, 12), Money(300), cheque}),
-                                  Outcome::Done);
+    // recorded payments, and those made before the record
+    for (const bool withRecord : {true, false})
+        for (const QVariant& mode : kModes)
+            for (Seat payer : kSeats)
+                for (Seat reverser : kSeats)
+                    for (const QString& cheque : {QString(), QStringLiteral("000123")}) {
+                        SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(payer)] + " / " +
+                                     kSeatNames[int(reverser)] + " / " + cheque.toStdString() +
+                                     (withRecord ? "" : " / before the record"));
+                        recorded = withRecord;
+                        fresh(mode);
+                        const int key = title("300,00");
+                        // an older window's own cheque is issued apart ("Cheque Pré:"),
+                        // with the same number: it is no part of the payment
+                        const bool apart = payer != Seat::Dialogo && !cheque.isEmpty();
+                        if (apart) {
+                            ASSERT_EQ(Settlement(ctx, window(payer))
+                                          .issuePreCheque({"CX", "ACME", QDate(2024, 3, 12), QDate(2024, 4, 12),
+                                                           Money(300), cheque}),
+                                      Outcome::Done);
+                        }
+                        pay(payer, key, cheque);
+                        reverse(reverser, key);
+                        expectAsBefore(apart ? 1 : 0);
+                        EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
+                        EXPECT_EQ(col("CONTASP", "PC", key).toString(), "0");
                     }
-                    pay(payer, key, cheque);
-                    reverse(reverser, key);
-                    expectAsBefore(apart ? 1 : 0);
-                    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
-                    EXPECT_EQ(col("CONTASP", "PC", key).toString(), "0");
-                }
 }
 
 TEST_F(PaymentTraceTest, AReversedPaymentIsNeverReadAgainByTheNextOnesReversal)
 {
     // paid without a cheque, given back at once or in two parts, then paid
     // again the same day by the dialog's own cheque and reversed: the first
-    // payment's rows are not read as the second's
-    for (const QVariant& mode : kModes)
-        for (Seat first : kSeats)
-            for (Seat reverser : kSeats)
-                for (bool inParts : {false, true}) {
-                    SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(first)] + " / " + kSeatNames[int(reverser)] +
-                                 (inParts ? " / in parts" : ""));
-                    fresh(mode);
-                    const int key = title("300,00");
-                    pay(first, key, "");
-                    if (inParts) {
-                        reverse(first, key, Money(100));
-                        EXPECT_EQ(Money::fromVariant(saldo()), Money(4800));
-                        reverse(reverser, key, Money(200));
-                    } else {
-                        reverse(first, key);
+    // payment's rows are not read as the second's (recorded payments, and
+    // those made before the record)
+    for (const bool withRecord : {true, false})
+        for (const QVariant& mode : kModes)
+            for (Seat first : kSeats)
+                for (Seat reverser : kSeats)
+                    for (bool inParts : {false, true}) {
+                        SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(first)] + " / " +
+                                     kSeatNames[int(reverser)] + (inParts ? " / in parts" : "") +
+                                     (withRecord ? "" : " / before the record"));
+                        recorded = withRecord;
+                        fresh(mode);
+                        const int key = title("300,00");
+                        pay(first, key, "");
+                        if (inParts) {
+                            reverse(first, key, Money(100));
+                            EXPECT_EQ(Money::fromVariant(saldo()), Money(4800));
+                            reverse(reverser, key, Money(200));
+                        } else {
+                            reverse(first, key);
+                        }
+                        expectAsBefore();
+                        pay(Seat::Dialogo, key, "000555");
+                        reverse(reverser, key);
+                        expectAsBefore();
                     }
-                    expectAsBefore();
-                    pay(Seat::Dialogo, key, "000555");
-                    reverse(reverser, key);
-                    expectAsBefore();
-                }
 }
 
 TEST_F(PaymentTraceTest, TheDialogsOwnChequeInTheCashBookGivenBackInTwoParts)
@@ -266,6 +296,7 @@ TEST_F(PaymentTraceTest, RowsGivenBackBeforeTheMarkAreNeverReadAsTheNextPayment)
                 unmarkReversals();
                 pay(Seat::Dialogo, older, "000556");
                 exec("update PRED set CODCONTASP = null");
+                forgetRecords();
                 const Money cash = money("select sum(CREDI - DEBIT) from CAIXA");
                 reverse(reverser, older, Money(300), finance::payables::kPagamentoIncerto);
                 EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
@@ -288,6 +319,7 @@ TEST_F(PaymentTraceTest, OlderChequesWithoutTheirTitleAreMatchedByValueToo)
         pay(Seat::Dialogo, a, "000101");
         pay(Seat::Dialogo, b, "000102", Money::parse(other).value());
         exec("update PRED set CODCONTASP = null");
+        forgetRecords();
         const bool equal = QString::fromLatin1(other) == "300,00";
         reverse(Seat::Dialogo, a, Money(300), equal ? finance::payables::kPagamentoIncerto : QString());
         EXPECT_EQ(count("PRED"), equal ? 2 : 1);
@@ -303,6 +335,7 @@ TEST_F(PaymentTraceTest, PaymentsFromBeforeTheMarkKeepTheRulesTheyHad)
     pay(Seat::Dialogo, key, "000321");
     exec("update CAIXA set PC = null");
     exec("update PRED set PRED = null, CODCONTASP = null");
+    forgetRecords();
     reverse(Seat::Dialogo, key);
     EXPECT_EQ(Money::fromVariant(saldo()), Money());
     EXPECT_EQ(count("PRED"), 0);
@@ -311,10 +344,212 @@ TEST_F(PaymentTraceTest, PaymentsFromBeforeTheMarkKeepTheRulesTheyHad)
     pay(Seat::Entrada, other, "");
     exec("update CAIXA set PC = null");
     exec("update LANDEB set PC = null");
+    forgetRecords();
     reverse(Seat::Entrada, other);
     EXPECT_EQ(Money::fromVariant(saldo()), Money());
     EXPECT_EQ(count("CAIXA", "CREDI = 300 and NUMD = 'NF2'"), 1);
     EXPECT_EQ(count("LANDEB", "DEBIT = -300 and NUMD = 'NF2'"), 1);
+}
+
+// Received cheques handed over by a payment go back to hand, as they were,
+// when the whole payment is given back, in whichever window either was made;
+// while part stays paid they stay with the supplier only as long as what
+// stays paid covers them. Payments made before each payment was recorded
+// reverse as they always did: their cheques stay with the supplier.
+TEST_F(PaymentTraceTest, AWholeReversalGivesTheReceivedChequesBack)
+{
+    for (Seat payer : kSeats)
+        for (Seat reverser : kSeats) {
+            SCOPED_TRACE(std::string(kSeatNames[int(payer)]) + " / " + kSeatNames[int(reverser)]);
+            fresh(QVariant());
+            const int key = title("500,00");
+            const int a = cheque("000150", "150,00");
+            const int b = cheque("000250", "250,00");
+            exec("update CHEQUES set DESTINO = 'COFRE' where CODIGO = :c", {{"c", b}});
+            pay(payer, key, "", Money(400), {a, b});
+            EXPECT_EQ(count("CHEQUES", "BX = '1' and CODIGO in (:a, :b)", {{"a", a}, {"b", b}}), 2);
+            // 300,00 would stay paid for 400,00 of cheques
+            reverse(reverser, key, Money(100), finance::payables::kChequesDoPagamento);
+            EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money(400));
+            EXPECT_EQ(Money::fromVariant(saldo()), Money(4600));
+            reverse(reverser, key, Money(400));
+            expectAsBefore();
+            EXPECT_EQ(count("CHEQUES", "BX is null and PRED is null and DESTINO is null and CODIGO = :a", {{"a", a}}),
+                      1);
+            EXPECT_EQ(count("CHEQUES", "BX is null and PRED is null and DESTINO = 'COFRE' and CODIGO = :b", {{"b", b}}),
+                      1);
+            EXPECT_EQ(count("BAIXAPAGAR") + count("BAIXAPAGARCHEQUE"), 0);
+
+            // cheques and money: part may come back while the cheques stay covered
+            pay(payer, key, "", Money(500), {a, b});
+            reverse(reverser, key, Money(100));
+            EXPECT_EQ(count("CHEQUES", "BX = '1'"), 2);
+            reverse(reverser, key, Money(400));
+            expectAsBefore();
+            EXPECT_EQ(count("CHEQUES", "BX is null and PRED is null"), 2);
+
+            // before the record
+            recorded = false;
+            pay(payer, key, "", Money(400), {a, b});
+            reverse(reverser, key, Money(400));
+            recorded = true;
+            expectAsBefore();
+            EXPECT_EQ(count("CHEQUES", "BX = '1'"), 2);
+            exec("delete from CHEQUES");
+        }
+}
+
+// A database made before payments were recorded gets their tables from the
+// start's upgrade, and its payments from then on give their cheques back.
+TEST_F(PaymentTraceTest, AnOlderDatabaseGetsThePaymentRecordAtStart)
+{
+    exec("drop table BAIXAPAGARCHEQUE");
+    exec("drop table BAIXAPAGAR");
+    exec("drop generator GEN_BAIXAPAGAR_ID");
+    QStringList changed;
+    for (const shell::SchemaUpgradeStep& step : shell::upgradeSchema(db())) {
+        EXPECT_TRUE(step.applied) << step.what.toStdString();
+        changed << step.what;
+    }
+    EXPECT_TRUE(changed.contains("BAIXAPAGAR") && changed.contains("BAIXAPAGARCHEQUE"))
+        << changed.join(", ").toStdString();
+    fresh(QVariant());
+    const int key = title("400,00");
+    const int a = cheque("000150", "150,00");
+    pay(Seat::Pagamentos, key, "", Money(150), {a});
+    reverse(Seat::Dialogo, key, Money(150));
+    expectAsBefore();
+    EXPECT_TRUE(col("CHEQUES", "BX", a).isNull());
+}
+
+// Received cheques pay part of the amount, never more: cheques of 3.000,00
+// picked and 100,00 typed pay nothing, in every window, even when the value
+// grew on another seat after the window listed it.
+TEST_F(PaymentTraceTest, ReceivedChequesWorthMoreThanTheAmountPayNothing)
+{
+    for (Seat payer : kSeats) {
+        SCOPED_TRACE(kSeatNames[int(payer)]);
+        fresh(QVariant());
+        exec("delete from CHEQUES");
+        const int key = title("5000,00");
+        const int big = cheque("003000", "3000,00");
+        pay(payer, key, "", Money(100), {big}, QDate(2024, 3, 12), finance::cheques::kChequesMaiorQuePagamento);
+        const int small = cheque("000050", "50,00");
+        exec("update CHEQUES set VALOR = 120 where CODIGO = :c", {{"c", small}});  // corrected on another seat
+        pay(payer, key, "", Money(100), {small}, QDate(2024, 3, 12), finance::cheques::kChequesMaiorQuePagamento);
+        expectAsBefore();
+        EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
+        EXPECT_EQ(count("CHEQUES", "BX is not null or DESTINO is not null"), 0);
+        pay(payer, key, "", Money(120), {small});
+        EXPECT_EQ(col("CHEQUES", "BX", small).toString(), "1");
+    }
+}
+
+// A reversal that reaches past the newest payment over an older one paid by
+// the dialog's own cheque cannot tell which part moved the balance: refused,
+// nothing written; each payment given back by itself comes back exactly.
+TEST_F(PaymentTraceTest, AReversalPastTheNewestPaymentOverAnOwnChequeIsRefused)
+{
+    for (const bool withRecord : {true, false})
+        for (const QVariant& mode : kModes)
+            for (Seat reverser : kSeats) {
+                // with the cheque straight in the cash book nothing but the
+                // record names that payment
+                if (!withRecord && !mode.isNull() && mode.toString() == "X")
+                    continue;
+                SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(reverser)] +
+                             (withRecord ? "" : " / before the record"));
+                recorded = withRecord;
+                fresh(mode);
+                const int key = title("500,00");
+                pay(Seat::Dialogo, key, "000300", Money(300), {}, QDate(2024, 3, 11));
+                pay(Seat::Pagamentos, key, "", Money(200), {}, QDate(2024, 3, 12));
+                EXPECT_EQ(Money::fromVariant(saldo()), Money(4800));
+                const Money cash = money("select coalesce(sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)), 0) from CAIXA");
+                reverse(reverser, key, Money(500), finance::payables::kPagamentoIncerto);
+                EXPECT_EQ(Money::fromVariant(saldo()), Money(4800));
+                EXPECT_EQ(money("select coalesce(sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)), 0) from CAIXA"), cash);
+                EXPECT_EQ(count("PRED"), mode.isNull() || mode.toString() != "X" ? 1 : 0);
+                reverse(reverser, key, Money(200));
+                EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+                // what stays paid is dated by its own payment
+                EXPECT_EQ(col("CONTASP", "DTPAG", key).toDate(), withRecord ? QDate(2024, 3, 11) : QDate(2024, 3, 12));
+                reverse(reverser, key, Money(300));
+                expectAsBefore();
+                recorded = true;
+            }
+}
+
+// A later payment given back whole while an earlier one stays paid: the
+// title takes the date of the payment that stays, and that payment's
+// reversal, in any window, gives back what it took (the older window's
+// cheque number on the later one made it no own cheque of the dialog's).
+TEST_F(PaymentTraceTest, WhatStaysPaidIsReversedAsItsOwnPayment)
+{
+    for (Seat payer : {Seat::Pagamentos, Seat::Entrada})
+        for (Seat reverser : kSeats) {
+            SCOPED_TRACE(std::string(kSeatNames[int(payer)]) + " / " + kSeatNames[int(reverser)]);
+            fresh(QStringLiteral(" "));
+            const int key = title("300,00");
+            pay(payer, key, "", Money(20), {}, QDate(2024, 3, 10));
+            pay(payer, key, "700019", Money(10), {}, QDate(2024, 3, 12));
+            reverse(reverser, key, Money(10));
+            EXPECT_EQ(col("CONTASP", "DTPAG", key).toDate(), QDate(2024, 3, 10));
+            reverse(Seat::Dialogo, key, Money(20));
+            expectAsBefore();
+        }
+}
+
+// Two instalments of one bill: the one the older window paid carries no
+// instalment label in its rows, and is never read as the other's payment.
+TEST_F(PaymentTraceTest, AnotherInstalmentsPaymentIsNeverReadAsThisOnes)
+{
+    for (Seat reverser : kSeats) {
+        SCOPED_TRACE(kSeatNames[int(reverser)]);
+        fresh(QStringLiteral("X"));
+        const int first = title("400,00", QDate(2024, 3, 10), "NF2", "1/2");
+        const int second = title("400,00", QDate(2024, 4, 10), "NF2", "2/2");
+        pay(Seat::Dialogo, second, "", Money(150));
+        pay(Seat::Dialogo, second, "000006", Money(50));  // the own cheque straight into the cash book
+        pay(Seat::Entrada, first, "", Money(400));
+        EXPECT_EQ(Money::fromVariant(saldo()), Money(4450));
+        reverse(reverser, second, Money(50));
+        EXPECT_EQ(Money::fromVariant(saldo()), Money(4450));
+        reverse(reverser, second, Money(150));
+        EXPECT_EQ(Money::fromVariant(saldo()), Money(4600));
+        reverse(reverser, first, Money(400));
+        expectAsBefore();
+    }
+}
+
+// The older window's batch writes the cheque number as every title's
+// document: one title's reversal never takes the others' payments with it,
+// and the next one's never takes an own cheque issued apart ("Cheque Pré:")
+// to the same supplier that day for its own.
+TEST_F(PaymentTraceTest, EachTitleOfABatchIsGivenBackByItself)
+{
+    for (Seat first : kSeats)
+        for (Seat second : kSeats) {
+            SCOPED_TRACE(std::string(kSeatNames[int(first)]) + " / " + kSeatNames[int(second)]);
+            fresh(QStringLiteral(" "));
+            const int a = title("250,50", QDate(2024, 3, 18), "NF4", "1/1", "20", "BETA");
+            const int b = title("1000,00", QDate(2024, 3, 12), "NF3", "1/1", "20", "BETA");
+            finance::payables::Batch batch;
+            batch.marked = {seen(a), seen(b)};
+            batch.firstPlcon = "5010";
+            batch.conta = "CX";
+            batch.date = QDate(2024, 3, 12);
+            batch.nCheque = "900008";
+            prompts->expectConfirm(finance::payables::kConfirmaBaixa, true);
+            ASSERT_EQ(Settlement(ctx, Window::Older).payMarked(batch), Outcome::Done);
+            ASSERT_EQ(
+                Settlement(ctx, Window::Older)
+                    .issuePreCheque({"CX", "BETA", QDate(2024, 3, 12), QDate(2024, 4, 12), Money(1000), "700001"}),
+                Outcome::Done);
+            reverse(first, a, Money::parse("250,50").value());
+            reverse(second, b, Money(1000));
+            expectAsBefore(1);
+        }
 }
 
 }  // namespace financetest::paymenttrace

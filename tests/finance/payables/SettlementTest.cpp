@@ -265,6 +265,52 @@ TEST_F(PaySettlementTest, TheBatchChecksTheCashDay)
     EXPECT_EQ(count("CAIXA") + count("LANDEB"), 0);
 }
 
+// "Total a Baixar" is what "Baixar Vários Títulos (marcados)" pays: the marks
+// of the titles listed. A title marked and then left out of the list by
+// another period keeps its mark, but neither its value in the total nor its
+// place in the payment until it is listed again.
+TEST_F(PaySettlementTest, TheTotalToPayCountsTheMarkedTitlesListed)
+{
+    const int early = title("300", QDate(2024, 3, 5), "NF1");
+    const int late = title("50", QDate(2024, 3, 20), "NF2");
+    for (auto make : {std::function<std::unique_ptr<PayablesSettlementWindow>()>(
+                          [&] { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar01>(early)); }),
+                      std::function<std::unique_ptr<PayablesSettlementWindow>()>(
+                          [&] { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar>(early)); })}) {
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update CONTASP set CREDI = 0, PC = '0', DTPAG = null, CONTA = null");
+        exec("update CONTAS set SALDO = 0");
+        auto w = make();
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->ui->CheckBox3->setChecked(true);
+        for (int k : {early, late}) {
+            stand(*w, k);
+            w->EvDBGrid3D1DblClick();
+        }
+        EXPECT_EQ(w->ui->RealEdit3->money(), Money(350));
+        // the list of the second half of the month
+        w->ui->MaskEdit1->setDate(QDate(2024, 3, 15));
+        w->MaskEdit2Exit();
+        w->Timer1().stop();
+        EXPECT_EQ(w->ui->RealEdit3->money(), Money(50));
+        w->chooseAccount("CX");
+        w->ui->MaskEdit3->setDate(kSettlementPayDate);
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        w->BitBtn5Click();
+        EXPECT_EQ(money("select sum(DEBIT) from CAIXA"), Money(50));
+        EXPECT_EQ(saldo().toDouble(), -50);
+        EXPECT_EQ(pc(early), "0");
+        EXPECT_EQ(pc(late), "1");
+        // the whole month again: the early title is still marked
+        w->ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+        w->MaskEdit2Exit();
+        w->Timer1().stop();
+        EXPECT_TRUE(w->marked(early));
+        EXPECT_EQ(w->ui->RealEdit3->money(), Money(300));
+    }
+}
+
 TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
 {
     const int t = title("1000");

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DateEdit.h"
 #include "shell/routines/SearchChoices.h"
 
 #include "ui_untPagarDados.h"
@@ -228,6 +230,44 @@ TEST_F(PagarEntradaTest, EditRefusesAValueNotAboveZeroAndKeepsWhatWasTyped)
         form.btnSalvarClick();
         EXPECT_EQ(form.ui->edtDocumento->text(), "NF7");
         EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :k", {{"k", key}}), Money(100));
+    }
+    EXPECT_EQ(count("HISTORICO"), 0);
+}
+
+// A date of the alteration typed over with no date, or emptied, is refused
+// as the entry dialog refuses it: told, the dialog kept open as typed, the
+// instalment as stored (the stored date was put in its place and the save
+// reported done).
+TEST_F(PagarEntradaTest, EditRefusesADateThatIsNoDate)
+{
+    controle1On({80});
+    ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    const int key = title("100,00");
+    const struct {
+        const char* box;
+        const char* typed;
+    } cases[] = {
+        {"edtVencimento", "31/02/2025"},
+        {"edtVencimento", ""},
+        {"edtDataLanc", "31/02/2025"},
+        {"edtDataLanc", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        TfrmPagarDados form(ctx, key, true);
+        auto* box = form.findChild<kit::ui::DateEdit*>(QLatin1String(c.box));
+        ASSERT_TRUE(box && box->isEnabled());
+        auto* caption = form.findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(c.box).mid(3));
+        ASSERT_TRUE(caption);
+        form.ui->edtDocumento->setText("NF7");
+        box->setText(QLatin1String(c.typed));
+        prompts->expectWarning(costcentres::requiredField(caption->text()));
+        form.btnSalvarClick();
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(box->text().trimmed(), QString::fromLatin1(c.typed).isEmpty() ? "/  /" : c.typed);
+        EXPECT_EQ(scalar("select NUMD || ' ' || DTLAN || ' ' || PRED from CONTASP where CODIGO = :k", {{"k", key}})
+                      .toString(),
+                  "NF1 2024-03-01 2024-03-10");
     }
     EXPECT_EQ(count("HISTORICO"), 0);
 }

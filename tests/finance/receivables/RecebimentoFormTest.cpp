@@ -4,14 +4,18 @@
 #include "finance/receivables/SettlementPanel.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DbGrid.h"
 #include "ui_U_Recebimento.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <functional>
 
 namespace financetest {
@@ -764,6 +768,58 @@ TEST_F(RecebimentoFormTest, AListReadAgainOnAnotherRowActsOnNothingUntilOneIsPic
     EXPECT_EQ(field(picked, "HIST_PGTO"), "1");
     EXPECT_EQ(paid(picked), Money(300));
     EXPECT_EQ(paid(first), Money(0));
+}
+
+// The panel keeps the instalment the cashier picked; while the list stands
+// on another instalment, reached by a right-button press (the pop-up menu's
+// road) or moved there, the buttons that act on the panel's instalment are
+// off, and they come back when the list stands on it again.
+TEST_F(RecebimentoFormTest, TheRowsButtonsAreOffWhileThePanelBelongsToAnotherRow)
+{
+    order(12);
+    order(13);
+    const int picked = instalment(12, 1, due1, "1000");
+    const int other = instalment(13, 1, due1.addMonths(1), "300");
+    exec("update CONTASR set VALOR_PG = 50 where CODIGO = :k", {{"k", picked}});
+    auto f = open();
+    f->show();
+    kit::ui::DbGrid* grid = f->ui->EvDBGrid3D2;
+    const auto rowOf = [&](int key) {
+        for (int i = 0; i < grid->model()->rowCount(); ++i)
+            if (f->Qy_Contasr().fieldAt(grid->dataSetModel()->dataRow(i), QStringLiteral("CODIGO")).asInt() == key)
+                return i;
+        return -1;
+    };
+    const auto press = [&](int key, Qt::MouseButton button) {
+        const QPointF at = grid->visualRect(grid->model()->index(rowOf(key), 0)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), button, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), button, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &up);
+    };
+    const auto actions = [&] {
+        return QList<bool>{f->ui->BitBtn2->isEnabled(),      f->ui->BitBtn4->isEnabled(),
+                           f->ui->BitBtn10->isEnabled(),     f->ui->BitBtn6->isEnabled(),
+                           f->ui->SpeedButton6->isEnabled(), f->ui->SpeedButton7->isEnabled()};
+    };
+    press(picked, Qt::LeftButton);
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    const QList<bool> on = actions();
+    ASSERT_TRUE(on.at(0));
+    ASSERT_TRUE(on.at(3)) << "\"Estorno\" on for an instalment with a payment";
+
+    press(other, Qt::RightButton);
+    EXPECT_EQ(actions(), QList<bool>(6, false));
+    f->BitBtn2Click();
+    EXPECT_EQ(paid(other), Money(0));
+    EXPECT_EQ(paid(picked), Money(50));
+
+    press(picked, Qt::RightButton);
+    EXPECT_EQ(actions(), on);
+    ASSERT_TRUE(f->Qy_Contasr().locate(QStringLiteral("CODIGO"), other));
+    EXPECT_EQ(actions(), QList<bool>(6, false));
 }
 
 // "Baixar com Adiantamento" pays the instalment the panel was loaded for,

@@ -230,6 +230,33 @@ TEST_F(DataSetTest, DetailFollowsTheMaster)
     EXPECT_TRUE(detail.isEmpty());
 }
 
+// A master read again (closed and opened, or opened over itself, as a search
+// does) opens its detail again on the master row then current; a detail
+// never opened stays closed.
+TEST_F(DataSetTest, ADetailFollowsItsMasterReadAgain)
+{
+    Transaction tr(db());
+    auto master = groups(tr);
+    DataSet detail(tr), unopened(tr);
+    for (DataSet* d : {&detail, &unopened}) {
+        d->setSql(QStringLiteral("select * from ITENS_T where GRUPO = :GRUPO order by CODIGO"));
+        d->setMaster(master.get(), {{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}});
+    }
+    master->open();
+    detail.open();
+    master->next();
+    ASSERT_EQ(detail.recordCount(), 1);
+    master->close();
+    EXPECT_FALSE(detail.isActive());
+    master->open();
+    ASSERT_TRUE(detail.isActive());
+    EXPECT_EQ(detail.recordCount(), 2);
+    master->next();
+    master->open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    EXPECT_FALSE(unopened.isActive());
+}
+
 TEST_F(DataSetTest, ExplicitUpdateStatementsSeeOldAndNewValues)
 {
     Transaction tr(db());

@@ -36,12 +36,11 @@ protected:
         kit::db::Transaction tr(db());
         return readItem(tr, i);
     }
-    Entry entry(int i, const char* value, const char* quantity)
+    Entry entry(int i, const char* quantity)
     {
         Entry e;
         e.iVendas = i;
         e.date = QDate(2026, 12, 10);
-        e.value = *Money::parse(QString::fromLatin1(value));
         e.quantity = *Money::parse(QString::fromLatin1(quantity));
         e.installer = {3, QStringLiteral("JOÃO COLOCADOR")};
         return e;
@@ -54,12 +53,42 @@ TEST_F(InstallationEntriesTest, ChecksBeforeTheQuestion)
     const InstallItem it = read(1);
     EXPECT_EQ(it.remainingValue(), Money(50));
     EXPECT_EQ(it.remainingQuantity(), Money(2));
-    EXPECT_EQ(checkEntry(it, Money(0), Money(1)), kZeroValue);
-    EXPECT_EQ(checkEntry(it, Money(-5), Money(1)), kNegative);
-    EXPECT_EQ(checkEntry(it, Money(5), Money(-1)), kNegative);
-    EXPECT_EQ(checkEntry(it, *Money::parse("250,01"), Money(1)), kOverContract);
-    // The whole contracted value passes though part of it was credited.
-    EXPECT_EQ(checkEntry(it, Money(250), Money(1)), QString());
+    EXPECT_EQ(checkEntry(it, Money(0)), kZeroValue);
+    EXPECT_EQ(checkEntry(it, Money(-1)), kNegative);
+    // The value is the quantity's: 11 would credit 275 of the 250 contracted.
+    EXPECT_EQ(it.entryValue(Money(11)), Money(275));
+    EXPECT_EQ(checkEntry(it, Money(11)), kOverContract);
+    EXPECT_EQ(checkEntry(it, Money(1)), QString());
+    EXPECT_EQ(checkEntry(it, Money(2)), QString());
+}
+
+// The value of an entry is never typed: it is the quantity times the unit
+// installation value, and the entry that completes the item takes what
+// remains, so the item's value ends on its contract to the cent.
+TEST_F(InstallationEntriesTest, TheValueIsTheQuantitysAndEndsOnTheContract)
+{
+    item(1, 2.5, 33.33);  // 83,33 contracted
+    postEntry(db(), ctx, entry(1, "1,25"));
+    EXPECT_EQ(read(1).maodeobra, *Money::parse("41,66"));
+    EXPECT_EQ(read(1).entryValue(*Money::parse("1,25")), *Money::parse("41,67"));
+    postEntry(db(), ctx, entry(1, "1,25"));
+    EXPECT_EQ(read(1).maodeobra, *Money::parse("83,33"));
+    EXPECT_EQ(scalar("select sum(CREDI) from COMICOLO").toDouble(), 83.33);
+
+    // Nothing installed, nothing credited.
+    item(2, 10, 50);
+    EXPECT_THROW(postEntry(db(), ctx, entry(2, "0")), EntryRefused);
+    // An item whose value already stands on its contract with its quantity
+    // still open (credited before the value was computed) takes no more.
+    item(3, 10, 50, 500, 0);
+    try {
+        postEntry(db(), ctx, entry(3, "2"));
+        ADD_FAILURE() << "credited past the contract";
+    } catch (const EntryRefused& r) {
+        EXPECT_EQ(r.text(), kOverContract);
+    }
+    EXPECT_EQ(countRows("COMICOLO", "I_VENDA in (2, 3)"), 0);
+    EXPECT_EQ(read(3).maodeobra, Money(500));
 }
 
 TEST_F(InstallationEntriesTest, ExactRemainingPassesAHundredthMoreIsRefused)
@@ -68,7 +97,7 @@ TEST_F(InstallationEntriesTest, ExactRemainingPassesAHundredthMoreIsRefused)
     EXPECT_THROW(
         {
             try {
-                postEntry(db(), ctx, entry(1, "150,25", "6,01"));
+                postEntry(db(), ctx, entry(1, "6,01"));
             } catch (const EntryRefused& e) {
                 EXPECT_EQ(e.text(), kNoBalance);
                 throw;
@@ -76,7 +105,7 @@ TEST_F(InstallationEntriesTest, ExactRemainingPassesAHundredthMoreIsRefused)
         },
         EntryRefused);
     EXPECT_EQ(countRows("COMICOLO"), 0);
-    const int code = postEntry(db(), ctx, entry(1, "150", "6"));
+    const int code = postEntry(db(), ctx, entry(1, "6"));
     EXPECT_EQ(scalar("select VENDA from COMICOLO").toInt(), 500);
     EXPECT_EQ(scalar("select CLIENTE from COMICOLO").toString(), "COZINHA");
     EXPECT_EQ(scalar("select HISTORICO from COMICOLO").toString(), QStringLiteral("COLOCAÇÃO 1"));
@@ -99,7 +128,7 @@ TEST_F(InstallationEntriesTest, AnErrorAtTheItemLeavesNoCredit)
     item(1, 10, 25);
     exec("create exception E_ITEM_TRAVADO 'item travado'");
     exec("create trigger T_ITEM_TRAVADO for MOVIMENTO1 before update as begin exception E_ITEM_TRAVADO; end");
-    EXPECT_THROW(postEntry(db(), ctx, entry(1, "25", "1")), kit::db::DbError);
+    EXPECT_THROW(postEntry(db(), ctx, entry(1, "1")), kit::db::DbError);
     EXPECT_EQ(countRows("COMICOLO"), 0);
     EXPECT_EQ(countRows("HISTORICO"), 0);
 }
@@ -126,7 +155,7 @@ TEST_F(InstallationEntriesTest, ReversalRestoresTheItemAndSignsTheLog)
     item(1, 10, 25, 50, 2);
     EXPECT_THROW(reverseCredit(db(), ctx, 1), EntryRefused);  // right 170
     grant(170);
-    const int code = postEntry(db(), ctx, entry(1, "75", "3"));
+    const int code = postEntry(db(), ctx, entry(1, "3"));
     reverseCredit(db(), ctx, code);
     const InstallItem it = read(1);
     EXPECT_EQ(it.maodeobra, Money(50));

@@ -81,10 +81,39 @@ TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
     // current has no credit.
     EXPECT_TRUE(f.BitBtn2->isEnabled());
     // Zero value refused before the question.
-    f.RealEdit1->setMoney(Money(0));
+    f.RealEdit2->setMoney(Money(0));
     prompts->expectInformation(QStringLiteral("O valor não pode ser 0.00"));
     f.ConfirmaClick();
     EXPECT_EQ(countRows("COMICOLO"), 1);
+}
+
+// "VALOR" is the quantity's, even when "METRAGEM" was typed again without
+// being left: 10 typed and left shows 250,00; 0 typed over it credits
+// nothing, and 4 typed over it credits 100,00, asked over 100,00.
+TEST_F(LancolFormTest, AQuantityTypedAgainCreditsItsOwnValue)
+{
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    load(f, "500");
+    f.items().first();
+    f.itemSelected();
+    f.RealEdit2->setMoney(Money(10));
+    f.RealEdit2Exit();
+    ASSERT_EQ(f.RealEdit1->money(), Money(250));
+    f.RealEdit2->setMoney(Money(0));
+    prompts->expectInformation(kZeroValue);
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    f.RealEdit2->setMoney(Money(10));
+    f.RealEdit2Exit();
+    f.RealEdit2->setMoney(Money(4));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true).meanwhile([&] {
+        EXPECT_EQ(f.RealEdit1->money(), Money(100));
+    });
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select CREDI from COMICOLO").toDouble(), 100.0);
+    EXPECT_EQ(scalar("select METRAGEM from COMICOLO").toDouble(), 4.0);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 1").toDouble(), 100.0);
 }
 
 TEST_F(LancolFormTest, ANewCurrentItemClearsTheShareChosen)

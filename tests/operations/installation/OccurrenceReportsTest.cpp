@@ -106,6 +106,25 @@ TEST_F(OccurrenceReportsTest, SaveRefusalsStoredCodesAndTheConsultation)
     c.search("XYZ", true);
 }
 
+// No order to choose: "Consulta de Vendas" closes on an empty list and
+// hands over no order ("0"); "Gravar" refuses it, nothing is written.
+TEST_F(OccurrenceReportsTest, AReportWithoutAnOrderIsRefused)
+{
+    exec("delete from MOVIMENTO");
+    TF_Boletim f;
+    testsupport::ScriptedModalsGuard forms;
+    include(f, forms);
+    EXPECT_EQ(f.Edit1->text(), "0");
+    f.Memo1->setPlainText("Peça quebrada");
+    f.DBLookupComboBox1->setCurrentIndex(0);
+    f.DBLookupComboBox2->setCurrentIndex(0);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Escolha o pedido do boletim em \"Incluir\"."));
+    f.GravarClick();
+    EXPECT_EQ(countRows("BOLETIM", "CPD = 0"), 0);
+    EXPECT_TRUE(f.BitBtn5->isEnabled());
+}
+
 TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
 {
     insertRow("BOLETIM", {{"CODIGO", 91},
@@ -138,6 +157,30 @@ TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
     EXPECT_TRUE(f.Edit6->text().isEmpty());
     EXPECT_FALSE(f.BitBtn2->isEnabled());
     EXPECT_FALSE(f.BitBtn3->isEnabled());
+}
+
+// A report with no inspector shows none, and "Alterar", "Gravar" with
+// nothing chosen asks for one: it never stores the first employee of the
+// list in the inspector's place.
+TEST_F(OccurrenceReportsTest, AReportWithNoInspectorKeepsNone)
+{
+    insertRow("BOLETIM", {{"CODIGO", 91},
+                          {"PEDIDO", 40},
+                          {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                          {"OCORRENCIA", "antes"},
+                          {"COLOCADOR", "ZECA"},
+                          {"CODCOL", 2},
+                          {"CPD", 0}});
+    TF_Boletim f;
+    f.showReport(91);
+    EXPECT_EQ(f.DBLookupComboBox2->currentIndex(), -1);
+    f.AlterarClick();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kNeedInspector);
+    f.GravarClick();
+    EXPECT_EQ(scalar("select coalesce(VISTORIADOR, '') || '/' || coalesce(CODVEN, 0) from BOLETIM where CODIGO = 91")
+                  .toString(),
+              "/0");
 }
 
 // "Incluir" after a report was shown starts from the shop's standard

@@ -66,12 +66,11 @@ protected:
                                   {"QTDE", qtde},
                                   {"PR_CUSTO", prCusto}});
     }
-    Entry osEntry(int i, int value, int quantity)
+    Entry osEntry(int i, int quantity)
     {
         Entry e;
         e.iVendas = i;
         e.date = QDate(2026, 12, 10);
-        e.value = Money(value);
         e.quantity = Money(quantity);
         e.installer = {1, QStringLiteral("ZECA")};
         e.source = ItemSource::WorkOrder;
@@ -81,7 +80,7 @@ protected:
 
 TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
 {
-    const int code = postEntry(db(), ctx, osEntry(911, 100, 2));
+    const int code = postEntry(db(), ctx, osEntry(911, 2));
     const QString where = QStringLiteral("CODIGO = %1").arg(code);
     EXPECT_EQ(scalar("select VENDA from COMICOLO where " + where).toInt(), 91);
     EXPECT_EQ(scalar("select NUMOS from COMICOLO where " + where).toString(), "1532/2");
@@ -96,7 +95,7 @@ TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
     EXPECT_EQ(scalar("select COLOCADOR from MOVENTREGA1 where I_VENDAS = 911").toString(), "ZECA");
     EXPECT_EQ(countRows("HISTORICO"), 0);
     // The balance is tested as for an order.
-    EXPECT_THROW(postEntry(db(), ctx, osEntry(911, 50, 3)), EntryRefused);
+    EXPECT_THROW(postEntry(db(), ctx, osEntry(911, 3)), EntryRefused);
 
     // "Alteração de Colocadores" finds it by its O.S.
     TF_Altcolo f;
@@ -117,9 +116,9 @@ TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
 TEST_F(WorkOrderEntriesTest, UnauthorisedWorkOrdersWithSwitch56)
 {
     // Without the switch an O.S. not authorised takes entries.
-    EXPECT_NO_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)));
+    EXPECT_NO_THROW(postEntry(db(), ctx, osEntry(901, 1)));
     switch1On(56);
-    EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)), EntryRefused);
+    EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 1)), EntryRefused);
     exec("update MOVENTREGA1 set ID_COL = 'X' where I_VENDAS = 901");
     EXPECT_THROW(postMarked(db(), ctx, 90, {901}, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
     EXPECT_EQ(countRows("COMICOLO"), 1);
@@ -165,6 +164,69 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     EXPECT_FALSE(f.BitBtn10->isHidden());  // "Relação de Colocações"
     // The list of reversals is the O.S.'s: none yet.
     EXPECT_TRUE(f.BitBtn9->isHidden());
+}
+
+// The order's items and its O.S.'s items take their keys apart, so the
+// same number names an item of each. A credit is listed, and reversed, only
+// in the window it was made in: the O.S. item's reversal offers the O.S.
+// credit alone, and the rule refuses the other window's credit.
+TEST_F(WorkOrderEntriesTest, ACreditIsReversedOnlyInTheWindowItWasMadeIn)
+{
+    grant(170);
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 911},
+                             {"N_VENDAS", 1532},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("COLOCAÇÃO 911")},
+                             {"QTDE", 10.0},
+                             {"PR_CUSTO", 20.0}});
+    Entry byOrder = osEntry(911, 3);
+    byOrder.source = ItemSource::Order;
+    const int orderCredit = postEntry(db(), ctx, byOrder);
+    const int osCredit = postEntry(db(), ctx, osEntry(911, 1));
+
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    f.workOrders().next();  // 1532/2, the O.S. of item 911
+    f.ExtornoClick();
+    ASSERT_FALSE(f.PanelEstorno->isHidden());
+    EXPECT_EQ(f.credits().recordCount(), 1);
+    EXPECT_EQ(f.credits().field("CODIGO").asInt(), osCredit);
+
+    for (const auto& [credit, source] :
+         {std::pair{orderCredit, ItemSource::WorkOrder}, std::pair{osCredit, ItemSource::Order}}) {
+        try {
+            reverseCredit(db(), ctx, credit, source, 911);
+            ADD_FAILURE() << "credit " << credit << " reversed in the other window";
+        } catch (const EntryRefused& r) {
+            EXPECT_EQ(r.text(), kNoCreditChosen);
+        }
+    }
+    EXPECT_EQ(countRows("COMICOLO"), 2);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 911").toDouble(), 60.0);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 50.0);
+}
+
+// An O.S. item keeps its installed value in floating point: credited 9,56
+// and 12,75 and reversed in that order it must come back to nothing, not to
+// a residue that lists it as credited with no credit left (which hides the
+// reversal of every other item of the O.S.).
+TEST_F(WorkOrderEntriesTest, ReversingEveryCreditBringsTheItemBackToNothing)
+{
+    grant(170);
+    osItem(912, 91, 3, 12.75);
+    QList<int> credits;
+    for (const char* quantity : {"0,75", "1"}) {
+        Entry e = osEntry(912, 0);
+        e.quantity = *Money::parse(QString::fromLatin1(quantity));
+        credits << postEntry(db(), ctx, e);
+    }
+    for (const int credit : credits)
+        reverseCredit(db(), ctx, credit, ItemSource::WorkOrder, 912);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 912").toDouble(), 0.0);
+    EXPECT_EQ(scalar("select METRAGEM from MOVENTREGA1 where I_VENDAS = 912").toDouble(), 0.0);
+    EXPECT_EQ(countRows("MOVENTREGA1", "I_VENDAS = 912 and MAODEOBRA > 0"), 0);
 }
 
 TEST_F(WorkOrderEntriesTest, OneShopListsOnlyTheServiceOrdersOfPaymentKindOne)

@@ -18,11 +18,14 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -323,6 +326,68 @@ TEST_F(AgendaFormTest, ANewBookingTakesNoOrderNumberOrArchitectOfTheBookingShown
     }
 }
 
+// What the agenda lets be given while a booking is only shown ("N. Pedido"
+// typed, a marketing modality or an architect chosen, a client's address
+// brought by its picker) is the booking's once "Alterar", "Gravar" follow.
+TEST_F(AgendaFormTest, WhatIsGivenWhileBrowsingIsSavedByTheNextAlteration)
+{
+    switch1On(39);
+    insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
+    insertRow("AMBIENTES", {{"CODIGO", 1}, {"DESCRICAO", "RADIO"}});
+    insertRow("CLIENTES", {{"CLI_NUMERO", 1},
+                           {"CLI_NOME", "BRUNO"},
+                           {"CLI_TIPO", 1},
+                           {"CLI_DATA_CADASTRO", QDate(2024, 1, 1)},
+                           {"CLI_CPF", "529.982.247-25"},
+                           {"CLI_ENDERECO", "RUA B"}});
+    const struct {
+        const char* road;
+        std::function<void(AgendaForm&)> give;
+        const char* column;
+        const char* stored;
+    } roads[] = {
+        {"\"N. Pedido\" typed", [](AgendaForm& f) { uitest::type(f.Edit14, QStringLiteral("1520")); }, "ORCPED",
+         "1520"},
+        {"a marketing modality chosen",
+         [](AgendaForm& f) {
+             f.SpeedButton2Click();
+             f.DBGrid1->setCurrentRow(0);
+             f.DBGrid1DblClick();
+         },
+         "NOMCOL", "RADIO"},
+        {"an architect chosen",
+         [](AgendaForm& f) {
+             f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("ALICE"));
+             f.architectChosen(false);
+         },
+         "ARQUITETO || ' ' || FONE_AR", "ALICE Tel: 9111 / 3111"},
+        {"a client's address by its picker",
+         [](AgendaForm& f) {
+             TF_Pesqclim p(&f, "TF_Pesqclim");
+             p.accept();
+         },
+         "NOMCLI || ' ' || ENDERECO", "BRUNO RUA B"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        exec("delete from ORDMED");
+        book(1, day, 7, "ANA");
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        r.give(f);
+        f.BitBtn3Click();
+        ASSERT_EQ(f.editMode(), "2");
+        f.MaskEdit1->setDate(day);
+        testsupport::ScriptedPromptsGuard prompts;
+        f.BitBtn5Click();
+        ASSERT_EQ(f.editMode(), "");
+        EXPECT_EQ(
+            scalar(QStringLiteral("select %1 from ORDMED where CODIGO = 1").arg(QLatin1String(r.column))).toString(),
+            QLatin1String(r.stored));
+    }
+}
+
 // Deleting the day's last booking leaves nothing of it on screen, and the
 // day's count drops at once.
 TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
@@ -469,6 +534,38 @@ TEST_F(AgendaFormTest, TheArrowKeysInTheWorkAddressPickerChooseAsAClickDoes)
         EXPECT_EQ(!p.BitBtn2->isHidden(), booked) << codigo;
     }
     p.reject();
+}
+
+// A document reached by a right-button press is chosen as a click chooses
+// it: its bookings and items are the ones shown, and the one returned.
+TEST_F(AgendaFormTest, ADocumentReachedByARightClickShowsItsOwnBookings)
+{
+    order(10, "2", 100, "ANA", "RUA DAS FLORES");
+    order(11, "1", 50, "ANA MARIA", "AV. RUA NOVA");
+    book(1, day, 7, "X");
+    exec("update ORDMED set ORCPED = '10'");
+    TF_Medicao f;
+    TF_Pesqmed p(&f, "TF_Pesqmed");
+    p.show();
+    p.searchByAddress("rua");
+    ASSERT_EQ(p.documents().field("CODIGO").asInt(), 11);
+    kit::ui::DbGrid* grid = p.EvDBGrid3D1;
+    int row10 = -1;
+    for (int i = 0; i < grid->model()->rowCount(); ++i)
+        if (p.documents().fieldAt(grid->dataSetModel()->dataRow(i), "CODIGO").asInt() == 10)
+            row10 = i;
+    const QPointF at = grid->visualRect(grid->model()->index(row10, 0)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+    ASSERT_EQ(p.documents().field("CODIGO").asInt(), 10);
+    EXPECT_TRUE(p.bookings().isActive() && !p.bookings().isEmpty());
+    EXPECT_FALSE(p.BitBtn2->isHidden());
+    p.reject();
+    EXPECT_EQ(f.Edit14->text(), "10");
 }
 
 TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)

@@ -225,6 +225,70 @@ TEST_F(OrderItemLinksTest, LinkingScreenLoadsAnOrderAndTakesATypedItemNumber)
     EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 500.0);
 }
 
+// The number of a budget, of a cancelled order or of nothing lists nothing
+// in any of the four grids: none of its items to mark "G", and no O.S. of
+// the order loaded before to link them to. The rule itself checks the order
+// of every mark and link.
+TEST_F(OrderItemLinksTest, ABudgetOrACancelledOrderListsNothingToMarkOrLink)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    for (const auto& [code, tipo] : {std::pair{1521, "1"}, std::pair{1522, "3"}}) {
+        insert(QStringLiteral("MOVIMENTO"), {{QStringLiteral("CODIGO"), code}, {QStringLiteral("TIPO"), tipo}});
+        insert(QStringLiteral("MOVIMENTO1"), {{QStringLiteral("I_VENDAS"), code - 1519},
+                                              {QStringLiteral("N_VENDAS"), code},
+                                              {QStringLiteral("DESCRICAO"), QStringLiteral("BANCADA")},
+                                              {QStringLiteral("AMBIENTE"), QStringLiteral("SALA")}});
+    }
+    TF_Marcos f;
+    f.CheckBox1->setChecked(true);  // "Substituir os Códigos"
+    for (const char* number : {"1521", "1522", "9999"}) {
+        SCOPED_TRACE(number);
+        f.Edit1->setText(QStringLiteral("1520"));
+        f.Button1->click();
+        ASSERT_EQ(f.workItems().recordCount(), 1);
+        f.Edit1->setText(QString::fromLatin1(number));
+        f.Button1->click();
+        EXPECT_EQ(f.orderItems().recordCount(), 0);
+        EXPECT_EQ(f.workOrders().recordCount(), 0);
+        EXPECT_EQ(f.workItems().recordCount(), 0);
+        EXPECT_EQ(f.DBGrid1->model()->rowCount(), 0);
+        f.DBGrid2DblClick();
+        f.EdGrid1DblClick();
+        f.Button2->click();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVIMENTO1 where OS is not null")).toInt(), 0);
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).isNull());
+
+    // The rule: a mark or a link on a budget's item, or across orders.
+    OrderItemLinks links(ctx);
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    links.toggleMark(2, 900);
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    links.linkByHand(10, 2);
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    EXPECT_EQ(links.markAll(1521), 0);
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    EXPECT_EQ(links.markRoom(1522, QStringLiteral("SALA")), 0);
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    EXPECT_EQ(links.recodifyAll(1521, false), 0);
+    insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), 901},
+                                          {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                          {QStringLiteral("N_VENDA"), 1530}});
+    workItem(11, 901, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    prompts->expectInformation(kItemDeOutroPedido);
+    links.toggleMark(1, 901);
+    prompts->expectInformation(kItemDeOutroPedido);
+    links.linkByHand(11, 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVIMENTO1 where OS is not null")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVENTREGA1 where COD_ITEM is not null")).toInt(), 0);
+    // Its own order's items are marked and linked as before.
+    links.toggleMark(1, 900);
+    EXPECT_EQ(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).toString(), QStringLiteral("G"));
+    EXPECT_EQ(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).toInt(), 1);
+}
+
 TEST_F(OrderItemLinksTest, AClickOrAnArrowOnAWorkOrderItemShowsItsOrderItem)
 {
     orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
@@ -280,6 +344,34 @@ TEST_F(OrderItemLinksTwoSeats, AMarkOrALinkOnAnItemDeletedElsewhereIsRefused)
     elsewhere(QStringLiteral("delete from MOVIMENTO1 where I_VENDAS = 1"));
     prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowDeletedText);
     OrderItemLinks(ctx).toggleMark(1, std::nullopt);
+}
+
+// An order returned to budget by another seat after this one loaded it
+// takes no mark and no link: the order is read again, held, when the action
+// writes.
+TEST_F(OrderItemLinksTwoSeats, AnOrderReturnedToBudgetElsewhereTakesNoMark)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), QStringLiteral("1"), 1, 1, 100);
+    workOrder(60, QStringLiteral("1"));
+    workItem(601, 60, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), 1, 1);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    ASSERT_EQ(f.orderItems().recordCount(), 1);
+    auto other = openAnother();
+    {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, QStringLiteral("update MOVIMENTO set TIPO = '1' where CODIGO = 1520"));
+        t.commit();
+    }
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    f.DBGrid2DblClick();
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    f.EdGrid1DblClick();
+    prompts->expectInformation(kPedidoNaoEncontrado);
+    f.Button2->click();
+    EXPECT_TRUE(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 601")).isNull());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "operations/production/SalesProductionList.h"
 #include "printing/layouts/PageInk.h"
 
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+
 #include <QPoint>
 
 using namespace operations::production;
@@ -174,6 +177,37 @@ TEST_F(SalesProductionListTest, ProductTotalsJoinOrders)
     EXPECT_DOUBLE_EQ(totals.qtdeOutros.value(), 3.0);
     EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.5);
     EXPECT_EQ(steps, (QList<QPoint>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+}
+
+// A client name as long as the register takes is kept whole in the list and
+// printed whole under "PEDIDO", going on within its column.
+TEST_F(SalesProductionListTest, TheWholeClientNameIsListedAndPrinted)
+{
+    const QString name = QStringLiteral("MARIA APARECIDA DOS SANTOS ALBUQUERQUE CAVALCANTI FIGUEIREDO");
+    ASSERT_EQ(name.size(), 60);
+    order(1520, QDate(2024, 3, 5), name);
+    sold({.key = 1, .order = 1520, .kind = QStringLiteral("3"), .code = QStringLiteral("57"), .qtde = 1, .total = 50});
+    ASSERT_TRUE(run(period()));
+    const QString head = QStringLiteral("1520 - 05/03/2024 - ") + name;
+    EXPECT_EQ(lines().value(0), QStringLiteral("1520|") + head + QStringLiteral("|-|-|-|-"));
+
+    kit::db::Transaction tr(db());
+    ListPrintSetup s;
+    s.company = QStringLiteral("MARMORARIA");
+    s.title = QStringLiteral("Relação");
+    TF_Producao1 layout(kit::report::queryRows(tr, linesSql(LineView::Written), {{QStringLiteral("u"), 7}}), s);
+    const kit::report::Document doc = layout.generate();
+    const kit::report::Item* codpr = doc.pages[0].findText(QStringLiteral("COD.PR."));
+    ASSERT_NE(codpr, nullptr);
+    QStringList printed;
+    for (const kit::report::Item& it : doc.pages[0].items)
+        if (it.kind == kit::report::ItemKind::Text && it.text.startsWith(QStringLiteral("1520 - "))) {
+            printed << it.lines();
+            EXPECT_FALSE(it.clip);
+            EXPECT_LT(it.rect.right(), codpr->rect.left());
+        }
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), head);
+    EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
 }
 
 TEST(ProductionListPrintTest, TheGratuityHeadingStaysOnThePaper)

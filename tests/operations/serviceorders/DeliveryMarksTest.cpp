@@ -20,16 +20,20 @@ MarkRow resale(double qtde, double delivered, const char* state = "")
 TEST(OsDeliveryMarks, FivePiecesTwoDeliveredAcceptThreeRefuseFour)
 {
     MarkRow r = resale(5, 2, "P");
-    const DeliveredSoFar before{2, 0};
+    const DeliveredSoFar before{2, 0, QStringLiteral("P")};
     EXPECT_EQ(markWithAmounts(r, 4, 0, 0, before), kMaiorQueProduzida);
     EXPECT_EQ(r.tipoItem, QStringLiteral("P"));
     EXPECT_EQ(markWithAmounts(r, 3, 0, 0, before), std::nullopt);
     EXPECT_EQ(r.tipoItem, QStringLiteral("X"));
     EXPECT_DOUBLE_EQ(r.qtdeE, 3);
-    // "OK" again takes the mark off and gives back what was delivered before.
+    // "OK" again takes the mark off and gives back what was delivered before,
+    // and the partial state: the row is not marked whole afterwards.
     EXPECT_EQ(markWithAmounts(r, 0, 0, 0, before), std::nullopt);
-    EXPECT_EQ(r.tipoItem, QString());
+    EXPECT_EQ(r.tipoItem, QStringLiteral("P"));
     EXPECT_DOUBLE_EQ(r.qtdeE, 2);
+    EXPECT_EQ(toggleWhole(r, before), kEntregueTotalOuParcial);
+    EXPECT_FALSE(markAllRow(r, before));
+    EXPECT_EQ(r.tipoItem, QStringLiteral("P"));
 }
 
 // Marking takes a quantity above 0, on every kind of open row; the row is

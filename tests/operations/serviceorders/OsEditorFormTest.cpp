@@ -455,6 +455,34 @@ TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
 }
 
+// A partly delivered row (2 of 5) marked with 3 and unmarked is partly
+// delivered again, not open: "Marcar Todos" and a double click leave it, so
+// no delivery order of all 5 is ever prepared over the 2 gone.
+TEST_F(OsEditorForm, AnUnmarkedPartlyDeliveredRowStaysPartlyDelivered)
+{
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    form->DBGrid6CellClick();
+    form->ui->RealEdit4->setValue(3);
+    form->BitBtn14Click();
+    ASSERT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
+    form->BitBtn14Click();
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble(), 2);
+    form->BitBtn26Click();  // "Marcar Todos": the open row 502 only
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("P"));
+    prompts->expectInformation(kEntregueTotalOuParcial);
+    form->DBGrid6DblClick();
+    form->BitBtn28Click();
+    form->BitBtn2Click();
+    const int codigo = form->ui->Edit1->text().toInt();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 501").toDouble(), 2);
+}
+
 // "Controle de Qualidade" opened while a "Mod. C" delivery order is marked
 // changes nothing of it: the mark on a partly delivered item and its amount
 // stay, the delivery list still lists only what may be delivered, and

@@ -155,6 +155,35 @@ TEST_F(OsSaveTest, AlteringKeepsOpenItemsInPlaceAndLeavesDeliveredOnes)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 3);
 }
 
+// What the editor lets be typed is stored whole: an item's note ("Hist.",
+// 120 characters as its box and work row take it) and the observations; with
+// print model 7 the observations are a memo the production order keeps in
+// OBS1, read and written there.
+TEST_F(OsSaveTest, TheNoteAndTheObservationsAreStoredAsTyped)
+{
+    storeOrder();
+    const QString note = QString(119, u'N') + u'#';
+    exec("update X_MOVITEMP set DESCRICAO1 = :n where ITEM_IND = 502", {{"n", note}});
+    OsSaveInput in = input(OsSaveMode::Alter, false);
+    in.obs = QString(329, u'O') + u'#';
+    ASSERT_TRUE(OsSave(db()).save(in).saved);
+    EXPECT_EQ(item(502, "DESCRICAO1").toString(), note);
+    EXPECT_EQ(scalar("select OBS from MOVENTREGA where CODIGO = 40").toString(), in.obs);
+
+    exec("update PARAM set N_DIAS_LIM = 7");
+    const QString memo = QString(700, u'M') + u'#';
+    exec("update MOVENTREGA set OBS1 = :m where CODIGO = 40", {{"m", memo}});
+    load();
+    {
+        kit::db::Transaction tr(db());
+        EXPECT_EQ(readOsHeader(tr, 40)->obs, memo);
+    }
+    in = input(OsSaveMode::Alter, false);
+    in.obs = memo + QStringLiteral("!");
+    ASSERT_TRUE(OsSave(db()).save(in).saved);
+    EXPECT_EQ(scalar("select OBS1 from MOVENTREGA where CODIGO = 40").toString(), in.obs);
+}
+
 TEST_F(OsSaveTest, AFailureAtTheLastItemLeavesEveryTableAsItWas)
 {
     storeOrder();

@@ -44,22 +44,33 @@ TEST(PrintedLines, PlainModeFoldsTheServiceIntoTheSinkLine)
     EXPECT_EQ(lines[1].columns.value("LINHA").toString(), QStringLiteral("2"));
 }
 
-// Grouped by set, the service of the next room is that room's line: the
-// set line it followed keeps its room and its money.
-TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesGiveTheNextRoomItsOwnLine)
+// The service that opens the next room is that room's line, in every mode:
+// the line before keeps its room and its money.
+TEST(PrintedLines, AServiceOpeningTheNextRoomIsThatRoomsLineInEveryMode)
 {
     const QVector<QVariantMap> items{
         printedLineItem("1", "GRANITO", 500, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "A"}}),
         printedLineItem("3", "INSTALACAO", 40, {{"AMBIENTE", "SALA"}}),
     };
-    EXPECT_EQ(buildPrintedLines(items, {}).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
-    const LineOptions sets{.box6 = true, .box5 = true, .box4 = true, .model = 4};
-    const std::vector<PrintedLine> lines = buildPrintedLines(items, sets);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
-    EXPECT_EQ(lines[0].total, Money(500));
-    EXPECT_EQ(lines[1].columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
-    EXPECT_EQ(lines[1].total, Money(40));
+    const struct {
+        const char* mode;
+        LineOptions options;
+    } modes[] = {
+        {"plain", {}},
+        {"5", {.box5 = true}},
+        {"6", {.box6 = true, .box4 = true, .model = 4}},
+        {"6+5", {.box6 = true, .box5 = true, .box4 = true, .model = 4}},
+        {"Corvale without 5", LineOptions::corvale(true, false, true, 4, {})},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        const std::vector<PrintedLine> lines = buildPrintedLines(items, m.options);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
+        EXPECT_EQ(lines[0].total, Money(500));
+        EXPECT_EQ(lines[1].columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
+        EXPECT_EQ(lines[1].total, Money(40));
+    }
 }
 
 // Each row: the options, the item, the text of its line.
@@ -220,6 +231,48 @@ TEST(PrintedLines, TheMarkupLengthensOnlyRawMaterialInThePlainMode)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 2.2);
     EXPECT_DOUBLE_EQ(lines[1].columns.value("COMPRIMENTO").toDouble(), 2.0);
+}
+
+// The price as entered goes with a line of one item only: a line that folds
+// a service in, one the M.M. lengthened, one whose money moved to its set's
+// last line print their total over their quantity instead.
+TEST(PrintedLines, OnlyALineOfOneItemCarriesItsPriceAsEntered)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "GRANITO", 750, {{"PRECO_UNIT", 200}}),
+        printedLineItem("3", "POLIMENTO", 50, {{"PRECO_UNIT", 50}}),
+        printedLineItem("2", "CUBA", 250, {{"PRECO_UNIT", 250}}),
+    };
+    const std::vector<PrintedLine> plain = buildPrintedLines(items, {});
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_FALSE(plain[0].columns.contains("PRECO_UNIT"));
+    EXPECT_EQ(plain[1].columns.value("PRECO_UNIT").toDouble(), 250.0);
+    QVector<QVariantMap> set = items.mid(2);
+    set[0].insert("JUNTA", "01");
+    std::vector<PrintedLine> moved = buildPrintedLines(set, {.box6 = true, .box4 = true, .model = 4});
+    moveSetTotals(moved);
+    EXPECT_FALSE(moved[0].columns.contains("PRECO_UNIT"));
+}
+
+// With "M.M.(%)" the plain mode lengthens a stone's length and its square
+// metres together, so its price of the square metre prints in step; the
+// layouts that lengthen by themselves know the lines were lengthened by the
+// boxes the print ran under.
+TEST(PrintedLines, TheMarkupLengthensTheSquareMetresWithTheLength)
+{
+    const QVector<QVariantMap> items{printedLineItem(
+        "1", "GRANITO", 750,
+        {{"QTDE", 2}, {"COMPRIMENTO", 1.5}, {"LARGURA", 1.25}, {"QTDE_M2", 3.75}, {"PRECO_UNIT", 200}})};
+    const std::vector<PrintedLine> lines = buildPrintedLines(items, {.markupPercent = 10});
+    EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 1.65);
+    EXPECT_DOUBLE_EQ(lines[0].columns.value("QTDE_M2").toDouble(), 2 * 1.65 * 1.25);
+    EXPECT_FALSE(lines[0].columns.contains("PRECO_UNIT"));
+    const std::vector<PrintedLine> six = buildPrintedLines(items, {.box6 = true, .box4 = true, .markupPercent = 10});
+    EXPECT_DOUBLE_EQ(six[0].columns.value("COMPRIMENTO").toDouble(), 1.5);
+    EXPECT_TRUE(printedLinesLengthen(false, false, 10));
+    EXPECT_FALSE(printedLinesLengthen(true, false, 10));
+    EXPECT_FALSE(printedLinesLengthen(false, true, 10));
+    EXPECT_FALSE(printedLinesLengthen(false, false, 0));
 }
 
 TEST(PrintedLines, ALeadingServiceOpensAWholeLine)

@@ -408,8 +408,8 @@ TEST_F(SalesFormPrintsTest, OpeningTheMaterialsAgainDropsTheMaterialBeingTyped)
 }
 
 // A material clicked while one is typed shows that material: "Al&terar"
-// then writes the material clicked, wherever the list stands by then (the
-// print moves it to its first row); "&Novo" writes what is shown as a new one.
+// then writes the material clicked, what was typed over it kept through a
+// print; "&Novo" writes what is shown as a new one.
 TEST_F(SalesFormPrintsTest, AMaterialClickedDuringItsEditIsTheOneWritten)
 {
     item("Cozinha", kGranito, "1", 500);
@@ -447,7 +447,7 @@ TEST_F(SalesFormPrintsTest, AMaterialClickedDuringItsEditIsTheOneWritten)
     EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
     u.Memo6->setPlainText(QStringLiteral("CUBA A INOX"));
     u.RadioButton9->setChecked(true);
-    u.BitBtn53->click();  // the list goes to its first row to print
+    u.BitBtn53->click();  // the print reads its own rows: the list stays
     u.BitBtn52->click();
     EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 1").toString(), QStringLiteral("CUBA A INOX"));
     EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 2").toString(), QStringLiteral("CUBA B"));
@@ -459,6 +459,57 @@ TEST_F(SalesFormPrintsTest, AMaterialClickedDuringItsEditIsTheOneWritten)
     u.BitBtn52->click();
     EXPECT_EQ(count("MAT_CLI", "where DESCRICAO = 'CUBA B' and AMBIENTE = 'Banheiro'"), 2);
     EXPECT_EQ(count("MAT_CLI"), 3);
+}
+
+// The boxes stand for the material the list stands on, however it became
+// current, and a print leaves the list where it was: the kitchen clicked,
+// "&Imprimir", "Al&terar", "&Gravar" writes the kitchen as shown and leaves
+// the bathroom as it was; the bathroom reached by a right-button press is
+// the one "Excluir" deletes, and the boxes showed it.
+TEST_F(SalesFormPrintsTest, TheMaterialShownIsTheOneAlteredOrDeleted)
+{
+    item("Cozinha", kGranito, "1", 500);
+    for (const auto& [codigo, room, description] :
+         {std::tuple{1, "Cozinha", "CUBA A"}, std::tuple{2, "Banheiro", "CUBA B"}})
+        insert("MAT_CLI", {{"CODIGO", codigo},
+                           {"PEDIDO", 50},
+                           {"CODCLI", 1},
+                           {"NOMCLI", "ANA"},
+                           {"AMBIENTE", room},
+                           {"DESCRICAO", description}});
+    sales::TF_Vendas& f = loaded("2");
+    f.show();
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    const auto press = [&](int row, Qt::MouseButton button) {
+        QAbstractItemView* grid = u.EdGrid1;
+        const QPointF at = grid->visualRect(grid->model()->index(row, 3)).center();
+        const QPointF global = grid->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &up);
+    };
+    ASSERT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));  // Banheiro first
+    press(1, Qt::LeftButton);
+    ASSERT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
+
+    u.RadioButton9->setChecked(true);
+    u.BitBtn53->click();
+    EXPECT_EQ(f.Qy_MatCli.value(QStringLiteral("CODIGO")).toInt(), 1) << "the print leaves the list on the kitchen";
+    u.BitBtn50->click();
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select DESCRICAO || '/' || AMBIENTE from MAT_CLI where CODIGO = 1").toString(),
+              QStringLiteral("CUBA A/Cozinha"));
+    EXPECT_EQ(scalar("select DESCRICAO || '/' || AMBIENTE from MAT_CLI where CODIGO = 2").toString(),
+              QStringLiteral("CUBA B/Banheiro"));
+
+    press(0, Qt::RightButton);
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));
+    EXPECT_EQ(u.Edit50->text(), QStringLiteral("Banheiro"));
+    prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
+    u.BitBtn51->click();
+    EXPECT_EQ(scalar("select list(DESCRICAO) from MAT_CLI").toString(), QStringLiteral("CUBA A"));
 }
 
 class SalesFormPrintsTwoSeats : public SalesFormPrintsTest {};

@@ -120,6 +120,24 @@ TEST(FirmSetLines, TheSameSetCodeInTheNextRoomOpensItsOwnLine)
     }
 }
 
+// The firm's print with box "6" and "5" unticked: the kitchen's loose labour,
+// first of its room as the print sorts the items, is the kitchen's line; it
+// never joins the bathroom's set line.
+TEST(FirmSetLines, WithoutBox5TheNextRoomsLabourIsThatRoomsLine)
+{
+    const QVector<QVariantMap> items{
+        slipItem("1", "GRANITO, PRETO", 500, {{"AMBIENTE", "BANHEIRO"}, {"JUNTA", "01"}}),
+        slipItem("4", "INSTALACAO", 300, {{"AMBIENTE", "COZINHA"}}),
+        slipItem("1", "GRANITO, VERDE", 800, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "01"}}),
+    };
+    std::vector<PrintedLine> lines = buildPrintedLines(items, LineOptions::corvale(true, false, true, 4, {}));
+    moveSetTotals(lines);
+    QStringList got;
+    for (const PrintedLine& l : lines)
+        got << l.columns.value("AMBIENTE").toString() + u' ' + QString::number(l.total.toDouble());
+    EXPECT_EQ(got, (QStringList{"BANHEIRO 500", "COZINHA 300", "COZINHA 800"}));
+}
+
 TEST(FirmSetLines, TheLastItemDecidesTheSetsUnit)
 {
     const QVector<QVariantMap> items{

@@ -90,7 +90,7 @@ TEST_F(ImpedidoTest, ColumnBoxesHideTheirColumns)
     EXPECT_FALSE(printed(doc, "hdModelo"));
 }
 
-// The totals box under "Valores" and "Totais", with a labour amount and a
+// The totals box under "Valores" and "Totais", with an installation and a
 // discount to show.
 struct TotalsCase {
     bool valores, totais;
@@ -102,7 +102,7 @@ TEST_F(ImpedidoTest, ValoresAndTotaisBoxes)
     room(QStringLiteral("Sala"));
     item(QStringLiteral("Sala"), {{"DESCRICAO", "PISO"}, {"QTDE", 1.0}, {"UM", "M2"}, {"TOTAL_VISTA", 100.0}});
     ctx.RealEdit10 = 100;
-    ctx.RealEdit12 = 20;
+    ctx.RealEdit26 = 20;
     ctx.RealEdit13 = 10;
     ctx.RealEdit11 = 110;
     // Under "Totais" alone the discount shows again in the closing block.
@@ -129,10 +129,64 @@ TEST_F(ImpedidoTest, ValoresAndTotaisBoxes)
     }
     // Nothing to add and no discount: neither line.
     ctx.CheckBox30 = ctx.CheckBox40 = false;
-    ctx.RealEdit12 = ctx.RealEdit13 = 0;
+    ctx.RealEdit26 = ctx.RealEdit13 = 0;
     const Document doc = print();
     EXPECT_FALSE(printed(doc, "capAcrescimo"));
     EXPECT_FALSE(printed(doc, "capDesconto"));
+}
+
+// The box adds up to "Valor Total" whatever the document holds: the
+// installation as "COLOCAÇÃO:" holds it now (typed over since the document
+// was loaded, negative here), the IPI or freight on a line of its own, with
+// the words and the sign of the firm that takes its installation off.
+TEST_F(ImpedidoTest, TheTotalsBoxPrintsEveryAmountOfTheDocument)
+{
+    room(QStringLiteral("Sala"));
+    item(QStringLiteral("Sala"), {{"DESCRICAO", "PISO"}, {"QTDE", 1.0}, {"UM", "M2"}, {"TOTAL_VISTA", 1000.0}});
+    ctx.RealEdit10 = 1000;
+    ctx.RealEdit12 = 200;  // as loaded
+    ctx.RealEdit26 = -50;  // as typed since
+    ctx.RealEdit23 = 60;
+    ctx.RealEdit13 = 100;
+    ctx.RealEdit11 = 910;
+    Document doc = print();
+    EXPECT_EQ(textsOf(doc, "capAcrescimo"), QStringList{"(+) Acréscimo:"});
+    EXPECT_EQ(textsOf(doc, "vlAcrescimo"), QStringList{"-50,00"});
+    EXPECT_EQ(textsOf(doc, "capIpi"), QStringList{"(+)IPI:"});
+    EXPECT_EQ(textsOf(doc, "vlIpi"), QStringList{"60,00"});
+    EXPECT_EQ(textsOf(doc, "vlDesconto"), QStringList{"100,00"});
+    EXPECT_EQ(textsOf(doc, "vlTotal"), QStringList{"910,00"});
+    // The freight firm: freight, and its installation taken off.
+    ctx.empresa.insert("CNPJ", "90.000.009/0001-09");
+    ctx.RealEdit26 = 200;
+    ctx.RealEdit11 = 760;
+    doc = print();
+    EXPECT_EQ(textsOf(doc, "capAcrescimo"), QStringList{"(-)Desc. Frete:"});
+    EXPECT_EQ(textsOf(doc, "vlAcrescimo"), QStringList{"200,00"});
+    EXPECT_EQ(textsOf(doc, "capIpi"), QStringList{"(+)Frete:"});
+    // Nothing to add: neither line.
+    ctx.RealEdit26 = ctx.RealEdit23 = 0;
+    doc = print();
+    EXPECT_FALSE(printed(doc, "capAcrescimo"));
+    EXPECT_FALSE(printed(doc, "capIpi"));
+}
+
+// Where model 1 prints the job site's address it prints the job site's CEP,
+// not the client's.
+TEST_F(ImpedidoTest, TheJobSitePrintsItsOwnCep)
+{
+    room(QStringLiteral("Sala"));
+    ctx.cliente.insert("CLI_CEP", "12246000");
+    ctx.header.insert("ENDERECO", "RUA DAS PALMEIRAS 500");
+    ctx.header.insert("CEP", "12210000");
+    Document doc = print();
+    EXPECT_EQ(textsOf(doc, "lbEndereco"), QStringList{"RUA DAS PALMEIRAS 500"});
+    EXPECT_EQ(textsOf(doc, "lbCep"), QStringList{"12210000"});
+    // No job site: the client's address and CEP.
+    ctx.header.remove("ENDERECO");
+    ctx.cliente.insert("CLI_ENDERECO", "RUA A");
+    doc = print();
+    EXPECT_EQ(textsOf(doc, "lbCep"), QStringList{"12246000"});
 }
 
 struct ClientCase {

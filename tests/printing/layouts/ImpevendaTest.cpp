@@ -314,9 +314,9 @@ TEST_F(ImpevendaTest, ModelBoxFourPrintsTheLinesOfTheSecondTable)
          kUser, lines);
     const Document doc = print();
     EXPECT_EQ(textsOf(doc, "lbDescricao"), (QStringList{"2 DESC - 1,20 X 0,60 - COMPL. ", "CUBA INOX"}));
-    // "M2" by the metre of length: 2 x 1,20 = 2,40 for 720,00.
-    EXPECT_EQ(textsOf(doc, "lbQtde"), (QStringList{"2,40", "2,00"}));
-    EXPECT_EQ(textsOf(doc, "lbVlUnit"), (QStringList{"300,00", "150,00"}));
+    // "M2" by its square metres: 1,44 for 720,00, never the run of 2 x 1,20.
+    EXPECT_EQ(textsOf(doc, "lbQtde"), (QStringList{"1,44", "2,00"}));
+    EXPECT_EQ(textsOf(doc, "lbVlUnit"), (QStringList{"500,00", "150,00"}));
     EXPECT_EQ(textsOf(doc, "lbUnd"), (QStringList{"M2", "PC"}));
     EXPECT_EQ(textsOf(doc, "lbComp"), QStringList{"1,200"});
     EXPECT_EQ(textsOf(doc, "lbM2"), QStringList{"1,44"});

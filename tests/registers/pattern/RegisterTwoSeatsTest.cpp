@@ -217,4 +217,58 @@ TEST_P(RegisterDeleteTwoSeats, ARowDeletedMeanwhileLeavesItsNeighbourAlone)
 INSTANTIATE_TEST_SUITE_P(Register, RegisterDeleteTwoSeats, ::testing::ValuesIn(kAskedDeletes),
                          [](const auto& named) { return std::string(named.param.name); });
 
+// A register whose list was read at its opening, searched for a row the
+// search reads afresh: a row another seat added since is listed and stood
+// on, and "Alterar" changes it; a row another seat deleted is told gone, and
+// the row the list stands on keeps its buttons as they were (off in a
+// register that turns them on by a search).
+class RegisterSearchTwoSeats : public RegisterTwoSeats, public ::testing::WithParamInterface<AskedDelete> {};
+
+TEST_P(RegisterSearchTwoSeats, TheRowChosenIsListedOrToldGone)
+{
+    const AskedDelete& c = GetParam();
+    const QString table = QString::fromLatin1(c.table);
+    const QString key = QString::fromLatin1(c.key);
+    const auto add = [&](int k, kit::db::Database& on) {
+        QVariantMap row = c.row;
+        row.insert(key, k);
+        QStringList cols, params;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            cols << it.key();
+            params << u':' + it.key();
+        }
+        kit::db::Transaction tr(on);
+        kit::db::execute(
+            tr, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), params.join(u',')), row);
+        tr.commit();
+    };
+    add(1, db());
+    const std::unique_ptr<registers::RegisterForm> f = c.open();
+    f->show();
+    if (!f->core().spec().listOpenAtStart || !f->query().isActive())
+        GTEST_SKIP() << "its list opens with a search";
+    auto other = openAnother();
+    add(2, *other);
+
+    EXPECT_TRUE(f->core().searched(2));
+    EXPECT_EQ(f->query().value(key).toInt(), 2);
+    EXPECT_TRUE(f->core().toolBar().altera);
+    EXPECT_TRUE(f->core().toolBar().exclui);
+
+    // Another seat added and deleted a third row between the search's read
+    // and its choice.
+    prompts->expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(f->core().searched(3));
+    EXPECT_NE(f->query().value(key).toInt(), 3);
+    if (!f->core().spec().alterByState) {
+        EXPECT_FALSE(f->core().toolBar().altera);
+        EXPECT_FALSE(f->core().toolBar().exclui);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select list(%1) from %2").arg(key, table)).toString(), QStringLiteral("1,2"));
+    f->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Register, RegisterSearchTwoSeats, ::testing::ValuesIn(kAskedDeletes),
+                         [](const auto& named) { return std::string(named.param.name); });
+
 }  // namespace

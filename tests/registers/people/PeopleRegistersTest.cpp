@@ -4,6 +4,7 @@
 #include "../PatternFixture.h"
 
 #include "registers/people/PeopleRules.h"
+#include "registers/people/RenameCascade.h"
 #include "registers/people/U_Arquiteto.h"
 #include "registers/people/U_Funcionarios.h"
 #include "registers/people/U_Pedreiro.h"
@@ -11,6 +12,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/Prompts.h"
@@ -18,6 +20,7 @@
 #include "shell/CallerCodes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
@@ -722,6 +725,36 @@ TEST_F(PatternTest, ANewEmployeeStartsBlankWhateverEmployeeWasShown)
     // the saved employee is the one shown, all of it
     EXPECT_FALSE(child<QCheckBox>(f, "CheckBox1")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(f, "RadioButton13")->isChecked());
+}
+
+// A new name that is empty is refused by the cascade: every order and RT row
+// of the architect (or seller) would name nobody.
+TEST_F(PatternTest, TheNameCascadeRefusesAnEmptyName)
+{
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 1}, {"ARQUITETO", "JOAO"}, {"VENDEDOR", "JOAO"}});
+    kit::db::Transaction tr(db());
+    EXPECT_THROW(registers::renameArchitect(tr, QStringLiteral("JOAO"), QStringLiteral("  ")), kit::db::DbError);
+    EXPECT_THROW(registers::renameSeller(tr, QStringLiteral("JOAO"), QString()), kit::db::DbError);
+    tr.rollback();
+    EXPECT_EQ(scalar(QStringLiteral("select ARQUITETO || '/' || VENDEDOR from MOVIMENTO")).toString(),
+              QStringLiteral("JOAO/JOAO"));
+}
+
+// Every schooling the list offers is kept whole, its longest too ("CURSO
+// SUPERIOR INCOMPLETO", 25 characters).
+TEST_F(PatternTest, TheLongestSchoolingOfTheListIsKeptWhole)
+{
+    registers::TF_Funcionarios f;
+    f.show();
+    ASSERT_TRUE(f.bt_incluiClick());
+    f.query().setValue(QStringLiteral("DTADM"), QDate(2026, 1, 5));
+    f.query().setValue(QStringLiteral("NOME"), QStringLiteral("ANA"));
+    auto* schooling = child<QComboBox>(f, "ComboBox2");
+    schooling->setCurrentIndex(schooling->findText(QStringLiteral("CURSO SUPERIOR INCOMPLETO")));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select GR_ESC from FUNCIONARIOS where NOME = 'ANA'")).toString(),
+              QStringLiteral("CURSO SUPERIOR INCOMPLETO"));
 }
 
 // Outside the firms that pay by each seller's own index the box stays hidden

@@ -4,6 +4,7 @@
 
 #include "registers/catalogue/U_Catalogo.h"
 #include "registers/catalogue/U_Imagem.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "registers/products/U_Pesqpro.h"
 #include "registers/products/U_Produto.h"
 
@@ -64,6 +65,44 @@ TEST_F(CatalogueFormsTest, TheSearchFollowsTheCursorAndLeavesTheRegisterOnTheRow
     EXPECT_EQ(form.query().value("DESCRICAO"), "PIA GRANITO");
     EXPECT_TRUE(w<QAbstractButton>(form, "bt_alterar")->isEnabled());
     EXPECT_TRUE(w<QRadioButton>(form, "RadioButton2")->isChecked());
+    form.close();
+}
+
+// Prices rounded in the search are what the register shows once the search
+// closes: a change of one of them is saved, not refused as changed by
+// another seat.
+TEST_F(CatalogueFormsTest, PricesRoundedInTheSearchAreTheRegistersOnceItCloses)
+{
+    product(1, "1", "GRANITO PRETO", {{"VL_VENDA", 12.5}});
+    product(2, "1", "GRANITO VERDE", {{"VL_VENDA", 13.5}});
+    registers::TF_Produto form(nullptr, context({37, 38, 39, 40}, true));
+    form.show();
+    w<QRadioButton>(form, "RadioButton1")->click();
+    ASSERT_EQ(form.rules().kind(), ProductKind::MateriaPrima);
+    ASSERT_DOUBLE_EQ(form.query().value("VL_VENDA").toDouble(), 12.5);
+
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqpro", [](QDialog& d) {
+        auto& pesq = static_cast<registers::TF_Pesqpro&>(d);
+        ASSERT_TRUE(w<QWidget>(pesq, "Panel4")->isVisible());
+        w<QAbstractButton>(pesq, "BitBtn4")->click();
+        pesq.close();
+    });
+    w<QAbstractButton>(form, "bt_pesquisa")->click();
+    EXPECT_EQ(form.query().value("DESCRICAO"), "GRANITO PRETO");
+    EXPECT_DOUBLE_EQ(form.query().value("VL_VENDA").toDouble(), 12);
+    ASSERT_TRUE(form.query().locate(QStringLiteral("CODIGO"), 2));
+    EXPECT_DOUBLE_EQ(form.query().value("VL_VENDA").toDouble(), 14);
+
+    // A new price composed for the first: saved.
+    ASSERT_TRUE(form.query().locate(QStringLiteral("CODIGO"), 1));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmSave, true);
+    ASSERT_TRUE(form.bt_alterarClick());
+    form.query().setValue("GANHO", 35.0);
+    form.query().setValue("VL_VENDA", 20.0);
+    EXPECT_TRUE(form.bt_gravaClick());
+    EXPECT_DOUBLE_EQ(column(1, "VL_VENDA").toDouble(), 20);
     form.close();
 }
 

@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 #include <functional>
 
 using namespace sales;
@@ -218,6 +219,35 @@ TEST_F(ConspedTest, TheListStandsOnTheNewestOwnBudgetAndColoursReturnedOrders)
     Q_EMIT w.ui->DBLookupComboBox3->activated(at);
     EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 11));
     EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 12));
+}
+
+// "Prejuízo" cleared lists the budgets of positive value again, whichever
+// status was chosen while it was ticked ("Orçamento" too): the list never
+// keeps the loss-only rows under a box left unticked.
+TEST_F(ConspedTest, ClearingPrejuizoListsTheBudgetsOfValueAgain)
+{
+    storeHeader(20, "1", {{"VALOR", 100}});
+    storeHeader(21, "1", {{"VALOR", 0}});
+    storeHeader(22, "2", {{"VALOR", 300}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    const auto listed = [&] {
+        QList<int> codes;
+        for (int row = 0; row < w.Qy_Movimento.recordCount(); ++row)
+            codes << w.Qy_Movimento.fieldAt(row, QStringLiteral("CODIGO")).asInt();
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    };
+    for (QRadioButton* chosen : {w.ui->RadioButton4, w.ui->RadioButton5}) {
+        SCOPED_TRACE(chosen->text().toStdString());
+        w.ui->CheckBox1->setChecked(true);
+        ASSERT_TRUE(w.ui->RadioButton6->isChecked());
+        EXPECT_EQ(listed(), QList<int>({21}));
+        chosen->setChecked(true);
+        w.ui->CheckBox1->setChecked(false);
+        EXPECT_TRUE(w.ui->RadioButton4->isChecked());
+        EXPECT_EQ(listed(), QList<int>({20}));
+    }
 }
 
 // A returned order is white on red from "PER" to "CONTRATO" only; "CONTRATO"
@@ -1038,6 +1068,37 @@ TEST_P(ConspedGoneTwoSeats, TheCommandIsRefusedAndTheNeighbourUntouched)
 
 INSTANTIATE_TEST_SUITE_P(Commands, ConspedGoneTwoSeats, ::testing::ValuesIn(kGoneMeanwhile),
                          [](const auto& named) { return std::string(named.param.name); });
+
+// "Alteração de Arquiteto no Pedido": the architect chosen in the list is
+// deleted at another seat while "Confirma a alteração?" waits. Nothing is
+// written: neither the order nor its RT rows lose their architect's name.
+TEST_F(ConspedTest, TheArchitectChangeRefusesAnArchitectDeletedMeanwhile)
+{
+    ctx.master = true;
+    ctx.libera = QString(198, u'S');
+    ctx.libera[183] = u'N';
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "DANI"}});
+    storeHeader(80, "2", {{"VALOR", 100}, {"ARQUITETO", "CLARA"}});
+    insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 80}, {"COMISSAO_ARQ", 3}, {"CODVEN", "1"}, {"VENDEDOR", "CLARA"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    w.AlteraodeArquitetonoPedido1Click();
+    ASSERT_TRUE(w.Qy_Arquiteto.locate(QStringLiteral("CODIGO"), 2));
+    auto other = openAnother();
+    prompts->expectConfirm(kConfirmaAlteracao, true).meanwhile([&] {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from ARQUITETO where CODIGO = 2"));
+        seat.commit();
+    });
+    prompts->expectInformation(kErroGravacao + QLatin1Char('\n') + kit::db::kRowGoneText);
+    w.ui->BitBtn22->click();
+    EXPECT_EQ(header(80, "ARQUITETO"), QStringLiteral("CLARA"));
+    EXPECT_EQ(scalar("select CODVEN || ':' || VENDEDOR from COMIARQ where C_VENDA = 80").toString(),
+              QStringLiteral("1:CLARA"));
+    EXPECT_EQ(w.ui->Edit10->text(), QStringLiteral("CLARA"));
+}
 
 class ConspedAddressTwoSeats : public ConspedTest {};
 

@@ -5,6 +5,7 @@
 
 #include "sales/consult/AddressEdit.h"
 #include "sales/consult/ConsultActions.h"
+#include "sales/form/ShowConfig.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -293,6 +294,33 @@ TEST_F(ConsultActionsTest, DateMarksAndSmallCommandsWriteTheirColumnsOnly)
     EXPECT_EQ(header(70, "OBRA"), QStringLiteral("OBRA NOVA"));
     a.conclude(71, today);
     EXPECT_FALSE(header(71, "CONCLUSAO").isEmpty());
+}
+
+// "Alterar Obs/Forma de Pagamento" edits the observations where the sales
+// form keeps them, as long as its box takes them: 250 characters, 330 for
+// the firm whose prints take them, and with print model 7 the memo OBS1,
+// whole, where the document's text lives.
+TEST_F(ConsultActionsTest, TheObservationsAreEditedWhereTheDocumentKeepsThem)
+{
+    storeHeader(70, "1", {{"OBS", "ANTES"}, {"OBS1", "MEMO"}});
+    ConsultActions a(ctx);
+    EXPECT_EQ(a.remarksLimit(), 250);
+    EXPECT_EQ(a.remarks(70), QStringLiteral("ANTES"));
+
+    ctx.companyCnpj = firms::kFrete19;
+    ConsultActions firm(ctx);
+    EXPECT_EQ(firm.remarksLimit(), 330);
+    const QString obs = QString(329, u'O') + u'#';
+    firm.saveRemarks(70, obs);
+    EXPECT_EQ(header(70, "OBS"), obs);
+
+    exec("update PARAM set N_DIAS_LIM = 7");
+    EXPECT_EQ(firm.remarksLimit(), 0);
+    EXPECT_EQ(firm.remarks(70), QStringLiteral("MEMO"));
+    const QString memo = QString(700, u'M') + u'#';
+    firm.saveRemarks(70, memo);
+    EXPECT_EQ(scalar("select OBS1 from MOVIMENTO where CODIGO = 70").toString(), memo);
+    EXPECT_EQ(header(70, "OBS"), obs);
 }
 
 // The list was read before another seat moved the document on: the date of

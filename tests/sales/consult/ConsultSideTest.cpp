@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -262,6 +263,38 @@ TEST_F(ConsultSideTest, MovingThroughTheOrderLookUpWithTheKeysShowsEachOrdersIte
     EXPECT_EQ(d.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 55);
     ASSERT_TRUE(d.Qy_Movimento1.isActive());
     EXPECT_EQ(d.Qy_Movimento1.recordCount(), 1);
+    EXPECT_EQ(d.Qy_Movimento1.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("GRANITO"));
+    d.close();
+    EXPECT_EQ(r.written.value(0), QStringLiteral("55"));
+}
+
+// The items shown are those of the order the dialog returns, however it
+// became current: an order reached by a right-button press shows its own
+// items, and closing writes that order.
+TEST_F(ConsultSideTest, TheOrderLookUpShowsTheItemsOfAnOrderReachedByARightClick)
+{
+    storeHeader(55, "2");
+    storeItem(55, 1, "SALA", "GRANITO", 100);
+    storeHeader(56, "2");
+    storeItem(56, 2, "COZINHA", "CUBA", 50);
+    RecordingReportFields r;
+    TF_Consvenda d(nullptr, &r, ctx);
+    d.show();
+    kit::ui::DbGrid& grid = *d.ui->EvDBGrid3D1;
+    const auto press = [&](int row, Qt::MouseButton button) {
+        const QPointF at = grid.visualRect(grid.model()->index(row, 0)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), button, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), button, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &up);
+    };
+    press(1, Qt::LeftButton);  // 56
+    ASSERT_EQ(d.Qy_Movimento1.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CUBA"));
+    press(0, Qt::RightButton);  // 55
+    ASSERT_EQ(d.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 55);
+    ASSERT_TRUE(d.Qy_Movimento1.isActive());
     EXPECT_EQ(d.Qy_Movimento1.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("GRANITO"));
     d.close();
     EXPECT_EQ(r.written.value(0), QStringLiteral("55"));

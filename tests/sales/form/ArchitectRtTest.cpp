@@ -113,6 +113,34 @@ TEST_F(ArchitectRtTest, APercentAboveTheLimitStandsOnlyWithAMastersPassword)
     EXPECT_EQ(f.ui->RealEdit16->value(), 0.0);
 }
 
+// Escape in "Cliente:" takes the architect and the RT index away: the
+// document's total follows at once, so a plan made from it is the one the
+// save prices.
+TEST_F(ArchitectRtTest, EscapeInTheClientTakesTheRtOutOfTheTotalToo)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    const kit::text::Money plain = f.ui->RealEdit11->money();
+    ASSERT_GT(plain.sign(), 0);
+    TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+    f.SpeedButton3Click();
+    f.ui->RealEdit16->setValue(10);
+    f.RealEdit16Exit();
+    ASSERT_NE(f.ui->RealEdit11->money(), plain);
+
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.ui->Edit2->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.ui->Edit2, &esc);
+    EXPECT_EQ(f.ui->RealEdit16->value(), 0.0);
+    EXPECT_TRUE(f.ui->DBLookupComboBox2->currentText().isEmpty());
+    EXPECT_EQ(f.ui->RealEdit11->money(), plain);
+}
+
 // The limit 10, the index 15 typed and "&Gravar" clicked: leaving the box
 // opened the release panel, and the click does not store the document
 // past it; the panel asks again. Released by a master, it is stored, and a

@@ -4,6 +4,12 @@
 // whose product left the catalogue priced with what the row kept.
 #include "SalesFormFixture.h"
 
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
 using namespace sales;
 using namespace salesformtest;
 
@@ -242,3 +248,79 @@ TEST_F(ItemEntryTest, AnAlteredItemWhoseProductLeftTheCatalogueKeepsItsOwnCompos
 }
 
 }  // namespace
+
+// The item line stands for the item the list stands on, however it became
+// current: A clicked, B reached by a right-button press (the pop-up menu's
+// road), "&Alterar", a new quantity, "Confirma": B keeps its own product,
+// description, note, measures and price, A is as it was, and the document
+// total changes by B's difference.
+TEST_F(ItemEntryTest, AnItemReachedByARightClickIsAlteredWithItsOwnLine)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 2, 1);  // 1.000,00
+    f.BitBtn13Click();
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 30);  // 3.000,00
+    f.ui->Edit6->setText(QStringLiteral("DUAS CUBAS"));
+    f.BitBtn13Click();
+    ASSERT_EQ(f.ui->RealEdit10->money(), Money(4000));
+    kit::ui::DbGrid* grid = f.ui->DBGrid1;
+    const auto rowOf = [&](const QString& description) {
+        for (int i = 0; i < grid->model()->rowCount(); ++i)
+            if (f.tMovitemp.fieldAt(grid->dataSetModel()->dataRow(i), QStringLiteral("DESCRICAO")).asString() ==
+                description)
+                return i;
+        return -1;
+    };
+    const auto mouse = [&](QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF p = grid->visualRect(grid->model()->index(row, 1)).center();
+        QMouseEvent e(type, p, grid->viewport()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    const int a = rowOf(QStringLiteral("GRANITO PRETO"));
+    const int b = rowOf(QStringLiteral("CUBA INOX"));
+    mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(f.ui->Edit3->text(), QStringLiteral("GRANITO PRETO"));
+    mouse(QEvent::MouseButtonPress, b, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(f.ui->Edit3->text(), QStringLiteral("CUBA INOX"));
+    EXPECT_EQ(f.ui->RealEdit7->money(), Money(3000));
+
+    f.BitBtn15Click();
+    f.ui->RealEdit1->setValue(20);
+    f.RealEdit1Exit();
+    f.BitBtn13Click();
+    EXPECT_EQ(itemValue("COD_PRODUTO", "CUBA INOX").toString(), QStringLiteral("20"));
+    EXPECT_EQ(itemValue("QTDE", "CUBA INOX").toDouble(), 20.0);
+    EXPECT_EQ(itemValue("PRECO_UNIT", "CUBA INOX").toDouble(), 100.0);
+    EXPECT_EQ(itemValue("TOTAL_VISTA", "CUBA INOX").toDouble(), 2000.0);
+    EXPECT_EQ(itemValue("DESCRICAO1", "CUBA INOX").toString(), QStringLiteral("DUAS CUBAS"));
+    EXPECT_EQ(itemValue("AMBIENTE", "CUBA INOX").toString(), QStringLiteral("SALA"));
+    EXPECT_EQ(itemValue("TOTAL_VISTA", "GRANITO PRETO").toDouble(), 1000.0);
+    EXPECT_EQ(itemValue("COMPRIMENTO", "GRANITO PRETO").toDouble(), 2.0);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(3000));
+}
+
+// A refused "Confirma" reads the list again under the entry: the line typed
+// stays as typed and the buttons the entry holds stay off.
+TEST_F(ItemEntryTest, AListReadAgainUnderAnEntryLeavesTheTypedLine)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 2);
+    f.BitBtn13Click();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 2, 1);
+    f.ui->Edit6->setText(QStringLiteral("TYPED"));
+    f.tMovitemp.close();
+    f.tMovitemp.open();
+    EXPECT_EQ(f.ui->Edit3->text(), QStringLiteral("GRANITO PRETO"));
+    EXPECT_EQ(f.ui->Edit6->text(), QStringLiteral("TYPED"));
+    EXPECT_FALSE(f.ui->BitBtn15->isEnabled());
+    EXPECT_FALSE(f.ui->cmdExcluir->isEnabled());
+}

@@ -151,6 +151,63 @@ TEST_F(LifeCycleTest, AnAlteredBudgetMadeAnOrderStillOffersItsJobSite)
     EXPECT_TRUE(f.ui->Panel12->isVisible());
 }
 
+// "Pedido" turns off what changes the value until the plan is confirmed;
+// "Orçamento" chosen again gives each of them back as it was before.
+TEST_F(LifeCycleTest, BackToBudgetGivesBackWhatTheOrderTurnedOff)
+{
+    TF_Vendas& f = open();
+    loaded("1", QDate::currentDate());
+    f.BitBtn4Click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    Ui::TF_Vendas& u = *f.ui;
+    const std::vector<QWidget*> boxes{u.BitBtn2,    u.SpeedButton3, u.RealEdit9,  u.RealEdit11,
+                                      u.RealEdit23, u.RealEdit13,   u.cmdNovo,    u.SpeedButton12,
+                                      u.BitBtn32,   u.BitBtn15,     u.cmdExcluir, u.RealEdit26};
+    std::vector<bool> altered;
+    for (QWidget* w : boxes)
+        altered.push_back(w->isEnabled());
+    ASSERT_TRUE(u.BitBtn2->isEnabled());
+    ASSERT_TRUE(u.RealEdit13->isEnabled());
+    u.RadioButton2->click();
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+    EXPECT_TRUE(u.RadioButton1->isEnabled());
+    u.RadioButton1->click();
+    ASSERT_TRUE(u.RadioButton1->isChecked());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->isEnabled(), altered[i]) << boxes[i]->objectName().toStdString();
+    EXPECT_FALSE(u.RadioButton4->isEnabled());
+    EXPECT_FALSE(u.RadioButton3->isEnabled());
+
+    // "Pedido", then "Cancelar": the form is left, nothing given back.
+    u.RadioButton2->click();
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn2, u.RealEdit13, u.cmdNovo})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+// At the firms that ask for the freight when "Pedido" is chosen, cancelling
+// a budget derived from an order puts the form back on the order without
+// the question: nobody chose "Pedido".
+TEST_F(LifeCycleTest, CancellingABudgetDerivedFromAnOrderAsksNoFreight)
+{
+    for (const QString& firm : {firms::kFrete14, firms::kFrete15}) {
+        SCOPED_TRACE(firm.toStdString());
+        ctx.companyCnpj = firm;
+        form.reset();
+        exec("delete from MOVIMENTO");
+        exec("delete from X_MOVITEMP");
+        TF_Vendas& f = open();
+        loaded("2", QDate::currentDate());
+        f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+        ASSERT_TRUE(f.ui->RadioButton1->isChecked());
+        prompts->expectConfirm(kConfirmaCancelamento, true);
+        f.BitBtn7Click();
+        EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    }
+}
+
 // "OK" beside "M.M.(%)" alters the stored budget shown, as "&Alterar" does,
 // and nothing else: a budget being derived from it stays a new budget of the
 // family (the stored one untouched), and a new budget stays new.

@@ -6,6 +6,7 @@
 #include "../load/LoadFixture.h"
 
 #include "sales/consult/ConsultActions.h"
+#include "sales/form/ShowConfig.h"
 #include "sales/generated/ProductionOrder.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/plan/VendasPlan.h"
@@ -15,6 +16,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DocumentScope.h"
 #include "sales/form/StoredHeader.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using namespace sales;
 using namespace salesloadtest;
@@ -453,6 +456,55 @@ TEST_F(ProductionOrderTest, MovingThroughTheDeliveryListWithTheKeysShowsTheRoomT
     EXPECT_EQ(productionItems(header), (QStringList{"3", "4", "5"}));
 }
 
+// "Ambiente" holds the room of the row the user chose in the delivery list,
+// by either button or a letter, never of a row a load or a tool moved the
+// list to; the list's room and forecast end with their document and start
+// empty when the list opens: the next order's "Marcar este ambiente" marks
+// nothing of the room chosen on the order before.
+TEST_F(ProductionOrderTest, TheRoomToMarkIsTheRowChosenAndEndsWithItsDocument)
+{
+    TF_Vendas& f = loadedOrder("2");
+    f.show();
+    GerarRomaneiodeEntrega1Click(f);
+    kit::ui::DbGrid& grid = *f.ui->DBGrid6;
+    auto* edit30 = f.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    auto* forecast = f.ui->Panel18->findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit3"));
+    ASSERT_TRUE(edit30 && forecast);
+    EXPECT_TRUE(edit30->text().isEmpty());
+    const auto rowOf = [&](const char* room) {
+        for (int i = 0; i < grid.model()->rowCount(); ++i)
+            if (f.tMovitemp.fieldAt(grid.dataSetModel()->dataRow(i), QStringLiteral("AMBIENTE")).asString() ==
+                QLatin1String(room))
+                return i;
+        return -1;
+    };
+    const QPointF at = grid.visualRect(grid.model()->index(rowOf("SALA"), 1)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &up);
+    EXPECT_EQ(edit30->text(), QStringLiteral("SALA"));
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("AMBIENTE"), QStringLiteral("COZINHA")));
+    EXPECT_EQ(edit30->text(), QStringLiteral("SALA")) << "a row the list was moved to is no choice";
+    forecast->setDate(QDate(2026, 12, 1));
+
+    // The order left ("Cancelar"), the next one: the list opens with no room
+    // and no forecast.
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(edit30->text().isEmpty());
+    EXPECT_FALSE(forecast->date().isValid());
+    consult(QStringLiteral("50"));
+    edit30->setText(QStringLiteral("SALA"));  // as a choice left on the list
+    GerarRomaneiodeEntrega1Click(f);
+    EXPECT_TRUE(edit30->text().isEmpty());
+    EXPECT_FALSE(forecast->date().isValid());
+    BitBtn30Click(f);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and TIPO_ITEM = 'X'"), 0);
+}
+
 TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)
 {
     TF_Vendas& f = loadedOrder("3");
@@ -534,6 +586,41 @@ TEST_F(ProductionOrderTest, ADatabaseErrorLeavesNoRowAndTheFormAsItWas)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 5);
     EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
     EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+}
+
+// The production order keeps what the order keeps: the note of an item
+// ("Hist.", 120 characters) and the observations of the firm whose prints
+// take 330; with print model 7 the observations are a memo, kept whole in
+// OBS1 as the order keeps them.
+TEST_F(ProductionOrderTest, TheNoteAndTheObservationsReachTheProductionOrderWhole)
+{
+    ctx.companyCnpj = firms::kFrete19;
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    const QString note = QString(119, u'N') + u'#';
+    const QString obs = QString(329, u'O') + u'#';
+    storeHeader(50, "2", {{"TIPO_V", "1"}, {"OBS", obs}});
+    storeItem(50, 1, "COZINHA", "GRANITO PRETO", 600, {{"TIPO_ITEM", "1"}, {"DESCRICAO1", note}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_EQ(scalar("select OBS from MOVENTREGA where N_VENDA = 50").toString(), obs);
+    EXPECT_EQ(scalar("select DESCRICAO1 from MOVENTREGA1").toString(), note);
+}
+
+TEST_F(ProductionOrderTest, WithPrintModelSevenTheObservationsAreKeptWholeInTheMemo)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    param(QStringLiteral("N_DIAS_LIM"), 7);
+    const QString obs = QString(700, u'O') + u'#';
+    storeHeader(50, "2", {{"TIPO_V", "1"}, {"OBS1", obs}});
+    storeItem(50, 1, "COZINHA", "GRANITO PRETO", 600, {{"TIPO_ITEM", "1"}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_EQ(scalar("select OBS1 from MOVENTREGA where N_VENDA = 50").toString(), obs);
+    EXPECT_TRUE(scalar("select OBS from MOVENTREGA where N_VENDA = 50").isNull());
 }
 
 class ProductionOrderFormTwoSeats : public ProductionOrderTest {};

@@ -236,7 +236,7 @@ TEST_F(ConsultTest, AConsultationThatFindsNothingLeavesTheFormEmptied)
     });
     f.ui->BitBtn5->click();
     ASSERT_EQ(f.ui->Edit1->text(), QStringLiteral("50"));
-    ASSERT_EQ(f.ui->RealEdit6->money(), kit::text::Money(30));
+    ASSERT_EQ(f.ui->RealEdit17->money(), kit::text::Money(30));
     ASSERT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 1);
 
     forms->expect("TF_Consped", [](QDialog& d) {

@@ -16,8 +16,10 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/ImageView.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMouseEvent>
 
 namespace {
 
@@ -157,6 +159,16 @@ TEST_F(ModuleEditorFormTest, AStoredModuleIsLoadedAlteredWithF5AndSavedAgain)
     EXPECT_EQ(f->editor().itemCount(), 2);
     ASSERT_TRUE(u.BitBtn4->isEnabled());
 
+    // Consulted, not altered: F5 repeats nothing, so no copy is made that
+    // "&Gravar" would not keep.
+    f->editor().tMovitemp.moveTo(1);
+    f->DBGrid1CellClick();
+    pressKey(u.DBGrid1, Qt::Key_F5);
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    u.BitBtn13->click();
+    EXPECT_EQ(f->editor().itemCount(), 2);
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+
     u.BitBtn4->click();
     EXPECT_TRUE(u.BitBtn2->isEnabled());
     EXPECT_FALSE(u.BitBtn5->isEnabled());
@@ -241,6 +253,42 @@ TEST_F(ModuleEditorFormTest, AnItemEntryHoldsTheListAndWritesTheItemItBeganOn)
     EXPECT_TRUE(u.cmdExcluir->isEnabled());
     EXPECT_FALSE(u.BitBtn13->isEnabled());
     EXPECT_TRUE(e.ItemModo.isEmpty());
+}
+
+// The item line stands for the item the list stands on, however it became
+// current: item 1 clicked, item 2 reached by a right-button press,
+// "&Alterar", "&Confirma": item 2 keeps its own line.
+TEST_F(ModuleEditorFormTest, AnItemReachedByARightClickIsConfirmedWithItsOwnLine)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "1", "10", "BANCADA, ", {{"ITEM_SERV", 1}, {"TOTAL_VISTA", 300}});
+    moduleItem(8, 2, "2", "20", "CUBA INOX", {{"UM", "PC"}, {"QTDE", 2}, {"PRECO_UNIT", 50}, {"TOTAL_VISTA", 100}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    const auto mouse = [&](QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF p = u.DBGrid1->visualRect(u.DBGrid1->model()->index(row, 1)).center();
+        QMouseEvent e(type, p, u.DBGrid1->viewport()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(u.DBGrid1->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 0, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(u.Edit3->text(), QStringLiteral("BANCADA, "));
+    mouse(QEvent::MouseButtonPress, 1, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, 1, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(u.Edit3->text(), QStringLiteral("CUBA INOX"));
+    ASSERT_TRUE(u.BitBtn15->isEnabled());
+    u.BitBtn15->click();
+    u.BitBtn13->setEnabled(true);  // as the item search enables it
+    u.BitBtn13->click();
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"),
+                    QStringLiteral("where DESCRICAO = 'CUBA INOX' and COD_PRODUTO = '20' and QTDE = 2 and UM = 'PC' "
+                                   "and PRECO_UNIT = 50")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where DESCRICAO = 'BANCADA, '")), 1);
 }
 
 // "&Gravar" pressed during an item's "&Alterar": the module is saved and the

@@ -4,6 +4,7 @@
 // majoration, and one transaction that a failure rolls back whole.
 #include "SalesSaveFixture.h"
 
+#include "sales/form/ShowConfig.h"
 #include "sales/plan/PaymentPlan.h"
 #include "sales/save/Majoration.h"
 #include "sales/save/SaveChecks.h"
@@ -225,6 +226,24 @@ TEST_F(SalesSaveWriteTest, AlterationReplacesItemsAndRoomTexts)
     EXPECT_EQ(count("HIST_AMBIENTE", "where PEDIDO = :c", c), 1);
     EXPECT_EQ(scalar("select TEXTO from HIST_AMBIENTE where PEDIDO = :c", c).toString(), QStringLiteral("ILHA"));
     EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 900.0);
+}
+
+// What the form lets be typed is stored whole: the item's note ("Hist.",
+// 120 characters, as its box and work row take it) and the 330 characters
+// of observations of the firm whose prints take them.
+TEST_F(SalesSaveWriteTest, TheNoteAndTheObservationsAreStoredAsTyped)
+{
+    cnpj = firms::kFrete19;
+    const QString note = QString(119, u'N') + u'#';
+    const QString obs = QString(329, u'O') + u'#';
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    exec("update X_MOVITEMP set DESCRICAO1 = :n", {{"n", note}});
+    SaveDocument d = budget();
+    d.obs = obs;
+    const SaveOutcome b = save(d);
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_EQ(scalar("select DESCRICAO1 from MOVIMENTO1 where N_VENDAS = :c", c).toString(), note);
+    EXPECT_EQ(scalar("select OBS from MOVIMENTO where CODIGO = :c", c).toString(), obs);
 }
 
 TEST_F(SalesSaveWriteTest, PricesOfEveryItemReachTheSavedTotals)

@@ -188,6 +188,80 @@ TEST_F(SaveReceivablesTest, FirmPayingBySellerIndexWritesTheIndexOfEachInstalmen
     expectRows(rows("COMISSOES", o.code), {{1, 12}, {2, 8}});
 }
 
+// The firms that pay the seller by their own index, each by its own list:
+// the document's commission becomes the index on the order's total at
+// 90.000.002, 003 and 004, and the cash row pays that commission; each
+// instalment pays the index on its own value at 002, 004, 005, 006 and 007.
+// A firm on one list only keeps the other road as every company has it.
+TEST_F(SaveReceivablesTest, EveryFirmPayingBySellerIndexFollowsItsOwnList)
+{
+    struct Case {
+        const char* firm;
+        bool cash;
+        bool discounted;  // 10 % off (the second band cuts the item's rate) and 50,00 of installation
+        double shown;     // the document's commission
+        std::vector<Row> commissions;
+    };
+    // A granite of 1.000,00 at 3 %, the seller's index 5 %: the item's rate is
+    // the index at 004 to 007. Discounted: total 950,00, the second band takes
+    // 20 % off the rate on 900,00 (36,00 by the index, 21,60 by the item's 3 %).
+    const Case cases[] = {
+        {"90.000.002/0001-02", true, false, 50, {{99, 50}}},
+        {"90.000.002/0001-02", false, false, 50, {{1, 30}, {2, 20}}},
+        {"90.000.003/0001-03", true, false, 50, {{99, 50}}},
+        {"90.000.003/0001-03", false, false, 50, {{1, 18}, {2, 12}}},
+        {"90.000.003/0001-03", true, true, 47.5, {{99, 47.5}}},
+        {"90.000.003/0001-03", false, true, 47.5, {{1, 12.96}, {2, 8.64}}},
+        {"90.000.004/0001-04", true, false, 50, {{99, 50}}},
+        {"90.000.004/0001-04", false, false, 50, {{1, 30}, {2, 20}}},
+        {"90.000.004/0001-04", true, true, 47.5, {{99, 47.5}}},
+        {"90.000.004/0001-04", false, true, 47.5, {{1, 28.5}, {2, 19}}},
+        {"90.000.005/0001-05", true, false, 50, {{99, 50}}},
+        {"90.000.005/0001-05", false, false, 50, {{1, 30}, {2, 20}}},
+        {"90.000.005/0001-05", true, true, 36, {{99, 36}}},
+        {"90.000.005/0001-05", false, true, 36, {{1, 28.5}, {2, 19}}},
+        {"90.000.006/0001-06", true, false, 50, {{99, 50}}},
+        {"90.000.006/0001-06", false, false, 50, {{1, 30}, {2, 20}}},
+        {"90.000.007/0001-07", true, false, 50, {{99, 50}}},
+        {"90.000.007/0001-07", false, false, 50, {{1, 30}, {2, 20}}},
+        {"", true, true, 21.6, {{99, 21.6}}},
+    };
+    exec("update FUNCIONARIOS set IDCOMI = 5 where CODIGO = 1");
+    exec(
+        "update PARAM set LIMITE_C = 20, LIMITE_C1 = 5, LIMITE_C2 = 10, LIMITE_C3 = 15, LIMITE_C4 = 15, "
+        "LIMITE_C5 = 15, REDUTOR_1 = 10, REDUTOR_2 = 20, REDUTOR_3 = 30, REDUTOR_4 = 40, REDUTOR_5 = 50");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.firm) + (k.cash ? " A Vista" : " A Prazo") + (k.discounted ? " discounted" : ""));
+        cnpj = QString::fromLatin1(k.firm);
+        exec("delete from X_MOVITEMP");
+        exec("delete from X_PARCETEMP");
+        U_Vendas.VendaModo = QStringLiteral("1");
+        item("COZINHA", kGranito, "1", 1, 2, 500, 1000);
+        SaveDocument d = budget();
+        if (k.discounted) {
+            d.discount = Money(100);
+            d.discountPercent = 10;
+            d.installation = Money(50);
+        }
+        const SaveOutcome b = save(d);
+        ASSERT_TRUE(b.saved) << b.message.toStdString();
+        const Money total = k.discounted ? Money(950) : Money(1000);
+        if (!k.cash) {
+            // 60 % and 40 % of the total.
+            planRow(1, QDate(2027, 1, 10), total.toDouble() * 0.6);
+            planRow(2, QDate(2027, 2, 10), total.toDouble() * 0.4);
+        }
+        U_Vendas.VendaModo = QStringLiteral("2");
+        SaveDocument order = asOrder(d, b.code, k.cash, total);
+        order.planBase = total;
+        const SaveOutcome o = save(order);
+        ASSERT_TRUE(o.saved) << o.message.toStdString();
+        EXPECT_EQ(o.grand, total);
+        EXPECT_EQ(o.commission, Money::fromDouble(k.shown));
+        expectRows(rows("COMISSOES", o.code), k.commissions);
+    }
+}
+
 TEST_F(SaveReceivablesTest, PlanRedoKeepsWhatWasReceivedAndNumbersAfterIt)
 {
     switches({30}, {61, 14});

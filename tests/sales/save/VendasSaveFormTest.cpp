@@ -290,6 +290,59 @@ TEST_F(VendasSaveFormTest, AClientRecordRefusalKeepsTheAlterationAsTyped)
     EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 810.0);
 }
 
+// After "&Gravar" the form shows the document as a load shows it: the
+// remarks from OBS1 when it holds text (print model 7 keeps them there),
+// else from OBS; a budget with no way of payment ticked. So the next
+// "&Alterar", "&Gravar" starts from what is stored, and under another model
+// the save that writes OBS empties OBS1.
+TEST_F(VendasSaveFormTest, AfterASaveTheFormShowsTheDocumentAsALoadShowsIt)
+{
+    const QString remarks = QStringLiteral("LEVAR AMOSTRA DO GRANITO ANTES DA MEDICAO");
+    const auto stored = [&](int code) {
+        return scalar("select coalesce(OBS, '-') || '|' || coalesce(OBS1, '-') from MOVIMENTO where CODIGO = :c",
+                      {{"c", code}})
+            .toString();
+    };
+
+    // print model 7: typed, saved into OBS1, shown, and kept by the next save
+    param(QStringLiteral("N_DIAS_LIM"), 7);
+    TF_Vendas& g = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    g.BitBtn13Click();
+    g.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    g.ui->Memo1->setPlainText(remarks);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    g.ui->BitBtn2->click();
+    const int code = g.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    EXPECT_EQ(stored(code), QStringLiteral("-|") + remarks);
+    EXPECT_EQ(g.ui->Memo1->toPlainText(), remarks);
+    EXPECT_FALSE(g.ui->RadioButton3->isChecked());
+    EXPECT_FALSE(g.ui->RadioButton4->isChecked());
+    ASSERT_TRUE(DocumentLoader(g.Transtemp, g.user()).load(code));
+    g.openHeader(code);
+    g.documentLoaded();
+    g.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    g.ui->BitBtn2->click();
+    EXPECT_EQ(stored(code), QStringLiteral("-|") + remarks);
+
+    // another model: the remarks shown are written into OBS, and OBS1 goes
+    param(QStringLiteral("N_DIAS_LIM"), 2);
+    TF_Vendas& h = open();
+    ASSERT_TRUE(DocumentLoader(h.Transtemp, h.user()).load(code));
+    h.openHeader(code);
+    h.documentLoaded();
+    EXPECT_EQ(h.ui->Memo1->toPlainText(), remarks);
+    h.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    h.ui->BitBtn2->click();
+    EXPECT_EQ(stored(code), remarks + QStringLiteral("|-"));
+    EXPECT_EQ(h.ui->Memo1->toPlainText(), remarks);
+}
+
 // An item alteration left open by "&Gravar" ends with the save: in the next
 // document loaded, "Inc&luir" adds an item and overwrites none.
 TEST_F(VendasSaveFormTest, AnItemAlterationEndsWithTheSave)

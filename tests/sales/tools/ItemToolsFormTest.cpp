@@ -262,6 +262,58 @@ TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
     EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 90.0);
 }
 
+// The room and the material of the line discount are the row the user
+// chose in its list, by either button, never a row the list was moved to;
+// they end with their document and start empty when the panel opens, their
+// buttons off: on the next document the room button discounts nothing of
+// the room chosen before.
+TEST_F(ItemToolsFormTest, TheLineDiscountsRoomAndMaterialAreTheRowChosen)
+{
+    ctx.libera = rightsWithout({136});
+    sales::TF_Vendas& f = loaded();
+    f.show();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    QPushButton* material = sales::discountOf(f)->BitBtn61;
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    kit::ui::DbGrid& grid = *t.DBGrid5;
+    const auto rowOf = [&](int cod1) {
+        for (int i = 0; i < grid.model()->rowCount(); ++i)
+            if (f.tMovitemp.fieldAt(grid.dataSetModel()->dataRow(i), QStringLiteral("COD1")).asInt() == cod1)
+                return i;
+        return -1;
+    };
+    const QPointF at = grid.visualRect(grid.model()->index(rowOf(service), 1)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &up);
+    const QString room = f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
+    EXPECT_EQ(t.Edit35->text(), room);
+    EXPECT_TRUE(t.BitBtn31->isEnabled());
+    EXPECT_TRUE(material->isEnabled());
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    EXPECT_EQ(t.Edit35->text(), room) << "a row the list was moved to is no choice";
+
+    // The document left, and the panel opened on the next one.
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(t.Edit35->text().isEmpty());
+    EXPECT_TRUE(f.ui->Edit58->text().isEmpty());
+    EXPECT_TRUE(t.Edit57->text().isEmpty());
+    EXPECT_FALSE(t.BitBtn31->isEnabled());
+    EXPECT_FALSE(material->isEnabled());
+    f.openHeader(50);
+    f.documentLoaded();
+    U_Vendas.VendaModo = QStringLiteral("2");
+    t.Edit35->setText(room);  // as a choice left on the panel
+    t.BitBtn31->setEnabled(true);
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    EXPECT_TRUE(t.Edit35->text().isEmpty());
+    EXPECT_FALSE(t.BitBtn31->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
 {
     sales::TF_Vendas& f = loaded();
@@ -439,7 +491,8 @@ TEST_F(ItemToolsFormTest, AfterTheUndoNoLineStaysAboveItsKeptPrice)
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
     prompts->expectInformation(sales::kOrcamentoMajorado);
     trigger("LanarcomValorNegativo1");
-    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+    // the line shows the item itself, no credit line
+    EXPECT_GT(f.ui->RealEdit1->value(), 0.0);
 
     trigger("MarjorarOramento1");
     prompts->expectInformation(sales::kOperacaoConcluida);
@@ -775,12 +828,17 @@ TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTh
         SCOPED_TRACE(c.name);
         kit::db::Transaction seat(db(), kit::db::EndAction::Rollback);
         kit::db::execute(seat, QStringLiteral("update X_MOVITEMP set QTDE = QTDE where USUARIO = 7"));
+        f.ui->RealEdit9->setValue(5);
+        f.ui->RealEdit13->setValue(50);
         prompts->expectConfirm(c.question, true);
         prompts->expectInformation(sales::kErroGravacaoVenda + u'\n' + kit::db::kRowHeldElsewhere);
         c.press();
         seat.rollback();
         EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
         EXPECT_EQ(f.tMovitemp.recordCount(), 2);
+        // Nothing deleted, the discount stays as typed.
+        EXPECT_EQ(f.ui->RealEdit9->value(), 5.0);
+        EXPECT_EQ(f.ui->RealEdit13->value(), 50.0);
     }
 }
 
@@ -1133,19 +1191,121 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_TRUE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
 
-    // No quantity: the message, and the item line refuses the empty total,
-    // the product's R.T. amount included.
-    exec("update PRODUTOS set DESCONTO = 5 where CODIGO = :c", {{"c", int(kCuba)}});
-    q.products().refresh();
+    // No quantity (each "Incluir" empties it, and a click into "COMP." goes
+    // past it): refused at "Incluir", the focus back on QTDE, the measures
+    // kept for correction.
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    q.Edit45Exit();
     q.RealEdit62->setValue(0);
-    prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
+    q.RealEdit63->setFocus();
+    q.RealEdit63->setValue(3);
+    q.RealEdit64->setValue(0.5);
+    prompts->expectInformation(sales::kValorNaoZero);
     EXPECT_FALSE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(QApplication::focusWidget(), q.RealEdit62);
+    EXPECT_EQ(q.RealEdit63->value(), 3.0);
+    EXPECT_EQ(q.RealEdit64->value(), 0.5);
     EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
     q.BitBtn48->click();
     EXPECT_FALSE(f.ui->Panel29->isVisible());
     EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
     EXPECT_FALSE(q.hold().active());
+}
+
+// A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
+// "ML" of index 40 over a stone of 100,00): each item the panel adds is an
+// item being entered, priced as the item line prices its own: the increment
+// raises and rounds the price per metre ("Com Arredondamento"), then the
+// width makes it a price per piece, and that price is stored. An
+// alteration of the item prices it again to the same total.
+TEST_F(ItemToolsFormTest, QuickEntryStoresTheLinearMetrePricePerPiece)
+{
+    struct Case {
+        const char* name;
+        bool rounding;  // CONTROLE1 28
+        double price;   // the stone's VL_VENDA
+        double qty, length, width, acre;
+        const char* unit;     // of the increment ("$" or "%")
+        double piece, total;  // stored, for each of two items alike
+    };
+    const Case cases[] = {
+        {"40 a metre, 0,5 wide", false, 100, 2, 3, 0.5, 0, "$", 20, 120},
+        {"10,00 more on the total", false, 100, 2, 3, 0.5, 10, "$", 20, 130},
+        {"10 % more on the total", false, 100, 2, 3, 0.5, 10, "%", 20, 132},
+        {"raised, rounded, widened", true, 100, 2, 3, 0.5, 10, "%", 22, 132},
+        {"33 a metre, 0,7 wide: 36 x 0,7", true, 82.5, 1, 1, 0.7, 10, "%", 25.2, 25.2},
+    };
+    insert("SERVICO", {{"CODIGO", 3}, {"DESCRICAO", "RODAPE"}, {"UM", "ML"}, {"INDICE", 40}});
+    param(QStringLiteral("IND_SER"), QStringLiteral("1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset();
+        exec("delete from X_MOVITEMP");
+        exec("delete from PRODUTOS where CODIGO = 60");
+        product(60, "1", "GRANITO CINZA", "M2", c.price, 0);
+        if (c.rounding)
+            switches({}, {17, 28, 47});
+        else
+            switches({}, {17, 47});
+        sales::TF_Vendas& f = open();
+        startNew();
+        f.cmdNovoClick();
+        sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+        for (int n = 0; n < 2; ++n) {
+            ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 3));
+            ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 60));
+            q.Edit47->setText(QStringLiteral("COZINHA"));
+            q.RealEdit62->setValue(c.qty);
+            q.RealEdit63->setValue(c.length);
+            q.RealEdit64->setValue(c.width);
+            q.RealEdit65->setValue(c.acre);
+            q.Sb1->setText(QString::fromLatin1(c.unit));
+            ASSERT_TRUE(q.BitBtn47Click()) << n;
+        }
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+        EXPECT_EQ(count("X_MOVITEMP",
+                        "where USUARIO = 7 and abs(PRECO_UNIT - :p) < 0.001 and "
+                        "abs(TOTAL_VISTA - :t) < 0.001",
+                        {{"p", c.piece}, {"t", c.total}}),
+                  2)
+            << scalar("select list(PRECO_UNIT || ':' || TOTAL_VISTA, ' ') from X_MOVITEMP").toString().toStdString();
+    }
+
+    // The first case's item altered: chosen, "Alterar", every box left in
+    // turn, "Confirma": the same 120; with 3 pieces, 180.
+    form.reset();
+    exec("delete from X_MOVITEMP");
+    exec("update PRODUTOS set VL_VENDA = 100 where CODIGO = 60");
+    switches({}, {17, 47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 3));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 60));
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(2);
+    q.RealEdit63->setValue(3);
+    q.RealEdit64->setValue(0.5);
+    ASSERT_TRUE(q.BitBtn47Click());
+    q.BitBtn48->click();
+    for (double qty : {2.0, 3.0}) {
+        SCOPED_TRACE(qty);
+        f.tMovitemp.first();
+        f.DBGrid1CellClick();
+        f.BitBtn15Click();
+        f.ui->RealEdit1->setValue(qty);
+        ASSERT_TRUE(f.RealEdit1Exit());
+        ASSERT_TRUE(f.RealEdit2Exit());
+        ASSERT_TRUE(f.RealEdit3Exit());
+        ASSERT_TRUE(f.RealEdit4Exit());
+        f.BitBtn13Click();
+        EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where USUARIO = 7").toDouble(), 60 * qty);
+        EXPECT_DOUBLE_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where USUARIO = 7").toDouble(), 20);
+    }
 }
 
 // A product registered at another seat after "Novo" is in the panel's own
@@ -1712,7 +1872,8 @@ TEST_F(ItemToolsFormTest, AMajoratedDocumentTakesNoNegativeEntry)
     prompts->expectInformation(sales::kOrcamentoMajorado);
     trigger("LanarcomValorNegativo1");
     EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
-    EXPECT_EQ(f.ui->RealEdit1->value(), 0.0);
+    // the line shows the item itself, no credit line
+    EXPECT_GT(f.ui->RealEdit1->value(), 0.0);
 
     trigger("MarjorarOramento1");
     prompts->expectInformation(sales::kOperacaoConcluida);

@@ -133,6 +133,9 @@ TEST(QuickEntryPricingTest, BoxesPiecesHeightAndTheLinearMetreWidth)
     r = quickEntryPrice(ml);
     EXPECT_EQ(r.unitPrice, Money(40));
     EXPECT_EQ(r.total, Money(120));  // 40 x 0.5 x 3 x 2
+    // The price per piece of that width, which the item line stores.
+    EXPECT_TRUE(r.byWidth);
+    EXPECT_EQ(r.piecePrice, Money(20));
     EXPECT_EQ(quickEntryPrice(ml).total, r.total);
 
     // A raw material not sold by m² gets no total; an inactive product neither.

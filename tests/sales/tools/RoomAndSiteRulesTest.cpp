@@ -95,6 +95,23 @@ TEST_F(RoomAndSiteRulesTest, JobSitesOfTheClientAndTheBillingClient)
     EXPECT_EQ(scalar(QStringLiteral("select COD_COLO from MOVIMENTO where CODIGO = 1520")).toInt(), 5);
 }
 
+// The complement the panel takes (40 characters) is the complement the job
+// site keeps, registered or altered, as the document keeps it.
+TEST_F(RoomAndSiteRulesTest, AJobSiteKeepsTheWholeComplement)
+{
+    const JobSites sites(db());
+    JobSiteFields typed;
+    typed.obra = QStringLiteral("OBRA");
+    typed.complemento = QString(39, u'C') + u'#';
+    const int code = sites.add(5, typed);
+    const QString stored = QStringLiteral("select COMPLEMENTO from END_OBRA where CODIGO = :c");
+    EXPECT_EQ(scalar(stored, {{"c", code}}).toString(), typed.complemento);
+    const JobSiteFields shown = JobSiteFields::fromRow(sites.ofClient(5).at(0));
+    typed.complemento = QString(39, u'D') + u'#';
+    sites.alter(code, 5, shown, typed);
+    EXPECT_EQ(scalar(stored, {{"c", code}}).toString(), typed.complemento);
+}
+
 TEST_F(RoomAndSiteRulesTest, RedoOfAnOrdersPlanAndTheProductionOrdersIndex)
 {
     EXPECT_EQ(planRedoRefusal(false, true, QString(), true), kRefazerSemParametro);

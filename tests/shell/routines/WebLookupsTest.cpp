@@ -7,6 +7,8 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <optional>
 #include <stdexcept>
 
@@ -58,13 +60,24 @@ protected:
         case Service::Answers: service.answer(status, body); break;
         case Service::Silent:
             service.keepSilent();
-            s.setValue(QStringLiteral("web/timeoutMs"), 300);
+            // long enough for a loaded machine to send the request before
+            // the wait ends; the request is what the case checks
+            s.setValue(QStringLiteral("web/timeoutMs"), 1500);
             break;
         case Service::Down: cep = cnpj = FakeWebService::deadUrl(); break;
         case Service::NotConfigured: cep = cnpj = QString(); break;
         }
         s.setValue(QStringLiteral("web/cepUrl"), cep);
         s.setValue(QStringLiteral("web/cnpjUrl"), cnpj);
+    }
+
+    // On a loaded machine the service may read a request only after the
+    // look-up has given up waiting for its answer.
+    void letRequestsArrive(int wanted)
+    {
+        QDeadlineTimer deadline(5000);
+        while (service.targets().size() < wanted && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
     FakeWebService service;
@@ -112,9 +125,10 @@ TEST_P(ConsultaCEPTest, FillsTheAddress)
         EXPECT_EQ(shell::consultaCEP(QStringLiteral("01001-000"), r), c.outcome);
     }
     EXPECT_EQ(r, c.record);
-    if (c.service == Service::Answers || c.service == Service::Silent)
+    if (c.service == Service::Answers || c.service == Service::Silent) {
+        letRequestsArrive(1);
         EXPECT_EQ(service.targets(), QStringList{QStringLiteral("/servico/ws/01001000/json")});
-    else
+    } else
         EXPECT_TRUE(service.targets().isEmpty());
 }
 
@@ -255,9 +269,10 @@ TEST_P(ConsultaCNPJTest, FillsTheCompany)
     shell::TResultCNPJ r;
     EXPECT_EQ(shell::consultaCNPJ(QStringLiteral("11.222.333/0001-81"), r), c.outcome);
     EXPECT_EQ(r, c.record);
-    if (c.service == Service::Answers || c.service == Service::Silent)
+    if (c.service == Service::Answers || c.service == Service::Silent) {
+        letRequestsArrive(1);
         EXPECT_EQ(service.targets(), QStringList{QStringLiteral("/cnpj/pesquisaCNPJ.php?cnpj=11222333000181")});
-    else
+    } else
         EXPECT_TRUE(service.targets().isEmpty());
 }
 

@@ -172,10 +172,13 @@ PaymentEnd payCommission(const registers::Context& ctx, const PaymentEntry& e)
             ledger::post(tr, paymentPosting(paid, *date));
         appendPaymentRow(tr, paid, *date);
         if (!paid.extraCaixa && !paid.cheques.isEmpty())
+            // the cheques pay part of the amount, never more than it: a
+            // payee is never handed more than the payment is written for
             cheques::useCheques(tr, paid.cheques,
                                 {.destino = kDestinoComissao + paid.payeeCode + u'-' + paid.payeeName,
                                  .markPred = false,
-                                 .dtbx = std::nullopt});
+                                 .dtbx = std::nullopt,
+                                 .paying = paid.amount});
     });
     if (end != ledger::ActionEnd::Committed)
         return PaymentEnd::Refused;

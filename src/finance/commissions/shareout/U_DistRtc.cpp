@@ -10,6 +10,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 #include "ui_U_DistRtc.h"
 
 #include <QPalette>
@@ -147,6 +148,12 @@ TF_DistRtc::TF_DistRtc(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     onEvent(ui->DbEd1, &QAbstractItemView::clicked, this, [this] { orderMoved(); });
     onEvent(ui->DbEd1, &kit::ui::DbGrid::keyReleased, this, [this] { orderMoved(); });
+    // The tabs (the index left to give, the order's slices) stand for the
+    // order the list stands on, however it became current (a right click, a
+    // press and a release on another row, a letter, a search): "Incluir"
+    // gives that order a slice of its own index.
+    kit::ui::followRow(*Qy_Movimento_, this, [this] { refreshTabs(); });
+    refreshTabs();
     onEvent(ui->Edit3, &QLineEdit::textChanged, this, [this] { searchArchitects(true); });
     onEvent(ui->Edit4, &QLineEdit::textChanged, this, [this] { searchArchitects(false); });
     onEvent(ui->Edit5, &QLineEdit::textChanged, this, [this] { searchSellers(true); });
@@ -168,7 +175,6 @@ void TF_DistRtc::listOrders(const QString& sql, const QVariantMap& params)
     Qy_Movimento_->bindAll(params);
     Qy_Movimento_->open();
     Qy_Movimento_->last();
-    refreshTabs();
 }
 
 void TF_DistRtc::Edit1Change()

@@ -44,6 +44,12 @@ void fillNames(kit::db::Transaction& tr, QComboBox* box, const QString& sql)
 // The list entry of the stored code, else the first of the stored name.
 void chooseStored(QComboBox* box, int code, const QString& name)
 {
+    // A report that names nobody shows nobody: every name starts with an
+    // empty one, and the save would store the first of the list.
+    if (name.trimmed().isEmpty()) {
+        box->setCurrentIndex(-1);
+        return;
+    }
     int i = box->findData(code);
     if (i < 0 || box->itemText(i).left(30) != name)
         i = box->findText(name, Qt::MatchStartsWith);
@@ -196,8 +202,9 @@ std::optional<OccurrenceReport> TF_Boletim::fromForm()
         prompts().information(refusal);
         return std::nullopt;
     }
+    // An empty "Consulta de Vendas" hands over the order "0": no order.
     const std::optional<int> pedido = kit::text::parseInt(Edit1->text().trimmed());
-    if (!pedido) {
+    if (!pedido || *pedido <= 0) {
         prompts().information(QStringLiteral("Escolha o pedido do boletim em \"Incluir\"."));
         return std::nullopt;
     }

@@ -123,10 +123,14 @@ QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double compri
     return {};
 }
 
-QString pendingUnitRefusal(const QString& oe, const QString& pr, DeliveryUnit u)
+QString pendingUnitRefusal(const QString& oe, const QString& pr, double m2Saida, DeliveryUnit u)
 {
-    if (oe.trimmed() == QLatin1String("X") && unitOf(pr.trimmed()) != u)
+    if (unitOf(pr.trimmed()) == u)
+        return {};
+    if (oe.trimmed() == QLatin1String("X"))
         return kOtherUnitPending;
+    if (m2Saida > 0.00005)
+        return kOtherUnitDelivered;
     return {};
 }
 
@@ -144,7 +148,7 @@ void confirmDelivery(kit::db::Database& db, int itemCode, DeliveryUnit u, double
     tr.start();
     const ProductionItem it = lockProductionItem(tr, itemCode);
     const double total = itemTotal(u, it.qtde, it.comprimento, it.largura);
-    QString refusal = pendingUnitRefusal(it.oe, it.pr, u);
+    QString refusal = pendingUnitRefusal(it.oe, it.pr, it.saida, u);
     if (refusal.isEmpty())
         refusal = confirmationRefusal(u, q, it.qtde, it.comprimento, it.largura, it.saida);
     if (!refusal.isEmpty())
@@ -316,6 +320,15 @@ void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, i
         throw Refused(kDeliveryDeleteRefused);
     Transaction tr(db);
     tr.start();
+    {
+        Query h(tr, QStringLiteral("select DATA_ENTREGA from MOVIENTR where CODIGO = :e with lock"));
+        h.bind(QStringLiteral("e"), deliveryCode);
+        h.open();
+        if (h.eof())
+            throw kit::db::RowChangedError(kit::db::kRowGoneText);
+        if (!h.field(QStringLiteral("DATA_ENTREGA")).isNull())
+            throw Refused(kDeliveryDelivered);
+    }
     QVector<std::pair<int, double>> given;
     {
         Query q(tr, QStringLiteral("select COD_PRODUTO, QTDE from MOVIENTR1 where N_VENDA = :e"));

@@ -33,6 +33,11 @@ inline const QString kBeforeDelivery = QStringLiteral("Data inferior à data de 
 inline const QString kDeliveryDeleteRefused = QStringLiteral("Operação de exclusão não autorizada...");
 inline const QString kOtherUnitPending =
     QStringLiteral("Este item possui quantidade confirmada em outra unidade, ainda sem Ordem de Entrega");
+inline const QString kOtherUnitDelivered =
+    QStringLiteral("Este item já possui entrega confirmada em outra unidade; confirme na mesma unidade.");
+// Its goods left: the initial model has no undo of a delivery date.
+inline const QString kDeliveryDelivered =
+    QStringLiteral("Esta ordem de entrega já foi entregue; não pode ser excluída.");
 
 // The unit of a confirmation: "1" pieces, "2" m², "3" linear metres.
 enum class DeliveryUnit { Pieces = 1, SquareMetres = 2, LinearMetres = 3 };
@@ -50,10 +55,12 @@ double proposal(DeliveryUnit u, double qtde, double comprimento, double largura,
 // with `m2Saida` confirmed already (empty: it can).
 QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double comprimento, double largura, double m2Saida);
 
-// Why an item marked `oe` whose pending confirmation is in unit `pr` takes
-// no confirmation in unit `u` (empty: it can). What is confirmed and not yet
-// on a delivery order ("X") is one quantity in one unit.
-QString pendingUnitRefusal(const QString& oe, const QString& pr, DeliveryUnit u);
+// Why an item marked `oe` whose last confirmation is in unit `pr`, with
+// `m2Saida` confirmed, takes no confirmation in unit `u` (empty: it can).
+// What is confirmed and not yet on a delivery order ("X") is one quantity in
+// one unit, and so is all an item delivers: a part in pieces and another in
+// metres cannot be added or held against what was produced.
+QString pendingUnitRefusal(const QString& oe, const QString& pr, double m2Saida, DeliveryUnit u);
 
 // "Confirma": `q` of production item `itemCode` in unit `u`. Refused above
 // what remains (a hundredth of tolerance), at 0 or less, or in another unit
@@ -84,6 +91,8 @@ void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& 
 // Deleting a delivery order (right 132): its items' quantities given back to
 // the production items they delivered; a production item deleted since (with
 // its production order, or alone) is passed over and the order still goes.
+// Refused, under the delivery order's lock, once its delivery date is given
+// (kDeliveryDelivered): the goods left the shop.
 void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, int deliveryCode);
 
 // The production orders sent to delivery, by the state choice ("A

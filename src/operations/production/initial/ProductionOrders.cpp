@@ -87,6 +87,24 @@ void removeItem(Transaction& tr, int itemCode)
     kit::db::updateOne(tr, QStringLiteral("delete from MOVIPRO1 where CODIGO = :c"), {{QStringLiteral("c"), itemCode}});
 }
 
+// Holds production order `code` (one another seat deleted is gone) and
+// refuses the deletion of `item`, or of any of its items (0), while one is
+// on a delivery order or confirmed for the next.
+void holdUndelivered(Transaction& tr, int code, int item)
+{
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set CODIGO = CODIGO where CODIGO = :p"),
+                       {{QStringLiteral("p"), code}}, kit::db::kRowGoneText);
+    Query q(tr,
+            QStringLiteral("select CODIGO, OE, M2_SAIDA from MOVIPRO1 where N_VENDA = :p order by CODIGO with lock"));
+    q.bind(QStringLiteral("p"), code);
+    for (q.open(); !q.eof(); q.next()) {
+        if (item && q.field(QStringLiteral("CODIGO")).asInt() != item)
+            continue;
+        if (!q.field(QStringLiteral("OE")).asString().trimmed().isEmpty() || field(q, "M2_SAIDA") > 0.00005)
+            throw Refused(kProductionOnDelivery);
+    }
+}
+
 void needRight124(const registers::Context& ctx)
 {
     if (!ctx.granted(124))
@@ -185,10 +203,12 @@ void undoPick(kit::db::Database& db, int iVendas)
 {
     Transaction tr(db);
     // Undone or generated meanwhile by another seat, or deleted: nothing is
-    // given back twice.
+    // given back twice. A further part picked of an item a production order
+    // already holds goes back to "G", as it was before the pick.
     kit::db::updateOne(
         tr,
-        QStringLiteral("update MOVIMENTO1 set OS = null, M2_SALDO = coalesce(M2_SALDO, 0) + coalesce(QTDE_LAN, 0), "
+        QStringLiteral("update MOVIMENTO1 set OS = case when exists (select 1 from MOVIPRO1 p where p.N_ITEM = "
+                       ":i) then 'G' else null end, M2_SALDO = coalesce(M2_SALDO, 0) + coalesce(QTDE_LAN, 0), "
                        "M2_SAIDA = case when coalesce(M2_SAIDA, 0) > 0 then M2_SAIDA - coalesce(QTDE_LAN, 0) else "
                        "M2_SAIDA end, QTDE_SAIDA = coalesce(QTDE_SAIDA, 0) - coalesce(QTDE_LAN, 0), QTDE_E = "
                        "coalesce(QTDE_E, 0) - coalesce(QTDE_LAN, 0), COMPRIMENTO_E = coalesce(COMPRIMENTO_E, 0) - "
@@ -291,6 +311,12 @@ void deleteProductionItem(kit::db::Database& db, const registers::Context& ctx, 
     needRight124(ctx);
     Transaction tr(db);
     tr.start();
+    const QVariant order = kit::db::scalar(tr, QStringLiteral("select N_VENDA from MOVIPRO1 where CODIGO = :c"),
+                                           {{QStringLiteral("c"), itemCode}});
+    // Deleted by another seat since the list showed it: nothing to remove.
+    if (order.isNull())
+        throw kit::db::RowChangedError(kit::db::kRowGoneText);
+    holdUndelivered(tr, order.toInt(), itemCode);
     removeItem(tr, itemCode);
     tr.commit();
 }
@@ -300,6 +326,7 @@ void deleteProductionOrder(kit::db::Database& db, const registers::Context& ctx,
     needRight124(ctx);
     Transaction tr(db);
     tr.start();
+    holdUndelivered(tr, code, 0);
     QList<int> items;
     {
         Query q(tr, QStringLiteral("select CODIGO from MOVIPRO1 where N_VENDA = :p order by CODIGO"));

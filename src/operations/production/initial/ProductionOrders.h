@@ -43,6 +43,11 @@ inline const QString kNothingToInstall = QStringLiteral("Não existe coloção p
 inline const QString kDeleteRefused = QStringLiteral("Usuario não autorizado à excluir esta ordem de serviço");
 inline const QString kNegativeValue = QStringLiteral("Valor não pode ser menor que 0.00");
 inline const QString kNoRowsToPrint = QStringLiteral("Não possui registros a serem impressos");
+// A production order whose goods went on a delivery order (or wait for the
+// next, "X"): deleting it, or one of its items, would give its items back to
+// be produced again and delivered twice.
+inline const QString kProductionOnDelivery =
+    QStringLiteral("Esta ordem de produção possui itens em ordem de entrega; exclua antes a ordem de entrega.");
 
 // A forecast before 01/01/1999 counts as none.
 bool forecastGiven(const QDateTime& forecast);
@@ -76,7 +81,9 @@ GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int orde
 
 // Deleting (right 124): one production item, or a whole production order.
 // The order items are given back as a pick's undo gives them back, and the
-// production order's value loses the items' net value.
+// production order's value loses the items' net value. Refused, under the
+// production order's lock, while the item (or any item of the order) is on
+// a delivery order or confirmed for the next (kProductionOnDelivery).
 void deleteProductionItem(kit::db::Database& db, const registers::Context& ctx, int itemCode);
 void deleteProductionOrder(kit::db::Database& db, const registers::Context& ctx, int code);
 

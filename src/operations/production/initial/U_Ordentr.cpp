@@ -312,7 +312,7 @@ void TF_Ordentr::ConfirmaClick()
     auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
     const double q = RealEdit1->value();
     QString refusal = pendingUnitRefusal(Qy_Movimento1->field(QStringLiteral("OE")).asString(),
-                                         Qy_Movimento1->field(QStringLiteral("PR")).asString(), unit());
+                                         Qy_Movimento1->field(QStringLiteral("PR")).asString(), f("M2_SAIDA"), unit());
     if (refusal.isEmpty())
         refusal = confirmationRefusal(unit(), q, f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA"));
     if (!refusal.isEmpty()) {
@@ -508,7 +508,12 @@ void TF_Ordentr::deleteDeliveryClick()
     kit::ui::actOnAskedRow(
         kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
         QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"), [&](const kit::ui::AskedRow&) {
-            deleted = kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
+            try {
+                deleted =
+                    kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
+            } catch (const Refused& r) {
+                prompts().information(r.text());
+            }
         });
     if (!deleted)
         return;

@@ -620,8 +620,12 @@ void TF_Ordprod::deleteItemClick(kit::db::DataSet& items)
     kit::ui::actOnAskedRow(
         kit::ui::AskedRow(items, {QStringLiteral("CODIGO")}, {items.value(QStringLiteral("CODIGO"))}),
         QStringLiteral("Confirma a exclusão deste item da ordem de serviço?"), [&](const kit::ui::AskedRow& asked) {
-            deleted = written(
-                [&] { deleteProductionItem(ctx_.database(), ctx_, asked.key(QStringLiteral("CODIGO")).toInt()); });
+            try {
+                deleted = written(
+                    [&] { deleteProductionItem(ctx_.database(), ctx_, asked.key(QStringLiteral("CODIGO")).toInt()); });
+            } catch (const Refused& r) {
+                prompts().information(r.text());
+            }
         });
     if (!deleted)
         return;
@@ -642,7 +646,11 @@ void TF_Ordprod::deleteOrderClick()
     kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
                            QStringLiteral("Confirma a exclusão desta ordem de serviço?"),
                            [&](const kit::ui::AskedRow&) {
-                               deleted = written([&] { deleteProductionOrder(ctx_.database(), ctx_, code); });
+                               try {
+                                   deleted = written([&] { deleteProductionOrder(ctx_.database(), ctx_, code); });
+                               } catch (const Refused& r) {
+                                   prompts().information(r.text());
+                               }
                            });
     if (!deleted)
         return;

@@ -71,14 +71,18 @@ void measuresAndArea(BudgetRowCells& c, const BudgetItem& i, const BudgetBoxes& 
 
 void saleUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m, bool measures)
 {
-    const double linear = linearQuantity(i.comprimento, i.qtde);
+    // An item sold by the square metre counts its square metres (its length
+    // times its pieces where it has none), never its run: the square metres
+    // the row prints beside the price of the square metre.
+    const double metres =
+        i.un == QLatin1String("M2") && i.qtdeM2 > 0 ? i.qtdeM2 : linearQuantity(i.comprimento, i.qtde);
     c.unit.text = i.saleUnit();
     if (pieceUnit(i.un)) {
         c.unitPrice.text = quotient(m.piece, i.total, i.qtde);
     } else if (i.un == QLatin1String("ML") || i.un == QLatin1String("M2")) {
         if (!m.linearQuantity.isEmpty())
-            c.quantity.text = fmt(m.linearQuantity, linear);
-        c.unitPrice.text = quotient(m.linearPrice, i.total, linear);
+            c.quantity.text = fmt(m.linearQuantity, metres);
+        c.unitPrice.text = quotient(m.linearPrice, i.total, metres);
     }
     if (measures) {
         const bool square = i.un == QLatin1String("M2") || i.um == QLatin1String("M2");
@@ -206,6 +210,10 @@ BudgetRowCells model3(const BudgetItem& i, const BudgetBoxes& b)
             c.unitPrice.text = quotient(kMaskDois, i.total, i.qtde);
             c.quantity.text = fmt(kMaskDois, i.qtde);
             c.unit.text = QStringLiteral("PC");
+        } else if (un == QLatin1String("M2") && i.qtdeM2 > 0) {
+            // Sold by the square metre: its square metres, and their price.
+            c.quantity.text = fmt(kMaskDois, i.qtdeM2);
+            c.unitPrice.text = quotient(kMaskDois, i.total, i.qtdeM2);
         } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
             linearRule();
         }

@@ -1,5 +1,7 @@
 #include "printing/layouts/budgets/BudgetLayout.h"
 
+#include "printing/dispatch/PrintedLines.h"
+
 #include "printing/layouts/FormRows.h"
 #include "printing/layouts/LayoutSkeleton.h"
 
@@ -431,8 +433,11 @@ void BudgetLayout::QuickRep1BeforePrint()
             lbCliente->rect.setWidth(width);
         }
     }
-    // 7.
-    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
+    // 7. The installation whenever it is not 0, a negative one (a discount
+    // on it) too, so the box adds up; model 4 of the freight firm folds a
+    // negative one into its freight line instead.
+    const bool folded = m4 && deductsInstallation(c_) && c_.RealEdit26 < 0;
+    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0 && !folded;
     // 8.
     if (lbVertical)
         lbVertical->enabled = c_.on(47);
@@ -456,7 +461,7 @@ void BudgetLayout::QuickRep1BeforePrint()
     // (model 3: "3" only); the plain mode of the print has already added
     // the M.M. to their lengths.
     readsLines_ = !sets && (c_.CheckBox14 || (c_.CheckBox16 && !is(BudgetModel::Model3)));
-    boxes_.lengthened = readsLines_ && !c_.CheckBox17;
+    boxes_.lengthened = readsLines_ && printedLinesLengthen(c_.CheckBox28, c_.CheckBox17, c_.RealEdit59);
     // 13.
     if (m4 && c_.CheckBox59)
         capPrevEntrega->caption = QStringLiteral("Entrega:");
@@ -533,7 +538,10 @@ void BudgetLayout::QuickRep1BeforePrint()
     if (c_.companyIs(QStringLiteral("90.000.009/0001-09")) || c_.companyIs(QStringLiteral("90.000.014/0001-14")) ||
         (m4 && c_.companyIs(QStringLiteral("90.000.015/0001-15"))))
         capIpi->caption = QStringLiteral("(+)Frete......................:");
-    if (m4 && c_.companyIs(QStringLiteral("90.000.009/0001-09")))
+    // The firm that takes its installation off the total says so in every
+    // model (the first design said it in model 4 only, and the other models
+    // printed "(+)Colocação" for an amount the total deducted).
+    if (deductsInstallation(c_))
         capColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
     // 22. The consult-only user prints no values in model 4.
     if (boxes_.noValues)

@@ -40,7 +40,7 @@ BudgetCaptions budgetCaptions(Member m)
 {
     switch (m) {
     case M::ImBudget:
-        return {"(-)Desconto.................:", "(+)IPI...........................:", nullptr,
+        return {"(-)Desconto.................:", "(+)IPI...........................:", "(+)Colocação.................:",
                 "Valor Total...........R$:"};
     case M::Ma:
         return {"(-)Desconto:", "(+)IPI..........................:", "(+)Instalação..............:",
@@ -158,13 +158,13 @@ void BudgetTotals::beforePrint()
     label("QRLabel58")->caption = fmt(mask, c.RealEdit10);
     label("QRLabel72")->caption = fmt(mask, c.RealEdit13);
     label("QRLabel60")->caption = fmt(mask, c.RealEdit11);
-    if (m != M::ImBudget)
-        label("QRLabel103")->caption = fmt(mask, c.RealEdit26);
-    // 4. The qrt firm prints freight there, and a negative installation
-    // (a discount on it) goes onto the freight.
+    label("QRLabel103")->caption = fmt(mask, c.RealEdit26);
+    // 4. The qrt firm prints freight there, and a negative installation (a
+    // discount on it) goes onto the freight: added, as its total adds it
+    // (freight 100,00 and an installation of -50,00 print "Frete 50,00").
     kit::text::Money ipi = kit::text::Money::fromDouble(c.RealEdit23);
     if (m == M::QrtBudget && c.RealEdit26 < 0)
-        ipi -= kit::text::Money::fromDouble(c.RealEdit26);
+        ipi += kit::text::Money::fromDouble(c.RealEdit26);
     label("QRLabel59")->caption = kit::text::formatFloat(mask, ipi);
     // 5.
     if (richKind(m)) {

@@ -30,7 +30,7 @@ enum class RunRule {
     Run,                // quantity C x Q, price T / (C x Q)
     RunIfLength,        // as Run when C > 0; else quantity Q, price T / Q
     RunIfLengthOrKeep,  // as Run when C > 0; else both cells as they were
-    RunGuardedPrice,    // quantity C x Q, price T / (C x Q) when C > 0, else T / Q
+    RunGuardedPrice,    // quantity C x Q, price T / (C x Q); without C both by Q
     KeepGuardedPrice,   // quantity Q, price as RunGuardedPrice
     KeepRunPrice,       // quantity Q, price T / (C x Q)
 };
@@ -50,37 +50,41 @@ VariantRules rulesOf(V v)
     case V::Ma:     return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunIfLengthOrKeep};
     case V::Brenol: return {false, true,  true,  false, RunRule::Run,              RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::Run};
     case V::Vsn:    return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::Run};
-    case V::Qrt:    return {true,  false, false, true,  RunRule::KeepGuardedPrice, RunRule::KeepGuardedPrice, RunRule::KeepGuardedPrice, RunRule::KeepRunPrice};
+    case V::Qrt:    return {true,  false, false, true,  RunRule::KeepGuardedPrice, RunRule::RunGuardedPrice,  RunRule::KeepGuardedPrice, RunRule::KeepRunPrice};
     }
     return {};
 }
 // clang-format on
 
-void applyRunRule(RunRule rule, const ItemRow& r, const QString& priceMask, ItemCells& c)
+// `length`: the length the line prints (with the M.M., the lengthened one),
+// so the run and its price go with the length beside them.
+void applyRunRule(RunRule rule, const ItemRow& r, double length, const QString& priceMask, ItemCells& c)
 {
-    const double run = r.comprimento * r.qtde;
+    const double run = length * r.qtde;
     const QString runQty = fmt(kMaskTwo, run);
     const QString runPrice = quotient(priceMask, r.total, run);
     const QString piecePrice = quotient(priceMask, r.total, r.qtde);
-    const QString guardedPrice = r.comprimento > 0 ? runPrice : piecePrice;
-    const bool length = r.comprimento > 0;
+    const QString guardedPrice = length > 0 ? runPrice : piecePrice;
+    const bool hasLength = length > 0;
     switch (rule) {
     case RunRule::Run:
         c.qtde.text = runQty;
         c.unitario.text = runPrice;
         break;
     case RunRule::RunIfLength:
-        c.qtde.text = length ? runQty : fmt(kMaskTwo, r.qtde);
-        c.unitario.text = length ? runPrice : piecePrice;
+        c.qtde.text = hasLength ? runQty : fmt(kMaskTwo, r.qtde);
+        c.unitario.text = hasLength ? runPrice : piecePrice;
         break;
     case RunRule::RunIfLengthOrKeep:
-        if (length) {
+        if (hasLength) {
             c.qtde.text = runQty;
             c.unitario.text = runPrice;
         }
         break;
     case RunRule::RunGuardedPrice:
-        c.qtde.text = runQty;
+        // A metre item without a length is counted by its quantity, as its
+        // price is: never a quantity of 0,00 beside a price per piece.
+        c.qtde.text = hasLength ? runQty : fmt(kMaskTwo, r.qtde);
         c.unitario.text = guardedPrice;
         break;
     case RunRule::KeepGuardedPrice:
@@ -176,7 +180,11 @@ std::optional<QColor> composedItemLine(V v, const ItemRow& r, const ItemOptions&
     else
         c.m2.text = fmt(o.twoDecimals ? kMaskTwo : kMaskThree, r.qtdeM2);
     // 11. A divisor of 0 (no quantity, no square metres) prints an empty cell.
-    if (rules.basePriceEntered)
+    // The qrt layouts print the price as entered where the line is one item
+    // as entered; a printed line that merges items (or one the M.M. made
+    // longer) has none, and prints its total over its quantity.
+    const bool lengthenedHere = marked && r.linha == QLatin1String("1") && r.comprimento > 0 && !o.lengthened;
+    if (rules.basePriceEntered && r.hasPrecoUnit && !lengthenedHere)
         c.unitario.text = fmt(kMaskTwo, r.precoUnit);
     else if (r.linha == QLatin1String("1"))
         c.unitario.text = quotient(kMaskBase, r.total, marked ? areaWithMarkup(r, o) : r.qtdeM2);
@@ -188,28 +196,39 @@ std::optional<QColor> composedItemLine(V v, const ItemRow& r, const ItemOptions&
     const QString shown = r.un.isEmpty() ? r.um : r.un;
     const bool pcOrUn = r.un == QLatin1String("PC") || r.un == QLatin1String("UN");
     const QString pieceMask = o.twoDecimals ? kMaskTwo : kMaskThree;
+    // The run of a metre item is by the length the line prints.
+    const double runLength = r.linha == QLatin1String("1") ? lengthWithMarkup(r, o) : r.comprimento;
     if (o.model2 && r.linha == QLatin1String("1")) {
         c.unidade.text = shown;
         if (pcOrUn)
             c.unitario.text = quotient(kMaskTwo, r.total, r.qtde);
         else if (r.un == QLatin1String("ML"))
-            applyRunRule(rules.model2Ml, r, kMaskTwo, c);
+            applyRunRule(rules.model2Ml, r, runLength, kMaskTwo, c);
     }
     if (o.model3 || o.model4) {
         c.unidade.text = shown;
         if (pcOrUn)
             c.unitario.text = quotient(pieceMask, r.total, r.qtde);
         else if (r.un == QLatin1String("ML"))
-            applyRunRule(rules.model34Ml, r, kMaskTwo, c);
-        else if (r.un == QLatin1String("M2"))
-            applyRunRule(rules.model34M2, r, kMaskTwo, c);
+            applyRunRule(rules.model34Ml, r, runLength, kMaskTwo, c);
+        else if (r.un == QLatin1String("M2") && r.qtdeM2 > 0) {
+            // Sold by the square metre: the price of its square metres (the
+            // qrt layouts keep the pieces in the quantity cell).
+            const double area = marked ? areaWithMarkup(r, o) : r.qtdeM2;
+            if (rules.model34M2 != RunRule::KeepGuardedPrice)
+                c.qtde.text = fmt(kMaskTwo, area);
+            else
+                c.qtde.text = fmt(kMaskTwo, r.qtde);
+            c.unitario.text = quotient(kMaskTwo, r.total, area);
+        } else if (r.un == QLatin1String("M2"))
+            applyRunRule(rules.model34M2, r, runLength, kMaskTwo, c);
     }
     if (!o.model2 && !o.model3 && !o.model4) {
         c.unidade.text = shown;
         if (pcOrUn)
             c.unitario.text = quotient(pieceMask, r.total, r.qtde);
         else if (r.un == QLatin1String("ML"))
-            applyRunRule(rules.noModelMl, r, pieceMask, c);
+            applyRunRule(rules.noModelMl, r, runLength, pieceMask, c);
     }
     // 14.
     const bool oneByOne = r.comprimento == 1 && r.largura == 1;
@@ -315,16 +334,6 @@ void ComposedItemLines::beforePrint()
         picture_->enabled = c.picture;
         if (c.picture)
             picture_->picture = info(f_.member()).productPictures ? f_.productPicture(r.codProduto) : QImage();
-    }
-    // 17. The room's stone (qrt): a raw material of the register, by its
-    // code. A product not found adds nothing (never the previous item's
-    // product), nor does a code that is no whole number (its line prints).
-    if (StoneSummary* stones = f_.stoneSummary()) {
-        bool ok = false;
-        const int code = r.codProduto.trimmed().toInt(&ok);
-        const CustomerFrame::Product* p = ok ? f_.product(r.codProduto) : nullptr;
-        if (p && p->linha == QLatin1String("1"))
-            stones->add(code, p->descricao, r.qtdeM2);
     }
 }
 

@@ -225,10 +225,15 @@ void CustomerFrame::readWorkRows(kit::db::Transaction& tr)
     workRooms_ =
         userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user,
                  mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1"), QStringLiteral("COD1, NOME"));
-    if (printedLines())
+    if (printedLines()) {
         workItems_ =
             userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"), itemColumns);
-    else
+        // The qrt layouts list each room's stone from the items themselves:
+        // a printed line may merge a stone with a service, or two stones.
+        if (mi.numbering)
+            soldItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2, COD1"),
+                                  QStringLiteral("AMBIENTE, COD_PRODUTO, QTDE_M2"));
+    } else
         workItems_ = userRows(
             tr, QStringLiteral("X_MOVITEMP"), c_.user,
             mi.itemsByCod2 ? QStringLiteral("AMBIENTE, COD2, COD1") : QStringLiteral("AMBIENTE, COD1"), itemColumns);
@@ -245,7 +250,7 @@ QVector<QVariantMap> CustomerFrame::readProducts(kit::db::Transaction& tr, bool 
 {
     productsRead_ = true;
     QList<qint64> codes;
-    for (const QVariantMap& i : std::as_const(workItems_)) {
+    for (const QVariantMap& i : std::as_const(workItems_) + soldItems_) {
         bool ok = false;
         const qint64 code = i.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong(&ok);
         if (ok)
@@ -297,6 +302,18 @@ QVector<QVariantMap> CustomerFrame::roomItems() const
     const QString room = tAmbiente.value(QStringLiteral("NOME")).toString();
     QVector<QVariantMap> out;
     for (const QVariantMap& i : workItems_)
+        if (i.value(QStringLiteral("AMBIENTE")).toString() == room)
+            out.push_back(i);
+    return out;
+}
+
+QVector<QVariantMap> CustomerFrame::roomSoldItems() const
+{
+    if (!printedLines())
+        return roomItems();
+    const QString room = tAmbiente.value(QStringLiteral("NOME")).toString();
+    QVector<QVariantMap> out;
+    for (const QVariantMap& i : soldItems_)
         if (i.value(QStringLiteral("AMBIENTE")).toString() == room)
             out.push_back(i);
     return out;

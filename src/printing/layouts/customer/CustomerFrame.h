@@ -133,6 +133,10 @@ public:
 
     // The current room's items, as the item band would walk them.
     QVector<QVariantMap> roomItems() const;
+    // The current room's items as the seller entered them (X_MOVITEMP), also
+    // where the lines come from the printed lines: what the room's stone
+    // summary counts.
+    QVector<QVariantMap> roomSoldItems() const;
     // The silent pass of "S/Inform.": with the item band off, the room's
     // items still add to the room's sums, as the item band adds them.
     void Button1Click();
@@ -171,6 +175,7 @@ private:
     std::unique_ptr<Snapshot> design_;
 
     QVector<QVariantMap> tAmb_;
+    QVector<QVariantMap> soldItems_;  // X_MOVITEMP, where the lines are the printed ones
     QVector<QVariantMap> tParcetemp_;
     QHash<qint64, Product> products_;
     bool productsRead_ = false;

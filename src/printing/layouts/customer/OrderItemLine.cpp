@@ -1,5 +1,7 @@
 #include "printing/layouts/customer/OrderItemLine.h"
 
+#include "printing/dispatch/PrintedLines.h"
+
 #include "printing/layouts/LayoutSkeleton.h"
 #include "printing/layouts/customer/Design.h"
 #include "printing/layouts/customer/ItemColumns.h"
@@ -49,9 +51,9 @@ ItemOptions itemOptions(Member m, const SalesPrintContext& c)
     else
         o.twoDecimals = c.on(9);
     o.markup = c.RealEdit59;
-    // The printed lines of the plain mode (no box "5") were written with the
-    // materials' lengths already lengthened by the percentage.
-    o.lengthened = readsPrintedLines(c) && !c.CheckBox17;
+    // The printed lines of the plain mode (neither "5" nor "6") were written
+    // with the materials' lengths and square metres already lengthened.
+    o.lengthened = readsPrintedLines(c) && printedLinesLengthen(c.CheckBox28, c.CheckBox17, c.RealEdit59);
     o.shading = c.on1(23);
     return o;
 }
@@ -83,6 +85,7 @@ ItemRow itemRowBy(Get get)
     r.largura = number("LARGURA");
     r.total = number("TOTAL_VISTA");
     r.precoUnit = number("PRECO_UNIT");
+    r.hasPrecoUnit = !get(QStringLiteral("PRECO_UNIT")).isNull();
     return r;
 }
 
@@ -172,7 +175,8 @@ void itemLine(ItemLineKind kind, const ItemRow& r, const ItemOptions& o, ItemCel
     const QString maskA = kind == K::ImBudget && !o.twoDecimals ? QStringLiteral("#########,0.000") : kItemMaskTwo;
     const QString& maskB = maskA;
     const bool pcOrUn = r.un == QLatin1String("PC") || r.un == QLatin1String("UN");
-    const double linear = r.comprimento * r.qtde;
+    // A metre item without a length counts its quantity.
+    const double linear = r.comprimento > 0 ? r.comprimento * r.qtde : r.qtde;
     if (o.model2 && r.linha == QLatin1String("1")) {
         c.unidade.text = shown;
         if (pcOrUn) {
@@ -187,8 +191,10 @@ void itemLine(ItemLineKind kind, const ItemRow& r, const ItemOptions& o, ItemCel
         if (pcOrUn) {
             c.unitario.text = quotient(maskA, r.total, r.qtde);
         } else if (r.un == QLatin1String("ML") || r.un == QLatin1String("M2")) {
-            c.qtde.text = fmt(kItemMaskTwo, linear);
-            c.unitario.text = r.comprimento > 0 ? quotient(maskB, r.total, linear) : quotient(maskB, r.total, r.qtde);
+            // Sold by the square metre: its square metres, and their price.
+            const double q = r.un == QLatin1String("M2") && r.qtdeM2 > 0 ? r.qtdeM2 : linear;
+            c.qtde.text = fmt(kItemMaskTwo, q);
+            c.unitario.text = quotient(maskB, r.total, q);
         }
         const bool m2Item = r.un == QLatin1String("M2") || r.um == QLatin1String("M2");
         if (!m2Item) {

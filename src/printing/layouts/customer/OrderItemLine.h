@@ -23,7 +23,8 @@ enum class ItemLineKind {
 struct ItemRow {
     QString linha, um, un, descricao, descricao1, histMod3;
     double qtde = 0, qtdeM2 = 0, comprimento = 0, largura = 0, total = 0;
-    double precoUnit = 0;  // the unit price as entered (the qrt lines)
+    double precoUnit = 0;       // the unit price as entered (the qrt lines)
+    bool hasPrecoUnit = false;  // a printed line of several items has none
     QString codProduto;
 
     // The current item of a layout's pass.

@@ -133,12 +133,9 @@ void addTotalsBlock(std::vector<Spec>& s, M m, double x, double capW, double val
     s.push_back(totalsCap("QRLabel56", x, 29, capW,
                           qrt ? "(+)IPI.................:" : "(+)IPI...........................:", pt));
     s.push_back(totalsVal("QRLabel59", v, 29, valW, kRight, pt));
-    double y = 42;
-    if (m != M::ImOrder) {
-        s.push_back(totalsCap(n.colocCap, x, 42, capW, qrt ? "(+)Colocação...:" : "(+)Colocação..............:", pt));
-        s.push_back(totalsVal(n.coloc, v, 42, valW, kRight, pt));
-        y = 55;
-    }
+    s.push_back(totalsCap(n.colocCap, x, 42, capW, qrt ? "(+)Colocação...:" : "(+)Colocação..............:", pt));
+    s.push_back(totalsVal(n.coloc, v, 42, valW, kRight, pt));
+    const double y = 55;
     s.push_back({Spec::HLine, "QRShape7", x, y + 2, capW + valW, 1});
     s.push_back(totalsCap("QRLabel57", x, y + 6, capW, qrt ? "Valor Total..R$:" : "Valor Total..............:", pt));
     s.push_back(totalsVal("QRLabel60", v, y + 6, valW, kRight | kBold, pt));
@@ -321,8 +318,7 @@ void OrderTotals::beforePrint()
     label("QRLabel58")->caption = money(c.RealEdit10);
     label("QRLabel59")->caption = money(c.RealEdit23);
     label("QRLabel72")->caption = money(c.RealEdit13);
-    if (m != M::ImOrder)
-        label(n.coloc)->caption = money(c.RealEdit26);
+    label(n.coloc)->caption = money(c.RealEdit26);
     label("QRLabel60")->caption = money(c.RealEdit11);
     // 4.
     if (m == M::ImOrder) {

@@ -259,9 +259,10 @@ void QuickBudget::QuickRep1BeforePrint()
         Qy_Orcatemp.setRows(userRows(tr, QStringLiteral("X_ORCAMENTO"), c_.user, QStringLiteral("COD1")));
     }
     descriptionSize_ = firm_ == Firm::Nuvar ? 7 : 8;
-    // 2-3. IPI and installation only when there is some.
+    // 2-3. IPI and installation whenever there is some, a negative
+    // installation (a discount on it) too, so the box adds up to the total.
     cpIpi->enabled = vlIpi->enabled = c_.RealEdit23 > 0;
-    cpColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
+    cpColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0;
     // 4. The captions the panel's boxes hide ("VL.TOTAL" never).
     hQtde->enabled = !c_.CheckBox50;
     hComp->enabled = hLarg->enabled = !c_.CheckBox51;

@@ -202,8 +202,24 @@ void RoomHeader::qrtBeforePrint()
     // 8.
     hideRules();
     // 9.
-    if (f_.context().CheckBox49)
+    if (f_.context().CheckBox49) {
         withoutItems();
+        return;
+    }
+    // The room's stone: every raw material of the register among the room's
+    // items, by its own square metres (never by the printed lines, which
+    // may fold a stone into a service's line or list a set under one name).
+    // A product not found adds nothing, nor does a code that is no whole
+    // number (its line prints all the same).
+    if (StoneSummary* stones = f_.stoneSummary())
+        for (const QVariantMap& i : f_.roomSoldItems()) {
+            const QString code = i.value(QStringLiteral("COD_PRODUTO")).toString();
+            bool ok = false;
+            const int number = code.trimmed().toInt(&ok);
+            const CustomerFrame::Product* p = ok ? f_.product(code) : nullptr;
+            if (p && p->linha == QLatin1String("1"))
+                stones->add(number, p->descricao, i.value(QStringLiteral("QTDE_M2")).toDouble());
+        }
 }
 
 void RoomHeader::hideRules()

@@ -22,8 +22,8 @@ const std::array<std::vector<int>, kMemberCount>& setupStepLists()
 {
     // clang-format off
     static const std::array<std::vector<int>, kMemberCount> lists = {{
-        /* ImBudget     */ {9, 11, 1, 13, 14, 15, 16, 17, 20, 19},
-        /* ImOrder      */ {9, 11, 1, 13, 14, 16, 17, 20},
+        /* ImBudget     */ {9, 11, 1, 6, 13, 14, 15, 16, 17, 20, 19},
+        /* ImOrder      */ {9, 11, 1, 6, 13, 14, 16, 17, 20},
         /* Ma           */ {1, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24},
         /* BrenolBudget */ {1, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 19},
         /* BrenolOrder  */ {1, 5, 9, 11, 6, 13, 14, 16, 17, 21, 19, 22, 8},
@@ -161,11 +161,14 @@ void setupStep5(CustomerFrame& f)
             c.DBLookupComboBox3.isEmpty() ? QString() : QStringLiteral("Marketing: ") + c.DBLookupComboBox3;
 }
 
-// 6. The installation line when there is an installation amount.
+// 6. The installation line whenever there is an installation amount, a
+// negative one (a discount on it) too, so the totals add up; the qrt budget
+// folds a negative one into its freight line instead.
 void setupStep6(CustomerFrame& f)
 {
-    const bool on = setupCtx(f).RealEdit26 > 0;
-    if (isCustomerOrder(f.member()))
+    const double amount = setupCtx(f).RealEdit26;
+    const bool on = amount != 0 && !(f.member() == M::QrtBudget && amount < 0);
+    if (isCustomerOrder(f.member()) || f.member() == M::ImOrder)
         f.setEnabled({"QRLabel98", "QRLabel99"}, on);
     else
         f.setEnabled({"QRLabel102", "QRLabel103"}, on);

@@ -210,7 +210,7 @@ void TF_Impedido_cvl::buildRooms()
 
 void TF_Impedido_cvl::buildSummary()
 {
-    Band* QRBand5 = addBand(BandKind::Summary, mm(26), QStringLiteral("QRBand5"));
+    Band* QRBand5 = addBand(BandKind::Summary, mm(34.5), QStringLiteral("QRBand5"));
     auto total = [&](double y, const QString& caption, const char* name, Label** cap) {
         *cap = QRBand5->addLabel(QRectF(mm(130), mm(y), mm(40), mm(4.5)), caption, reportFont(9, true));
         Label* l = QRBand5->addLabel(QRectF(mm(kTotalX), mm(y), mm(kTotalW), mm(4.5)), {}, reportFont(9, true));
@@ -220,11 +220,15 @@ void TF_Impedido_cvl::buildSummary()
         return l;
     };
     vlSubTotal = total(1, QStringLiteral("Sub-Total...............:"), "vlSubTotal", &cpSubTotal);
-    vlDesconto = total(6, QStringLiteral("(-)Desconto.............:"), "vlDesconto", &cpDesconto);
-    lnTotal = QRBand5->addLine(QRectF(mm(130), mm(11), mm(60), 0));
+    vlDesconto = total(5.5, QStringLiteral("(-)Desconto.............:"), "vlDesconto", &cpDesconto);
+    // The IPI and the installation, whenever the document has them, so the
+    // box adds up to the total.
+    vlIpi = total(10, QStringLiteral("(+)IPI......................:"), "vlIpi", &cpIpi);
+    vlColocacao = total(14.5, QStringLiteral("(+)Colocação.............:"), "vlColocacao", &cpColocacao);
+    lnTotal = QRBand5->addLine(QRectF(mm(130), mm(19.5), mm(60), 0));
     lnTotal->name = QStringLiteral("lnTotal");
-    vlTotal = total(12, QStringLiteral("Valor Total.............:"), "vlTotal", &cpTotal);
-    QrTxt = QRBand5->add<Memo>(QRectF(0, mm(19), mm(190), mm(6)));
+    vlTotal = total(20.5, QStringLiteral("Valor Total.............:"), "vlTotal", &cpTotal);
+    QrTxt = QRBand5->add<Memo>(QRectF(0, mm(27.5), mm(190), mm(6)));
     QrTxt->name = QStringLiteral("QrTxt");
     QrTxt->font = reportFont(8);
     QrTxt->autoStretch = true;
@@ -254,7 +258,8 @@ void TF_Impedido_cvl::QuickRep1BeforePrint()
     QRSubDetail1->height = c_.CheckBox1 ? 40 : 16;
     cUnid->font = reportFont(c_.on(17) ? 10 : 8);
     // 7. "Valores": no money sums.
-    for (Label* l : {cpSubAmbiente, vlSubAmbiente, cpSubTotal, vlSubTotal, cpTotal, vlTotal, cpDesconto, vlDesconto})
+    for (Label* l : {cpSubAmbiente, vlSubAmbiente, cpSubTotal, vlSubTotal, cpTotal, vlTotal, cpDesconto, vlDesconto,
+                     cpIpi, vlIpi, cpColocacao, vlColocacao})
         l->enabled = !c_.CheckBox30;
     lnTotal->enabled = !c_.CheckBox30;
     // The company's logo, once.
@@ -339,6 +344,10 @@ void TF_Impedido_cvl::QRBand5BeforePrint(Band&, bool&)
     vlDesconto->caption = fmt(kMaskTotal, c_.RealEdit13);
     vlTotal->caption = fmt(kMaskTotal, c_.RealEdit11);
     cpDesconto->enabled = vlDesconto->enabled = c_.RealEdit13 > 0 && !c_.CheckBox30;
+    vlIpi->caption = fmt(kMaskTotal, c_.RealEdit23);
+    cpIpi->enabled = vlIpi->enabled = c_.RealEdit23 != 0 && !c_.CheckBox30;
+    vlColocacao->caption = fmt(kMaskTotal, c_.RealEdit26);
+    cpColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0 && !c_.CheckBox30;
     QrTxt->lines = conditionsText(c_);
 }
 

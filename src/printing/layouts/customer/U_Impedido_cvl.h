@@ -58,7 +58,8 @@ private:
     kit::report::Memo* cDescricao;
     kit::report::Shape* lnItem;
     Label *cpSubAmbiente, *vlSubAmbiente;
-    Label *cpSubTotal, *vlSubTotal, *cpDesconto, *vlDesconto, *cpTotal, *vlTotal;
+    Label *cpSubTotal, *vlSubTotal, *cpDesconto, *vlDesconto, *cpIpi, *vlIpi, *cpColocacao, *vlColocacao, *cpTotal,
+        *vlTotal;
     kit::report::Shape* lnTotal;
     kit::report::Memo* QrTxt;
     Label *lbRodape1, *lbRodape2, *lbPabx;

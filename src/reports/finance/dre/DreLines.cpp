@@ -62,8 +62,10 @@ void DreWriter::account(const QString& name, Money value)
 void writeRevenue(DreWriter& w, const SalesFigures& f, bool cmvTicked)
 {
     w.add(0, QStringLiteral("1.0 - RECEITA BRUTA"), kHeading);
+    // Every kind sold, also one sold back more than sold (a return as a
+    // negative item), so the kinds printed add up to the total.
     for (int k = 0; k < 4; ++k)
-        if (f.net[k] > Money())
+        if (f.gross[k] != Money() || f.net[k] != Money())
             w.revenue(k, f.gross[k], f.discount[k], f.net[k]);
     const Money r = f.revenue();
     if (r <= Money())

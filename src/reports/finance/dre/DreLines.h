@@ -83,7 +83,7 @@ struct SalesFigures {
 };
 
 // Lines 1 to 11 of both statements: "1.0 - RECEITA BRUTA", a line per
-// kind with a positive net, and, with a positive revenue, its total and the
+// kind sold (a non-zero gross or net, a negative one included), and, with a positive revenue, its total and the
 // direct expenses (their total only with "Cons. C.M.V.").
 void writeRevenue(DreWriter& w, const SalesFigures& f, bool cmvTicked);
 

@@ -68,10 +68,11 @@ QVector<DreLine> groupedIncomeStatement(kit::db::Transaction& tr, const DreOptio
     w.add(41, QStringLiteral("TOTAL DAS DESPESAS"), mark::kTotal, expenses);
     w.spacer();
 
-    // RL: the net sales less the deductions and the discounts. A zero
+    // RL: the net sales less the deductions. The net sales are already net
+    // of the orders' discounts, so they are not taken off again. A zero
     // divisor gives 0 (break-even, fixed cost, marking rate, markup) or an
     // empty value (variable cost, contribution margin, net profit).
-    const Money rl = sales - (ded + f.sumDiscount);
+    const Money rl = sales - ded;
     double be = 0;
     if (rl != cv) {
         const double q = cf / (rl - cv);

@@ -64,10 +64,12 @@ QVector<DreLine> incomeStatement(kit::db::Transaction& tr, const DreOptions& o)
     w.add(41, QStringLiteral("TOTAL DAS DESPESAS"), mark::kTotal, td);
     w.spacer();
 
-    // M: the revenue less the cost of goods and the discounts. Where a
-    // divisor is zero the percentage reads 0 (break-even point, fixed cost)
-    // or stays empty, as the lines below show it.
-    const Money m = r - (f.cmv + f.sumDiscount);
+    // M: the revenue less the cost of goods. The revenue is already net of
+    // the orders' discounts (each kind's share came off its sales), so they
+    // are not taken off again. Where a divisor is zero the percentage reads
+    // 0 (break-even point, fixed cost) or stays empty, as the lines below
+    // show it.
+    const Money m = r - f.cmv;
     double be = 0;
     if (m != vr) {
         const double q = fx / (m - vr);

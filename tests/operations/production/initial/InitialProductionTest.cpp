@@ -155,6 +155,23 @@ TEST_F(InitialProductionTest, DeletingAnEarlierPartKeepsTheNextPick)
     }
 }
 
+// A further part picked of an item a production order already holds, and
+// taken back, leaves the item as it was before the pick: "G", with what the
+// production order holds still out.
+TEST_F(InitialProductionTest, AFurtherPickTakenBackLeavesTheItemInProduction)
+{
+    pickItem(db(), 2, 4, 0, 0);
+    generate();
+    pickItem(db(), 2, 3, 0, 0);
+    undoPick(db(), 2);
+    EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(num("select QTDE_E from MOVIMENTO1 where I_VENDAS = 2"), 4);
+    // A first pick taken back leaves it as never picked.
+    pickItem(db(), 1, 1, 1.5, 0.6);
+    undoPick(db(), 1);
+    EXPECT_TRUE(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").isNull());
+}
+
 TEST_F(InitialProductionTest, NothingPickedAndInstallationLabourAreRefused)
 {
     EXPECT_THROW(generate(), Refused);
@@ -526,7 +543,8 @@ TEST_F(InitialDeliveryTest, TenPiecesDeliveredDeletedAndDeliveredAgain)
 TEST_F(InitialDeliveryTest, DeletionPassesOverADeletedProductionItem)
 {
     // A delivery order over sales items 1 (2 pieces) and 2 (10 pieces), of
-    // which some production items were deleted afterwards (right 124).
+    // which some production items were deleted afterwards (stored before a
+    // production item on a delivery order was kept).
     struct Case {
         const char* what;
         QList<int> delivered, deleted;
@@ -550,7 +568,7 @@ TEST_F(InitialDeliveryTest, DeletionPassesOverADeletedProductionItem)
             confirmDelivery(db(), itemOf(sold), DeliveryUnit::Pieces, sold == 1 ? 2 : 10);
         const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
         for (int sold : c.deleted)
-            deleteProductionItem(db(), ctx, itemOf(sold));
+            exec("delete from MOVIPRO1 where CODIGO = :c", {{"c", itemOf(sold)}});
 
         deleteDeliveryOrder(db(), ctx, delivery);
         EXPECT_EQ(countRows("MOVIENTR"), 0) << c.what;
@@ -559,6 +577,108 @@ TEST_F(InitialDeliveryTest, DeletionPassesOverADeletedProductionItem)
         EXPECT_EQ(countRows("MOVIPRO1", "M2_SAIDA <> 0 or OE is not null"), 0) << c.what;
         EXPECT_EQ(countRows("MOVIPRO1"), c.delivered.size() - c.deleted.size()) << c.what;
     }
+}
+
+// A production order whose goods went on a delivery order, or wait for the
+// next, keeps them: neither it nor its item is deleted (its items would be
+// produced again and delivered twice, the first delivery order naming items
+// no longer there) until the delivery order goes, or the confirmation is
+// taken back.
+TEST_F(InitialDeliveryTest, GoodsOnADeliveryOrderKeepTheirProductionOrder)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const int it = productionItem(code);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    const auto refused = [&](const char* what) {
+        for (const bool whole : {false, true}) {
+            try {
+                if (whole)
+                    deleteProductionOrder(db(), ctx, code);
+                else
+                    deleteProductionItem(db(), ctx, it);
+                ADD_FAILURE() << what << (whole ? ": order deleted" : ": item deleted");
+            } catch (const Refused& r) {
+                EXPECT_EQ(r.text(), kProductionOnDelivery) << what;
+            }
+        }
+        EXPECT_EQ(countRows("MOVIPRO1"), 1) << what;
+        EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), "G") << what;
+    };
+    refused("confirmed, waiting for its delivery order");
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    refused("on a delivery order");
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    refused("on a delivery order and confirmed again");
+    {
+        // The window tells it, and keeps the production order on its list.
+        TF_Ordprod f;
+        ASSERT_TRUE(f.orders().locate(QStringLiteral("CODIGO"), 1532));
+        f.VisualizarClick();
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão desta ordem de serviço?"), true)
+            .expectInformation(kProductionOnDelivery);
+        f.deleteOrderClick();
+        EXPECT_EQ(f.productionOrders().field("CODIGO").asInt(), code);
+    }
+    undoDelivery(db(), it);
+    deleteDeliveryOrder(db(), ctx, delivery);
+    deleteProductionOrder(db(), ctx, code);
+    EXPECT_EQ(countRows("MOVIPRO"), 0);
+    EXPECT_TRUE(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").isNull());
+}
+
+// A delivery order given its delivery date is delivered: its goods left the
+// shop and the initial model has no undo of the date, so it is not deleted
+// (which would make its pieces deliverable again while the production order
+// keeps the date).
+TEST_F(InitialDeliveryTest, ADeliveredDeliveryOrderIsNotDeleted)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const int it = productionItem(code);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    confirmDeliveryDate(db(), code, delivery, QDate(2024, 4, 3));
+    try {
+        deleteDeliveryOrder(db(), ctx, delivery);
+        ADD_FAILURE() << "a delivered delivery order deleted";
+    } catch (const Refused& r) {
+        EXPECT_EQ(r.text(), kDeliveryDelivered);
+    }
+    // The window tells it.
+    TF_Ordentr f;
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    prompts->expectConfirm(QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"), true)
+        .expectInformation(kDeliveryDelivered);
+    f.deleteDeliveryClick();
+    EXPECT_EQ(countRows("MOVIENTR"), 1);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 2);
+    EXPECT_EQ(scalar("select OE from MOVIPRO1").toString(), "G");
+}
+
+// What an item delivers is counted in one unit: after 1 of 2 pieces of
+// 1,50 x 0,60 went in pieces, the rest goes in pieces too (in metres the
+// proposal would mix both and let more leave than was produced); once the
+// delivery order is deleted any unit serves again.
+TEST_F(InitialDeliveryTest, AnItemDeliversInOneUnit)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const int it = productionItem(code);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    for (const DeliveryUnit u : {DeliveryUnit::SquareMetres, DeliveryUnit::LinearMetres}) {
+        try {
+            confirmDelivery(db(), it, u, 0.5);
+            ADD_FAILURE() << "confirmed in another unit";
+        } catch (const Refused& r) {
+            EXPECT_EQ(r.text(), kOtherUnitDelivered);
+        }
+    }
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    undoDelivery(db(), it);
+    deleteDeliveryOrder(db(), ctx, delivery);
+    confirmDelivery(db(), it, DeliveryUnit::LinearMetres, 1.5);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1.5);
 }
 
 TEST_F(InitialDeliveryTest, PiecesOfResaleProductsRoundToEven)

@@ -412,6 +412,43 @@ TEST_F(RomaneioTest, TheDeliveryPanelWritesTheRomaneioItWasOpenedOn)
     EXPECT_TRUE(search.ui->EvDBGrid3D1->isEnabled());
 }
 
+// After the delivery panel the list is the user's own again, under the
+// state and search he had, standing on the romaneio acted on where it is
+// still listed: a reversal made among the delivered ones leaves them
+// listed, and a delivery made under a client's name lists that name's.
+TEST_F(RomaneioTest, TheDeliveryPanelKeepsTheUsersList)
+{
+    storeOs(61, 901, 1, {{"VENDEDOR", "MARIA"}});
+    storeOs(62, 902, 1, {{"TIPO", "2"}, {"DT_ENTREGA", QDate(2025, 3, 5)}});
+    storeOs(63, 903, 1, {{"TIPO", "2"}, {"DT_ENTREGA", QDate(2025, 3, 6)}, {"NOMCLI", "BRUNO"}});
+    TF_Consped_and search(nullptr, ctx);
+    search.show();
+    search.stateClicked(RomaneioState::Entregues);
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 62));
+    search.InformaraDatadaEntrega1Click();
+    prompts->expectConfirm(kEstornarEntrega, true);
+    search.BitBtn2Click();
+    ASSERT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = 62").toString(), QStringLiteral("1"));
+    EXPECT_EQ(search.search().list().recordCount(), 1);
+    EXPECT_EQ(search.search().currentCodigo(), 63);
+
+    search.stateClicked(RomaneioState::AEntregar);
+    search.ui->RadioButton1->setChecked(true);
+    search.ui->Edit1->setText(QStringLiteral("ANA"));
+    search.Edit1Change();
+    ASSERT_EQ(search.search().list().recordCount(), 3);  // 60, 61 and 62, all ANA's
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 61));
+    search.InformaraDatadaEntrega1Click();
+    search.ui->MaskEdit3->setDate(QDate(2025, 3, 10));
+    search.BitBtn2Click();
+    EXPECT_EQ(search.search().list().recordCount(), 2);
+    EXPECT_EQ(search.ui->Edit1->text(), QStringLiteral("ANA"));
+    // "&Sair" of the panel lists the same again.
+    search.InformaraDatadaEntrega1Click();
+    search.BitBtn3Click();
+    EXPECT_EQ(search.search().list().recordCount(), 2);
+}
+
 // The seller chosen with the mouse lists his romaneios on the last; a key
 // released in the box lists them from the first.
 TEST_F(RomaneioTest, TheSellerChosenByTheKeysListsFromTheFirst)

@@ -122,6 +122,22 @@ TEST(BudgetItemRows, MeasuresPrintOnlyForCutPieces)
     EXPECT_EQ(m2.unitPrice.text, QStringLiteral("500,00"));
 }
 
+// Under the boxes "3" and "4" a stone sold by the square metre prints its
+// square metres and the price of the square metre, beside them in every
+// model: 2 pieces of 1,50 x 0,60 = 1,80 m² for 900,00 are 500,00 the m²,
+// never the run of 3,00 metres at 300,00.
+TEST(BudgetItemRows, ASquareMetreStoneUnderBoxThreeIsPricedByItsSquareMetres)
+{
+    const BudgetItem cut = material(2, 1.5, 0.6, 1.8, 900);
+    for (int model : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(model);
+        const BudgetRowCells c = budgetRowCells(model, cut, box(false, true));
+        EXPECT_TRUE(c.unitPrice.text.startsWith(QStringLiteral("500,00"))) << c.unitPrice.text.toStdString();
+        if (c.quantity.shown && model != 5 && model != 6)
+            EXPECT_EQ(c.quantity.text, QStringLiteral("1,80"));
+    }
+}
+
 TEST(BudgetItemRows, LinearItemsOfModels5And6)
 {
     BudgetItem rodape = material(3, 2.5, 0.1, 0, 150);

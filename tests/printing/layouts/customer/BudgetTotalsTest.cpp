@@ -139,10 +139,19 @@ TEST_F(BudgetTotalsTest, MoneyLinesByMember)
     EXPECT_EQ(textsOf(ma, "QRLabel59"), QStringList{"100,00"});
     EXPECT_EQ(textsOf(ma, "QRLabel58"), QStringList{"1.000,00"});
     EXPECT_EQ(textsOf(ma, "QRLabel60"), QStringList{"950,00"});
-    // The qrt firm's freight takes a negative installation in.
+    // The qrt firm's freight takes a negative installation in, as its total
+    // adds it: 100,00 - 50,00, and no installation line of its own.
     Document qrt = print(Member::QrtBudget);
     EXPECT_EQ(textsOf(qrt, "QRLabel56"), QStringList{"(+)Frete......................:"});
-    EXPECT_EQ(textsOf(qrt, "QRLabel59"), QStringList{"150,00"});
+    EXPECT_EQ(textsOf(qrt, "QRLabel59"), QStringList{"50,00"});
+    EXPECT_FALSE(printed(qrt, "QRLabel103"));
+    // Every other budget prints the negative installation on its own line.
+    for (Member m : {Member::ImBudget, Member::Ma, Member::BrenolBudget, Member::VsnBudget}) {
+        SCOPED_TRACE(memberName(m));
+        const Document doc = print(m);
+        EXPECT_EQ(textsOf(doc, "QRLabel103"), QStringList{"-50,00"});
+        EXPECT_EQ(textsOf(doc, "QRLabel59"), QStringList{"100,00"});
+    }
     // No discount: no discount line, "Valores" or not.
     ctx.RealEdit13 = 0;
     for (Member m : {Member::ImBudget, Member::Ma, Member::BrenolBudget, Member::QrtBudget, Member::VsnBudget}) {

@@ -120,8 +120,11 @@ TEST_F(ComposedBudgetsTest, LinearAndSquareMetresByFirm)
         {ComposedVariant::Brenol, true, false, "ML", 2, "6,00", "20,00"},
         {ComposedVariant::Qrt, true, false, "ML", 2, "3,00", "20,00"},
         {ComposedVariant::Qrt, true, false, "ML", 0, "3,00", "40,00"},
-        // models "3" and "4"
-        {ComposedVariant::Brenol, false, true, "ML", 0, "0,00", "40,00"},
+        // models "3" and "4": the run, and without a length the quantity (qrt
+        // too: the length does not print beside it)
+        {ComposedVariant::Brenol, false, true, "ML", 0, "3,00", "40,00"},
+        {ComposedVariant::Qrt, false, true, "ML", 2, "6,00", "20,00"},
+        {ComposedVariant::Qrt, false, true, "ML", 0, "3,00", "40,00"},
         {ComposedVariant::Ma, false, true, "ML", 0, "3,00", "40,00"},
         {ComposedVariant::Ma, false, true, "M2", 2, "6,00", "20,00"},
         {ComposedVariant::Qrt, false, true, "M2", 2, "3,00", "20,00"},
@@ -150,10 +153,15 @@ TEST_F(ComposedBudgetsTest, LinearAndSquareMetresByFirm)
     EXPECT_EQ(line(ComposedVariant::Ma, pc, o).cells.unitario.text, "40,00");
     o.model3 = true;
     EXPECT_EQ(line(ComposedVariant::Ma, pc, o).cells.unitario.text, "40,000");
-    // the qrt base price is the price as entered
+    // the qrt base price is the price as entered; a printed line of several
+    // items has none and prints its total over its square metres
     pc.un.clear();
     pc.precoUnit = 37.5;
+    pc.hasPrecoUnit = true;
     EXPECT_EQ(line(ComposedVariant::Qrt, pc, {}).cells.unitario.text, "37,50");
+    pc.precoUnit = 0;
+    pc.hasPrecoUnit = false;
+    EXPECT_EQ(line(ComposedVariant::Qrt, pc, {}).cells.unitario.text, "40,00");
 }
 
 TEST_F(ComposedBudgetsTest, CellsByTheBoxesAndTheItem)
@@ -294,6 +302,36 @@ TEST_F(ComposedBudgetsTest, TheQrtLayoutsNumberRoomsAndListTheirStone)
     EXPECT_FALSE(printed(without, "QRMemo1"));
     EXPECT_FALSE(printed(without, "QRLabel34"));
     EXPECT_EQ(textsOf(without, "QRLabel47").size(), 2);
+}
+
+// Under the boxes "3" and "4" the lines are the printed ones, which may fold
+// a stone into its polishing's line or list a set of two stones under the
+// first: each room's stone is still every stone of its items.
+TEST_F(ComposedBudgetsTest, TheQrtStoneComesFromTheItemsUnderThePrintedLines)
+{
+    product(10, "GRANITO PRETO");
+    product(11, "MARMORE BRANCO");
+    product(12, "GRANITO VERDE");
+    insert("PRODUTOS", {{"CODIGO", 30}, {"DESCRICAO", "POLIMENTO"}, {"LINHA", "3"}});
+    room("Banho");
+    const auto sold = [this](const char* code, double m2, const char* kind) {
+        item(QStringLiteral("Banho"), {{"COD_PRODUTO", code}, {"DESCRICAO", "PECA"}, {"QTDE_M2", m2}, {"LINHA", kind}});
+    };
+    sold("10", 3.75, "1");
+    sold("30", 0, "3");
+    sold("11", 0.6, "1");
+    sold("12", 0.4, "1");
+    // the printed lines: the granite's line took the polishing's product
+    // code, the set's line the first stone's code and square metres
+    const QString lines = QStringLiteral("X_MOVITEMP2");
+    item(QStringLiteral("Banho"), {{"COD_PRODUTO", "30"}, {"QTDE_M2", 3.75}, {"TOTAL_VISTA", 800.0}}, kUser, lines);
+    item(QStringLiteral("Banho"), {{"COD_PRODUTO", "12"}, {"QTDE_M2", 0.6}, {"TOTAL_VISTA", 300.0}}, kUser, lines);
+    ctx.CheckBox14 = true;
+    for (Member m : {Member::QrtBudget, Member::QrtOrder}) {
+        SCOPED_TRACE(memberName(m));
+        EXPECT_EQ(textsOf(print(m), "QRMemo1"),
+                  QStringList{"GRANITO PRETO = 3,75 M2\nMARMORE BRANCO = 0,60 M2\nGRANITO VERDE = 0,40 M2"});
+    }
 }
 
 TEST_F(ComposedBudgetsTest, AStoneSummaryErrorIsShownOnceAndItsRowsRolledBack)

@@ -188,8 +188,8 @@ TEST_F(OrderItemLinesTest, ACellNoStepSetsKeepsTheLineBefore)
 
 TEST_F(OrderItemLinesTest, NoDivisorPrintsAnEmptyUnitPrice)
 {
-    // No square metres for a material, no quantity, no length for "ML": the
-    // line prints, its unit price empty.
+    // No square metres for a material, no quantity: the line prints, its unit
+    // price empty. An "ML" item without a length is priced by its quantity.
     item("Cozinha", {{"DESCRICAO", "SEM M2"}, {"QTDE", 1.0}, {"UM", "M2"}, {"TOTAL_VISTA", 100.0}});
     item("Cozinha",
          {{"DESCRICAO", "SEM QTDE"}, {"QTDE", 0.0}, {"UM", "UN"}, {"UN", "PC"}, {"TOTAL_VISTA", 50.0}, {"LINHA", "2"}});
@@ -198,7 +198,9 @@ TEST_F(OrderItemLinesTest, NoDivisorPrintsAnEmptyUnitPrice)
     for (Member m : kLines) {
         SCOPED_TRACE(memberName(m));
         const Document doc = print(m);
-        EXPECT_TRUE(textsOf(doc, unitPrice(m)).isEmpty());
+        const QStringList prices = textsOf(doc, unitPrice(m));
+        ASSERT_EQ(prices.size(), 1);
+        EXPECT_TRUE(prices[0].startsWith(QStringLiteral("15,00"))) << prices[0].toStdString();
         EXPECT_EQ(textsOf(doc, "QRLabel45"), (QStringList{"100,00", "50,00", "30,00"}));
         EXPECT_EQ(textsOf(doc, "QRLabel47"), QStringList{"180,00"});
     }

@@ -50,10 +50,10 @@ protected:
         item(1, 201, kMay10, "1", 700, 1, 7.5, 33.33, "1");
         item(2, 201, kMay10, "2", 333.33, 3, 0, 41.17, "2");
     }
-    QVector<DreLine> run(DreOptions o)
+    QVector<DreLine> run(DreOptions o, QDate from = QDate(2024, 5, 1), QDate to = QDate(2024, 5, 31))
     {
-        o.from = QDate(2024, 5, 1);
-        o.to = QDate(2024, 5, 31);
+        o.from = from;
+        o.to = to;
         kit::db::Transaction tr(db());
         return groupedIncomeStatement(tr, o);
     }
@@ -94,10 +94,10 @@ TEST_F(GroupedIncomeStatementTest, AWorkedPeriodWithTheCostOfGoods)
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS ADMINISTRATIVAS"), 600);
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS"), 880);
     // CF = 600; CV = 120 + 15 + 280 + 10 = 425 (no "5000" rule);
-    // RL = 1.003,33 − (120 + 30) = 853,33.
-    // E% = 600 / (853,33 − 425) × 100 = 140,0789…; line 24: 853,33 × 140,08 % = 1.195,34.
-    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 600 / (853.33 - 425) * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "PONTO DE EQUILIBRIO (R$)"), 1195.34);
+    // RL = 1.003,33 − 120 = 883,33 (the sales are already net of the discount).
+    // E% = 600 / (883,33 − 425) × 100 = 130,9100…; line 24: 883,33 × 130,91 % = 1.156,37.
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 600 / (883.33 - 425) * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "PONTO DE EQUILIBRIO (R$)"), 1156.37);
     // 600 / 880 = 68,18 %; 425 / 880 = 48,30 %; marking 100 − 68,18 = 31,82; markup 100 / 31,82.
     EXPECT_NEAR(value(l, "CUSTO FIXO (%)"), 600.0 / 880 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(value(l, "CUSTO FIXO (R$)"), 600);
@@ -105,10 +105,10 @@ TEST_F(GroupedIncomeStatementTest, AWorkedPeriodWithTheCostOfGoods)
     EXPECT_DOUBLE_EQ(value(l, "CUSTO VARIAVEL (R$)"), 425);
     EXPECT_NEAR(value(l, QString::fromUtf8("TAXA DE MARCAÇÃO (R$)")), 100 - 600.0 / 880 * 100, 1e-9);
     EXPECT_NEAR(value(l, "MARKUP"), 100 / (100 - 600.0 / 880 * 100), 1e-9);
-    // Gross profit 853,33 − 425 = 428,33; margin 428,33 / 853,33; net 428,33 − 600.
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 428.33);
-    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 428.33 / 853.33 * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), -171.67);
+    // Gross profit 883,33 − 425 = 458,33; margin 458,33 / 883,33; net 458,33 − 600.
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 458.33);
+    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 458.33 / 883.33 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), -141.67);
 
     // The account lines alternate from "Y" across the three sections.
     QString shades;
@@ -116,6 +116,58 @@ TEST_F(GroupedIncomeStatementTest, AWorkedPeriodWithTheCostOfGoods)
         if (x.text.startsWith(QString(20, ' ')) && !x.text.startsWith(QString(21, ' ')))
             shades += x.cd2;
     EXPECT_EQ(shades, QStringLiteral("YXYXY"));
+}
+
+// The net sales are already net of the orders' discounts: the indicators
+// take them as they stand. One order of 1.000,00 with 100,00 off, the cost
+// of goods c = 300 (10 m² at 30,00, which this statement lists but never
+// takes from its net sales), a variable-cost account v = 200 and a
+// fixed-cost account f = 150, in a period of their own.
+TEST_F(GroupedIncomeStatementTest, TheIndicatorsTakeTheDiscountOnce)
+{
+    const QDateTime when(QDate(2024, 6, 3), QTime(10, 0));
+    order(401, when, 1000, 100);
+    item(41, 401, when, "1", 1000, 1, 10, 30);
+    group(40, "DESPESAS DE JUNHO", "X");
+    account(8, "6010", "ENERGIA", 40);
+    account(9, "6020", "SALARIOS", 40, /*cl*/ true);
+    moved("CAIXA", "6010", QDate(2024, 6, 4), 200);
+    moved("CAIXA", "6020", QDate(2024, 6, 5), 150);
+    DreOptions o;
+    o.cmv = true;
+    const QVector<DreLine> l = run(o, QDate(2024, 6, 1), QDate(2024, 6, 30));
+    EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 900);
+    EXPECT_DOUBLE_EQ(value(l, "-  TOTAL DO C.M.V."), 300);
+    EXPECT_DOUBLE_EQ(value(l, "RECEITA LIQUIDA"), 900);
+    // 900 − v, over 900; less f; f over 900 − v.
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 700);
+    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 700.0 / 900 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 550);
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 150.0 / 700 * 100, 1e-9);
+    // 900 × 21,43 %.
+    EXPECT_DOUBLE_EQ(value(l, "PONTO DE EQUILIBRIO (R$)"), 192.87);
+}
+
+// A kind sold back (a return as a negative item) keeps its line, so the
+// kinds printed add up to the revenue's total.
+TEST_F(GroupedIncomeStatementTest, AKindWithANegativeNetStillPrintsSoTheKindsAddUp)
+{
+    const QDateTime when(QDate(2024, 6, 3), QTime(10, 0));
+    order(401, when, 800, 80);
+    item(41, 401, when, "1", 1000, 1, 10, 30);
+    item(42, 401, when, "4", -200, -1, 0, 0);
+    const QVector<DreLine> l = run({}, QDate(2024, 6, 1), QDate(2024, 6, 30));
+    const DreLine* labour = line(l, QString::fromUtf8("1.4 - COLOCAÇÃO"));
+    ASSERT_NE(labour, nullptr);
+    EXPECT_DOUBLE_EQ(*labour->vl2, -200);
+    EXPECT_DOUBLE_EQ(*labour->vl3, -20);
+    EXPECT_DOUBLE_EQ(*labour->vl1, -180);
+    double kinds = 0;
+    for (const DreLine& x : l)
+        if (x.vl2)
+            kinds += *x.vl1;
+    EXPECT_DOUBLE_EQ(kinds, 720);
+    EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 720);
 }
 
 TEST_F(GroupedIncomeStatementTest, WithoutOrdersOrWithAnOptionAloneNoSalesLines)

@@ -122,18 +122,18 @@ TEST_F(IncomeStatementTest, RevenueByKindWithItsDiscountShareAndTheCashBookAccou
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS ADMINISTRATIVAS"), 350);  // TX + AD
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS"), 530);                  // CS + AD + TX
 
-    // FX 300, VR 40 + 180 + 30 = 250, M = 855 − 100 = 755.
-    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 300.0 / 505 * 100, 1e-9);
-    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (R$)"), 755 * 300.0 / 505, 1e-4);
+    // FX 300, VR 40 + 180 + 30 = 250, M = 855 (already net of the discounts).
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 300.0 / 605 * 100, 1e-9);
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (R$)"), 855 * 300.0 / 605, 1e-4);
     EXPECT_NEAR(value(l, "CUSTO FIXO (%)"), 300.0 / 530 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(value(l, "CUSTO FIXO (R$)"), 300);
     EXPECT_NEAR(value(l, "CUSTO VARIAVEL (%)"), 250.0 / 530 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(value(l, "CUSTO VARIAVEL (R$)"), 250);
     EXPECT_DOUBLE_EQ(value(l, QString::fromUtf8("TAXA DE MARCAÇÃO (R$)")), 0);
     EXPECT_DOUBLE_EQ(value(l, "MARKUP"), 0);
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 505);
-    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 505.0 / 755 * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 205);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 605);
+    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 605.0 / 855 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 305);
     // 6 revenue lines, 6 to "3.0", 4 of its group, 4 to "4.0", 3 of its group, 24 to the end.
     EXPECT_EQ(l.size(), 47);
 }
@@ -177,6 +177,61 @@ TEST_F(IncomeStatementTest, DirectExpensesWithTheCostOfGoodsAndAnOptionAloneStil
     EXPECT_DOUBLE_EQ(value(a, "1.1 - MATERIA PRIMA"), 540);
     EXPECT_DOUBLE_EQ(value(a, QString::fromUtf8("-  TOTAL DE COMISSÕES")), 25);
     EXPECT_EQ(line(a, "TOTAL DA DESPESA DIRETA"), nullptr);
+}
+
+// The revenue is already net of the orders' discounts: the indicators take
+// it as it stands. One order of 1.000,00 with 100,00 off, the cost of goods
+// c = 300 (10 m² at 30,00), a variable-cost account v = 200 and a fixed-cost
+// account f = 150, in a period of its own.
+TEST_F(IncomeStatementTest, TheIndicatorsTakeTheDiscountOnce)
+{
+    const QDateTime when(QDate(2024, 6, 3), QTime(10, 0));
+    order(301, when, 1000, 100);
+    item(31, 301, when, "1", 1000, 1, 10, 30);
+    group(3, "DESPESAS DE JUNHO", "X");
+    account(6, "6010", "ENERGIA", 3);
+    account(7, "6020", "SALARIOS", 3, /*cl*/ true);
+    moved("CAIXA", "6010", QDate(2024, 6, 4), 200);
+    moved("CAIXA", "6020", QDate(2024, 6, 5), 150);
+    DreOptions o;
+    o.cmv = true;
+    o.from = QDate(2024, 6, 1);
+    o.to = QDate(2024, 6, 30);
+    const QVector<DreLine> l = run(o);
+    EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 900);
+    EXPECT_DOUBLE_EQ(value(l, "-  TOTAL DO C.M.V."), 300);
+    // 900 − c − v, over 900 − c; less f; f over 900 − c − v.
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 400);
+    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 400.0 / 600 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 250);
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 150.0 / 400 * 100, 1e-9);
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (R$)"), 600 * 150.0 / 400, 1e-4);
+}
+
+// A kind sold back (a return as a negative item) keeps its line, so the
+// kinds printed add up to the revenue's total.
+TEST_F(IncomeStatementTest, AKindWithANegativeNetStillPrintsSoTheKindsAddUp)
+{
+    const QDateTime when(QDate(2024, 6, 3), QTime(10, 0));
+    order(301, when, 800, 80);
+    item(31, 301, when, "1", 1000, 1, 10, 30);
+    item(32, 301, when, "3", -200, -1, 0, 0);
+    DreOptions o;
+    o.from = QDate(2024, 6, 1);
+    o.to = QDate(2024, 6, 30);
+    const QVector<DreLine> l = run(o);
+    // ΣT 800, ΣD 80: p = 10; the service gives back 200 less its 20 share.
+    const DreLine* services = line(l, QString::fromUtf8("1.3 - SERVIÇOS"));
+    ASSERT_NE(services, nullptr);
+    EXPECT_DOUBLE_EQ(*services->vl2, -200);
+    EXPECT_DOUBLE_EQ(*services->vl3, -20);
+    EXPECT_DOUBLE_EQ(*services->vl1, -180);
+    double kinds = 0;
+    for (const DreLine& x : l)
+        if (x.vl2)
+            kinds += *x.vl1;
+    EXPECT_DOUBLE_EQ(kinds, 720);
+    EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 720);
 }
 
 TEST_F(IncomeStatementTest, APeriodWithoutSalesOrMovementsDividesByNothing)

@@ -1,0 +1,136 @@
+#include "kit/ui/RowFollow.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EditHold.h"
+#include "kit/ui/Guarded.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+namespace kit::ui {
+
+namespace {
+
+std::vector<const RowFollower*>& followersAlive()
+{
+    static std::vector<const RowFollower*> all;
+    return all;
+}
+
+bool holdAlive(const EditHold* h)
+{
+    const std::vector<const EditHold*> all = EditHold::alive();
+    return std::find(all.begin(), all.end(), h) != all.end();
+}
+
+}  // namespace
+
+RowFollower::RowFollower(QObject* owner, std::function<void()> show, std::function<bool()> whole, Roads roads,
+                         kit::db::DataSet* ds, DbGrid* grid, std::initializer_list<EditHold*> holds)
+    : QObject(owner), show_(std::move(show)), whole_(std::move(whole)), roads_(roads), ds_(ds), grid_(grid)
+{
+    for (EditHold* h : holds)
+        if (h)
+            holds_.push_back(h);
+    if (grid_) {
+        connect(grid_, &DbGrid::rowChosen, this, &RowFollower::rowChanged);
+    } else if (ds_) {
+        connect(ds_, &kit::db::DataSet::scrolled, this, &RowFollower::rowChanged);
+    }
+    followersAlive().push_back(this);
+}
+
+RowFollower::~RowFollower()
+{
+    auto& all = followersAlive();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+RowFollower& RowFollower::alsoHeldBy(EditHold& hold)
+{
+    holds_.push_back(&hold);
+    return *this;
+}
+
+RowFollower& RowFollower::retargetBy(std::function<QVariant()> key)
+{
+    key_ = std::move(key);
+    return *this;
+}
+
+bool RowFollower::holding() const
+{
+    for (EditHold* h : holds_)
+        if (holdAlive(h) && h->active() && h->form() == EditForm::Held)
+            return true;
+    return false;
+}
+
+void RowFollower::showNow()
+{
+    rowChanged();
+}
+
+QWidget* RowFollower::window() const
+{
+    for (QObject* o = parent(); o; o = o->parent())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return w->window();
+    return nullptr;
+}
+
+std::vector<const RowFollower*> RowFollower::alive()
+{
+    return followersAlive();
+}
+
+kit::db::DataSet* RowFollower::dataSet() const
+{
+    if (grid_)
+        return grid_->dataSetModel() ? grid_->dataSetModel()->dataSet() : nullptr;
+    return ds_;
+}
+
+QVariant RowFollower::currentKey() const
+{
+    if (key_)
+        return key_();
+    const kit::db::DataSet* ds = dataSet();
+    if (!ds || !ds->isActive() || ds->isEmpty() || ds->keyFieldNames().isEmpty())
+        return {};
+    QVariantList keys;
+    for (const QString& f : ds->keyFieldNames())
+        keys << ds->value(f);
+    return keys.size() == 1 ? keys.first() : QVariant(keys);
+}
+
+void RowFollower::rowChanged()
+{
+    // A row change caused by showing the row itself is no new row.
+    if (showing_ || (whole_ && !whole_()))
+        return;
+    EditHold* open = nullptr;
+    for (EditHold* h : holds_) {
+        if (!holdAlive(h) || !h->active())
+            continue;
+        // A held edit keeps what the boxes show: the line typed, a new row's
+        // values, the buttons it turned off.
+        if (h->form() == EditForm::Held)
+            return;
+        open = h;
+    }
+    showing_ = true;
+    const bool shown = guarded([this] { show_(); });
+    showing_ = false;
+    // The boxes show the row reached: a re-targeted alteration writes it.
+    if (shown && open && open->form() == EditForm::Retarget && !open->isAddition()) {
+        const QVariant key = currentKey();
+        if (!key.isNull())
+            open->retarget(key);
+    }
+}
+
+}  // namespace kit::ui

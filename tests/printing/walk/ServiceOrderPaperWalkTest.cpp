@@ -1,0 +1,234 @@
+// Paper adds up on the service-order layouts too: the document's items under
+// their rooms, every item read, and where the layout prints values (the
+// service order "com valores", the delivery order) the item values add up to
+// "VALOR TOTAL", their square metres to "TOTAL M2", and the discount and the
+// value with it follow from that total. The same document as the sales
+// walk: two rooms, a stone and its polishing, a set of two stones, a
+// skirting sold by the metre, a profile without a length, a kitchen whose
+// installation comes first.
+#include "PaperReading.h"
+
+#include "printing/serviceorders/U_Impedido_bs.h"
+#include "printing/serviceorders/U_Impedido_bs1.h"
+#include "printing/serviceorders/U_Impedido_bs2.h"
+#include "printing/serviceorders/U_Impedido_bsd1.h"
+#include "printing/serviceorders/U_Impedido_bsd2.h"
+#include "printing/serviceorders/U_Impedido_dkt.h"
+#include "printing/serviceorders/U_Impedido_rm.h"
+
+#include "../serviceorders/ServiceOrderFixture.h"
+
+#include <cstdio>
+#include <functional>
+
+using namespace sotest;
+using namespace paperwalk;
+using namespace printing::serviceorders;
+
+namespace {
+
+struct SoItem {
+    const char* room;
+    const char* kind;
+    const char* description;
+    const char* um;
+    double qtde, comprimento, largura, qtdeM2, total;
+};
+
+const SoItem kSoItems[] = {
+    {"BANHEIRO", "1", "GRANITO PRETO", "M2", 2, 1.50, 1.25, 3.75, 750},
+    {"BANHEIRO", "3", "POLIMENTO", "UN", 1, 0, 0, 0, 50},
+    {"BANHEIRO", "1", "MARMORE BRANCO", "M2", 1, 1.00, 0.60, 0.60, 180},
+    {"BANHEIRO", "1", "GRANITO VERDE", "M2", 1, 0.80, 0.50, 0.40, 120},
+    {"BANHEIRO", "1", "RODAPE GRANITO", "ML", 2, 1.50, 0.10, 0.30, 300},
+    {"BANHEIRO", "2", "PERFIL ALUMINIO", "ML", 3, 0, 0, 0, 90},
+    {"COZINHA", "3", "INSTALACAO", "UN", 1, 0, 0, 0, 200},
+    {"COZINHA", "1", "GRANITO PRETO", "M2", 1, 2.00, 1.00, 2.00, 800},
+    {"COZINHA", "2", "CUBA INOX", "UN", 1, 0, 0, 0, 250},
+};
+
+// Which items a layout lists: all, the goods (kinds "1" and "2": the
+// delivery romaneio), or the goods unless the service order prints its
+// values (the client copies of model 2 and D.A.).
+enum class Listed { All, Goods, GoodsUnlessValues };
+
+struct SoLayout {
+    const char* name;
+    std::function<kit::report::Document(ServiceOrderPrintContext)> print;
+    bool values;  // prints the items' values and their totals
+    Listed listed;
+};
+
+template <class L>
+kit::report::Document generated(ServiceOrderPrintContext ctx)
+{
+    L layout(std::move(ctx));
+    layout.setPrintDateTime(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    return layout.generate();
+}
+
+const std::vector<SoLayout>& soLayouts()
+{
+    static const std::vector<SoLayout> all{
+        {"TF_Impedido_bs", generated<TF_Impedido_bs>, false, Listed::All},
+        {"TF_impedido_bs1", generated<TF_impedido_bs1>, false, Listed::All},
+        {"TF_Impedido_bs2", generated<TF_Impedido_bs2>, true, Listed::GoodsUnlessValues},
+        {"TF_Impedido_dkt", generated<TF_Impedido_dkt>, false, Listed::All},
+        {"TF_Impedido_rm", generated<TF_Impedido_rm>, false, Listed::Goods},
+        {"TF_Impedido_bsd1", generated<TF_Impedido_bsd1>, false, Listed::All},
+        {"TF_Impedido_bsd2", generated<TF_Impedido_bsd2>, true, Listed::GoodsUnlessValues},
+    };
+    return all;
+}
+
+class ServiceOrderPaperWalk : public ServiceOrderTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ServiceOrderTest::SetUp();
+        for (const char* r : {"BANHEIRO", "COZINHA"})
+            room(QString::fromLatin1(r));
+        for (const SoItem& it : kSoItems)
+            item(QString::fromLatin1(it.room), {{"LINHA", it.kind},
+                                                {"DESCRICAO", it.description},
+                                                {"UM", it.um},
+                                                {"QTDE", it.qtde},
+                                                {"COMPRIMENTO", it.comprimento},
+                                                {"LARGURA", it.largura},
+                                                {"QTDE_M2", it.qtdeM2},
+                                                {"TOTAL_VISTA", it.total}});
+    }
+};
+
+// The figures a page prints under each room: every line's quantity, value and
+// square metres, in order.
+struct SoRoom {
+    QString name;
+    int lines = 0;
+    Money values;
+    double m2 = 0;
+};
+
+std::vector<SoRoom> soRooms(const kit::report::Document& doc)
+{
+    std::vector<SoRoom> rooms;
+    for (const kit::report::Page& p : doc.pages)
+        for (const kit::report::Item& it : p.items) {
+            if (it.name == QLatin1String("lbAmbiente")) {
+                rooms.push_back({it.text.trimmed()});
+                continue;
+            }
+            if (rooms.empty())
+                continue;
+            const std::optional<Figure> f = figureOf(it.text);
+            if (it.name == QLatin1String("lbQtde") && f)
+                ++rooms.back().lines;
+            else if (it.name == QLatin1String("lbValor") && f)
+                rooms.back().values += f->money;
+            else if (it.name == QLatin1String("lbM2Item") && f)
+                rooms.back().m2 += f->value;
+        }
+    return rooms;
+}
+
+std::optional<Figure> soFigure(const kit::report::Document& doc, const char* name)
+{
+    for (const kit::report::Page& p : doc.pages)
+        for (const kit::report::Item* it : p.itemsNamed(QString::fromLatin1(name)))
+            return figureOf(it->text);
+    return std::nullopt;
+}
+
+TEST_P(ServiceOrderPaperWalk, EveryItemUnderItsRoomAndTheValuesAddUp)
+{
+    const SoLayout& l = soLayouts().at(GetParam());
+    int checks = 0;
+    QStringList failures;
+    const auto check = [&](bool ok, const QString& what) {
+        ++checks;
+        if (!ok)
+            failures << what;
+        return ok;
+    };
+
+    // The service order with and without its values, the delivery order.
+    const struct {
+        const char* what;
+        QString tipo;
+        bool values;
+        bool discount;
+    } roads[] = {{"O.S.", QStringLiteral("1"), false, false},
+                 {"O.S. com valores", QStringLiteral("1"), true, true},
+                 {"entrega", QStringLiteral("2"), true, false}};
+    int prints = 0;
+    for (const auto& road : roads) {
+        ctx.TIPO = road.tipo;
+        ctx.CheckBox9 = road.values && road.tipo == QLatin1String("1");
+        ctx.CheckBox5 = road.values && road.tipo == QLatin1String("2");
+        ctx.CheckBox11 = road.discount;
+        // What the layout lists of the document, and what that adds up to.
+        const bool goods = l.listed == Listed::Goods || (l.listed == Listed::GoodsUnlessValues && !ctx.CheckBox9);
+        int items = 0;
+        Money itemsTotal;
+        double itemsM2 = 0;
+        for (const SoItem& it : kSoItems) {
+            if (goods && QLatin1String(it.kind) > QLatin1String("2"))
+                continue;
+            ++items;
+            itemsTotal += Money::fromDouble(it.total);
+            itemsM2 += it.qtdeM2;
+        }
+        const kit::report::Document doc = l.print(ctx);
+        ++prints;
+        const QString where = QStringLiteral("%1, %2").arg(QString::fromLatin1(l.name), QString::fromLatin1(road.what));
+        const std::vector<SoRoom> rooms = soRooms(doc);
+        QStringList names;
+        for (const SoRoom& r : rooms)
+            names << r.name;
+        check(names == QStringList{"BANHEIRO", "COZINHA"},
+              where + QStringLiteral(": rooms [%1]").arg(names.join(u',')));
+        int lines = 0;
+        Money values;
+        double m2 = 0;
+        for (const SoRoom& r : rooms) {
+            lines += r.lines;
+            values += r.values;
+            m2 += r.m2;
+        }
+        check(lines >= items, where + QStringLiteral(": read %1 lines of %2 items").arg(lines).arg(items));
+        if (!l.values || !road.values)
+            continue;
+        check(values == itemsTotal, where + QStringLiteral(": the lines' values add up to %1, the items to %2")
+                                                .arg(kit::text::money(values), kit::text::money(itemsTotal)));
+        const std::optional<Figure> total = soFigure(doc, "lbValorTotal");
+        if (check(total.has_value(), where + QStringLiteral(": no \"VALOR TOTAL\" read")))
+            check(total->money == values, where + QStringLiteral(": \"VALOR TOTAL\" %1 under lines of %2")
+                                                      .arg(kit::text::money(total->money), kit::text::money(values)));
+        const std::optional<Figure> totalM2 = soFigure(doc, "lbTotalM2");
+        if (check(totalM2.has_value(), where + QStringLiteral(": no \"TOTAL M2\" read")))
+            check(std::abs(totalM2->value - itemsM2) < 0.005 && std::abs(m2 - itemsM2) < 0.005,
+                  where + QStringLiteral(": \"TOTAL M2\" %1, the lines %2, the items %3")
+                              .arg(totalM2->value)
+                              .arg(m2)
+                              .arg(itemsM2));
+        if (road.discount && total) {
+            const std::optional<Figure> desconto = soFigure(doc, "lbDesconto");
+            const std::optional<Figure> comDesc = soFigure(doc, "lbComDesc");
+            if (check(desconto && comDesc, where + QStringLiteral(": no discount read")))
+                check(desconto->money == total->money.percent(10, kit::text::kCents) &&
+                          comDesc->money == total->money - desconto->money,
+                      where + QStringLiteral(": discount %1 and %2 with it, of %3")
+                                  .arg(kit::text::money(desconto->money), kit::text::money(comDesc->money),
+                                       kit::text::money(total->money)));
+        }
+    }
+    std::printf("[ walk ] %s: %d prints, %d checks\n", l.name, prints, checks);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ServiceOrderPaperWalk, ::testing::Range(0, int(soLayouts().size())),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(soLayouts().at(i.param).name);
+                         });
+
+}  // namespace
