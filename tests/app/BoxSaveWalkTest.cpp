@@ -621,11 +621,12 @@ const Driver kDocumentDrivers[] = {
                             {{"v", w.typed.value(QStringLiteral("Edit6"))}})
                        .toInt(),
                    1);
-         if (w.scalar(QStringLiteral("select first 1 N_DIAS_LIM from PARAM")).toInt() != 7)
+         if (w.scalar(QStringLiteral("select first 1 N_DIAS_LIM from PARAM")).toInt() != 7) {
              EXPECT_EQ(w.scalar(QStringLiteral("select count(*) from MOVIMENTO_M where OBS = :v"),
                                 {{"v", w.typed.value(QStringLiteral("Memo1"))}})
                            .toInt(),
                        1);
+         }
          archive.restoreOne(w.scalar(QStringLiteral("select max(CODG) from MOVIMENTO_M")).toInt());
      },
      nullptr,
