@@ -6,6 +6,8 @@
 // bench to another is a parameter.
 #pragma once
 
+#include "BenchSize.h"
+
 #include "printing/layouts/SalesPrintContext.h"
 
 #include "kit/db/Database.h"
@@ -39,9 +41,10 @@ struct ScratchDatabase {
 };
 
 // A large database kept at MARMORARIA_BENCH_DB when that is set (made once,
-// reused by the next runs), otherwise made in a folder of its own. It is made
-// under another name first, so a run stopped half way leaves no database
-// that looks whole; `fill` writes its rows in one transaction.
+// reused by the next runs), otherwise made in a folder of its own; the small
+// set-ups of a run once never use the kept one. It is made under another
+// name first, so a run stopped half way leaves no database that looks whole;
+// `fill` writes its rows in one transaction.
 class KeptDatabase {
 public:
     KeptDatabase(QString file, QString making, std::function<void(kit::db::Transaction&)> fill)
@@ -52,7 +55,8 @@ public:
     {
         if (!path_.isEmpty())
             return path_;
-        path_ = qEnvironmentVariable("MARMORARIA_BENCH_DB");
+        if (!benchrun::small())
+            path_ = qEnvironmentVariable("MARMORARIA_BENCH_DB");
         if (path_.isEmpty()) {
             dir_ = std::make_unique<QTemporaryDir>();
             path_ = dir_->filePath(file_);

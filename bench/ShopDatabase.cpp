@@ -129,7 +129,7 @@ void documents(kit::db::Transaction& tr)
                 "insert into CONTASP (CODIGO, DEBIT, CREDI, PRED, PC) "
                 "select n, 100, 0, dateadd(30 - mod(n, 730) day to current_date), "
                 "case when mod(n, 3) = 0 then '0' else '1' end from $N",
-                20000);
+                benchrun::sized(20000, 1000));
 }
 
 // The order the sales form opens: 100 items in five rooms, 13 instalments.

@@ -9,14 +9,17 @@
 // kShopPassword: the login checks every other user's hash before his.
 #pragma once
 
+#include "BenchSize.h"
+
 #include <QString>
 
 namespace benchshop {
 
-inline constexpr int kClients = 50000;
-inline constexpr int kDocuments = 100000;
+// A thousand of each when the set-ups are small (BenchSize.h).
+inline const int kClients = benchrun::sized(50000, 1000);
+inline const int kDocuments = benchrun::sized(100000, 1000);
 // The order of 100 items: the newest document.
-inline constexpr int kBigOrder = kDocuments + 1;
+inline const int kBigOrder = kDocuments + 1;
 inline constexpr int kBigOrderItems = 100;
 inline const char* const kShopPassword = "PEDRA1";
 inline constexpr int kUsers = 20;

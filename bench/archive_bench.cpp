@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kDocuments = 10000;
+const int kDocuments = benchrun::sized(10000, 1000);
 constexpr int kItems = 10;
 
 QTemporaryDir& folder()
@@ -235,7 +235,13 @@ void BM_ArchiveFloor(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ArchiveRule)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArchiveFloor)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveRule)
+    ->Iterations(benchrun::times(3))
+    ->Repetitions(benchrun::times(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveFloor)
+    ->Iterations(benchrun::times(3))
+    ->Repetitions(benchrun::times(3))
+    ->Unit(benchmark::kMillisecond);
 
 MARMORARIA_BENCHMARK_MAIN()

@@ -15,6 +15,7 @@
 // peak_rss_MB: of the timing process itself, and of child processes, one per
 // way of using the register, so each figure is that way's alone. The
 // embedded server's page cache counts in it, as it does in the program.
+#include "BenchRun.h"
 #include "kit/core/Memory.h"
 #include "kit/db/Client.h"
 #include "kit/db/DataSet.h"
@@ -46,7 +47,7 @@
 
 namespace {
 
-constexpr int kClients = 50000;
+const int kClients = benchrun::sized(50000, 1000);
 constexpr int kHistoryBytes = 30 * 1024;
 constexpr int kScreenRows = 50;
 
@@ -215,16 +216,20 @@ void BM_ClientRegisterPeakMemory(benchmark::State& st, const char* way)
     st.counters["peak_rss_MB"] = mb;
 }
 // Only the connection open: what any window of the program starts from.
-BENCHMARK_CAPTURE(BM_ClientRegisterPeakMemory, conexao, "conexao")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClientRegisterPeakMemory, conexao, "conexao")
+    ->Iterations(benchrun::times(1))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClientRegisterPeakMemory, primeira_tela, "primeira-tela")
-    ->Iterations(1)
+    ->Iterations(benchrun::times(1))
     ->Unit(benchmark::kMillisecond);
 // The search chose the last client: the rows up to it are read, no memo.
 BENCHMARK_CAPTURE(BM_ClientRegisterPeakMemory, pesquisa_ultimo, "pesquisa-ultimo")
-    ->Iterations(1)
+    ->Iterations(benchrun::times(1))
     ->Unit(benchmark::kMillisecond);
 // The navigator's "Último": every row read, one memo.
-BENCHMARK_CAPTURE(BM_ClientRegisterPeakMemory, ultimo, "ultimo")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClientRegisterPeakMemory, ultimo, "ultimo")
+    ->Iterations(benchrun::times(1))
+    ->Unit(benchmark::kMillisecond);
 
 // ---- time to the first screen -----------------------------------------------
 // After the memory figures: the embedded server lets one process at a time
@@ -455,10 +460,8 @@ int main(int argc, char** argv)
     QuietPrompts quiet;
     kit::ui::installPrompts(&quiet);
     selfPath = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int failed = benchrun::run(argc, argv, &reporter);
     kit::ui::installPrompts(nullptr);
-    return 0;
+    return failed;
 }

@@ -8,6 +8,7 @@
 //
 //   consult_bench [benchmark flags]
 //   MARMORARIA_BENCH_DB=/path/movimento.fdb ...   keeps the database between runs
+#include "BenchRun.h"
 #include "sales/consult/ConsultFilter.h"
 #include "sales/consult/U_Consped.h"
 
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kDocuments = 100000;
+const int kDocuments = benchrun::sized(100000, 1000);
 constexpr int kScreenRows = 50;
 
 void fill(kit::db::Transaction& tr)
@@ -159,16 +160,21 @@ void BM_BareQueryFirstScreen(benchmark::State& state)
 
 // Warmed up first: the figures are of a shop whose pages are in the cache,
 // as they are after the first search of the day.
-BENCHMARK(BM_ClientSearchKeystroke)->Arg(0)->Arg(1)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClientSearchWithDetails)->Arg(0)->Arg(1)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareQueryFirstScreen)->Arg(0)->Arg(1)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientSearchKeystroke)
+    ->Arg(0)
+    ->Arg(1)
+    ->MinWarmUpTime(benchrun::warmUp(1.0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientSearchWithDetails)
+    ->Arg(0)
+    ->Arg(1)
+    ->MinWarmUpTime(benchrun::warmUp(1.0))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQueryFirstScreen)->Arg(0)->Arg(1)->MinWarmUpTime(benchrun::warmUp(1.0))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::run(argc, argv);
 }

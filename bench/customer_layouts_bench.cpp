@@ -6,6 +6,7 @@
 // floor: the same texts and the decoded pictures drawn straight with
 // QPainter into a PDF. The pieces (the layout's passes alone, the PDF of
 // pages already made) show where the time goes.
+#include "BenchRun.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/dispatch/PrintedLines.h"
 #include "printing/layouts/LayoutSkeleton.h"
@@ -48,9 +49,9 @@ namespace {
 
 constexpr int kVsnUser = 7;
 constexpr int kVsnItems = 100;
-constexpr int kVsnProducts = 5000;
+const int kVsnProducts = benchrun::sized(5000, 200);
 constexpr int kVsnPictured = 40;  // the products the order sells, each with its photo
-constexpr int kVsnOtherSeats = 20;
+const int kVsnOtherSeats = benchrun::sized(20, 2);
 constexpr int kVsnOrder = 50;
 
 // A product photo as the register keeps it: a JPEG of 480 x 360.
@@ -333,7 +334,7 @@ void BM_VsnQPainterFloor(benchmark::State& st)
 // The floor's own database, holding the other seats' rows as the print's
 // does: the floor writes as one more seat, and each side's deleted work rows
 // are swept by its own next statements, as when each runs alone.
-constexpr int kVsnFloorUser = kVsnUser + kVsnOtherSeats + 1;
+const int kVsnFloorUser = kVsnUser + kVsnOtherSeats + 1;
 
 struct VsnFloorBase : benchsetup::ScratchDatabase {
     VsnFloorBase() : ScratchDatabase(QStringLiteral("piso.fdb")) { VsnBase::otherSeats(db); }
@@ -459,15 +460,14 @@ int main(int argc, char** argv)
     kit::core::keepFreedMemory();
     QApplication app(argc, argv);
     const auto ms = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("BM_VsnThroughDispatch", BM_VsnThroughDispatch)->Unit(ms)->MinTime(3);
-    benchmark::RegisterBenchmark("BM_VsnQPainterFloor", BM_VsnQPainterFloor)->Unit(ms)->MinTime(3);
-    benchmark::RegisterBenchmark("BM_VsnBesideFloor", BM_VsnBesideFloor)->Unit(ms)->MinTime(4);
-    benchmark::RegisterBenchmark("BM_VsnPassPieces", BM_VsnPassPieces)->Unit(ms)->MinTime(2);
-    benchmark::RegisterBenchmark("BM_VsnTablesPieces", BM_VsnTablesPieces)->Unit(ms)->MinTime(2);
-    benchmark::RegisterBenchmark("BM_VsnPasses", BM_VsnPasses)->Unit(ms)->MinTime(2);
-    benchmark::RegisterBenchmark("BM_VsnPdfOnly", BM_VsnPdfOnly)->Unit(ms)->MinTime(2);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchmark::RegisterBenchmark("BM_VsnThroughDispatch", BM_VsnThroughDispatch)
+        ->Unit(ms)
+        ->MinTime(benchrun::seconds(3));
+    benchmark::RegisterBenchmark("BM_VsnQPainterFloor", BM_VsnQPainterFloor)->Unit(ms)->MinTime(benchrun::seconds(3));
+    benchmark::RegisterBenchmark("BM_VsnBesideFloor", BM_VsnBesideFloor)->Unit(ms)->MinTime(benchrun::seconds(4));
+    benchmark::RegisterBenchmark("BM_VsnPassPieces", BM_VsnPassPieces)->Unit(ms)->MinTime(benchrun::seconds(2));
+    benchmark::RegisterBenchmark("BM_VsnTablesPieces", BM_VsnTablesPieces)->Unit(ms)->MinTime(benchrun::seconds(2));
+    benchmark::RegisterBenchmark("BM_VsnPasses", BM_VsnPasses)->Unit(ms)->MinTime(benchrun::seconds(2));
+    benchmark::RegisterBenchmark("BM_VsnPdfOnly", BM_VsnPdfOnly)->Unit(ms)->MinTime(benchrun::seconds(2));
+    return benchrun::run(argc, argv);
 }

@@ -26,11 +26,11 @@ using reports::dre::DreLine;
 using reports::dre::DreOptions;
 
 constexpr int kUser = 7;
-constexpr int kCashRows = 200000;
+const int kCashRows = benchrun::sized(200000, 2000);
 constexpr int kAccounts = 20;
 constexpr int kCodes = 150;
 constexpr int kGroups = 10;
-constexpr int kOrders = 1500;
+const int kOrders = benchrun::sized(1500, 50);
 const QDate kFrom(2024, 1, 1), kTo(2024, 12, 31);
 
 QString codeOf(int i)

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kToolsUser = 7;
 constexpr int kMajoratedItems = 200;
-constexpr int kCatalogue = 5000;
+const int kCatalogue = benchrun::sized(5000, 200);
 
 struct ItemToolsBase : benchsetup::ScratchDatabase {
     ItemToolsBase() : ScratchDatabase(QStringLiteral("ferramentas.fdb"))

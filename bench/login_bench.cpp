@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr int kUsers = 20;
+// The login checks every other user's hash before the last one's: a few in
+// a run once, where the older hashes' set-up alone would take a minute.
+const int kUsers = benchrun::sized(20, 3);
 
 QString userCode(int n)
 {
@@ -149,8 +151,12 @@ void BM_LoginBesideFloor(benchmark::State& st, bool old)
 
 }  // namespace
 
-BENCHMARK(BM_SearchBesideFloor)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(BM_LoginBesideFloor, current_hashes, false)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(BM_LoginBesideFloor, first_login_of_old_hashes, true)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_SearchBesideFloor)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(3));
+BENCHMARK_CAPTURE(BM_LoginBesideFloor, current_hashes, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(benchrun::seconds(3));
+BENCHMARK_CAPTURE(BM_LoginBesideFloor, first_login_of_old_hashes, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(benchrun::seconds(3));
 
 MARMORARIA_BENCHMARK_MAIN()  // the session needs no window

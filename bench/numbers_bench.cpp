@@ -19,17 +19,20 @@
 
 namespace {
 
-constexpr int kHistoryRows = 500000;
+const int kHistoryRows = benchrun::sized(500000, 2000);
 
 struct HistoryBase : benchsetup::ScratchDatabase {
     HistoryBase() : ScratchDatabase(QStringLiteral("historico.fdb"))
     {
+        // a thousand rows per statement: a window over a three-way cross join
+        // of RDB$TYPES numbers every row of it, however few are kept
         kit::db::Transaction tr(db);
-        kit::db::execute(tr, QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, USUCODIGO) "
-                                            "select first %1 row_number() over (), current_timestamp, "
-                                            "'Cadastros Pessoais - Clientes', 'Inclusão de cliente', '00001' "
-                                            "from RDB$TYPES a cross join RDB$TYPES b cross join RDB$TYPES c")
-                                 .arg(kHistoryRows));
+        kit::db::Query rows(tr, QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, "
+                                               "USUCODIGO) select n, current_timestamp, "
+                                               "'Cadastros Pessoais - Clientes', 'Inclusão de cliente', '00001' "
+                                               "from ") +
+                                    benchsetup::kThousandNumbers);
+        benchsetup::inThousands(kHistoryRows, {&rows});
         tr.commit();
     }
 };

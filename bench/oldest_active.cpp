@@ -7,6 +7,8 @@
 // every back version of the 10,000 updates.
 //
 //   oldest_active [updates]
+#include "BenchSize.h"
+
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -124,7 +126,7 @@ void scenario(const QString& path, bool saveFirst, int count)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : benchrun::sized(10000, 200);
     YesPrompts yes;
     kit::ui::installPrompts(&yes);
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/marmoraria-oat-XXXXXX"));

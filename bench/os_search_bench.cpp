@@ -28,7 +28,7 @@ namespace {
 
 using namespace operations::serviceorders;
 
-constexpr int kRows = 20000;
+const int kRows = benchrun::sized(20000, 1000);
 constexpr int kScreenRows = 30;
 // What the user has typed: a surname one row in ten carries.
 const QString kTyped = QStringLiteral("souza");

@@ -3,6 +3,7 @@
 // floor: the bare report query read through, the same scratch rows inserted
 // by one prepared statement in one transaction, the same texts drawn
 // straight with QPainter into a PDF.
+#include "BenchRun.h"
 #include "reports/finance/payables/PayablesReport.h"
 #include "reports/finance/payables/U_Relctap1.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kTitles = 50000;
+const int kTitles = benchrun::sized(50000, 500);
 constexpr int kAccounts = 150;
 constexpr int kSuppliers = 500;
 constexpr int kBenchUser = 7;
@@ -211,12 +212,12 @@ void BM_Floor_QPainterPdf(benchmark::State& st)
 
 }  // namespace
 
-BENCHMARK(BM_Print_Listing)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Print_LayoutToPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Print_Whole)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Floor_QueryReadThrough)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Floor_PreparedInsert)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Floor_QPainterPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Print_Listing)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Print_LayoutToPdf)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Print_Whole)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Floor_QueryReadThrough)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Floor_PreparedInsert)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Floor_QPainterPdf)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
 
 int main(int argc, char** argv)
 {
@@ -224,8 +225,5 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     kit::core::keepFreedMemory();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::run(argc, argv);
 }

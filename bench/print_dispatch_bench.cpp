@@ -6,6 +6,7 @@
 // floor: the same texts drawn straight with QPainter into a PDF. The pieces
 // (the work tables alone, the lines alone, the layout's passes, the PDF of
 // pages already made) show where the time goes.
+#include "BenchRun.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/dispatch/PrintedLines.h"
 #include "printing/layouts/SalesPrintContext.h"
@@ -343,8 +344,8 @@ void BM_PrintBesideFloor(benchmark::State& st, bool order)
 
 }  // namespace
 
-BENCHMARK(BM_DispatchTablesAndLines)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_PrintedLinesOnly)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_DispatchTablesAndLines)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(3));
+BENCHMARK(BM_PrintedLinesOnly)->Unit(benchmark::kMicrosecond)->MinTime(benchrun::seconds(2));
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
@@ -358,46 +359,43 @@ int main(int argc, char** argv)
     const auto ms = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("BM_PrintThroughDispatch/TF_Impevenda", BM_PrintThroughDispatch<TF_Impevenda>, true)
         ->Unit(ms)
-        ->MinTime(3);
+        ->MinTime(benchrun::seconds(3));
     benchmark::RegisterBenchmark("BM_QPainterFloor/TF_Impevenda", BM_QPainterFloor<TF_Impevenda>, true)
         ->Unit(ms)
-        ->MinTime(3);
+        ->MinTime(benchrun::seconds(3));
     benchmark::RegisterBenchmark("BM_PrintThroughDispatch/TF_Impedido", BM_PrintThroughDispatch<TF_Impedido>, false)
         ->Unit(ms)
-        ->MinTime(3);
+        ->MinTime(benchrun::seconds(3));
     benchmark::RegisterBenchmark("BM_QPainterFloor/TF_Impedido", BM_QPainterFloor<TF_Impedido>, false)
         ->Unit(ms)
-        ->MinTime(3);
+        ->MinTime(benchrun::seconds(3));
     benchmark::RegisterBenchmark("BM_PrintBesideFloor/TF_Impevenda", BM_PrintBesideFloor<TF_Impevenda>, true)
         ->Unit(ms)
-        ->MinTime(4);
+        ->MinTime(benchrun::seconds(4));
     benchmark::RegisterBenchmark("BM_PrintBesideFloor/TF_Impedido", BM_PrintBesideFloor<TF_Impedido>, false)
         ->Unit(ms)
-        ->MinTime(4);
+        ->MinTime(benchrun::seconds(4));
     benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impevenda", BM_LayoutPasses<TF_Impevenda>, true)
         ->Unit(ms)
-        ->MinTime(2);
+        ->MinTime(benchrun::seconds(2));
     benchmark::RegisterBenchmark("BM_LayoutPassesWarm/TF_Impevenda", BM_LayoutPassesWarm<TF_Impevenda>, true)
         ->Arg(0)
         ->Arg(1)
         ->Unit(ms)
-        ->MinTime(2);
+        ->MinTime(benchrun::seconds(2));
     benchmark::RegisterBenchmark("BM_LayoutPdfOnly/TF_Impevenda", BM_LayoutPdfOnly<TF_Impevenda>, true)
         ->Unit(ms)
-        ->MinTime(2);
+        ->MinTime(benchrun::seconds(2));
     benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impedido", BM_LayoutPasses<TF_Impedido>, false)
         ->Unit(ms)
-        ->MinTime(2);
+        ->MinTime(benchrun::seconds(2));
     benchmark::RegisterBenchmark("BM_LayoutPassesWarm/TF_Impedido", BM_LayoutPassesWarm<TF_Impedido>, false)
         ->Arg(0)
         ->Arg(1)
         ->Unit(ms)
-        ->MinTime(2);
+        ->MinTime(benchrun::seconds(2));
     benchmark::RegisterBenchmark("BM_LayoutPdfOnly/TF_Impedido", BM_LayoutPdfOnly<TF_Impedido>, false)
         ->Unit(ms)
-        ->MinTime(2);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        ->MinTime(benchrun::seconds(2));
+    return benchrun::run(argc, argv);
 }

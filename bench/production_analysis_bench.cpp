@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kUser = 7;
-constexpr int kOrders = 2000;
+const int kOrders = benchrun::sized(2000, 50);
 constexpr int kItemsPerOrder = 5;
 const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
 

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kUser = 7;
-constexpr int kOrders = 500;
+const int kOrders = benchrun::sized(500, 20);
 constexpr int kItemsPerOrder = 10;
 
 using operations::production::AnalysisOptions;

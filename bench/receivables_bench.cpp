@@ -5,6 +5,7 @@
 // one transaction, the same texts drawn straight with QPainter into a PDF.
 // Then the summary shown after login over the same rows and 20,000 payables:
 // what a user with the right to it waits for at login.
+#include "BenchRun.h"
 #include "finance/lists/ContasResumo.h"
 #include "reports/receivables/ReceivablesPrint.h"
 #include "reports/receivables/ReceivablesQuery.h"
@@ -31,11 +32,11 @@
 
 namespace {
 
-constexpr int kInstalments = 100000;
-constexpr int kClients = 2000;
-constexpr int kOrders = 20000;
+const int kInstalments = benchrun::sized(100000, 1000);
+const int kClients = benchrun::sized(2000, 100);
+const int kOrders = benchrun::sized(20000, 200);
 constexpr int kForms = 20;
-constexpr int kPayables = 20000;
+const int kPayables = benchrun::sized(20000, 200);
 constexpr int kBenchUser = 7;
 const QDate kFirstDue(2023, 1, 1);
 const QDate kToday(2024, 6, 15);
@@ -228,14 +229,14 @@ void BM_Login_Summary(benchmark::State& st)
 
 }  // namespace
 
-BENCHMARK(BM_Print_Marks)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Print_SummaryAndLines)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Print_LayoutToPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Print_Whole)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Floor_QueryReadThrough)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Floor_PreparedInsert)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Floor_QPainterPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Login_Summary)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Print_Marks)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Print_SummaryAndLines)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Print_LayoutToPdf)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Print_Whole)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Floor_QueryReadThrough)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Floor_PreparedInsert)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Floor_QPainterPdf)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
+BENCHMARK(BM_Login_Summary)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(2));
 
 int main(int argc, char** argv)
 {
@@ -243,8 +244,5 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     kit::core::keepFreedMemory();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The printing layer's cost: a 20,000-row listing with a group footer made
 // into pages and written as a PDF, beside the floor, the same texts drawn
 // straight with QPainter into the same kind of PDF.
+#include "BenchRun.h"
 #include "SampleLayouts.h"
 
 #include "kit/report/Renderer.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kRows = 20000;
+const int kRows = benchrun::sized(20000, 400);
 constexpr int kPerSeller = 400;
 
 double peakRssMb()
@@ -133,18 +134,15 @@ void BM_QPainterFloor(benchmark::State& st)
 
 }  // namespace
 
-BENCHMARK(BM_ListingToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_ListingPagesOnly)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_ListingPdfOnly)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_QPainterFloor)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ListingToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(3));
+BENCHMARK(BM_ListingPagesOnly)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(3));
+BENCHMARK(BM_ListingPdfOnly)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(3));
+BENCHMARK(BM_QPainterFloor)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(3));
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::run(argc, argv);
 }

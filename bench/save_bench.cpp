@@ -3,13 +3,17 @@
 // RT and totals of every item, contract number, header, items, room texts,
 // stock, receivables, commissions, RT rows, history, the plan rebuilt, one
 // commit), beside the floor: the same rows written by prepared statements in
-// one transaction, nothing read and nothing computed.
+// one transaction, nothing read and nothing computed. The plan adds up to the
+// total the save prices the items at, as the form's plan does, and every
+// prompt is scripted: a question the save asks, or a refusal, ends the
+// benchmark in an error.
 #include "CoreMain.h"
 #include "sales/save/SalesSave.h"
 
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/ScriptedPrompts.h"
 #include "schema/Schema.h"
 
 #include "BenchSetup.h"
@@ -29,6 +33,9 @@ constexpr int kInstalments = 12;
 
 struct SaveBase : benchsetup::ScratchDatabase {
     int budget = 0;
+    // "Total Geral:" of the order: its items as the save prices them (RT
+    // included), no discount, freight or installation.
+    kit::text::Money grand;
 
     SaveBase() : ScratchDatabase(QStringLiteral("gravar.fdb"))
     {
@@ -83,7 +90,10 @@ struct SaveBase : benchsetup::ScratchDatabase {
         state.VendaModo = QStringLiteral("1");
         sales::save::SalesSave save(db, session(), state);
         save.confirmTerm = false;
-        budget = save.run(document(false)).code;
+        const sales::save::SaveOutcome stored = save.run(document(false));
+        if (!stored.saved)
+            qFatal("O orçamento não foi gravado: %s", qPrintable(stored.message));
+        budget = stored.code;
         kit::db::Transaction tr(db);
         for (const auto& [code, name, index] : {std::tuple{1, "CLARA", 6.0}, std::tuple{2, "BRUNO", 4.0}})
             kit::db::execute(tr,
@@ -94,6 +104,9 @@ struct SaveBase : benchsetup::ScratchDatabase {
                               {QStringLiteral("n"), QString::fromLatin1(name)},
                               {QStringLiteral("i"), index}});
         tr.commit();
+        sales::SalesState ordering;
+        ordering.VendaModo = QStringLiteral("2");
+        grand = sales::save::SalesSave(db, session(), ordering).itemsTotal(document(true));
     }
 
     static sales::save::SaveSession session() { return {kUser, QStringLiteral("00007"), QStringLiteral("MARIA"), {}}; }
@@ -128,9 +141,11 @@ struct SaveBase : benchsetup::ScratchDatabase {
         return d;
     }
 
-    // Back to the stored budget with its plan of 12, as before "Gravar".
+    // Back to the stored budget with its plan of 12 adding up to the order's
+    // total, as before "Gravar".
     void reset()
     {
+        const std::vector<kit::text::Money> plan = kit::text::splitInstalments(grand, kInstalments);
         kit::db::Transaction tr(db);
         const QVariantMap c{{QStringLiteral("c"), budget}};
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '1', CONTRATO = null where CODIGO = :c"), c);
@@ -144,7 +159,7 @@ struct SaveBase : benchsetup::ScratchDatabase {
                                "values (gen_id(GEN_X_PARCETEMP_ID, 1), :p, :v, :valor, 'BOLETO', :u)"),
                 {{QStringLiteral("p"), QString::number(i).rightJustified(2, u'0')},
                  {QStringLiteral("v"), QDate(2027, 1, 10).addMonths(i - 1)},
-                 {QStringLiteral("valor"), kit::text::Money(1000)},
+                 {QStringLiteral("valor"), plan[size_t(i - 1)]},
                  {QStringLiteral("u"), kUser}});
         tr.commit();
     }
@@ -160,6 +175,11 @@ void BM_SaveOrderOf100ItemsIn12Instalments(benchmark::State& st)
 {
     auto& b = base();
     sales::save::SaveDocument d = b.document(true);
+    d.total = b.grand;
+    // Nothing is asked: a prompt is a refusal or a question no seller met.
+    QString asked;
+    kit::ui::ScriptedPrompts prompts([&asked](const QString& what) { asked = what; });
+    kit::ui::Prompts* previous = kit::ui::installPrompts(&prompts);
     for (auto _ : st) {
         st.PauseTiming();
         b.reset();
@@ -168,11 +188,13 @@ void BM_SaveOrderOf100ItemsIn12Instalments(benchmark::State& st)
         st.ResumeTiming();
         sales::save::SalesSave save(b.db, SaveBase::session(), state);
         save.confirmTerm = false;
-        d.total = kit::text::Money(50000);
         const sales::save::SaveOutcome out = save.run(d);
-        if (!out.saved)
-            st.SkipWithError("not saved");
+        if (!out.saved || !asked.isEmpty()) {
+            st.SkipWithError(qPrintable(QStringLiteral("not saved: ") + out.message + asked));
+            break;
+        }
     }
+    kit::ui::installPrompts(previous);
 }
 
 // The floor: every row the save writes, by statements prepared once and run

@@ -9,7 +9,7 @@
 //
 // The shop's database is kept at MARMORARIA_BENCH_DB when that is set (made
 // there once when missing), otherwise made in a folder of its own for the run
-// (about a minute). The first check of a new database does the work of a
+// (about a minute; a small one in a run once). The first check of a new database does the work of a
 // first start (the default support-mode password hashed): it runs once before
 // the timed ones, which then find the database as every later start does.
 #include "CoreMain.h"
@@ -35,7 +35,8 @@ QString shopPath()
     static std::unique_ptr<QTemporaryDir> dir;
     if (!path.isEmpty())
         return path;
-    path = qEnvironmentVariable("MARMORARIA_BENCH_DB");
+    if (!benchrun::small())
+        path = qEnvironmentVariable("MARMORARIA_BENCH_DB");
     if (path.isEmpty()) {
         dir = std::make_unique<QTemporaryDir>();
         path = dir->filePath(QStringLiteral("loja.fdb"));
@@ -124,6 +125,6 @@ void BM_CheckBesideOpen(benchmark::State& st)
 
 }  // namespace
 
-BENCHMARK(BM_CheckBesideOpen)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_CheckBesideOpen)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(5));
 
 MARMORARIA_BENCHMARK_MAIN()

@@ -2,7 +2,8 @@
 // seat waits from the start to the login panel and from "Entrar" to the main
 // window (with the summary after login, as the last of 20 users), and how much memory it holds with
 // the sales form open on an order of 100 items and after opening and closing
-// every form of the "Cadastro" menu ten times.
+// every form of the "Cadastro" menu ten times (once each, over a small shop of
+// its own, in the tests' run once: bench/BenchRun.h).
 //
 //   xvfb-run -s "-screen 0 1600x900x24" start_memory SHOP.fdb [SHOTS_FOLDER]
 //
@@ -267,7 +268,7 @@ void run(shell::TF_Abertura& w, DriverModals& modals)
         if (!names.contains(name))
             names << name;
     };
-    for (int round = 1; round <= 10; ++round) {
+    for (int round = 1; round <= benchrun::times(10); ++round) {
         QElapsedTimer t;
         t.start();
         for (const QString& item : items)
@@ -324,18 +325,24 @@ int main(int argc, char** argv)
     kit::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marmoraria"));
     kit::ui::installPortuguese(app);
-    if (argc < 2) {
+    // A run once (the tests') makes a small shop of its own and measures it
+    // at once.
+    QTemporaryDir ownShop;
+    if (argc < 2 && !benchrun::once()) {
         std::fprintf(stderr, "usage: start_memory SHOP.fdb [SHOTS_FOLDER]\n");
         return 2;
     }
-    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString database = benchrun::once() ? ownShop.filePath(QStringLiteral("loja.fdb"))
+                                              : QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     if (argc > 2)
         shotsFolder = QString::fromLocal8Bit(argv[2]);
     if (!QFileInfo::exists(database)) {
         std::fprintf(stderr, "Criando a loja em %s...\n", qPrintable(database));
         benchshop::makeShopDatabase(database);
-        std::fprintf(stderr, "Loja criada; rode de novo para medir.\n");
-        return 0;
+        if (!benchrun::once()) {
+            std::fprintf(stderr, "Loja criada; rode de novo para medir.\n");
+            return 0;
+        }
     }
     stage("application made");
 

@@ -3,6 +3,7 @@
 // years of rows: the year's opening balance reads the first), stage by stage
 // and whole, beside the floor: the movement query read through and the same
 // texts drawn straight with QPainter into a PDF.
+#include "BenchRun.h"
 #include "reports/finance/statement/AccountStatement.h"
 #include "reports/finance/statement/U_Extcon1.h"
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kRows = 200000;
+const int kRows = benchrun::sized(200000, 2000);
 constexpr int kAccounts = 20;
 constexpr int kExpenses = 150;
 const QDate kFirstDay(2025, 1, 1);  // the rows run over 2025 and 2026
@@ -195,19 +196,16 @@ void BM_Floor_Whole(benchmark::State& st)
 
 }  // namespace
 
-BENCHMARK(BM_Print_Statement)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Print_LayoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Print_Whole)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Floor_QueryReadThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Floor_QPainterPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Floor_Whole)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Print_Statement)->Unit(benchmark::kMillisecond)->Iterations(benchrun::times(3));
+BENCHMARK(BM_Print_LayoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(benchrun::times(2));
+BENCHMARK(BM_Print_Whole)->Unit(benchmark::kMillisecond)->Iterations(benchrun::times(2));
+BENCHMARK(BM_Floor_QueryReadThrough)->Unit(benchmark::kMillisecond)->Iterations(benchrun::times(3));
+BENCHMARK(BM_Floor_QPainterPdf)->Unit(benchmark::kMillisecond)->Iterations(benchrun::times(2));
+BENCHMARK(BM_Floor_Whole)->Unit(benchmark::kMillisecond)->Iterations(benchrun::times(2));
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::run(argc, argv);
 }

@@ -35,7 +35,7 @@ namespace {
 
 using namespace purchasing::workbooks;
 
-constexpr int kRows = 5000;
+const int kRows = benchrun::sized(5000, 200);
 
 struct WorkbookBase : benchsetup::ScratchDatabase {
     QString path;
@@ -418,11 +418,14 @@ void BM_FileToCommitBesideFloor(benchmark::State& st)
 
 }  // namespace
 
-BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StageRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportStaged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FileToCommit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorPreparedInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FileToCommitBesideFloor)->Unit(benchmark::kMillisecond)->MinTime(4);
+BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Repetitions(benchrun::times(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_StageRows)->Unit(benchmark::kMillisecond)->Repetitions(benchrun::times(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportStaged)->Unit(benchmark::kMillisecond)->Repetitions(benchrun::times(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_FileToCommit)->Unit(benchmark::kMillisecond)->Repetitions(benchrun::times(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorPreparedInserts)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(benchrun::times(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FileToCommitBesideFloor)->Unit(benchmark::kMillisecond)->MinTime(benchrun::seconds(4));
 
 MARMORARIA_BENCHMARK_MAIN()

@@ -85,10 +85,12 @@ endfunction()
 
 # What every test target shares: unity batches, no optimisation, and the
 # printers of Qt values for failed expectations in every unit, so EXPECT_EQ on
-# QString, QVariant, QDate… reads like the screen.
+# QString, QVariant, QDate… reads like the screen. An expectation under a bare
+# `if` is an `if` of its own (GoogleTest's macros are), so an `else` after it
+# would bind to the macro's: a dangling else stops the build.
 function(marmoraria_test_target name)
   marmoraria_unity(${name})
-  target_compile_options(${name} PRIVATE -O0 -include support/QtPrinters.h)
+  target_compile_options(${name} PRIVATE -O0 -Werror=dangling-else -include support/QtPrinters.h)
 endfunction()
 
 # Tests reach the forms' widgets through their ui_*.h: the area's folder and

@@ -65,18 +65,21 @@ bool CompanyRecord::grava()
         Qy_Empresa.post();
     } catch (const kit::db::RowChangedError&) {
         // Another seat saved a column this seat changed. The form has no
-        // "Cancelar": the edit goes on over the row as stored now, with what
-        // was typed, so the user sees the refusal and a second "&Grava"
-        // writes the typed values instead of being refused for good.
+        // "Cancelar": the row is read again (the cancel of a refused save
+        // reads it) and the edit goes on over it, with what was typed in the
+        // boxes this seat changed, so a second "&Grava" writes the typed
+        // values instead of being refused for good; the refusal says so.
         QVariantMap typed;
         for (const QString& name : Qy_Empresa.fieldNames())
             if (Qy_Empresa.field(name).value() != Qy_Empresa.oldValue(name))
                 typed.insert(name, Qy_Empresa.field(name).value());
         Qy_Empresa.cancel();
+        if (Qy_Empresa.isEmpty())
+            throw;  // the row itself is gone
         Qy_Empresa.edit();
         for (auto it = typed.begin(); it != typed.end(); ++it)
             Qy_Empresa.setValue(it.key(), it.value());
-        throw;
+        throw kit::db::RowChangedError(kCompanyChangedText);
     }
     return kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
 }

@@ -18,6 +18,12 @@ namespace admin {
 // The columns TF_Empresa edits, in tab order.
 const QStringList& companyEditedColumns();
 
+// A save refused because another seat changed a column this seat changed:
+// the window has no "Cancelar", so the text says what to do in it.
+inline const QString kCompanyChangedText = QStringLiteral(
+    "Os dados da empresa foram alterados por outro usuário. A tela mostra agora o que está gravado, com o que "
+    "você digitou: confira e clique em \"Grava\" para gravar, ou em \"Sair\" para desistir.");
+
 class CompanyRecord {
 public:
     explicit CompanyRecord(kit::db::Database& db);

@@ -5,6 +5,7 @@
 #include "access/U_Imagem_eti.h"
 #include "access/U_Imagemx.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/EnterNavigation.h"
@@ -65,7 +66,17 @@ void TF_Empresa::Manutencao(int tag)
     kit::ui::guarded([&] {
         switch (tag) {
         case 2: record_.alterar(); break;
-        case 4: record_.grava(); break;
+        case 4: try { record_.grava();
+            } catch (const kit::db::RowChangedError&) {
+                // refused for another seat's change: the edit goes on over
+                // the row read again, and "&Grava" writes what was typed
+                if (record_.Qy_Empresa.isEditing()) {
+                    ui->bt_alterar->setEnabled(false);
+                    ui->bt_grava->setEnabled(true);
+                }
+                throw;
+            }
+            break;
         case 7: close(); break;
         default: break;
         }

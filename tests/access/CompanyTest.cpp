@@ -144,7 +144,9 @@ protected:
 
 // This seat opened the form before another seat saved its telephone: what
 // this seat saves never puts the old telephone back; a column both changed
-// refuses this save, keeps what was typed, and stores the other seat's.
+// refuses this save, which reads the row again keeping what was typed, says
+// what to do in this window (it has no "Cancelar"), and the next "&Grava"
+// writes what was typed.
 TEST_F(CompanyTwoSeats, ASaveWritesWhatWasTypedOverTheRowAsReadAndRefusesAColumnChangedMeanwhile)
 {
     exec(QStringLiteral("update EMPRESA set TELEFONE = '(19) 3232-0000', EMAIL = 'loja@pedra.com'"));
@@ -169,23 +171,30 @@ TEST_F(CompanyTwoSeats, ASaveWritesWhatWasTypedOverTheRowAsReadAndRefusesAColumn
         uitest::type(edit, QString::fromUtf8(c.typed));
         savedElsewhere(QStringLiteral("TELEFONE"), QStringLiteral("(19) 99999-0000"));
 
+        if (c.refused)  // and a box this seat left as it was
+            savedElsewhere(QStringLiteral("SITE"), QStringLiteral("www.pedrabela.com"));
         testsupport::ScriptedPromptsGuard prompts;
         prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
         if (c.refused)
-            prompts->expectError(kit::db::kRowChangedText);
+            prompts->expectError(admin::kCompanyChangedText);
         form.ui->bt_grava->click();
         EXPECT_EQ(stored("TELEFONE").toString(), QStringLiteral("(19) 99999-0000"));
         if (c.refused) {
             EXPECT_EQ(stored("EMAIL").toString(), QStringLiteral("loja@pedra.com"));
             EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(form.ui->edtSite->text(), QStringLiteral("www.pedrabela.com"));
             EXPECT_TRUE(form.ui->bt_sair->isEnabled());
-            // the refusal seen, "&Alterar" and "&Grava" again write what was
-            // typed instead of being refused for good
-            form.ui->bt_alterar->click();
+            // the refusal read, the next "&Grava" writes what was typed
+            // instead of being refused for good
+            ASSERT_TRUE(form.ui->bt_grava->isEnabled());
+            EXPECT_FALSE(form.ui->bt_alterar->isEnabled());
             prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
             form.ui->bt_grava->click();
             EXPECT_EQ(stored("TELEFONE").toString(), QString::fromUtf8(c.typed));
             EXPECT_EQ(stored("EMAIL").toString(), QStringLiteral("loja@pedra.com"));
+            EXPECT_EQ(stored("SITE").toString(), QStringLiteral("www.pedrabela.com"));
+            EXPECT_TRUE(form.ui->bt_alterar->isEnabled());
+            EXPECT_FALSE(form.ui->bt_grava->isEnabled());
         } else {
             EXPECT_EQ(stored(c.column).toString(), QString::fromUtf8(c.typed));
         }

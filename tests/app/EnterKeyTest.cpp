@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -159,6 +160,8 @@ struct EnterPath {
     const char* form;
     std::initializer_list<const char*> path;
     const char* rule;
+    // what makes the path's controls live first, as the window's own steps do
+    std::function<void(QDialog&)> begin = {};
 };
 const EnterPath kEnterPaths[] = {
     {"TfrmPagarDadosAdd",
@@ -167,6 +170,15 @@ const EnterPath kEnterPaths[] = {
     {"TfrmPagarDados",
      {"edtCompetencia", "dbPedido", "dbDataEmissao"},
      "Enter moves to the next control: past the classification and the account, which never change"},
+    {"TF_Vendas",
+     {"Edit6", "RealEdit1"},
+     "Enter from \"Hist.\" goes to \"Qtde\" (then the measures the item takes), never onto \"Inc&luir\"",
+     // the line as "Inc&luir" and the product picker leave it: "Inc&luir",
+     // "Hist." and the quantity live
+     [](QDialog& f) {
+         for (const char* box : {"cmdNovo", "Edit6", "RealEdit1"})
+             f.findChild<QWidget*>(QLatin1String(box))->setEnabled(true);
+     }},
 };
 
 TEST_F(EveryWindowTest, EnterFollowsTheWindowsPathAndOpensNothing)
@@ -180,6 +192,8 @@ TEST_F(EveryWindowTest, EnterFollowsTheWindowsPathAndOpensNothing)
                 continue;
             met << name;
             QPointer<QDialog> alive(&form);
+            if (row.begin)
+                row.begin(form);
             QWidget* at = nullptr;
             for (const char* step : row.path) {
                 auto* next = form.findChild<QWidget*>(QLatin1String(step));

@@ -288,7 +288,7 @@ public:
 // refused.
 class SearchChoosing : public kit::ui::ModalHandler {
 public:
-    explicit SearchChoosing(QString key = QStringLiteral("CODIGO")) : key(std::move(key)) {}
+    explicit SearchChoosing(QString searchedBy = QStringLiteral("CODIGO")) : key(std::move(searchedBy)) {}
     int exec(QDialog& form) override
     {
         form.show();
@@ -375,8 +375,8 @@ void typeIntoEveryBox(QDialog& form)
             t->setPlainText(QStringLiteral("WALKCARRIED"));
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             c->setChecked(!c->isChecked());
-        else if (auto* c = qobject_cast<QComboBox*>(w); c && c->count() > 1)
-            c->setCurrentIndex(c->currentIndex() == 0 ? 1 : 0);
+        else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() > 1)
+            combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
         else if (auto* r = qobject_cast<QRadioButton*>(w); r && !r->isChecked())
             r->setChecked(true);
     }
@@ -612,9 +612,9 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
             const QVariant saved = include(reg, r, QStringLiteral("after the search"), QStringLiteral("2"));
             if (saved.isNull())
                 return;
-            const QVariantMap first = rowOf(it->table, it->key, it->saved);
+            const QVariantMap stored = rowOf(it->table, it->key, it->saved);
             const QVariantMap second = rowOf(it->table, it->key, saved);
-            for (auto c = first.begin(); c != first.end(); ++c) {
+            for (auto c = stored.begin(); c != stored.end(); ++c) {
                 if (c.key() == it->key || r.required.contains(c.key()) || fromChoice.contains(c.key()) ||
                     r.numbered.contains(c.key()))
                     continue;
@@ -625,14 +625,14 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
             // The new row deleted, then a new one cancelled: each time the
             // boxes show the row now current as a move onto it shows it.
             auto& q = reg.query();
-            const auto showsCurrent = [&](QAbstractButton* first, QAbstractButton* then, const QString& what) {
+            const auto showsCurrent = [&](QAbstractButton* pressed, QAbstractButton* then, const QString& what) {
                 {
                     SayingYes yes;
                     SearchChoosing none;
                     Installed installed(&yes, &none);
                     if (r.choice)
                         click(button(reg, r.choice));
-                    click(first);
+                    click(pressed);
                     if (then)
                         click(then);
                 }

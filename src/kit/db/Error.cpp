@@ -134,6 +134,12 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
     return DbError(kind, sentence.isEmpty() ? sentenceOf(kind) : sentence, serverText, code, sqlCode);
 }
 
+bool DbError::isRowErased() const
+{
+    return kind_ == Kind::General && gdsCode_ == isc_random &&
+           detail_.contains(QLatin1String("erased record"), Qt::CaseInsensitive);
+}
+
 DbError DbError::withDetail(const QString& more) const
 {
     const QString detail = detail_.isEmpty() ? more : detail_ + QLatin1Char('\n') + more;

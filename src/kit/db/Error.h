@@ -64,6 +64,10 @@ public:
     bool isValueTooLong() const { return kind_ == Kind::ValueTooLong; }
     bool isMissingValue() const { return kind_ == Kind::MissingValue; }
     bool isConnectionLost() const { return kind_ == Kind::ConnectionLost || kind_ == Kind::Unreachable; }
+    // A write that waited for a row another seat erased and committed: the
+    // server answers "cannot update erased record" (its general code, with
+    // that text), for an update, a delete or a lock alike.
+    bool isRowErased() const;
 
 private:
     DbError(Kind kind, const QString& message, const QString& detail, long gdsCode, int sqlCode);

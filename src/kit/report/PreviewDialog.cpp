@@ -132,6 +132,12 @@ void PreviewDialog::refresh()
 
 bool PreviewDialog::printWithDialog()
 {
+    // With no printer the dialog would offer nothing to print on: the user
+    // is told, and the pages stay here to be saved as a PDF.
+    if (!printerInstalled()) {
+        kit::ui::prompts().warning(kNoPrinterText + QLatin1Char('\n') + kSavePdfInsteadText);
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(doc_.title);
     printer.setPageLayout(report_.page.pageLayout());
@@ -146,7 +152,7 @@ bool PreviewDialog::printWithDialog()
     showPage(page_);
     const bool range = printer.printRange() == QPrinter::PageRange;
     if (!printDocument(doc_, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0)) {
-        kit::ui::prompts().error(QStringLiteral("Não foi possível imprimir."));
+        kit::ui::prompts().error(kPrinterNotStartedText + QLatin1Char('\n') + kSavePdfInsteadText);
         return false;
     }
     return true;

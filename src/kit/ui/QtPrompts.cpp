@@ -13,6 +13,25 @@ namespace kit::ui {
 
 namespace {
 
+// A program under Qt's core application (a benchmark, a tool) has no windows
+// to show a box in.
+bool windowsCanShow()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// What a prompt would have said, in the log, when no window can show it.
+void logUnshown(PromptKind kind, const QString& caption, const QString& text, const QString& detail = {})
+{
+    QString line = describe(kind) + QStringLiteral(" sem janela");
+    if (!caption.isEmpty())
+        line += QStringLiteral(" (") + caption + QLatin1Char(')');
+    line += QStringLiteral(": ") + text;
+    if (!detail.isEmpty())
+        line += QStringLiteral(" / ") + detail;
+    qWarning("%s", qPrintable(line));
+}
+
 QWidget* dialogParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -52,6 +71,12 @@ void translateButtons(QMessageBox& box)
 int showBox(PromptKind kind, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton escape, int autoCloseMsec = 0, const QString& detail = {})
 {
+    // Without windows the box cannot open: what it says goes to the log and
+    // the question gets its cautious answer.
+    if (!windowsCanShow()) {
+        logUnshown(kind, caption, text, detail);
+        return escape;
+    }
     // A box with an icon and nothing to read is refused: the slip goes to the
     // log and the question gets its cautious answer. A failure is still told,
     // in the kit's own sentence, so the user knows the action did not end.
@@ -116,6 +141,10 @@ Answer QtPrompts::choice(const QString& text, const QString& caption)
 
 bool QtPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
+    if (!windowsCanShow()) {
+        logUnshown(PromptKind::Input, caption, prompt);
+        return false;
+    }
     QInputDialog dlg(dialogParent());
     dlg.setInputMode(QInputDialog::TextInput);
     dlg.setWindowTitle(caption);

@@ -1,5 +1,8 @@
 // The prompts as the user sees them: Qt message boxes and input dialogs with
 // Portuguese buttons ("Sim", "Não", "OK", "Cancelar") and the usual icons.
+// In a program with no windows (Qt's core application) nothing is shown: what
+// a prompt says goes to the log and a question gets its cautious answer
+// ("Não", "Cancelar").
 #pragma once
 
 #include "kit/ui/Prompts.h"

@@ -2,18 +2,43 @@
 
 #include "kit/text/Format.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace kit::ui {
+
+// What the box takes as it is typed: digits, one comma, thousands dots and a
+// leading minus (anything else is dropped, as the old edit did), and then no
+// more decimals than the box has nor a number past what it holds; that last
+// refusal is kept for the key that caused it to tell.
+class RealEditValidator : public QValidator {
+public:
+    explicit RealEditValidator(RealEdit* box) : QValidator(box), box_(box) {}
+
+    State validate(QString& input, int&) const override
+    {
+        static const QRegularExpression typed(
+            QRegularExpression::anchoredPattern(QStringLiteral(R"(\s*-?[0-9.]*(,[0-9]*)?\s*)")));
+        if (!typed.match(input).hasMatch())
+            return Invalid;
+        const QString why = RealEdit::refusalOf(input, box_->decimals());
+        if (why.isEmpty())
+            return Acceptable;
+        box_->refused_ = why;
+        return Invalid;
+    }
+
+private:
+    RealEdit* box_;
+};
 
 RealEdit::RealEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    static const QRegularExpression typed(QStringLiteral(R"(\s*-?[0-9.]*(,[0-9]*)?\s*)"));
-    setValidator(new QRegularExpressionValidator(typed, this));
+    setValidator(new RealEditValidator(this));
     connect(this, &QLineEdit::textChanged, this, &RealEdit::textWasChanged);
     setValue(0.0);
 }
@@ -80,6 +105,32 @@ QString RealEdit::format(kit::text::Money m, int decimals)
     return kit::text::formatFloat(realEditPattern(decimals), m);
 }
 
+QString RealEdit::refusalOf(const QString& text, int decimals)
+{
+    QString t = realEditNumber(text);
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma >= 0) {
+        if (t.size() - comma - 1 > decimals) {
+            if (decimals <= 0)
+                return QStringLiteral("Este campo aceita só números inteiros.");
+            if (decimals == 1)
+                return QStringLiteral("Este campo aceita no máximo 1 casa decimal.");
+            return QStringLiteral("Este campo aceita no máximo %1 casas decimais.").arg(decimals);
+        }
+        if (comma == t.size() - 1)
+            t.chop(1);  // "12," is being typed
+        if (t.startsWith(QLatin1Char(',')) || t.startsWith(QLatin1String("-,")))
+            t.insert(t.indexOf(QLatin1Char(',')), QLatin1Char('0'));
+    }
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return {};
+    // An amount box holds what the exact amount holds; a box of more
+    // decimals, what a number does.
+    const bool held = decimals <= kit::text::Money::kDecimals ? kit::text::Money::parse(t).has_value()
+                                                              : kit::text::parseFloat(t).has_value();
+    return held ? QString() : QStringLiteral("Este número é grande demais para este campo.");
+}
+
 double RealEdit::value() const
 {
     return parse(text(), decimals_);
@@ -131,7 +182,12 @@ void RealEdit::keyPressEvent(QKeyEvent* e)
     }
     if (isEnterKey(e))
         reformat();
+    refused_.clear();
     QLineEdit::keyPressEvent(e);
+    // A key the box could not take is told, never dropped unseen; the box
+    // keeps the focus and the text it had.
+    if (!refused_.isEmpty())
+        prompts().warning(std::exchange(refused_, QString()));
 }
 
 }  // namespace kit::ui

@@ -14,7 +14,10 @@
 //
 // Typing takes digits, the comma, thousands dots and a leading minus; a blank
 // text or a lone "-" reads as 0. The text is formatted again when the edit
-// loses the focus or gets Enter.
+// loses the focus or gets Enter. A key that would give the box more decimals
+// than it has, or a number past what it holds, is refused and the box says
+// so (a warning through the kit's prompts), keeping the focus and the text it
+// had: what the box shows is always what it takes.
 #pragma once
 
 #include "kit/text/Money.h"
@@ -50,6 +53,9 @@ public:
     // The same two for amounts, exactly.
     static kit::text::Money parseMoney(const QString& text, int decimals);
     static QString format(kit::text::Money m, int decimals);
+    // Why an edit of `decimals` places cannot take `text` as typed (more
+    // decimals than it has, a number past what it holds), or "" when it can.
+    static QString refusalOf(const QString& text, int decimals);
 
 Q_SIGNALS:
     // The value read from the text changed (typed or set).
@@ -65,6 +71,10 @@ private:
 
     int decimals_ = 2;
     double last_ = 0.0;
+    // Why the validator refused the text a key would have made, while the key
+    // is handled.
+    QString refused_;
+    friend class RealEditValidator;
 };
 
 }  // namespace kit::ui

@@ -46,6 +46,9 @@ inline const QString kConfirmaImportados =
 inline const QString kConfirmaEspecial = QStringLiteral("Confirma o calcular o valor de venda da TABELA ESPECIAL?");
 inline const QString kIndiceObrigatorio = QStringLiteral("Deve ser informado o indice de reajuste");
 inline const QString kAtualizados = QStringLiteral("Os valores foram atualizados com sucesso...");
+// A quote of nothing (or less) would price every imported stone at its
+// freight alone: "&Grava" refuses it.
+inline const QString kCotacaoZero = QStringLiteral("O valor da cotação do dólar deve ser maior que 0,00.");
 
 using Progress = std::function<void(int done, int total)>;
 

@@ -99,6 +99,13 @@ void TF_Dolar::BitBtn4Click()
         ui->MaskEdit1->setFocus();
         return;
     }
+    // A quote of nothing would price every imported stone at its freight
+    // alone at the next "&Calc.Vlr.": the edit stays for a value.
+    if (ui->RealEdit1->money() <= kit::text::Money()) {
+        kit::ui::prompts().information(kCotacaoZero);
+        ui->RealEdit1->setFocus();
+        return;
+    }
     std::optional<int> codigo;
     if (!hold_.isAddition())
         codigo = hold_.key().toInt();

@@ -68,6 +68,15 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     // after the grids: the plan edits its instalment grid through a model of its own
     installPlan(*this);
     kit::ui::installEnterNavigation(this);
+    // The item line in the order it is typed: "Inc&luir" opens it, then the
+    // room, the description, "Hist.", the boxes the item takes ("Qtde",
+    // "Comprimento", "Largura", "Acres.", the price, the total) and
+    // "Confirma". Enter from "Hist." walks the measures and never lands on
+    // "Inc&luir", whose Enter would open the picker again.
+    QWidget* const line[] = {ui->cmdNovo,   ui->Edit15,    ui->Edit3,     ui->Edit6,     ui->RealEdit1, ui->RealEdit2,
+                             ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6, ui->RealEdit7, ui->BitBtn13};
+    for (size_t i = 1; i < std::size(line); ++i)
+        QWidget::setTabOrder(line[i - 1], line[i]);
     Timer1.setInterval(1000);
     connectHandlers();
     watchFocus();

@@ -391,8 +391,9 @@ TEST_F(ChequeRegisterTwoSeats, AnAlterationKeepsWhatAnotherSeatChangedMeanwhile)
         EXPECT_EQ(scalar("select cast(VALOR as integer) || '/' || EMITENTE from CHEQUES").toString(),
                   QString::fromLatin1(c.stored));
         EXPECT_EQ(f.ui->Confirmar->isEnabled(), c.refused);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(f.ui->RealEdit2->money(), Money(350));
+        }
     }
 }
 

@@ -199,8 +199,9 @@ TEST_F(OrderChequesTwoSeats, AnAlterationKeepsWhatAnotherSeatChangedMeanwhile)
                       .toString(),
                   QString::fromLatin1(c.stored));
         EXPECT_EQ(f->ui->Confirmar->isEnabled(), c.refused);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(f->ui->RealEdit1->money(), Money(260));
+        }
     }
 }
 

@@ -377,8 +377,9 @@ TEST_F(ManualReceivableTwoSeats, AChangeKeepsWhatAnotherSeatChangedMeanwhile)
         EXPECT_EQ(scalar("select cast(VALOR_PA as integer) || '/' || DTVEN from CONTASR").toString(),
                   QString::fromLatin1(c.stored));
         EXPECT_EQ(f.cadastroModo(), c.refused ? "2" : "");
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(f.ui->RealEdit1->money(), Money(90));
+        }
     }
 }
 

@@ -259,8 +259,9 @@ TEST_F(RecebimentoFormTest, EveryTotallingFillsThePanelFromTheRowItLandsOn)
             "update CONTASR set CLIENTE = 'BIA', MULTA = 2, TARIFA = 1, CARTORIO = 0, JUROS = 4, FPGTO = '2' "
             "where CODIGO = :k",
             {{"k", b}});
-        if (c.reversed)
+        if (c.reversed) {
             ASSERT_EQ(settle(entry(a, "990", "10")), Outcome::Done);
+        }
         auto f = open();
         f->ui->Edit2->setText("12");
         f->Edit2Exit();

@@ -41,6 +41,16 @@ QPushButton* button(QDialog& f, const char* name)
     return b;
 }
 
+// A machine with no printer installed (or with one, for the other roads).
+class PrinterCheckGuard {
+public:
+    explicit PrinterCheckGuard(bool installed) : previous_(installPrinterCheck([installed] { return installed; })) {}
+    ~PrinterCheckGuard() { installPrinterCheck(previous_); }
+
+private:
+    PrinterCheck previous_;
+};
+
 }  // namespace
 
 TEST(Preview, OpensModallyOnTheGeneratedPages)
@@ -108,6 +118,7 @@ TEST(Preview, ThePdfIsOfferedUnderTheReportsTitle)
 
 TEST(Preview, PrintingFromThePreviewRunsTheReportAgain)
 {
+    PrinterCheckGuard one(true);
     testsupport::ScriptedPromptsGuard prompts;
     testsupport::ScriptedModalsGuard forms;
     TwoPages layout;
@@ -141,4 +152,86 @@ TEST(Preview, AReportThatCannotBePrintedIsRefusedWithAMessageAndNoPreview)
         QString::fromUtf8("O código \"123456789\" é longo demais para a etiqueta: "
                           "o código de barras sairia cortado e não seria lido."));
     EXPECT_FALSE(preview(label));
+}
+
+// With no printer installed, a print never ends in nothing: straight to the
+// printer or through its dialog, the pages open in the preview, from which
+// the user saves a PDF; the preview's own "Imprimir" says so and stays open.
+TEST(Preview, WithNoPrinterTheReportOpensInThePreviewOrTheUserIsTold)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* road;
+        std::function<bool(Report&)> print;
+    } roads[] = {
+        {"printDirect", [](Report& r) { return printDirect(r); }},
+        {"printWithDialog", [](Report& r) { return printWithDialog(r); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        PrinterCheckGuard none(false);
+        testsupport::ScriptedPromptsGuard prompts;
+        testsupport::ScriptedModalsGuard forms;
+        TwoPages layout;
+        const QString pdf = dir.filePath(QString::fromLatin1(road.road) + ".pdf");
+        prompts->expectWarning(kNoPrinterText + QLatin1Char('\n') + kPreviewInsteadText);
+        forms->expect("PreviewDialog", [&](QDialog& f) {
+            auto& p = static_cast<PreviewDialog&>(f);
+            EXPECT_EQ(p.document().pageCount(), 2);
+            EXPECT_TRUE(p.saveAsPdf(pdf));
+            f.accept();
+        });
+        EXPECT_FALSE(road.print(layout));  // nothing went to a printer
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
+
+    PrinterCheckGuard none(false);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TwoPages layout;
+    prompts->expectWarning(kNoPrinterText + QLatin1Char('\n') + kSavePdfInsteadText);
+    forms->expect("PreviewDialog", [&](QDialog& f) {
+        button(f, "btPrint")->click();  // no printer dialog is scripted: none opens
+        EXPECT_TRUE(button(f, "btPdf")->isEnabled());
+        f.accept();
+    });
+    EXPECT_TRUE(preview(layout));
+    EXPECT_EQ(layout.passes, 1);  // no print pass was made
+}
+
+// A printer that cannot start the print (here a file it cannot write) is
+// told in Portuguese; from the dialog of a caller the preview opens then.
+TEST(Preview, APrinterThatCannotStartIsToldAndThePreviewStays)
+{
+    PrinterCheckGuard one(true);
+    const auto unwritable = [](QDialog& f) {
+        QPrinter* printer = static_cast<QPrintDialog&>(f).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName("/pasta-que-nao-existe/impresso.pdf");
+        f.done(QDialog::Accepted);
+    };
+    {
+        testsupport::ScriptedPromptsGuard prompts;
+        testsupport::ScriptedModalsGuard forms;
+        TwoPages layout;
+        forms->expect("PreviewDialog", [&](QDialog& f) {
+            button(f, "btPrint")->click();
+            f.accept();
+        });
+        forms->expect("QPrintDialog", unwritable);
+        prompts->expectError(kPrinterNotStartedText + QLatin1Char('\n') + kSavePdfInsteadText);
+        EXPECT_TRUE(preview(layout));
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TwoPages layout;
+    forms->expect("QPrintDialog", unwritable);
+    prompts->expectError(kPrinterNotStartedText + QLatin1Char('\n') + kPreviewInsteadText);
+    bool previewed = false;
+    forms->expect("PreviewDialog", [&](QDialog& f) {
+        previewed = true;
+        f.accept();
+    });
+    EXPECT_FALSE(printWithDialog(layout));
+    EXPECT_TRUE(previewed);
 }

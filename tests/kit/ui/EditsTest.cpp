@@ -121,7 +121,6 @@ TEST(RealEdit, TypingTakesDigitsCommaAndMinusAndIsFormattedOnEnter)
     const Case cases[] = {
         {"-1234,5", "-1234,5", -1234.5, "-1.234,50"},
         {"1a2b,x3", "12,3", 12.3, "12,30"},
-        {"0,125", "0,125", 0.13, "0,13"},
         {"-", "-", 0.0, "0,00"},
         {"5-", "5", 5.0, "5,00"},  // a minus only leads
     };
@@ -140,6 +139,60 @@ TEST(RealEdit, TypingTakesDigitsCommaAndMinusAndIsFormattedOnEnter)
         }
         pressEnter(&e);
         EXPECT_EQ(e.text(), c.afterEnter);
+    }
+}
+
+// A key the box cannot take (a digit past its places, a number past what
+// it holds) is refused and told, never dropped unseen at the next Enter: the
+// box keeps what it showed and the focus.
+TEST(RealEdit, AKeyTheBoxCannotTakeIsRefusedAndTold)
+{
+    const QString twoPlaces = QStringLiteral("Este campo aceita no máximo 2 casas decimais.");
+    struct Case {
+        int decimals;
+        const char* before;  // the box's text, the cursor at its end
+        const char* typed;
+        const char* shown;
+        QStringList told;
+        const char* afterEnter;
+    };
+    const Case cases[] = {
+        // the quote typed over "0,00" without clearing it: "0,0017122026"
+        // read as 0,00 at the Enter
+        {2, "0,00", "17", "0,00", {twoPlaces, twoPlaces}, "0,00"},
+        {2, "", "0,125", "0,12", {twoPlaces}, "0,12"},
+        {2, "", "1,200", "1,20", {twoPlaces}, "1,20"},  // not even a zero past the places
+        {3, "", "1,2345", "1,234", {QStringLiteral("Este campo aceita no máximo 3 casas decimais.")}, "1,234"},
+        {1, "", "2,55", "2,5", {QStringLiteral("Este campo aceita no máximo 1 casa decimal.")}, "2,5"},
+        {0, "", "7,5", "7,", {QStringLiteral("Este campo aceita só números inteiros.")}, "7"},
+        {2,
+         "",
+         "1234567890123456",
+         "123456789012345",
+         {QStringLiteral("Este número é grande demais para este campo.")},
+         "123.456.789.012.345,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testsupport::ScriptedPromptsGuard prompts;
+        QDialog form;
+        auto* e = new RealEdit(&form);
+        auto* next = new QLineEdit(&form);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(e);
+        layout->addWidget(next);
+        installEnterNavigation(&form);
+        uitest::showActive(&form);
+        e->setDecimals(c.decimals);
+        e->setText(QString::fromLatin1(c.before));
+        e->setFocus();
+        for (const QString& t : c.told)
+            prompts->expectWarning(t);
+        type(e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        pressEnter(e);
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.afterEnter));
     }
 }
 

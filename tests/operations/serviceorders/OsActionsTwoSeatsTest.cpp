@@ -111,8 +111,9 @@ TEST_F(OsActionsTwoSeats, AnActionOnAnOsChangedOrDeletedMeanwhileIsRefused)
             EXPECT_EQ(e.message(), c.refusal);
         }
         // The O.S. as this seat read it, or as the other seat left it.
-        if (count("MOVENTREGA") > 0)
+        if (count("MOVENTREGA") > 0) {
             EXPECT_EQ(state(), c.left.isNull() ? before : c.left);
+        }
         EXPECT_TRUE(scalar("select max(ENTREGA) from MOVENTREGA").isNull());
         EXPECT_EQ(count("MOVENTREGA1", "where DT_CONCLUSAO = :d", {{"d", day}}), 0);
     }

@@ -785,8 +785,9 @@ TEST_F(SalesFormPrintsTest, TheClientMaterialsFollowTheDocumentOnScreen)
         EXPECT_EQ(panel->ui->Memo6->toPlainText(), QStringLiteral("CUBA A"));
         road.leave(f);
         EXPECT_EQ(panel->isVisibleTo(&f), road.open);
-        if (road.open)
+        if (road.open) {
             EXPECT_EQ(panel->ui->Memo6->toPlainText(), QString::fromLatin1(road.listed));
+        }
     }
 }
 

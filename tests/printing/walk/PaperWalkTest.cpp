@@ -680,8 +680,9 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
                 if (l.sheet == Sheet::Main || d.title == sheetTitle(l.sheet))
                     sheet = &d;
             ASSERT_TRUE(sheet != nullptr) << where.toStdString();
-            if (l.sheet == Sheet::Main)
+            if (l.sheet == Sheet::Main) {
                 ASSERT_EQ(previews_.size(), 1u) << where.toStdString();
+            }
             const PrintedDocument paper = readDocument(*sheet, l.reading);
             if (l.sheet == Sheet::Summary)
                 for (const QString& failure : summarySaleAddsUp(*sheet, v, checks))

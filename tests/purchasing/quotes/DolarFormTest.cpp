@@ -7,7 +7,10 @@
 #include "purchasing/PurchasingFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/ui/Keys.h"
 #include "support/ScriptedPromptsGuard.h"
+
+#include <QApplication>
 
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -63,6 +66,41 @@ TEST_F(DolarFormTest, AClickOnAnotherQuoteWhileOneIsTypedMovesNothing)
         EXPECT_EQ(quotes(), QString::fromLatin1(c.after));
         EXPECT_TRUE(form.ui->EvDBGrid3D1->isEnabled());
     }
+}
+
+// "&Incluir", the quote typed over the "0,00" the box shows, Enter, Enter:
+// the box says it takes no more decimals as each key comes, and "&Grava"
+// refuses a quote of 0 (it would price every imported stone at nothing),
+// keeping the edit with the focus on "Valor:"; the next value typed is saved.
+TEST_F(DolarFormTest, AQuoteTheBoxCannotTakeOrOfNothingIsToldAndNotSaved)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    uitest::showActive(&form);
+    form.ui->BitBtn1->click();  // "&Incluir"
+    ASSERT_EQ(QApplication::focusWidget(), form.ui->RealEdit1);
+    for (int i = 0; i < 8; ++i)
+        prompts->expectWarning(QStringLiteral("Este campo aceita no máximo 2 casas decimais."));
+    uitest::type(form.ui->RealEdit1, QStringLiteral("17122026"));
+    EXPECT_EQ(form.ui->RealEdit1->text(), QStringLiteral("0,00"));
+    uitest::pressEnter(QApplication::focusWidget());
+    ASSERT_EQ(QApplication::focusWidget(), form.ui->BitBtn4);
+    prompts->expectInformation(purchasing::quotes::kCotacaoZero);
+    uitest::pressEnter(QApplication::focusWidget());  // "&Grava"
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20"));
+    EXPECT_EQ(QApplication::focusWidget(), form.ui->RealEdit1);
+    EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
+
+    // a quote below nothing is no quote either
+    form.ui->RealEdit1->setValue(-5.25);
+    prompts->expectInformation(purchasing::quotes::kCotacaoZero);
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20"));
+
+    form.ui->RealEdit1->selectAll();
+    uitest::type(form.ui->RealEdit1, QStringLiteral("5,31"));
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20 3:5/3=5.31"));
 }
 
 // "&Cancelar" ends the edit: the grid answers again and "&Grava" writes nothing.

@@ -223,8 +223,9 @@ TEST_F(SiteToolsTwoSeats, AJobSiteIsWrittenByTheFieldsChangedOverWhatTheyShowed)
         } catch (const kit::db::RowChangedError& e) {
             EXPECT_EQ(e.message(), c.refusal);
         }
-        if (c.sql.isEmpty())
+        if (c.sql.isEmpty()) {
             EXPECT_EQ(stored(), QStringLiteral("9999-1111|obra@b.com"));
+        }
     }
 }
 

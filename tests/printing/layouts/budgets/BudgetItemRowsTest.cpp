@@ -133,8 +133,9 @@ TEST(BudgetItemRows, ASquareMetreStoneUnderBoxThreeIsPricedByItsSquareMetres)
         SCOPED_TRACE(model);
         const BudgetRowCells c = budgetRowCells(model, cut, box(false, true));
         EXPECT_TRUE(c.unitPrice.text.startsWith(QStringLiteral("500,00"))) << c.unitPrice.text.toStdString();
-        if (c.quantity.shown && model != 5 && model != 6)
+        if (c.quantity.shown && model != 5 && model != 6) {
             EXPECT_EQ(c.quantity.text, QStringLiteral("1,80"));
+        }
     }
 }
 
