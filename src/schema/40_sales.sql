@@ -197,7 +197,7 @@ create table MAT_CLI (
     DATA       timestamp,
     CODCLI     integer,
     NOMCLI     varchar(60),
-    AMBIENTE   varchar(40),
+    AMBIENTE   varchar(50),
     DESCRICAO  blob sub_type text,
     PEDIDO     integer,
     constraint PK_MAT_CLI primary key (CODIGO)

@@ -384,6 +384,26 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_FALSE(panel->isVisibleTo(&f));
 }
 
+// A material takes its item's room whole, the longest an item's room takes
+// included: the label, the list and the service order's relation name the
+// order's own room.
+TEST_F(SalesFormPrintsTest, AMaterialKeepsTheLongestRoomOfItsItem)
+{
+    const QString room = QStringLiteral("COZINHA GOURMET DA AREA EXTERNA C/ CHURRASQUEIRA 1");
+    ASSERT_EQ(room.size(), 50);
+    item(room.toLatin1().constData(), kCuba, "2", 100);
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    u.BitBtn49->click();
+    EXPECT_EQ(u.Edit50->text(), room);
+    u.Memo6->setPlainText(QStringLiteral("CUBA INOX"));
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select AMBIENTE from MAT_CLI").toString(), room);
+    EXPECT_EQ(u.Edit50->text(), room);
+}
+
 // The menu item opens the panel afresh, idle, even over a material being
 // typed: "&Gravar" then has nothing of it to write.
 TEST_F(SalesFormPrintsTest, OpeningTheMaterialsAgainDropsTheMaterialBeingTyped)
