@@ -50,14 +50,21 @@ QVector<QVariantMap> productItems(const QVector<QVariantMap>& items)
 
 void fillLabelsPerPiece(kit::db::Transaction& tr, int user, const QVector<QVariantMap>& items)
 {
+    QVector<NumberedItem> numbered;
+    for (const QVariantMap& i : items)
+        numbered.push_back({i, int(numbered.size()) + 1});
+    fillLabelsPerPiece(tr, user, numbered);
+}
+
+void fillLabelsPerPiece(kit::db::Transaction& tr, int user, const QVector<NumberedItem>& items)
+{
     clearLabelRows(tr, user);
     kit::db::Query ins(tr,
                        QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, AMBIENTE, DESCRICAO, DESCRICAO1, "
                                       "COMPRIMENTO, LARGURA, ITEM_SERV) values (gen_id(GEN_X_MOVITEMP2_ID, 1), "
                                       ":usuario, :ambiente, :descricao, :descricao1, :comprimento, :largura, :item)"));
-    int ordinal = 0;
-    for (const QVariantMap& i : items) {
-        ++ordinal;
+    for (const NumberedItem& numbered : items) {
+        const QVariantMap& i = numbered.item;
         const double qtde = i.value(QStringLiteral("QTDE")).toDouble();
         // The count runs while below the quantity: a fraction gives one more.
         for (int n = 0; n < qtde; ++n) {
@@ -67,7 +74,7 @@ void fillLabelsPerPiece(kit::db::Transaction& tr, int user, const QVector<QVaria
             ins.bind(QStringLiteral("descricao1"), fitLabelText(i.value(QStringLiteral("DESCRICAO1")), 120));
             ins.bind(QStringLiteral("comprimento"), i.value(QStringLiteral("COMPRIMENTO")));
             ins.bind(QStringLiteral("largura"), i.value(QStringLiteral("LARGURA")));
-            ins.bind(QStringLiteral("item"), ordinal);
+            ins.bind(QStringLiteral("item"), numbered.number);
             ins.exec();
         }
     }

@@ -23,6 +23,12 @@ QVector<QVariantMap> productItems(const QVector<QVariantMap>& items);
 // As many rows per item as it has pieces, a fraction counting as one more
 // piece (2.5 gives three); ITEM_SERV numbers the items 1, 2, 3 ...
 void fillLabelsPerPiece(kit::db::Transaction& tr, int user, const QVector<QVariantMap>& items);
+// The same, each item's pieces under the number given beside it.
+struct NumberedItem {
+    QVariantMap item;
+    int number = 0;
+};
+void fillLabelsPerPiece(kit::db::Transaction& tr, int user, const QVector<NumberedItem>& items);
 // One row per item, ITEM_SERV the sold item's key.
 void fillLabelsPerItem(kit::db::Transaction& tr, int user, const QVector<QVariantMap>& items);
 

@@ -38,11 +38,7 @@ ServiceOrderModel2::ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values
         page.margins(10, 10, 10, 14);
     if (values) {
         // Without the values box only materials and resale products go.
-        setItemFilter([this](const QVariantMap& i) {
-            if (!ctx_.CheckBox9 && !(i.value(QStringLiteral("LINHA")).toString() < QStringLiteral("3")))
-                return false;
-            return releasedOnly(i);
-        });
+        setItemFilter([this](const QVariantMap& i) { return valuesLayoutLists(ctx_, i); });
     } else {
         setItemFilter(
             [this](const QVariantMap& i) { return i.value(QStringLiteral("QTDE")).toDouble() > 0 && releasedOnly(i); });

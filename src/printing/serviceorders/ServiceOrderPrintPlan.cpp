@@ -27,6 +27,13 @@ bool valuesLayout(const QString& layout)
     return layout == QStringLiteral("TF_Impedido_bs2") || layout == QStringLiteral("TF_Impedido_bsd2");
 }
 
+bool valuesLayoutLists(const ServiceOrderPrintContext& c, const QVariantMap& item)
+{
+    if (!c.CheckBox9 && !(item.value(QStringLiteral("LINHA")).toString() < QStringLiteral("3")))
+        return false;
+    return !c.controleIs(46, kOn) || item.value(QStringLiteral("LIB")).toString() == QStringLiteral("X");
+}
+
 QString drawingsLayout(const ServiceOrderPrintContext& c)
 {
     return c.modelDA && !c.controleIs(6, kOff) ? QStringLiteral("TF_Desenhod") : QStringLiteral("TF_Desenho");

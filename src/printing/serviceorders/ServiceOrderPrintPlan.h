@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace printing::serviceorders {
 
@@ -23,6 +24,11 @@ QString documentLayout(const ServiceOrderPrintContext& c);
 // Whether the document's layout is the one with values, after which the
 // piece labels print.
 bool valuesLayout(const QString& layout);
+
+// Whether the layout with values lists an item: every item with "Imprimir
+// Valores na Ordem de Serviço" ticked, otherwise materials and resale
+// products only; with CONTROLE 46 only the items released for production.
+bool valuesLayoutLists(const ServiceOrderPrintContext& c, const QVariantMap& item);
 
 // The piece-label layouts after the values layout, in print order; empty when
 // the switches ask for none.

@@ -45,6 +45,23 @@ bool orderAuthorised(const ServiceOrderPrintContext& ctx)
     return !q.eof() && q.field(QStringLiteral("AUTORIZA")).asString() == QStringLiteral("1");
 }
 
+// The labels after the layout with values: the pieces of the goods it
+// lists, each under the item number it prints beside them (its services
+// numbered, unlabelled), so a label leads to its line on that sheet.
+QVector<NumberedItem> piecesOfTheValuesLayout(const ServiceOrderPrintContext& ctx, const QVector<QVariantMap>& items)
+{
+    QVector<NumberedItem> pieces;
+    int number = 0;
+    for (const QVariantMap& i : items) {
+        if (!valuesLayoutLists(ctx, i))
+            continue;
+        ++number;
+        if (i.value(QStringLiteral("LINHA")).toString() < QStringLiteral("3"))
+            pieces.push_back({i, number});
+    }
+    return pieces;
+}
+
 }  // namespace
 
 ServiceOrderPrintContext ServiceOrderPrintContext::forSession(kit::db::Database& db, int user)
@@ -98,7 +115,7 @@ void imprimir(ServiceOrderPrintContext& ctx, QWidget* owner)
 
     if (valuesLayout(layout) && ctx.CheckBox6) {
         kit::db::Transaction tr(*ctx.db);
-        fillLabelsPerPiece(tr, ctx.user, documentItems(tr, ctx.user));
+        fillLabelsPerPiece(tr, ctx.user, piecesOfTheValuesLayout(ctx, documentItems(tr, ctx.user)));
         tr.commit();
         for (const QString& labels : pieceLabelLayouts(ctx))
             showLayout(labels, ctx, owner);

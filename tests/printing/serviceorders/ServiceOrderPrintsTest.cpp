@@ -91,14 +91,68 @@ TEST_F(ServiceOrderPrintsTest, DeliveryOrderPrintsTheValuesLayoutThenEachLabelSe
     ASSERT_EQ(seen.size(), 3);
     EXPECT_TRUE(seen[0].allTexts().contains("U_Impedido_bs2"));
     EXPECT_EQ(soTexts(seen[0], "lbAmbiente"), (QStringList{"BANHO", "COZINHA"}));
-    // 100 x 20 mm, then the trade-name labels; seven pieces each.
+    // 100 x 20 mm, then the trade-name labels; the six pieces of the goods
+    // each (the installation is no piece).
     EXPECT_NEAR(pageHeightMm(seen[1]), 20.0, 0.1);
-    EXPECT_EQ(seen[1].pageCount(), 7);
+    EXPECT_EQ(seen[1].pageCount(), 6);
     EXPECT_NEAR(pageHeightMm(seen[2]), 30.0, 0.1);
-    EXPECT_EQ(soTexts(seen[2], "lbNomeFantasia").size(), 7);
+    EXPECT_EQ(soTexts(seen[2], "lbNomeFantasia").size(), 6);
     EXPECT_EQ(soTexts(seen[2], "lbOrdem").constFirst(), "N° 900/1 - EDIFICIO SOL");
     EXPECT_FALSE(ctx.CheckBox5);
     EXPECT_EQ(scalar("select count(*) from X_AMBIENTE where USUARIO = 9").toInt(), 2);
+}
+
+// The labels after the sheet of values are the pieces of the goods that sheet
+// lists, each under the item number the sheet gives it: the delivery order
+// (goods only), the service order with its values (every item, its service
+// numbered but given no label), and only what is released for production
+// where the shop prints only that.
+TEST_F(ServiceOrderPrintsTest, EachLabelCarriesTheItemNumberOfTheSheetBeforeIt)
+{
+    item("BANHO", {{"DESCRICAO", "RODAPE"}, {"QTDE", 1.0}, {"LIB", "X"}});
+    exec("update X_MOVITEMP set LIB = 'X' where DESCRICAO = 'BANCADA'");
+    const struct {
+        const char* what;
+        const char* tipo;
+        bool values;
+        bool releasedOnly;
+        QStringList labels;
+    } roads[] = {
+        {"entrega",
+         "2",
+         false,
+         false,
+         {"SOLEIRA/1", "SOLEIRA/1", "SOLEIRA/1", "RODAPE/2", "BANCADA/3", "BANCADA/3", "BANCADA/3"}},
+        {"O.S. com valores",
+         "1",
+         true,
+         false,
+         {"SOLEIRA/1", "SOLEIRA/1", "SOLEIRA/1", "RODAPE/3", "BANCADA/4", "BANCADA/4", "BANCADA/4"}},
+        {"liberados", "2", false, true, {"RODAPE/1", "BANCADA/2", "BANCADA/2", "BANCADA/2"}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        ctx.TIPO = QString::fromLatin1(road.tipo);
+        ctx.CheckBox9 = road.values;
+        ctx.CheckBox6 = true;
+        setSwitch("CONTROLE", 46, road.releasedOnly ? u'V' : u'F');
+        testsupport::ScriptedModalsGuard forms;
+        QVector<Document> seen;
+        for (int i = 0; i < 2; ++i)
+            expectPreview(forms, seen);
+        imprimir(ctx, nullptr);
+        ASSERT_EQ(seen.size(), 2);
+        // The sheet's own numbers, each beside its description.
+        QStringList sheet;
+        const QStringList numbers = soTexts(seen[0], "lbItem");
+        const QStringList descriptions = soTexts(seen[0], "lbDescricao");
+        ASSERT_EQ(numbers.size(), descriptions.size());
+        for (int i = 0; i < numbers.size(); ++i)
+            sheet << descriptions[i] + u'/' + numbers[i];
+        EXPECT_EQ(labels(), road.labels) << "the sheet: " << sheet.join(u',').toStdString();
+        for (const QString& label : labels())
+            EXPECT_TRUE(sheet.contains(label)) << label.toStdString();
+    }
 }
 
 TEST_F(ServiceOrderPrintsTest, LabelSwitchesHoldingNeitherLetterPrintNoLabels)
@@ -111,7 +165,7 @@ TEST_F(ServiceOrderPrintsTest, LabelSwitchesHoldingNeitherLetterPrintNoLabels)
     expectPreview(forms, seen);
     imprimir(ctx, nullptr);
     EXPECT_EQ(seen.size(), 1);
-    EXPECT_EQ(labels().size(), 7);  // asked for, written, none printed
+    EXPECT_EQ(labels().size(), 6);  // asked for, written, none printed
 }
 
 TEST_F(ServiceOrderPrintsTest, SizedLabelsTakeThePaperOfTheParameterRecord)
@@ -129,7 +183,7 @@ TEST_F(ServiceOrderPrintsTest, SizedLabelsTakeThePaperOfTheParameterRecord)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_NEAR(kit::report::toMm(seen[1].pages[0].size.width()), 80.0, 0.1);
     EXPECT_NEAR(pageHeightMm(seen[1]), 40.0, 0.1);
-    EXPECT_EQ(seen[1].pageCount(), 7);
+    EXPECT_EQ(seen[1].pageCount(), 6);  // the goods' pieces
 }
 
 TEST_F(ServiceOrderPrintsTest, TheFirmsOwnLabelsShowUnderTheirCaption)
