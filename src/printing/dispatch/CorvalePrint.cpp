@@ -28,6 +28,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
     // 1.
     PrintButtonsHold buttons(f);
     buttons.hold();
+    const EntryShown entry(f);
     const DispatchFacts facts = dispatchFactsOf(f);
     kit::db::Transaction& tr = f.Transtemp;
     PrintWorkTables tables(tr, f.user());
@@ -79,8 +80,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
         }
     }
     // 12.
-    f.ui->RealEdit15->setValue(0);
-    sales::U_Vendas.ValorEntrada = 0;
+    entry.giveBack();
     // 14 to 17: the summary in the kind the form holds, the companions of an
     // order, as the standard print shows them.
     DispatchFacts standard = facts;

@@ -26,6 +26,20 @@ void openPrintSheet(sales::TF_Vendas& f, const QString& name);
 InstalmentPlan buildOrderPlan(sales::TF_Vendas& f, PrintWorkTables& tables);
 void openOrderPlan(sales::TF_Vendas& f, const InstalmentPlan& plan);
 
+// "Entrada:" as the print found it. The order's layouts read the entry the
+// plan puts there while they show; once they are closed the box shows the
+// document's own down payment again, as a load shows it, and the entry a
+// redone plan kept for the print is spent.
+class EntryShown {
+public:
+    explicit EntryShown(sales::TF_Vendas& f);
+    void giveBack() const;
+
+private:
+    sales::TF_Vendas& f_;
+    kit::text::Money shown_;
+};
+
 // The product lines of the summary the plan prints, in its kind.
 sales::ProductLineOptions summaryLinesOf(const sales::TF_Vendas& f, const DispatchPlan& plan);
 

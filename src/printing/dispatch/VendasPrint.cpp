@@ -83,6 +83,14 @@ InstalmentPlan buildOrderPlan(sales::TF_Vendas& f, PrintWorkTables& tables)
     return tables.buildInstalments(orderNumber(f.ui->Edit1->text()), held);
 }
 
+EntryShown::EntryShown(sales::TF_Vendas& f) : f_(f), shown_(f.ui->RealEdit15->money()) {}
+
+void EntryShown::giveBack() const
+{
+    f_.ui->RealEdit15->setMoney(shown_);
+    sales::U_Vendas.ValorEntrada = 0;
+}
+
 void openOrderPlan(sales::TF_Vendas& f, const InstalmentPlan& plan)
 {
     f.scratch.openInstalments(f.tParcetemp);
@@ -154,6 +162,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
     }
 
     PrintButtonsHold buttons(f);
+    const EntryShown entry(f);
     f.ui->BitBtn6->setText(QStringLiteral("Aguarde..."));
     f.ui->BitBtn5->setEnabled(false);
     if (plan.handOff) {
@@ -184,8 +193,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
     }
 
     f.ui->BitBtn6->setText(kImprimirCaption);
-    f.ui->RealEdit15->setValue(0);
-    sales::U_Vendas.ValorEntrada = 0;
+    entry.giveBack();
 
     // The summary's lines are those of the kind it prints.
     tables.buildProducts(items, summaryLinesOf(f, plan));

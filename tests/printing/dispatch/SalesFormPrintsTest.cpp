@@ -17,6 +17,7 @@
 #include "printing/dispatch/VendasPrint.h"
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/SheetContext.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/summaries/SummaryCopies.h"
 
 #include "kit/db/DataSetModel.h"
@@ -705,6 +706,75 @@ TEST_F(SalesFormPrintsTest, TheDownPaymentsFormPrintsWhateverItsReceivablesCode)
         f.ui->BitBtn6->click();
         EXPECT_TRUE(texts.contains(QStringLiteral("PIX")));
         EXPECT_TRUE(texts.contains(QStringLiteral("500,00")));
+        form.reset();
+    }
+}
+
+// "Entrada:" stands for the order's down payment before, during and after
+// its print, at the shop and at the firm with a print of its own: the window
+// still shows what "C&onsultar" of the order shows.
+TEST_F(SalesFormPrintsTest, AnOrdersDownPaymentStaysInEntradaAfterItsPrint)
+{
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    param("PEDIDO", "1");
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    insert("MOVIMENTO", {{"CODIGO", 50},
+                         {"TIPO", "2"},
+                         {"TIPO_V", "2"},
+                         {"DATA", QDate(2026, 3, 2)},
+                         {"CODCLI", "1"},
+                         {"NOMCLI", "ANA"},
+                         {"TIPO_PGTO", "1"}});
+    insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                          {"N_VENDAS", 50},
+                          {"TIPO", "2"},
+                          {"AMBIENTE", "Cozinha"},
+                          {"DESCRICAO", "GRANITO PRETO"},
+                          {"QTDE", 1},
+                          {"TOTAL_VISTA", 800},
+                          {"PRECO_UNIT", 800},
+                          {"TIPO_ITEM", "1"},
+                          {"COD_PRODUTO", QString::number(kGranito)}});
+    for (int sequ = 0; sequ <= 2; ++sequ)
+        insert("CONTASR", {{"CODIGO", 100 + sequ},
+                           {"C_VENDA", 50},
+                           {"SEQU", sequ},
+                           {"TIPO", sequ == 0 ? "1" : "2"},
+                           {"FPGTO", "1"},
+                           {"VALOR_PA", sequ == 0 ? 500 : 150},
+                           {"HIST_PGTO", "0"},
+                           {"DTVEN", QDate(2026, 3, 2).addMonths(sequ)}});
+    const struct {
+        const char* cnpj;
+        int model;
+        bool box6;
+    } firms[] = {{"11.222.333/0001-81", 1, false}, {"90.000.002/0001-02", 4, true}};
+    for (const auto& firm : firms) {
+        SCOPED_TRACE(firm.cnpj);
+        ctx.companyCnpj = QString::fromLatin1(firm.cnpj);
+        exec("update EMPRESA set CNPJ = :c", {{"c", ctx.companyCnpj}});
+        param("N_DIAS_LIM", firm.model);
+        open();
+        sales::TF_Vendas& f = *form;
+        prompts->expectInput(sales::kConsultaNumero, QStringLiteral("50"));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().trimmed(), QStringLiteral("50"));
+        ASSERT_DOUBLE_EQ(f.ui->RealEdit15->value(), 500);
+        f.ui->CheckBox28->setChecked(firm.box6);
+        ASSERT_EQ(f.ui->CheckBox28->isChecked(), firm.box6);
+        double printed = 0;
+        if (!firm.box6) {
+            forms->expect("PreviewDialog", [&](QDialog& d) {
+                printed = f.ui->RealEdit15->value();
+                d.accept();
+            });
+        }
+        f.ui->BitBtn6->click();
+        if (!firm.box6) {
+            EXPECT_DOUBLE_EQ(printed, 500);
+        }
+        EXPECT_DOUBLE_EQ(f.ui->RealEdit15->value(), 500);
+        EXPECT_TRUE(sales::U_Vendas.ValorEntrada.isZero());
         form.reset();
     }
 }
