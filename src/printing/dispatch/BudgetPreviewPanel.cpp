@@ -158,6 +158,9 @@ void BudgetPreviewPanel::BitBtn57Click()
 
 void BudgetPreviewPanel::BitBtn58Click()
 {
+    // The file takes the document on screen, as "Imprimir" does.
+    if (documentNow() != shown_)
+        fill(false);
     sales::exportBudgetPreview(*model_, &form_);
 }
 

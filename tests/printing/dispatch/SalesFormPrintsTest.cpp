@@ -316,6 +316,29 @@ TEST_F(SalesFormPrintsTest, TheBudgetPreviewPrintsTheDocumentAsItStandsAtThePrin
     EXPECT_EQ(f.tMovitemp.value("DESCRICAO").toString(), QStringLiteral("PIA NOVA"));
 }
 
+// "Salvar em Excel" likewise writes the document as it stands: the grid and
+// the file take the item added since "&Visualizar".
+TEST_F(SalesFormPrintsTest, TheBudgetPreviewExportsTheDocumentAsItStands)
+{
+    item("Cozinha", kGranito, "1", 100, {{"DESCRICAO", "A"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->bt_Orcamento->click();
+    BudgetPreviewPanel* panel = budgetPreviewPanelOf(f);
+    item("Sala", kCuba, "2", 70, {{"DESCRICAO", "PIA NOVA"}});
+    f.scratch.openItems(f.tMovitemp);
+    QStringList exported;
+    forms->expect("ExportDialog", [&](QDialog& d) {
+        // the table is taken from the grid before the dialog asks for a file
+        for (const QVariantMap& r : kit::report::rowsOf(f.Qy_Orcatemp))
+            exported << r.value("DESCRICAO").toString().trimmed();
+        d.reject();
+    });
+    panel->ui->BitBtn58->click();
+    EXPECT_EQ(exported, (QStringList{"Cozinha", "A", "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:", "Sala", "PIA NOVA",
+                                     "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:"}));
+}
+
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
 
 TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom)
