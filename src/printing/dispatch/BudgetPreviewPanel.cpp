@@ -1,6 +1,7 @@
 #include "printing/dispatch/BudgetPreviewPanel.h"
 
 #include "printing/dispatch/BudgetPreview.h"
+#include "printing/dispatch/FormPrintSupport.h"
 #include "printing/dispatch/PrintSteps.h"
 #include "printing/dispatch/WorkTransactionGuard.h"
 
@@ -109,8 +110,9 @@ BudgetPreviewPanel::~BudgetPreviewPanel() = default;
 BudgetPreviewPanel::Shown BudgetPreviewPanel::documentNow() const
 {
     const sales::TF_Vendas& f = form_;
-    // The items in the grid's order, as the form holds them.
-    return {f.ui->Edit1->text(), f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : QVector<QVariantMap>()};
+    // The items in the grid's order, as the form holds them: every one of
+    // them, also where a tool left the list on some.
+    return {f.ui->Edit1->text(), documentItemsOf(f, form_.Transtemp)};
 }
 
 void BudgetPreviewPanel::fill(bool toFirstItem)

@@ -37,8 +37,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
     // 2.
     if (facts.pedido) {
         // 3. The rooms and the freight in the form's order.
-        const QVector<QVariantMap> roomItems =
-            f.tMovitemp.isActive() ? PrintWorkTables::itemsOf(f.tMovitemp) : tables.items();
+        const QVector<QVariantMap> roomItems = documentItemsOf(f, tr);
         f.ui->RealEdit46->setMoney(tables.buildRooms(roomItems));
         // 5.
         f.scratch.openRoomTexts(f.Qy_X_Hamb);

@@ -34,8 +34,7 @@ void ImpressodeRomaneiosemordemdeproduo1Click(sales::TF_Vendas& f)
     }
     // 2 to 5. In the form's work transaction, where the list reads them.
     WorkTransactionGuard guard(f.Transtemp);
-    const QVector<QVariantMap> roomItems =
-        f.tMovitemp.isActive() ? PrintWorkTables::itemsOf(f.tMovitemp) : PrintWorkTables(f.Transtemp, f.user()).items();
+    const QVector<QVariantMap> roomItems = documentItemsOf(f, f.Transtemp);
     const LineOptions options =
         LineOptions::deliverySlip(f.ui->CheckBox28->isChecked(), f.ui->CheckBox17->isChecked(),
                                   f.ui->CheckBox16->isChecked(), formParam(f, "N_DIAS_LIM").toInt());

@@ -1,10 +1,14 @@
 #include "printing/dispatch/FormPrintSupport.h"
 
+#include "printing/dispatch/PrintWorkTables.h"
+
 #include "sales/form/U_Vendas.h"
 #include "ui_U_Vendas.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/DocumentScope.h"
 
 #include <exception>
@@ -23,6 +27,17 @@ QString formParam(const sales::TF_Vendas& f, const char* column)
 bool formSwitch(const sales::TF_Vendas& f, const char* column)
 {
     return formParam(f, column) == QLatin1String("1");
+}
+
+QVector<QVariantMap> documentItemsOf(const sales::TF_Vendas& f, kit::db::Transaction& tr)
+{
+    const PrintWorkTables tables(tr, f.user());
+    const int all = kit::db::scalar(tr, QStringLiteral("select count(*) from X_MOVITEMP where USUARIO = :usuario"),
+                                    {{QStringLiteral("usuario"), f.user()}})
+                        .toInt();
+    if (f.tMovitemp.isActive() && f.tMovitemp.recordCount() == all)
+        return PrintWorkTables::itemsOf(f.tMovitemp);
+    return tables.items(PrintWorkTables::ItemOrder::ByRoomSet);
 }
 
 void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, int user)

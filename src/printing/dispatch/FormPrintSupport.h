@@ -7,10 +7,13 @@
 #include "sales/summaries/DocumentClient.h"
 
 #include <QString>
+#include <QVariantMap>
+#include <QVector>
 
 namespace kit::db {
 class DataSet;
 class DataSetModel;
+class Transaction;
 }  // namespace kit::db
 namespace sales {
 class TF_Vendas;
@@ -22,6 +25,12 @@ namespace printing {
 // a print switch is on when it holds "1".
 QString formParam(const sales::TF_Vendas& f, const char* column);
 bool formSwitch(const sales::TF_Vendas& f, const char* column);
+
+// The document's items for a print: as the form's item list holds them, in
+// its order; where a tool left the list on part of them (a material's price
+// changed for the whole document keeps it on that material's items), every
+// item of the user's, by room and set as the list shows them. Read in `tr`.
+QVector<QVariantMap> documentItemsOf(const sales::TF_Vendas& f, kit::db::Transaction& tr);
 
 // One of the form's data sets over a work table, on the user's rows, for
 // the layouts that read the form's own. `order` is written by the caller.

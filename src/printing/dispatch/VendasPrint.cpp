@@ -182,7 +182,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
     PrintWorkTables tables(tr, f.user());
     // the items as the form holds them; nothing edits them while the
     // previews stand open
-    const QVector<QVariantMap> items = f.tMovitemp.isActive() ? PrintWorkTables::itemsOf(f.tMovitemp) : tables.items();
+    const QVector<QVariantMap> items = documentItemsOf(f, tr);
     if (plan.buildTables) {
         if (const auto instalments = buildDocumentTables(f, tr, tables, items, facts.model, facts.order))
             openOrderPlan(f, *instalments);

@@ -19,6 +19,8 @@
 #include "printing/layouts/SheetContext.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/summaries/SummaryCopies.h"
+#include "sales/tools/MaterialPanel.h"
+#include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
@@ -337,6 +339,43 @@ TEST_F(SalesFormPrintsTest, TheBudgetPreviewExportsTheDocumentAsItStands)
     panel->ui->BitBtn58->click();
     EXPECT_EQ(exported, (QStringList{"Cozinha", "A", "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:", "Sala", "PIA NOVA",
                                      "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:"}));
+}
+
+// A tool may leave the item list on part of the document: a material's price
+// changed for the whole document keeps the list on that material's items.
+// The preview's "Imprimir" and the delivery slip still take every item.
+TEST_F(SalesFormPrintsTest, APrintTakesEveryItemWhereAToolLeftTheListOnSome)
+{
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Cozinha", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    item("Sala", kCuba, "2", 70, {{"DESCRICAO", "PIA"}});
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->bt_Orcamento->click();
+    // the list as the material's price for the whole document leaves it
+    sales::materialPanelOf(f)->context().reopenItems(QString::number(kGranito));
+    ASSERT_EQ(f.tMovitemp.recordCount(), 1);
+
+    QStringList printed;
+    shell::registerForm(QStringLiteral("TF_Impedido_nuvar"), shell::LaunchStyle::Modal, [&](QWidget*) {
+        for (const QVariantMap& r : kit::report::rowsOf(f.Qy_Orcatemp))
+            printed << r.value("DESCRICAO").toString().trimmed();
+        return int(QDialog::Accepted);
+    });
+    budgetPreviewPanelOf(f)->ui->BitBtn56->click();
+    EXPECT_EQ(printed, (QStringList{"Cozinha", "GRANITO", "CUBA", "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:", "Sala", "PIA",
+                                    "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:"}));
+
+    printing::ImpressodeRomaneiosemordemdeproduo1Click(f);
+    QStringList rooms;
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select NOME from X_AMBIENTE where USUARIO = 7 order by NOME"));
+        for (q.open(); !q.eof(); q.next())
+            rooms << q.field(0).asString();
+    }
+    EXPECT_EQ(rooms, (QStringList{"Cozinha", "Sala"}));
+    EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 3);
 }
 
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
