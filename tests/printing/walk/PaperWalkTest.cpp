@@ -721,6 +721,31 @@ TEST_F(PaperPrintTest, AKitchenWhoseInstallationCameFirstKeepsItsMoney)
     EXPECT_EQ(got, (QStringList{"BANHEIRO 500,00", "COZINHA 1.000,00"}));
 }
 
+// The comparison sheet over an order whose pieces were measured again: two
+// stones of 2,00 m² for 333,33 measured at 1,50 m² differ by 83,3325 each.
+// Each value prints 83,33, and "Total:" is the sum of the values printed.
+TEST_F(PaperPrintTest, TheComparisonTotalIsTheSumOfItsPrintedValues)
+{
+    const WalkItem items[] = {
+        {"COZINHA", 101, "1", "GRANITO PRETO", "M2", nullptr, nullptr, 1, 2.00, 1.00, 2.00, 166.665, 333.33},
+        {"COZINHA", 102, "1", "MARMORE BRANCO", "M2", nullptr, nullptr, 1, 2.00, 1.00, 2.00, 166.665, 333.33},
+    };
+    storeItems(true, 0, 0, items);
+    exec("update MOVIMENTO1 set QTDE_E = 1, COMPRIMENTO_E = 1.5, LARGURA_E = 1, QTDE_M2_E = 1.5");
+    sales::TF_Vendas& f = openAs(4, firm::kShop);
+    sales::Comparativo1Click(f);
+    ASSERT_EQ(previews_.size(), 1u);
+    const PrintedDocument paper = readDocument(previews_.front(), kComparisonReading);
+    Expected e;
+    e.rooms.push_back({QStringLiteral("COZINHA"), Money::fromCents(16666), {}});
+    e.totalsBox = false;
+    e.runningSubtotals = true;
+    e.lines = 2;
+    int checks = 0;
+    const QStringList failures = checkPaper(paper, e, checks);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PaperWalk, ::testing::Range(0, int(walkLayouts().size())),
                          [](const ::testing::TestParamInfo<int>& i) {
                              QString n = QString::fromLatin1(walkLayouts().at(i.param).name);
