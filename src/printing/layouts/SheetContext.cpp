@@ -5,6 +5,7 @@
 #include "sales/form/SalesState.h"
 #include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/summaries/VendasSummaries.h"
 
 #include "shell/Session.h"
 
@@ -98,6 +99,11 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     // "Cancelar" the header may still stand on the document left
     if (form.documentScope().storedShown())
         f.header = currentRowOf(form.QY_MOVIMENTO);
+    // The order's own rule items as the seller is altering them (typed in
+    // their panel, stored by the next save), so the rules printed meanwhile
+    // are the ones the panel shows.
+    if (!f.header.isEmpty())
+        f.header.insert(QStringLiteral("SERVICO"), sales::ruleItemsToSave(form));
     f.client = currentRowOf(form.Qy_Cliente);
     f.architect = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), f.arquiteto);
     f.param = currentRowOf(form.Qy_Param);

@@ -262,9 +262,12 @@ void TF_Comparativo::QRSubDetail1BeforePrint(Band&, bool&)
         row.insert(QString::fromLatin1(f), tMovitemp.value(QString::fromLatin1(f)));
     const ComparedItem c = compareItem(row);
     lbDif->caption = fmt(QStringLiteral("#########,0.000"), c.difference);
-    lbValor->caption = fmt(QStringLiteral("#########,0.00"), c.value);
-    lbValor->color = c.value >= 0 ? kBlue : kRed;
-    runningTotal_ += kit::text::Money::fromDouble(c.value);
+    // The value as it prints, to the cent, is what "Total:" adds: the paper
+    // adds up also where a difference falls between two cents.
+    const kit::text::Money value = kit::text::Money::fromDouble(c.value).rounded(kit::text::kCents);
+    lbValor->caption = kit::text::formatFloat(QStringLiteral("#########,0.00"), value);
+    lbValor->color = value >= kit::text::Money() ? kBlue : kRed;
+    runningTotal_ += value;
 }
 
 void TF_Comparativo::QRSubDetail2BeforePrint(Band&, bool&)

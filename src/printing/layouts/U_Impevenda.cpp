@@ -1,5 +1,6 @@
 #include "printing/layouts/U_Impevenda.h"
 
+#include "printing/dispatch/PrintedLines.h"
 #include "printing/layouts/LayoutSkeleton.h"
 
 #include "kit/db/Transaction.h"
@@ -418,6 +419,9 @@ void TF_Impevenda::QuickRep1BeforePrint()
                 ? userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),
                            kItemColumns + QStringLiteral(", HIST_MOD3"))
                 : userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"), kItemColumns);
+        if (linhasImpressas_)
+            soldItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
+                                  QStringLiteral("AMBIENTE, LINHA, QTDE, QTDE_M2, COMPRIMENTO, LARGURA"));
         tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"),
                          QStringLiteral("AMBIENTE, TEXTO"));
         tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"),
@@ -558,6 +562,30 @@ void TF_Impevenda::QRBand4BeforePrint(Band&, bool&)
     qtdeMat_ = qtdePrv_ = qtdeSer_ = qtdeMob_ = 0;
     const QString nome = tAmbiente.value(QStringLiteral("NOME")).toString();
     lbAmbiente->caption = nome;
+    if (linhasImpressas_) {
+        // The printed lines fold a service into its stone's line and list a
+        // set under its first item: the room's quantities by kind are its
+        // items' as sold, a stone as long as the print's copy made it.
+        const double mm = printedLinesLengthen(c_.CheckBox28, c_.CheckBox17, c_.RealEdit59) ? c_.RealEdit59 : 0.0;
+        for (const QVariantMap& row : soldItems_) {
+            if (row.value(QStringLiteral("AMBIENTE")).toString() != nome)
+                continue;
+            const auto n = [&row](const char* f) { return row.value(QString::fromLatin1(f)).toDouble(); };
+            const QString linha = row.value(QStringLiteral("LINHA")).toString().trimmed();
+            if (linha == QLatin1String("1")) {
+                const double comp = n("COMPRIMENTO"), larg = n("LARGURA");
+                qtdeMat_ += mm > 0 && comp > 0 && larg > 0 && n("QTDE_M2") > 0
+                                ? n("QTDE") * (comp + mm * comp / 100) * larg
+                                : n("QTDE_M2");
+            } else if (linha == QLatin1String("2")) {
+                qtdePrv_ += n("QTDE");
+            } else if (linha == QLatin1String("3")) {
+                qtdeSer_ += n("QTDE");
+            } else if (linha == QLatin1String("4")) {
+                qtdeMob_ += n("QTDE");
+            }
+        }
+    }
     const int lines = showRoomText(*mmTexto, tAmb_, nome);
     const HeadingPlace place = headingPlace(lines);
     QRBand4->height = place.bandHeight;
@@ -581,15 +609,18 @@ void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
     const bool op2 = c_.CheckBox13, op3 = c_.CheckBox14, op4 = c_.CheckBox16;
     // 1.
     lbQtde->caption = fmt(QStringLiteral("######,0.00"), qtde);
-    // 2. Kinds compare as text.
-    if (linha == QLatin1String("1"))
-        qtdeMat_ += qtdeM2;
-    else if (linha == QLatin1String("2"))
-        qtdePrv_ += qtde;
-    else if (linha == QLatin1String("3"))
-        qtdeSer_ += qtde;
-    else if (linha == QLatin1String("4"))
-        qtdeMob_ += qtde;
+    // 2. Kinds compare as text (the printed lines' room counts its items,
+    // at the room's heading).
+    if (!linhasImpressas_) {
+        if (linha == QLatin1String("1"))
+            qtdeMat_ += qtdeM2;
+        else if (linha == QLatin1String("2"))
+            qtdePrv_ += qtde;
+        else if (linha == QLatin1String("3"))
+            qtdeSer_ += qtde;
+        else if (linha == QLatin1String("4"))
+            qtdeMob_ += qtde;
+    }
     // 3.
     const QString hist = memoText(tMovitemp.value(QStringLiteral("HIST_MOD3")));
     if (!descricao.startsWith(u'.')) {

@@ -47,6 +47,7 @@ private:
 
     bool linhasImpressas_ = false;     // X_MOVITEMP2 instead of X_MOVITEMP
     QVector<QVariantMap> tAmb_;        // the room texts
+    QVector<QVariantMap> soldItems_;   // X_MOVITEMP under the printed lines: the room footer's quantities
     QVector<QVariantMap> tParcetemp_;  // the instalments
     double qtdeMat_ = 0, qtdePrv_ = 0, qtdeSer_ = 0, qtdeMob_ = 0;
 

@@ -513,7 +513,8 @@ void TF_Resumo::QRSubDetail2BeforePrint(Band&, bool&)
     const auto found = Qy_Produtos.constFind(tMovitemp.value(QStringLiteral("COD_PRODUTO")).toString().trimmed());
     const ProductCosts* p = found == Qy_Produtos.constEnd() ? nullptr : &found.value();
     if (p) {
-        const double m2p = m2 + m2 * p->perda / 100;
+        // As it prints, to the hundredth: "TOTAIS" adds the lines above it.
+        const double m2p = kit::text::roundHalfUp(m2 + m2 * p->perda / 100, 2);
         cM2P->caption = formatFloat(kMaskM2Perda, m2p);
         if (raw) {
             m2MateriaPerda += m2p;
@@ -614,12 +615,20 @@ void TF_Resumo::QRSubDetail1BeforePrint(Band&, bool&)
 void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
 {
     const SalesFaces& f = ctx_.faces;
-    const Money sale = f.totalGeral;
+    // Every cost and result figure as it prints, to the cent: "Valor
+    // Apurado:" is the sum of the lines above it and "Resultado:" the sale
+    // less the lines under it, also where a cost or a tax falls between two
+    // cents.
+    const auto cents = [](Money m) { return m.rounded(kit::text::kCents); };
+    const Money sale = cents(f.totalGeral);
     const Money inst = f.colocacao;
-    const Money fre = f.freteEntrega;
+    const Money fre = cents(f.freteEntrega);
     v_l39 = RealEdit2;
-    const Money tax = v_DC_im1 + v_DC_im2 + v_DC_im3 + v_DC_im4;
-    const Money u = v_DC_mt + tax + v_DC_ser + v_DC_fr + v_l39 + f.comissao + v_DC_mo + v_DC_is;
+    const Money mt = cents(v_DC_mt), fr = cents(v_DC_fr), mo = cents(v_DC_mo), is = cents(v_DC_is),
+                ser = cents(v_DC_ser);
+    const Money im1 = cents(v_DC_im1), im2 = cents(v_DC_im2), im3 = cents(v_DC_im3), im4 = cents(v_DC_im4);
+    const Money tax = im1 + im2 + im3 + im4;
+    const Money u = mt + tax + ser + fr + cents(v_l39) + cents(f.comissao) + mo + is;
     // The administrative expense: by the production time when the shop keeps
     // a monthly expense, else by the raw-material area.
     std::optional<Money> adm;
@@ -628,10 +637,12 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
     const Money despAdm = moneyOf(ctx_.session.param.value(QStringLiteral("DESP_ADM")));
     if (despAdm.sign() > 0) {
         if (staffMinutes_)
-            adm = despAdm.times(f.custoAdm / double(*staffMinutes_));
+            adm = cents(despAdm.times(f.custoAdm / double(*staffMinutes_)));
     } else {
-        adm = moneyOf(f.param.value(QStringLiteral("INDICE_COLOCACAO"))).times(m2Materia);
+        adm = cents(moneyOf(f.param.value(QStringLiteral("INDICE_COLOCACAO"))).times(m2Materia));
     }
+    // The delivery freight is taken off where its line prints.
+    const Money freight = ctx_.controle1(21) ? fre : Money();
 
     auto set = [&band](const char* name, const QString& text) {
         static_cast<Label*>(band.control(QString::fromLatin1(name)))->caption = text;
@@ -655,17 +666,17 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
     set("sComissao", f.comissaoTexto);
     set("sResTec", f.label39);
 
-    money("v_DC_mt", v_DC_mt);
-    money("v_DC_fr", v_DC_fr);
+    money("v_DC_mt", mt);
+    money("v_DC_fr", fr);
     set("aReservaTecnica", f.label39);
     set("aComissao", f.comissaoTexto);
-    money("v_DC_mo", v_DC_mo);
-    money("v_DC_is", v_DC_is);
-    money("v_DC_ser", v_DC_ser, kMaskApurado);
-    money("v_DC_im1", v_DC_im1, kMaskApurado);
-    money("v_DC_im2", v_DC_im2, kMaskApurado);
-    money("v_DC_im3", v_DC_im3, kMaskApurado);
-    money("v_DC_im4", v_DC_im4, kMaskApurado);
+    money("v_DC_mo", mo);
+    money("v_DC_is", is);
+    money("v_DC_ser", ser, kMaskApurado);
+    money("v_DC_im1", im1, kMaskApurado);
+    money("v_DC_im2", im2, kMaskApurado);
+    money("v_DC_im3", im3, kMaskApurado);
+    money("v_DC_im4", im4, kMaskApurado);
     money("U", u, kMaskApurado);
 
     money("rVenda", sale);
@@ -676,9 +687,9 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
     set("rM2MateriaPerda", formatFloat(kMaskValor, m2MateriaPerda));
     if (adm) {
         money("rDespAdmin", *adm);
-        money("rResultado", sale - (fre + u + *adm), kMaskApurado);
+        money("rResultado", sale - (freight + u + *adm), kMaskApurado);
         // The gain over a sale of nothing has no figure.
-        const Money cost = ctx_.controle1(21) ? fre + u + *adm : u + *adm;
+        const Money cost = freight + u + *adm;
         set("rGanho", sale.isZero() ? QString() : formatFloat(kMaskApurado, (sale - cost) / sale * 100));
     } else {
         set("rDespAdmin", {});

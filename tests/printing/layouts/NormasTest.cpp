@@ -2,7 +2,19 @@
 
 #include "SheetFixture.h"
 
+#include "printing/PrintingForms.h"
+#include "sales/form/SalesFormFixture.h"
+#include "sales/load/VendasLoad.h"
+#include "sales/summaries/RuleItemsPanel.h"
+#include "sales/summaries/VendasSummaries.h"
+#include "ui_U_Vendas.h"
+
+#include "kit/report/PreviewDialog.h"
 #include "kit/report/Units.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -68,6 +80,70 @@ TEST_F(NormasTest, TheShopsTextRunsOverThePagesAndTheCompanySigns)
         for (const kit::report::Item* m : page.itemsNamed("QRMemo1"))
             EXPECT_GE(m->rect.top(), rule + 1 - 0.01);
     }
+}
+
+// The rules printed from the item grid's menu while a budget is altered:
+// the items the seller has just typed for them print after the rules, as the
+// panel shows them and as "Gravar" will store them.
+class NormasFromTheFormTest : public salesformtest::SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        printing::registerForms();
+    }
+    void TearDown() override
+    {
+        sales::U_Vendas = {};
+        SalesFormTest::TearDown();
+    }
+    QString printedRules()
+    {
+        QString text;
+        forms->expect("PreviewDialog", [&text](QDialog& d) {
+            text = static_cast<kit::report::PreviewDialog&>(d).document().allTexts().join(u'\n');
+            d.accept();
+        });
+        form->item(QStringLiteral("Normasparaexecuodopedido1"))->trigger();
+        return text;
+    }
+};
+
+TEST_F(NormasFromTheFormTest, TheRuleItemsTypedWhileAlteringPrintBeforeTheSave)
+{
+    insert("MOVIMENTO", {{"CODIGO", 1520},
+                         {"TIPO", "1"},
+                         {"DATA", QDate(2026, 3, 2)},
+                         {"CODCLI", "1"},
+                         {"NOMCLI", "ANA"},
+                         {"VENDEDOR", "PEDRO"},
+                         {"SERVICO", "13 - Rodape de 10 cm."}});
+    insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                          {"N_VENDAS", 1520},
+                          {"TIPO", "1"},
+                          {"AMBIENTE", "COZINHA"},
+                          {"COD_PRODUTO", QString::number(salesformtest::kGranito)},
+                          {"TIPO_ITEM", "1"},
+                          {"DESCRICAO", "GRANITO PRETO"},
+                          {"QTDE", 1.0},
+                          {"QTDE_M2", 1.0},
+                          {"TOTAL_VISTA", 500.0}});
+    open();
+    sales::loadConsulted(*form, 1520);
+    EXPECT_TRUE(printedRules().contains(QStringLiteral("13 - Rodape de 10 cm.")));
+
+    form->ui->BitBtn4->click();  // "Alterar"
+    ASSERT_EQ(sales::U_Vendas.VendaModo, QStringLiteral("2"));
+    form->item(QStringLiteral("Inclusodeitensnasnormasparaexecuodopedido1"))->trigger();
+    sales::RuleItemsPanel* panel = sales::ruleItemsPanelOf(*form);
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QPlainTextEdit*>(QStringLiteral("Memo7"))
+        ->setPlainText(QStringLiteral("\n13 - Rodape de 7 cm.\n14 - Cuba entregue pelo cliente."));
+    panel->findChild<QAbstractButton*>(QStringLiteral("BitBtn67"))->click();
+
+    const QString text = printedRules();
+    EXPECT_TRUE(text.contains(QStringLiteral("14 - Cuba entregue pelo cliente."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Rodape de 10 cm.")));
 }
 
 }  // namespace

@@ -330,3 +330,73 @@ TEST_F(ResumoTest, ZeroDivisorsPrintEmptyCells)
 }
 
 }  // namespace
+
+// The cost and result columns add up on paper: "Valor Apurado:" is the sum
+// of the cost lines printed above it, "Resultado:" the sale less the lines
+// printed under it (the delivery freight only where its line prints), and
+// "TOTAIS" the square metres with loss printed in its group; also when a
+// cost or a tax falls between two cents.
+TEST_F(ResumoTest, TheCostAndResultColumnsAddUpAsPrinted)
+{
+    exec("delete from X_MOVITEMP1 where USUARIO = 7");
+    exec("delete from X_AMBIENTE where USUARIO = 7");
+    workRow("X_AMBIENTE", {{"NOME", "1"}});
+    insert("PRODUTOS", {{"CODIGO", 13}, {"LINHA", "1"}, {"ORIGEM", "1"}, {"ICMS_D", 17}});
+    insert("PRODUTOS", {{"CODIGO", 14}, {"LINHA", "1"}, {"ORIGEM", "1"}, {"PERDA", 10}});
+    // 1,50 m² at a cost of 33,33 (49,995) and 17 % of 100,03 in tax
+    // (17,0051); two pieces of 1,0205 m² with 10 % loss (1,12255 each).
+    workRow("X_MOVITEMP1", {{"COD_PRODUTO", "13"},
+                            {"LINHA", "1"},
+                            {"QTDE", 1},
+                            {"QTDE_M2", 1.5},
+                            {"TOTAL_VISTA", 100.03},
+                            {"PR_CUSTO", 33.33},
+                            {"PR_ICMS_D", 0}});
+    for (int i = 0; i < 2; ++i)
+        workRow("X_MOVITEMP1", {{"COD_PRODUTO", "14"},
+                                {"LINHA", "1"},
+                                {"QTDE", 1},
+                                {"QTDE_M2", 1.0205},
+                                {"TOTAL_VISTA", 100},
+                                {"PR_CUSTO", 0},
+                                {"PR_ICMS_D", 0}});
+    ctx.resumoModo.clear();
+    ctx.faces.descontoPct = 0;
+    ctx.faces.totalGeral = Money::fromCents(30003);
+
+    const auto figure = [](const Document& doc, const char* name) {
+        const QStringList t = textsNamed(doc, QString::fromLatin1(name));
+        return t.isEmpty() ? Money() : Money::parse(t.front()).value_or(Money::fromCents(-999999));
+    };
+    struct Case {
+        const char* name;
+        int freight;       // the items' delivery freight (RealEdit46)
+        bool freightLine;  // CONTROLE1 position 21: "-Frete_Entrega:" prints
+    } cases[] = {{"no freight", 0, false}, {"freight, its line off", 25, false}, {"freight, its line on", 25, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.faces.freteEntrega = c.freight;
+        ctx.faces.param.insert("CONTROLE1", c.freightLine ? switchesOn({21}) : switchesOn({}));
+        const Document doc = print<printing::TF_Resumo>();
+        Money costs;
+        for (const char* line : {"v_DC_mt", "v_DC_fr", "aReservaTecnica", "aComissao", "v_DC_mo", "v_DC_is", "v_DC_ser",
+                                 "v_DC_im1", "v_DC_im2", "v_DC_im3", "v_DC_im4"})
+            costs += figure(doc, line);
+        EXPECT_EQ(one(doc, "v_DC_mt"), "50,00");
+        EXPECT_EQ(one(doc, "v_DC_im1"), "17,01");
+        EXPECT_EQ(figure(doc, "U"), costs) << "\"Valor Apurado:\" " << one(doc, "U").toStdString();
+        Money taxes;
+        for (const char* line : {"v_DC_im1", "v_DC_im2", "v_DC_im3", "v_DC_im4"})
+            taxes += figure(doc, line);
+        EXPECT_EQ(figure(doc, "TAX"), taxes);
+        Money result =
+            figure(doc, "rVenda") - figure(doc, "rCustoApurado") - figure(doc, "TAX") - figure(doc, "rDespAdmin");
+        if (!textsNamed(doc, "rFreteEntrega").isEmpty())
+            result = result - figure(doc, "rFreteEntrega");
+        EXPECT_EQ(figure(doc, "rResultado"), result) << "\"Resultado:\" " << one(doc, "rResultado").toStdString();
+        Money area;
+        for (const QString& t : textsNamed(doc, QStringLiteral("cM2P")))
+            area += Money::parse(t).value_or(Money());
+        EXPECT_EQ(figure(doc, "tM2P"), area) << "\"TOTAIS\" M2+P " << one(doc, "tM2P").toStdString();
+    }
+}

@@ -274,16 +274,20 @@ const std::vector<WalkLayout>& walkLayouts()
     Reading orderKinds = order;
     orderKinds.roomKinds = kinds;
     const Reading& standard = kStandardReading;
+    // Models 2 to 6 and the order print the room's quantities by kind too.
+    Reading standardKinds = kStandardReading;
+    standardKinds.roomKinds = {QStringLiteral("lbQtdeMat"), QStringLiteral("lbQtdePrv"), QStringLiteral("lbQtdeSer"),
+                               QStringLiteral("lbQtdeMob")};
     const auto lines34 = T::LinesUnderThreeOrFour;
     // clang-format off
     static const std::vector<WalkLayout> all{
         // The budgets: models 1 to 7, by sets, the dot-matrix one, the firms'.
         {.name = "TF_Impedido", .model = 1, .cnpj = kShop, .reading = standard, .firms = {k009, k012, k014}},
-        {.name = "TF_Impedido_a", .model = 2, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k012, k013, k014}},
-        {.name = "TF_Impedido_b", .model = 3, .cnpj = kShop, .reading = standard, .table = lines34, .threeOnly = true, .firms = {k009, k013, k014}},
-        {.name = "TF_impedido_c", .model = 4, .cnpj = kShop, .reading = standard, .table = lines34, .appliesMarkup = true, .firms = {k005, k009, k012, k013, k014, k015}},
-        {.name = "TF_impedido_d", .model = 5, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k013, k014}},
-        {.name = "TF_Impedido_e", .model = 6, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k013, k014}},
+        {.name = "TF_Impedido_a", .model = 2, .cnpj = kShop, .reading = standardKinds, .table = lines34, .firms = {k009, k012, k013, k014}},
+        {.name = "TF_Impedido_b", .model = 3, .cnpj = kShop, .reading = standardKinds, .table = lines34, .threeOnly = true, .firms = {k009, k013, k014}},
+        {.name = "TF_impedido_c", .model = 4, .cnpj = kShop, .reading = standardKinds, .table = lines34, .appliesMarkup = true, .firms = {k005, k009, k012, k013, k014, k015}},
+        {.name = "TF_impedido_d", .model = 5, .cnpj = kShop, .reading = standardKinds, .table = lines34, .firms = {k009, k013, k014}},
+        {.name = "TF_Impedido_e", .model = 6, .cnpj = kShop, .reading = standardKinds, .table = lines34, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_f", .model = 4, .cnpj = kShop, .onlySix = true, .reading = kSetsReading, .table = T::PrintedLines, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_ma", .model = 7, .cnpj = kShop, .reading = composedKinds, .table = lines34, .appliesMarkup = true, .firms = {k009, k013}},
         {.name = "TF_Impedido_im", .model = 1, .cnpj = kShop, .matrix = true, .reading = composed, .table = lines34},
@@ -292,7 +296,7 @@ const std::vector<WalkLayout>& walkLayouts()
         {.name = "TF_Impedido_vsn", .cnpj = kVsn, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
         {.name = "TF_Impedido_cvl", .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // The orders.
-        {.name = "TF_Impevenda", .order = true, .cnpj = kShop, .reading = standard, .table = lines34, .firms = {k009, k012, k013, k014, k015}},
+        {.name = "TF_Impevenda", .order = true, .cnpj = kShop, .reading = standardKinds, .table = lines34, .firms = {k009, k012, k013, k014, k015}},
         {.name = "TF_Impevenda_im", .order = true, .cnpj = kShop, .matrix = true, .reading = order, .table = lines34},
         {.name = "TF_impevenda_brenol", .order = true, .cnpj = kBrenol, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impevenda_vsn", .order = true, .cnpj = kVsn, .reading = orderKinds, .table = lines34},
@@ -539,7 +543,8 @@ protected:
                 // The orders apply no percentage of their own: their stones
                 // carry it where the print copy lengthened them (boxes "3"
                 // or "4", neither "5" nor "6").
-                const bool copyLengthened = (b.b3 || b.b4) && !b.b5 && !b.b6;
+                const bool readsCopy = b.b3 || (b.b4 && !l.threeOnly);
+                const bool copyLengthened = readsCopy && !b.b5 && !b.b6;
                 const double mm = l.appliesMarkup || copyLengthened ? v.markup : 0;
                 const double mmService = l.appliesMarkup ? v.markup : 0;
                 for (const WalkItem& it : kItems) {
@@ -719,6 +724,31 @@ TEST_F(PaperPrintTest, AKitchenWhoseInstallationCameFirstKeepsItsMoney)
     for (const PrintedRoom& r : paper.rooms)
         got << r.name + u' ' + (r.subtotal ? kit::text::money(r.subtotal->money) : QString());
     EXPECT_EQ(got, (QStringList{"BANHEIRO 500,00", "COZINHA 1.000,00"}));
+}
+
+// The comparison sheet over an order whose pieces were measured again: two
+// stones of 2,00 m² for 333,33 measured at 1,50 m² differ by 83,3325 each.
+// Each value prints 83,33, and "Total:" is the sum of the values printed.
+TEST_F(PaperPrintTest, TheComparisonTotalIsTheSumOfItsPrintedValues)
+{
+    const WalkItem items[] = {
+        {"COZINHA", 101, "1", "GRANITO PRETO", "M2", nullptr, nullptr, 1, 2.00, 1.00, 2.00, 166.665, 333.33},
+        {"COZINHA", 102, "1", "MARMORE BRANCO", "M2", nullptr, nullptr, 1, 2.00, 1.00, 2.00, 166.665, 333.33},
+    };
+    storeItems(true, 0, 0, items);
+    exec("update MOVIMENTO1 set QTDE_E = 1, COMPRIMENTO_E = 1.5, LARGURA_E = 1, QTDE_M2_E = 1.5");
+    sales::TF_Vendas& f = openAs(4, firm::kShop);
+    sales::Comparativo1Click(f);
+    ASSERT_EQ(previews_.size(), 1u);
+    const PrintedDocument paper = readDocument(previews_.front(), kComparisonReading);
+    Expected e;
+    e.rooms.push_back({QStringLiteral("COZINHA"), Money::fromCents(16666), {}});
+    e.totalsBox = false;
+    e.runningSubtotals = true;
+    e.lines = 2;
+    int checks = 0;
+    const QStringList failures = checkPaper(paper, e, checks);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaperWalk, ::testing::Range(0, int(walkLayouts().size())),

@@ -370,12 +370,14 @@ void BudgetLayout::readWorkRows()
         workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
         if (is(BudgetModel::Sets))
             workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"));
-        else if (readsLines_)
+        else if (readsLines_) {
             // Model 6 keeps the items' order under the lines too.
             workItems_ = userRows(
                 tr, QStringLiteral("X_MOVITEMP2"), c_.user,
                 is(BudgetModel::Model6) ? QStringLiteral("AMBIENTE, COD2, COD1") : QStringLiteral("AMBIENTE, COD1"));
-        else
+            soldItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
+                                  QStringLiteral("AMBIENTE, LINHA, UM, UN, QTDE, QTDE_M2, COMPRIMENTO, LARGURA"));
+        } else
             workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
         if (is(BudgetModel::Model4))
             roomTexts_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
@@ -696,6 +698,8 @@ void BudgetLayout::QRBand4BeforePrint(Band&, bool&)
     lbAmbiente->caption = nome;
     if (is(BudgetModel::Sets))
         return;
+    if (readsLines_)
+        sums_ = soldRoomSums(nome);
     if (mmTexto) {
         // The room's text, the captions below it.
         const int lines = showRoomText(*mmTexto, roomTexts_, nome);
@@ -734,9 +738,33 @@ void BudgetLayout::Button1Click()
         if (row.value(QStringLiteral("AMBIENTE")).toString() != nome)
             continue;
         const BudgetItem item = BudgetItem::fromRow(row);
-        sums_.add(budgetRoomShare(int(model_), item, boxes_));
+        if (!readsLines_)
+            sums_.add(budgetRoomShare(int(model_), item, boxes_));
         subTotalAmbiente_ += kit::text::Money::fromDouble(item.total);
     }
+}
+
+BudgetRoomSums BudgetLayout::soldRoomSums(const QString& room) const
+{
+    // The items as sold carry no M.M. yet: model 4 adds it by its own rule;
+    // the other models count a stone as the print's copy lengthened it,
+    // beside the lengthened square metres their lines print.
+    BudgetBoxes sold = boxes_;
+    sold.lengthened = false;
+    if (!is(BudgetModel::Model4))
+        sold.markup = boxes_.lengthened ? c_.RealEdit59 : 0;
+    BudgetRoomSums sums;
+    for (const QVariantMap& row : soldItems_) {
+        if (row.value(QStringLiteral("AMBIENTE")).toString() != room)
+            continue;
+        const BudgetItem item = BudgetItem::fromRow(row);
+        BudgetRoomSums share = budgetRoomShare(int(model_), item, sold);
+        if (!is(BudgetModel::Model4) && sold.markup > 0 && item.linha == QLatin1String("1") && item.comprimento > 0 &&
+            item.largura > 0 && item.qtdeM2 > 0)
+            share.material = markedArea(item, sold);
+        sums.add(share);
+    }
+    return sums;
 }
 
 void BudgetLayout::showProductPicture()
@@ -757,7 +785,8 @@ void BudgetLayout::QRSubDetail1BeforePrint(Band&, bool&)
         return;
     }
     const BudgetItem it = BudgetItem::fromSource(tMovitemp);
-    sums_.add(budgetRoomShare(int(model_), it, boxes_));
+    if (!readsLines_)
+        sums_.add(budgetRoomShare(int(model_), it, boxes_));
     const BudgetRowCells cells = budgetRowCells(int(model_), it, boxes_);
     lbDescricao->setText(cells.description);
     const auto put = [](Label* l, const BudgetCell& c) {

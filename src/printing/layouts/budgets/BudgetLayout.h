@@ -81,6 +81,10 @@ protected:
     // Model 4: the room-sum pass of "S/Inform." (the room's items walked
     // without printing).
     void Button1Click();
+    // The room's quantities by kind from its items as sold, when the rows
+    // are the printed lines (which fold a service into its stone's line and
+    // list a set under its first item).
+    BudgetRoomSums soldRoomSums(const QString& room) const;
 
     BudgetModel model_;
     BudgetBoxes boxes_;
@@ -148,6 +152,7 @@ private:
     bool fromModel5() const { return is(BudgetModel::Model5) || is(BudgetModel::Model6) || is(BudgetModel::Sets); }
 
     QVector<QVariantMap> roomTexts_;       // model 4: X_HIST_AMBIENTE
+    QVector<QVariantMap> soldItems_;       // X_MOVITEMP, where the rows are the printed lines
     QHash<QString, QByteArray> pictures_;  // the products' pictures by code
 };
 

@@ -152,6 +152,14 @@ TEST_F(BudgetModelsTest, Model4OverPrintedLinesCountsTheMarkupOnce)
           {"UN", "M2"},
           {"TOTAL_VISTA", 400.0}},
          kUser, QStringLiteral("X_MOVITEMP2"));
+    // The item as sold, from which the room footer counts.
+    item(QStringLiteral("Cozinha"), {{"DESCRICAO", "GRANITO PRETO"},
+                                     {"LINHA", "1"},
+                                     {"QTDE", 2.0},
+                                     {"COMPRIMENTO", 2.0},
+                                     {"LARGURA", 0.5},
+                                     {"QTDE_M2", 2.0},
+                                     {"TOTAL_VISTA", 400.0}});
     ctx.RealEdit59 = 10;
     ctx.CheckBox14 = true;
     const Document doc = print(4);
