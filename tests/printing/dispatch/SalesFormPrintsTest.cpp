@@ -546,6 +546,44 @@ TEST_F(SalesFormPrintsTwoSeats, AMaterialDeletedElsewhereDuringTheQuestionTakesN
     EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
 }
 
+// A material altered here and changed by another seat meanwhile: "&Gravar"
+// says so and keeps what was typed, still under "Al&terar"; a second
+// "&Gravar" writes it over what the other seat stored.
+TEST_F(SalesFormPrintsTwoSeats, AMaterialChangedElsewhereKeepsWhatWasTypedHere)
+{
+    item("Cozinha", kGranito, "1", 500);
+    for (const auto& [codigo, room, description] :
+         {std::tuple{1, "Banheiro", "CUBA B"}, std::tuple{2, "Cozinha", "CUBA A"}})
+        insert("MAT_CLI", {{"CODIGO", codigo},
+                           {"PEDIDO", 50},
+                           {"CODCLI", 1},
+                           {"NOMCLI", "ANA"},
+                           {"AMBIENTE", room},
+                           {"DESCRICAO", description}});
+    sales::TF_Vendas& f = loaded("2");
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    ASSERT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));
+
+    u.BitBtn50->click();
+    u.Memo6->setPlainText(QStringLiteral("CUBA B INOX"));
+    {
+        auto seat = openAnother();
+        kit::db::Transaction tr(*seat);
+        kit::db::execute(tr, QStringLiteral("update MAT_CLI set DESCRICAO = 'CUBA B PRATA' where CODIGO = 1"));
+        tr.commit();
+    }
+    prompts->expectError(kit::db::kRowChangedText);
+    u.BitBtn52->click();
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B INOX"));
+    EXPECT_EQ(u.Edit50->text(), QStringLiteral("Banheiro"));
+    EXPECT_TRUE(u.BitBtn52->isEnabled()) << "the alteration stays open";
+
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 1").toString(), QStringLiteral("CUBA B INOX"));
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 2").toString(), QStringLiteral("CUBA A"));
+}
+
 // ---- the architects' RT shares -----------------------------------------------
 
 TEST_F(SalesFormPrintsTest, RtSharesComparedAtTwoDecimalsAndSummedFromTheRows)
