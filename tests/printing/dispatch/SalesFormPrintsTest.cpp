@@ -20,6 +20,7 @@
 #include "sales/summaries/SummaryCopies.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/report/PreviewDialog.h"
@@ -544,6 +545,39 @@ TEST_F(SalesFormPrintsTwoSeats, AMaterialDeletedElsewhereDuringTheQuestionTakesN
     u.BitBtn51->click();
     EXPECT_EQ(count("MAT_CLI", "where CODIGO = 2"), 1);
     EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
+}
+
+// A new material whose write is refused (the connection lost, say): the
+// boxes keep the new material typed, never a stored one the list fell back
+// on, and "&Gravar" again adds it, not a copy of that one.
+TEST_F(SalesFormPrintsTest, ANewMaterialRefusedKeepsWhatWasTyped)
+{
+    item("Cozinha", kGranito, "1", 500);
+    insert("MAT_CLI", {{"CODIGO", -1},
+                       {"PEDIDO", 50},
+                       {"CODCLI", 1},
+                       {"NOMCLI", "ANA"},
+                       {"AMBIENTE", "Banheiro"},
+                       {"DESCRICAO", "CUBA B"}});
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    u.BitBtn49->click();
+    u.Memo6->setPlainText(QStringLiteral("TORNEIRA NOVA"));
+    const QString room = u.Edit50->text();
+    const int refusal =
+        f.Qy_MatCli.addPostCheck([](kit::db::DataSet&) { throw kit::db::DbError(QStringLiteral("Conexão perdida.")); });
+    prompts->expectError(QStringLiteral("Conexão perdida."));
+    u.BitBtn52->click();
+    f.Qy_MatCli.removePostCheck(refusal);
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("TORNEIRA NOVA"));
+    EXPECT_EQ(u.Edit50->text(), room);
+    EXPECT_EQ(count("MAT_CLI"), 1);
+
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select list(DESCRICAO, '/') from (select DESCRICAO from MAT_CLI order by CODIGO)").toString(),
+              QStringLiteral("CUBA B/TORNEIRA NOVA"));
 }
 
 // A material altered here and changed by another seat meanwhile: "&Gravar"
