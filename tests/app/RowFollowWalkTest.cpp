@@ -26,7 +26,11 @@
 // bring them up. Where the table gives a confirm, the walk also alters the
 // row reached by a right-button press, confirms, and reads the rows back:
 // the row reached holds the change and its own other values, the row shown
-// before is as it was.
+// before is as it was. Where the table gives an edit, the walk opens the
+// window's edit of the first row, types into one box and moves the list to
+// the second row under it (as a refused confirm reading the list again
+// does): a held edit keeps every box as typed and its row, a re-target edit
+// shows the row reached and keeps that one.
 //
 // ROW_WALK_TRACE=1 prints every list walked and what it found.
 #include "EveryWindow.h"
@@ -40,6 +44,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RowFollow.h"
@@ -334,6 +339,20 @@ struct Confirm {
     bool readFromList = false;
 };
 
+// The edit step: with the first row shown, `begin` pressed (every question
+// answered "Sim") opens the window's edit of that row, `box` is typed, and
+// `typed` (a figure where the box takes figures only), and the list is moved
+// to the second row under the edit, as a refused confirm that reads the list
+// again or a tool walking it moves it; then `end` closes the edit. A held edit keeps every box that stands for the row as it was,
+// the typed one included, and the row it began on; a re-target edit shows the
+// row reached and keeps that row.
+struct EditOpen {
+    std::vector<const char*> begin;
+    const char* box;
+    const char* typed;
+    std::function<void(QDialog&)> end;
+};
+
 struct ListEntry {
     const char* window;  // the window's form name
     const char* list;    // the list's object name
@@ -345,6 +364,7 @@ struct ListEntry {
     // Apart: the buttons that act on the row the boxes show.
     std::vector<const char*> rowButtons = {};
     std::optional<Confirm> confirm = std::nullopt;
+    std::optional<EditOpen> edit = std::nullopt;
 };
 
 sales::TF_Vendas& salesForm(QDialog& f)
@@ -506,8 +526,14 @@ const std::vector<ListEntry> kLists = {
          pressNamed(f, "btnPesquisar");
      }},
 
-    {"TF_Cadcheq", "DBGrid1", Follows::Every,
-     "the cheque's boxes; a cheque reached during \"&Alterar\" is the one altered"},
+    {"TF_Cadcheq",
+     "DBGrid1",
+     Follows::Every,
+     "the cheque's boxes; a cheque reached during \"&Alterar\" is the one altered",
+     nullptr,
+     {},
+     std::nullopt,
+     EditOpen{{"Alterar"}, "Edit4", "WALKED", [](QDialog& f) { pressNamed(f, "Cancelar"); }}},
     {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
     {"TF_Conta",
      "DBGrid1",
@@ -603,8 +629,15 @@ const std::vector<ListEntry> kLists = {
      // the walk's master holds every right, "Apenas Acrécimo" with the line
      // discount it excludes: shown and saved with the first alone
      Confirm{{"bt_alterar"}, "DBEdit1", "WALKED", {"bt_grava"}, "USUARIOS", "CODIGO", {"LIBERA"}}},
-    {"TF_Vendas", "DBGrid1", Follows::Every, "the item line is the current item's: \"&Alterar\" writes it",
-     [](QDialog& f) { loadSales(f, 50, true); }},
+    {"TF_Vendas",
+     "DBGrid1",
+     Follows::Every,
+     "the item line is the current item's: \"&Alterar\" writes it",
+     [](QDialog& f) { loadSales(f, 50, true); },
+     {},
+     std::nullopt,
+     // an item's quantity altered, the document cancelled
+     EditOpen{{"BitBtn15"}, "RealEdit1", "7", [](QDialog& f) { salesForm(f).BitBtn7Click(); }}},
     {"TF_Vendas", "DBGrid5", Follows::Chosen, "the line discount's room and material are the row the user chose",
      [](QDialog& f) {
          loadSales(f, 50, true);
@@ -633,11 +666,17 @@ const std::vector<ListEntry> kLists = {
          loadSales(f, 50, true);
          sales::quickEntryOf(salesForm(f))->open();
      }},
-    {"TF_Vendas", "EdGrid1", Follows::Every, "the material's boxes are the current material's",
+    {"TF_Vendas",
+     "EdGrid1",
+     Follows::Every,
+     "the material's boxes are the current material's",
      [](QDialog& f) {
          loadSales(f, 50, false);
          printing::clientMaterialPanelOf(salesForm(f))->IncluirMateriaisdoCliente1Click();
-     }},
+     },
+     {},
+     std::nullopt,
+     EditOpen{{"BitBtn50"}, "Memo6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn55"); }}},
     {"TF_Vendas", "DBGrid15", Follows::Chosen, "a new material takes the room of the item the user chose"},
     {"TF_Vendas_and", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
@@ -645,14 +684,21 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
-    {"TF_Vendas_mod", "DBGrid1", Follows::Every, "the item line is the current item's: \"&Confirma\" writes it",
+    {"TF_Vendas_mod",
+     "DBGrid1",
+     Follows::Every,
+     "the item line is the current item's: \"&Confirma\" writes it",
      [](QDialog& f) {
          testsupport::ScriptedModalsGuard forms;
          forms->expect(QStringLiteral("TF_Consped_mod"), [](QDialog& d) { d.close(); });
          auto& editor = static_cast<sales::modules::TF_Vendas_mod&>(f);
          editor.BitBtn5Click();
          editor.BitBtn4Click();
-     }},
+     },
+     {},
+     std::nullopt,
+     // an item's note altered, the module cancelled
+     EditOpen{{"BitBtn15"}, "Edit6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn7"); }}},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not
@@ -1227,6 +1273,8 @@ private:
             leftClick(list, a);
         if (alive && form.isVisible() && entry && entry->confirm)
             confirmOn(form, list, where, *entry->confirm);
+        if (alive && form.isVisible() && entry && entry->edit)
+            editOn(form, list, where, standing, *entry->edit);
     }
 
     // A button or a menu command of the window, pressed as the user does.
@@ -1391,6 +1439,101 @@ private:
             fault(where, QStringLiteral("a right-button press, then the change confirmed: ") +
                              wrong.mid(0, 3).join(QStringLiteral("; ")));
         if (list && form.isVisible())
+            leftClick(list, a);
+    }
+
+    // The edit of this window open now, if any (a panel's own included).
+    static const kit::ui::EditHold* openHold(QDialog& form)
+    {
+        for (const kit::ui::EditHold* h : kit::ui::EditHold::alive())
+            if (h->active() && h->window() && (h->window() == &form || form.isAncestorOf(h->window())))
+                return h;
+        return nullptr;
+    }
+
+    static bool isAlive(const kit::ui::EditHold* hold)
+    {
+        for (const kit::ui::EditHold* h : kit::ui::EditHold::alive())
+            if (h == hold)
+                return true;
+        return false;
+    }
+
+    // Open the edit of the row shown, move the list under it, close it.
+    void editOn(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing,
+                const EditOpen& e)
+    {
+        kit::db::DataSet* ds = dataSetOf(list);
+        if (!ds) {
+            fault(where, QStringLiteral("edit: the list has no data set"));
+            return;
+        }
+        QPointer<QAbstractItemView> alive(list);
+        const int a = 0, b = 1;
+        leftClick(list, b);
+        const Screen onB = screenOf(form, list);
+        leftClick(list, a);
+        SayingYes yes;
+        PromptsInstalled installed(&yes);
+        for (const char* name : e.begin)
+            if (!press(form, name)) {
+                fault(where, QStringLiteral("edit: ") + QLatin1String(name) + QStringLiteral(" is off"));
+                return;
+            }
+        const kit::ui::EditHold* hold = openHold(form);
+        const auto close = [&] {
+            e.end(form);
+            settle();
+            if (isAlive(hold) && hold->active())
+                fault(where, QStringLiteral("edit: still open once ended"));
+        };
+        if (!hold) {
+            fault(where, QStringLiteral("edit: no edit began"));
+            close();
+            return;
+        }
+        if (!typeInto(form, e.box, QLatin1String(e.typed))) {
+            fault(where, QStringLiteral("edit: ") + QLatin1String(e.box) + QStringLiteral(" cannot be typed"));
+            close();
+            return;
+        }
+        const bool held = hold->form() == kit::ui::EditForm::Held;
+        const QVariant began = hold->key();
+        const Screen typed = screenOf(form, list);
+        ds->moveTo(dataRowOf(list, b));
+        settle();
+        if (!alive || !form.isVisible() || !isAlive(hold))
+            return;
+        const Screen reached = screenOf(form, list);
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "  edit " << (held ? "held" : "re-target") << ": list moved under it" << std::endl;
+        QStringList wrong;
+        for (const QString& k : standing) {
+            QString want = (held ? typed : onB).value(k, QStringLiteral("(hidden)"));
+            QString now = reached.value(k, QStringLiteral("(hidden)"));
+            if (!held) {
+                // a re-target edit's buttons are the edit's, and its boxes
+                // open to typing, where browsing shows them closed
+                if (form.findChild<QAbstractButton*>(k.section(u'/', -1)))
+                    continue;
+                want.remove(QStringLiteral(" (off)"));
+                now.remove(QStringLiteral(" (off)"));
+            }
+            if (now != want)
+                wrong << k + QStringLiteral(" shows \"") + now + QStringLiteral("\" for \"") + want + u'"';
+        }
+        if (!hold->active())
+            wrong << QStringLiteral("the edit ended");
+        else if (held && hold->key() != began)
+            wrong << QStringLiteral("the edit left the row it began on");
+        else if (!held && (hold->key() == began || hold->key().isNull()))
+            wrong << QStringLiteral("the edit keeps the row it began on, the boxes show another");
+        if (!wrong.isEmpty())
+            fault(where, QStringLiteral("the list moved under an open edit: ") +
+                             wrong.mid(0, 3).join(QStringLiteral("; ")) +
+                             (wrong.size() > 3 ? QStringLiteral("; and %1 more").arg(wrong.size() - 3) : QString()));
+        close();
+        if (alive && form.isVisible())
             leftClick(list, a);
     }
 

@@ -19,6 +19,8 @@
 #include "kit/ui/RowFollow.h"
 
 #include <QEvent>
+#include <QScopeGuard>
+#include <utility>
 
 namespace printing {
 
@@ -48,7 +50,7 @@ ClientMaterialPanel::ClientMaterialPanel(sales::TF_Vendas& form)
     // one is altered is the one altered (showRow re-targets the edit).
     kit::ui::onEvent(ui->EdGrid1, &QAbstractItemView::clicked, this, [this] { showRow(); });
     kit::ui::followRow(form.Qy_MatCli, this, [this] {
-        if (isVisible())
+        if (isVisible() && !saving_)
             showRow();
     });
     ui->EdGrid1->installEventFilter(this);
@@ -151,7 +153,14 @@ void ClientMaterialPanel::BitBtn52Click()
     e.ambiente = ui->Edit50->text();
     e.descricao = ui->Memo6->toPlainText();
     const auto mode = MatCliModo == QLatin1String("1") ? ClientMaterials::Mode::New : ClientMaterials::Mode::Alter;
-    if (const std::optional<QString> refusal = materials_.save(mode, e, hold_.key())) {
+    // Refused, the boxes keep what was typed, and "&Gravar" again writes it.
+    std::optional<QString> refusal;
+    {
+        const bool was = std::exchange(saving_, true);
+        const auto restore = qScopeGuard([this, was] { saving_ = was; });
+        refusal = materials_.save(mode, e, hold_.key());
+    }
+    if (refusal) {
         kit::ui::prompts().information(*refusal);
         return;
     }

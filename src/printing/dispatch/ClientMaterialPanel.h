@@ -57,6 +57,9 @@ private:
     sales::TF_Vendas& form_;
     ClientMaterials materials_;
     kit::ui::EditHold hold_{this, QStringLiteral("ClientMaterialPanel")};
+    // The save moves the list itself (the row located, a new row appended,
+    // a refused one cancelled and read again): no row the user reached.
+    bool saving_ = false;
 };
 
 ClientMaterialPanel* clientMaterialPanelOf(const sales::TF_Vendas& form);

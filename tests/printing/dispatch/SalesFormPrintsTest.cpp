@@ -23,6 +23,7 @@
 #include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/report/PreviewDialog.h"
@@ -627,6 +628,77 @@ TEST_F(SalesFormPrintsTwoSeats, AMaterialDeletedElsewhereDuringTheQuestionTakesN
     u.BitBtn51->click();
     EXPECT_EQ(count("MAT_CLI", "where CODIGO = 2"), 1);
     EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
+}
+
+// A new material whose write is refused (the connection lost, say): the
+// boxes keep the new material typed, never a stored one the list fell back
+// on, and "&Gravar" again adds it, not a copy of that one.
+TEST_F(SalesFormPrintsTest, ANewMaterialRefusedKeepsWhatWasTyped)
+{
+    item("Cozinha", kGranito, "1", 500);
+    insert("MAT_CLI", {{"CODIGO", -1},
+                       {"PEDIDO", 50},
+                       {"CODCLI", 1},
+                       {"NOMCLI", "ANA"},
+                       {"AMBIENTE", "Banheiro"},
+                       {"DESCRICAO", "CUBA B"}});
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    u.BitBtn49->click();
+    u.Memo6->setPlainText(QStringLiteral("TORNEIRA NOVA"));
+    const QString room = u.Edit50->text();
+    const int refusal =
+        f.Qy_MatCli.addPostCheck([](kit::db::DataSet&) { throw kit::db::DbError(QStringLiteral("Conexão perdida.")); });
+    prompts->expectError(QStringLiteral("Conexão perdida."));
+    u.BitBtn52->click();
+    f.Qy_MatCli.removePostCheck(refusal);
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("TORNEIRA NOVA"));
+    EXPECT_EQ(u.Edit50->text(), room);
+    EXPECT_EQ(count("MAT_CLI"), 1);
+
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select list(DESCRICAO, '/') from (select DESCRICAO from MAT_CLI order by CODIGO)").toString(),
+              QStringLiteral("CUBA B/TORNEIRA NOVA"));
+}
+
+// A material altered here and changed by another seat meanwhile: "&Gravar"
+// says so and keeps what was typed, still under "Al&terar"; a second
+// "&Gravar" writes it over what the other seat stored.
+TEST_F(SalesFormPrintsTwoSeats, AMaterialChangedElsewhereKeepsWhatWasTypedHere)
+{
+    item("Cozinha", kGranito, "1", 500);
+    for (const auto& [codigo, room, description] :
+         {std::tuple{1, "Banheiro", "CUBA B"}, std::tuple{2, "Cozinha", "CUBA A"}})
+        insert("MAT_CLI", {{"CODIGO", codigo},
+                           {"PEDIDO", 50},
+                           {"CODCLI", 1},
+                           {"NOMCLI", "ANA"},
+                           {"AMBIENTE", room},
+                           {"DESCRICAO", description}});
+    sales::TF_Vendas& f = loaded("2");
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    ASSERT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));
+
+    u.BitBtn50->click();
+    u.Memo6->setPlainText(QStringLiteral("CUBA B INOX"));
+    {
+        auto seat = openAnother();
+        kit::db::Transaction tr(*seat);
+        kit::db::execute(tr, QStringLiteral("update MAT_CLI set DESCRICAO = 'CUBA B PRATA' where CODIGO = 1"));
+        tr.commit();
+    }
+    prompts->expectError(kit::db::kRowChangedText);
+    u.BitBtn52->click();
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B INOX"));
+    EXPECT_EQ(u.Edit50->text(), QStringLiteral("Banheiro"));
+    EXPECT_TRUE(u.BitBtn52->isEnabled()) << "the alteration stays open";
+
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 1").toString(), QStringLiteral("CUBA B INOX"));
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 2").toString(), QStringLiteral("CUBA A"));
 }
 
 // ---- the architects' RT shares -----------------------------------------------
