@@ -38,7 +38,7 @@ create table MOVENTREGA (
     PRENTREGA              varchar(30),
     COMENTARIO             varchar(250),
     MEDIDOR                varchar(30),
-    ENDERECO               varchar(50),
+    ENDERECO               varchar(60),
     BAIRRO                 varchar(30),
     CIDADE                 varchar(30),
     UF                     varchar(2),

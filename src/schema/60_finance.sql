@@ -57,7 +57,7 @@ create table COMISSOES (
     ARQUITETO        varchar(40),
     TIPO_ATEND       varchar(15),
     ENTREGA          timestamp,
-    OBS              varchar(250),
+    OBS              varchar(330),
     DESCONTO         double precision,
     MAODEOBRA        double precision,
     COMISSAO_ARQ     double precision,

@@ -709,7 +709,7 @@ create global temporary table X_MOVENTREGA (
     MEDIDOR         varchar(30),
     COMENTARIO      varchar(250),
     OP              varchar(1),
-    ENDERECO        varchar(50),
+    ENDERECO        varchar(60),
     CIDADE          varchar(30),
     BAIRRO          varchar(30),
     UF              varchar(2),

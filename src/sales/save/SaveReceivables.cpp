@@ -98,13 +98,13 @@ public:
 
     // The seller's row of the instalment `seq` worth `instalment`: with the
     // instalment's value, the seller's commission index and the document's
-    // profile ("Perfil:").
+    // profile ("Perfil:"); the observations as the document's OBS keeps them.
     void commission(int seq, const QDate& due, Money instalment, const QVariant& amount)
     {
         common(commission_, seq, due, amount);
         commission_.bind(QStringLiteral("codven"), fitText(sellerCode_, 7))
             .bind(QStringLiteral("vendedor"), fitText(sellerName_, 30))
-            .bind(QStringLiteral("obs"), fitText(doc_.obs, 250))
+            .bind(QStringLiteral("obs"), fitText(doc_.obs, 330))
             .bind(QStringLiteral("parcela"), instalmentNumber(seq))
             .bind(QStringLiteral("vlparc"), instalment)
             .bind(QStringLiteral("indcomi"), sellerIndex_)

@@ -17,7 +17,9 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
+#include "kit/ui/BoxColumns.h"
 #include "kit/ui/Keys.h"
+#include "kit/ui/Modal.h"
 
 #include <QAction>
 #include <QBrush>
@@ -25,6 +27,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <algorithm>
 #include <functional>
 
@@ -1148,6 +1151,28 @@ TEST_F(ConspedAddressTwoSeats, TheAddressIsWrittenByTheFieldsChangedOverWhatTheP
     prompts->expectInformation(kAlteracaoRealizada);
     w.ui->BitBtn17->click();
     EXPECT_EQ(header(70, "ENDERECO") + u'|' + header(70, "TELEFONE"), QStringLiteral("RUA B|4444"));
+}
+
+// The street a document keeps whole (60 characters) shows whole in the
+// panel, its boxes limited as the window's show limits them, and a change
+// of the telephone alone leaves it as stored.
+TEST_F(ConspedTest, TheAddressPanelKeepsTheWholeStreetOfTheDocument)
+{
+    const QString street = QString(59, u'R') + u'|';
+    storeHeader(71, "1", {{"ENDERECO", street}, {"TELEFONE", "1111"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    kit::ui::setBoxColumnsDatabase(&db());
+    const auto unset = qScopeGuard([] { kit::ui::setBoxColumnsDatabase(nullptr); });
+    kit::ui::limitBoxesToColumns(w, kit::ui::formName(w));
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    w.item(QStringLiteral("AlterarResponsvelpelaObra1"))->trigger();
+    w.ui->Button1->click();
+    EXPECT_EQ(w.ui->DBEdit1->text(), street);
+    w.ui->DBEdit5->setText(QStringLiteral("2222"));
+    prompts->expectInformation(kAlteracaoRealizada);
+    w.ui->BitBtn17->click();
+    EXPECT_EQ(header(71, "ENDERECO") + u'|' + header(71, "TELEFONE"), street + QStringLiteral("|2222"));
 }
 
 }  // namespace

@@ -172,6 +172,19 @@ TEST_F(SaveReceivablesTest, FirmWithoutCommissionRowsGetsOnlyReceivables)
     EXPECT_EQ(count("COMIARQ"), 0);
 }
 
+// The seller's commission rows carry the order's observations whole, also
+// the 330 characters of the firm whose prints take them.
+TEST_F(SaveReceivablesTest, TheCommissionRowsKeepTheObservationsWhole)
+{
+    cnpj = QStringLiteral("90.000.019/0001-19");
+    SaveDocument d = withArchitect();
+    d.obs = QString(329, u'O') + u'|';
+    const SaveOutcome o = budgetThenOrder(d, true);
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(scalar("select OBS from MOVIMENTO where CODIGO = :c", {{"c", o.code}}).toString(), d.obs);
+    EXPECT_EQ(scalar("select OBS from COMISSOES where C_VENDA = :c", {{"c", o.code}}).toString(), d.obs);
+}
+
 TEST_F(SaveReceivablesTest, FirmPayingBySellerIndexWritesTheIndexOfEachInstalment)
 {
     cnpj = QStringLiteral("90.000.004/0001-04");

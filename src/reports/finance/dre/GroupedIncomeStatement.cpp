@@ -6,6 +6,8 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
+#include <QSet>
+
 namespace reports::dre {
 
 using kit::text::kCents;
@@ -23,14 +25,30 @@ QVector<DreLine> groupedIncomeStatement(kit::db::Transaction& tr, const DreOptio
     auto balance = [&](const ChartAccount& a) { return sums.of(a.plcon).balance.rounded(kCents); };
     auto above = [&](const ChartAccount& a) { return above5000(a.plcon) ? balance(a) : Money(); };
 
+    // The deductions: every account of the groups marked CODEMP 1, with
+    // what it takes off the revenue (0 for a code of "5000" or lower).
+    const auto deductionGroup = [](const ChartGroup& g) { return g.codemp == 1; };
+    QSet<int> deductionGroups;
+    for (const ChartGroup& g : chart.groups)
+        if (deductionGroup(g))
+            deductionGroups.insert(g.codigo);
+    auto deducted = [&](const ChartAccount& a) {
+        return a.group && deductionGroups.contains(*a.group) ? above(a) : Money();
+    };
+
+    // The fixed and variable costs. What an account took off the revenue
+    // among the deductions is not counted again here: the indicators below
+    // take it off through the net revenue already, and counted twice it
+    // would lower the profits and raise the break-even point by as much.
     Money cf, cv;
     for (const ChartAccount& a : chart.accounts) {
         if (a.outOfDre())
             continue;
+        const Money cost = (balance(a) - deducted(a)).rounded(kCents);
         if (a.fixed())
-            cf = (cf + balance(a)).rounded(kCents);
+            cf = (cf + cost).rounded(kCents);
         if (!a.cl)
-            cv = (cv + balance(a)).rounded(kCents);
+            cv = (cv + cost).rounded(kCents);
     }
 
     DreWriter w;
@@ -40,8 +58,7 @@ QVector<DreLine> groupedIncomeStatement(kit::db::Transaction& tr, const DreOptio
     w.add(0, QStringLiteral("2.0 - DEDUÇÕES DA RECEITA BRUTA"), mark::kHeading);
     // Every account of the deduction groups, on every run.
     const Money ded = writeSection(
-        w, chart, [](const ChartGroup& g) { return g.codemp == 1; }, [](const ChartAccount&) { return true; }, above,
-        kCents);
+        w, chart, deductionGroup, [](const ChartAccount&) { return true; }, above, kCents);
     w.spacer(2);
     Money net = sales - ded;
     if (o.cmv)

@@ -3,8 +3,8 @@
 // the accounts of the groups marked CODEMP 1, group by group, every running
 // value is kept to the cent, the account balances come from the cash book
 // or the debit journal (LANDEB), and the indicators work from the net
-// revenue after deductions and discounts (marking rate and markup
-// included).
+// revenue after deductions (marking rate and markup included), with the
+// fixed and variable costs less what the deductions already took.
 #pragma once
 
 #include "reports/finance/dre/DreLines.h"

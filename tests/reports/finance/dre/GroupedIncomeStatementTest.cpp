@@ -93,22 +93,24 @@ TEST_F(GroupedIncomeStatementTest, AWorkedPeriodWithTheCostOfGoods)
     EXPECT_EQ(line(l, "FORA DO DRE"), nullptr);
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS ADMINISTRATIVAS"), 600);
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS"), 880);
-    // CF = 600; CV = 120 + 15 + 280 + 10 = 425 (no "5000" rule);
+    // CF = 600; CV = 15 + 280 + 10 = 305 (no "5000" rule): the ICMS's 120
+    // came off among the deductions and is not counted again, the returns
+    // coded "4100" took nothing off there and count here;
     // RL = 1.003,33 − 120 = 883,33 (the sales are already net of the discount).
-    // E% = 600 / (883,33 − 425) × 100 = 130,9100…; line 24: 883,33 × 130,91 % = 1.156,37.
-    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 600 / (883.33 - 425) * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "PONTO DE EQUILIBRIO (R$)"), 1156.37);
-    // 600 / 880 = 68,18 %; 425 / 880 = 48,30 %; marking 100 − 68,18 = 31,82; markup 100 / 31,82.
+    // E% = 600 / (883,33 − 305) × 100 = 103,7469…; line 24: 883,33 × 103,75 % = 916,45.
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 600 / (883.33 - 305) * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "PONTO DE EQUILIBRIO (R$)"), 916.45);
+    // 600 / 880 = 68,18 %; 305 / 880 = 34,66 %; marking 100 − 68,18 = 31,82; markup 100 / 31,82.
     EXPECT_NEAR(value(l, "CUSTO FIXO (%)"), 600.0 / 880 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(value(l, "CUSTO FIXO (R$)"), 600);
-    EXPECT_NEAR(value(l, "CUSTO VARIAVEL (%)"), 425.0 / 880 * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "CUSTO VARIAVEL (R$)"), 425);
+    EXPECT_NEAR(value(l, "CUSTO VARIAVEL (%)"), 305.0 / 880 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "CUSTO VARIAVEL (R$)"), 305);
     EXPECT_NEAR(value(l, QString::fromUtf8("TAXA DE MARCAÇÃO (R$)")), 100 - 600.0 / 880 * 100, 1e-9);
     EXPECT_NEAR(value(l, "MARKUP"), 100 / (100 - 600.0 / 880 * 100), 1e-9);
-    // Gross profit 883,33 − 425 = 458,33; margin 458,33 / 883,33; net 458,33 − 600.
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 458.33);
-    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 458.33 / 883.33 * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), -141.67);
+    // Gross profit 883,33 − 305 = 578,33; margin 578,33 / 883,33; net 578,33 − 600.
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 578.33);
+    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 578.33 / 883.33 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), -21.67);
 
     // The account lines alternate from "Y" across the three sections.
     QString shades;
@@ -146,6 +148,38 @@ TEST_F(GroupedIncomeStatementTest, TheIndicatorsTakeTheDiscountOnce)
     EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 150.0 / 700 * 100, 1e-9);
     // 900 × 21,43 %.
     EXPECT_DOUBLE_EQ(value(l, "PONTO DE EQUILIBRIO (R$)"), 192.87);
+}
+
+// An amount the deductions take off the revenue is not taken off again
+// among the costs, whatever the account's fixed mark: one order of
+// 1.000,00, a sales tax of 100,00 among the deductions, a variable-cost
+// account v = 200 and a fixed one f = 150, in a period of their own.
+TEST_F(GroupedIncomeStatementTest, ADeductionIsTakenOffTheRevenueOnce)
+{
+    const QDateTime when(QDate(2024, 6, 3), QTime(10, 0));
+    order(401, when, 1000, 0);
+    item(41, 401, when, "1", 1000, 1, 10, 30);
+    group(40, "DESPESAS DE JUNHO", "X");
+    account(8, "6010", "ENERGIA", 40);
+    account(9, "6020", "SALARIOS", 40, /*cl*/ true);
+    moved("CAIXA", "6010", QDate(2024, 6, 4), 200);
+    moved("CAIXA", "6020", QDate(2024, 6, 5), 150);
+    moved("CAIXA", "6100", QDate(2024, 6, 6), 100);
+    for (const bool fixedMark : {false, true}) {
+        SCOPED_TRACE(fixedMark ? "the sales tax marked fixed" : "the sales tax without the fixed mark");
+        exec(QStringLiteral("delete from TABDES where CODIGO = 10"));
+        account(10, "6100", "IMPOSTO SOBRE VENDAS", 10, fixedMark);
+        const QVector<DreLine> l = run({}, QDate(2024, 6, 1), QDate(2024, 6, 30));
+        EXPECT_DOUBLE_EQ(value(l, "IMPOSTO SOBRE VENDAS"), 100);
+        EXPECT_DOUBLE_EQ(value(l, "RECEITA LIQUIDA"), 900);
+        EXPECT_DOUBLE_EQ(value(l, "CUSTO VARIAVEL (R$)"), 200);
+        EXPECT_DOUBLE_EQ(value(l, "CUSTO FIXO (R$)"), 150);
+        // 900 − v; less f; f over 900 − v.
+        EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 700);
+        EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 700.0 / 900 * 100, 1e-9);
+        EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 550);
+        EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 150.0 / 700 * 100, 1e-9);
+    }
 }
 
 // A kind sold back (a return as a negative item) keeps its line, so the
