@@ -16,6 +16,7 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
 #include "ui_U_Bpagar01.h"
@@ -120,7 +121,10 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
     onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { titleClick(c); });
     onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { DBLookupComboBox1Click(); });
-    onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
+    // The amount proposed and "Estorno" are the title the user chose, by
+    // whichever road (a click, a right click, a press on one title and a
+    // release on another, a letter, the keys): "Confirma" pays that title.
+    kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { EvDBGrid3D1CellClick(); }, {&hold_});
     onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D1DblClick(); });
     onEvent(ui->DBNavigator1, &registers::DbNavigator::moved, this, [this] { DBNavigator1Click(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
