@@ -135,7 +135,7 @@ int recordPayment(Transaction& tr, const PaymentMade& p, const std::vector<chequ
     return key;
 }
 
-bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting reversal)
+bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting reversal, bool toOwnAccounts)
 {
     std::vector<Standing> payments = standing(tr, t.codigo);
     if (payments.empty())
@@ -174,11 +174,36 @@ bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting rever
         reversal.moveBalance = true;
         reversal.writeCashBook = true;
         reversal.journal = ledger::Journal::Debit;
-        ledger::post(tr, reversal);
+        if (!toOwnAccounts) {
+            ledger::post(tr, reversal);
+        } else {
+            // Each payment's part back to the account it came from, one
+            // posting per account, in the order the payments are reached.
+            std::vector<std::pair<QString, Money>> byAccount;
+            for (const auto& [s, part] : reach) {
+                const QString conta = s->conta.trimmed().isEmpty() ? reversal.conta : s->conta;
+                const auto it =
+                    std::find_if(byAccount.begin(), byAccount.end(), [&](const auto& a) { return a.first == conta; });
+                if (it == byAccount.end())
+                    byAccount.push_back({conta, part});
+                else
+                    it->second += part;
+            }
+            for (const auto& [conta, part] : byAccount) {
+                ledger::Posting leg = reversal;
+                leg.conta = conta;
+                leg.amount = part;
+                if (leg.journalDebit)
+                    leg.journalDebit = Money() - part;
+                ledger::post(tr, leg);
+            }
+        }
     } else {
         // an own cheque's payment gets back only the rows it wrote, never
         // the balance it left alone
         const Standing& s = *reach.front().first;
+        if (toOwnAccounts && !s.conta.trimmed().isEmpty())
+            reversal.conta = s.conta;
         const bool givenBack = s.pred && takeOwnCheque(tr, s, amount);
         reversal.moveBalance = false;
         reversal.writeCashBook = s.caixa && !givenBack;

@@ -347,7 +347,7 @@ Outcome Settlement::reverse(const Reversal& r)
         // a payment of the newer dialog made with an own cheque gets back
         // only what it took; the window's own payments (and those from
         // before the mark) get all three rows
-        if (!undoRecordedPayments(tr, paid, post) && !undoMarkedPayment(tr, paid, post))
+        if (!undoRecordedPayments(tr, paid, post, !newer()) && !undoMarkedPayment(tr, paid, post))
             ledger::post(tr, post);
         reversed = t;
     });
