@@ -43,6 +43,9 @@ struct PaymentMade {
     // every title is no title's own).
     ledger::PostingKeys rows;
     int pred = 0;  // the own cheque it issued
+    // The title's document before this payment wrote the cheque number over
+    // it (a batch of the older window); null when it left the document.
+    QVariant numdBefore;
 };
 
 // Records the payment in the caller's transaction with the received cheques
