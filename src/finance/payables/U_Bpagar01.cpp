@@ -165,7 +165,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit5, ui->MaskEdit6})
         d->setDate(today);
     loadRequest(ListState::Open, SearchKind::Period);
-    proposeFirst(true);
+    proposeFirst();
     ui->Edit4->clear();
     ui->CheckBox1->setEnabled(hasTitle());
     if (entry) {
@@ -174,7 +174,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
         // the entry window's document: every state and date, no period
         run_.start();
         run_.set(QStringLiteral("estado"), static_cast<int>(ListState::All));
-        proposeFirst(false);
+        proposeFirst();
         ui->DBLookupComboBox1->setFocus();
     } else {
         ui->MaskEdit1->setFocus();
@@ -276,7 +276,10 @@ bool PayablesSettlementWindow::hasTitle() const
     return Qy_Contasp_->isActive() && !Qy_Contasp_->isEmpty();
 }
 
-void PayablesSettlementWindow::proposeFirst(bool openPart)
+// Every road proposes what is left of the title (its whole value while
+// nothing is paid): the old screen proposed the whole value after a list
+// load or the navigator, so a title paid in part was paid again in full.
+void PayablesSettlementWindow::proposeFirst()
 {
     if (!hasTitle()) {
         ui->RealEdit1->setMoney(Money());
@@ -284,13 +287,13 @@ void PayablesSettlementWindow::proposeFirst(bool openPart)
     }
     Qy_Contasp_->first();
     const Title t = titleOf(*Qy_Contasp_);
-    ui->RealEdit1->setMoney(openPart ? t.open() : t.debit);
+    ui->RealEdit1->setMoney(t.open());
     amountTyped_ = false;
 }
 
 void PayablesSettlementWindow::afterRadioLoad()
 {
-    proposeFirst(false);
+    proposeFirst();
     const bool any = hasTitle();
     ui->CheckBox1->setEnabled(any);
     ui->BitBtn1->setEnabled(any && !ui->CheckBox3->isChecked());
@@ -302,7 +305,7 @@ void PayablesSettlementWindow::MaskEdit2Exit()
         return;
     ui->RadioButton1->setChecked(true);
     loadRequest(ListState::Open, SearchKind::Period);
-    proposeFirst(true);
+    proposeFirst();
     if (!newer())
         startTimer();
 }
@@ -352,7 +355,7 @@ void PayablesSettlementWindow::searchRadioClick()
 void PayablesSettlementWindow::Edit1Change()
 {
     loadRequest(selectedState(), SearchKind::Document, ui->Edit1->text());
-    proposeFirst(true);
+    proposeFirst();
     if (!hasTitle())
         prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
@@ -366,7 +369,7 @@ void PayablesSettlementWindow::Edit2Change()
     // The list stands on the first title found: "Vlr. Pgto:" proposes its
     // open part, as a click on it would, never the figure of a title the
     // search left behind (nothing found: empty).
-    proposeFirst(true);
+    proposeFirst();
     if (!hasTitle())
         prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
@@ -379,7 +382,7 @@ void PayablesSettlementWindow::titleClick(int column)
     const SearchKind kind = selectedKind();
     const QString text = kind == SearchKind::Document ? ui->Edit1->text() : ui->Edit2->text();
     loadRequest(selectedState(), kind, text, field);
-    proposeFirst(true);
+    proposeFirst();
     if (!newer())
         startTimer();
 }
@@ -436,7 +439,7 @@ void PayablesSettlementWindow::DBNavigator1Click()
         return;
     const Title t = titleOf(*Qy_Contasp_);
     ui->BitBtn7->setEnabled(!t.credi.isZero());
-    ui->RealEdit1->setMoney(t.debit);
+    ui->RealEdit1->setMoney(t.open());
     amountTyped_ = false;
 }
 
@@ -541,7 +544,7 @@ void PayablesSettlementWindow::BitBtn1Click()
         // the title in view with its new values.
         if (!newer() && shell::BpagarModo != QLatin1String("1") && ui->RadioButton1->isChecked()) {
             loadRequest(ListState::NotPaid, SearchKind::Period);
-            proposeFirst(false);
+            proposeFirst();
         } else {
             refreshList({p.title.codigo});
         }
@@ -558,7 +561,7 @@ void PayablesSettlementWindow::BitBtn10Click()
     ui->BitBtn10->setEnabled(false);
     if (periodTyped())
         loadRequest(ListState::NotPaid, SearchKind::Period);
-    proposeFirst(false);
+    proposeFirst();
     refreshCheques(false);
     openAccounts();
 }
@@ -748,7 +751,7 @@ void PayablesSettlementWindow::BitBtn5Click()
     if (out != Outcome::Failed && shell::BpagarModo != QLatin1String("1")) {
         if (ui->RadioButton1->isChecked() && periodTyped()) {
             loadRequest(ListState::NotPaid, SearchKind::Period);
-            proposeFirst(false);
+            proposeFirst();
         }
         clearInputs();
     }
