@@ -443,6 +443,9 @@ create table BAIXAPAGAR (
     CODCAIXA    integer,
     CODLANDEB   integer,
     CODPRED     integer,
+    -- O documento que o título tinha quando o pagamento o trocou pelo número
+    -- do cheque (vários títulos da janela antiga); o estorno o devolve.
+    NUMD        varchar(10),
     constraint PK_BAIXAPAGAR primary key (CODIGO)
 );
 create generator GEN_BAIXAPAGAR_ID;

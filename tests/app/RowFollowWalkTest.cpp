@@ -36,6 +36,7 @@
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
+#include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
@@ -181,10 +182,10 @@ const char* const kTwoRows[] = {
     "values (202, 1300, '2026-02-11', 202, 'BETO', 'RUA B', 'PEDRO', 'MANCHA')",
     "insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('CX', '000', 'CAIXA', 100)",
     "insert into CONTAS (CONTA, BANCO, DESCRI, SALDO) values ('BB', '001', 'BANCO DO BRASIL', 200)",
-    "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, HIST, PC) "
-    "values (101, 101, 'PEDRAS SA', 100, 0, '2026-01-10', current_date, 'CHAPAS', '0')",
-    "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, HIST, PC) "
-    "values (202, 202, 'MARMORES LTDA', 200, 0, '2026-02-11', current_date, 'FRETE', '0')",
+    "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, PRED, HIST, PC) "
+    "values (101, 101, 'PEDRAS SA', 100, 0, '2026-01-10', current_date, '2026-01-20', 'CHAPAS', '0')",
+    "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, PRED, HIST, PC) "
+    "values (202, 202, 'MARMORES LTDA', 200, 50, '2026-02-11', current_date, '2026-02-21', 'FRETE', '0')",
     "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
     "values (60, '1', 1200, 1, '1200/1', '101', 'ANA', 'JOAO', '2026-01-10', 'CASA')",
     "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
@@ -534,6 +535,14 @@ const std::vector<ListEntry> kLists = {
      {},
      std::nullopt,
      EditOpen{{"Alterar"}, "Edit4", "WALKED", [](QDialog& f) { pressNamed(f, "Cancelar"); }}},
+    {"TF_Bpagar01", "EvDBGrid3D1", Follows::Chosen,
+     "the amount proposed and \"Estorno\" are the title the user chose: \"Confirma\" pays it",
+     [](QDialog& f) {
+         auto& w = static_cast<finance::payables::PayablesSettlementWindow&>(f);
+         f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit1"))->setDate(QDate(2026, 1, 1));
+         f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
+         w.MaskEdit2Exit();
+     }},
     {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
     {"TF_Conta",
      "DBGrid1",

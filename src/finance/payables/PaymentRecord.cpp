@@ -25,6 +25,8 @@ struct Standing {
     int pred = 0;
     bool cleared = false;  // its own cheque
     Money cheques;         // the received cheques it handed over
+    int titulo = 0;
+    QVariant numdBefore;  // the document it wrote the cheque number over
 
     Money left() const { return valor - estornado; }
 };
@@ -36,7 +38,7 @@ std::vector<Standing> standing(Transaction& tr, int titulo)
         tr, QStringLiteral("select b.CODIGO, b.VALOR, b.ESTORNADO, b.SALDO, b.CONTA, b.DATA, b.CODCAIXA, b.CODLANDEB, "
                            "b.CODPRED, (select coalesce(sum(c.VALOR), 0) from BAIXAPAGARCHEQUE l join CHEQUES c on "
                            "c.CODIGO = l.CODCHEQUE where l.CODBAIXA = b.CODIGO), (select p.BAIXA from PRED p where "
-                           "p.CODIGO = b.CODPRED) from BAIXAPAGAR b "
+                           "p.CODIGO = b.CODPRED), b.NUMD from BAIXAPAGAR b "
                            "where b.CODCONTASP = :t order by b.CODIGO desc"));
     q.bind(QStringLiteral("t"), titulo);
     std::vector<Standing> out;
@@ -53,6 +55,8 @@ std::vector<Standing> standing(Transaction& tr, int titulo)
         s.pred = q.field(8).asInt();
         s.cheques = q.field(9).money();
         s.cleared = !q.field(10).isNull() && q.field(10).asString() != QLatin1String("0");
+        s.titulo = titulo;
+        s.numdBefore = q.field(11).value();
         if (s.left() > Money())
             out.push_back(s);
     }
@@ -82,6 +86,14 @@ void closePayment(Transaction& tr, const Standing& s)
                          {{QStringLiteral("d"), destino}, {QStringLiteral("c"), cheque}});
     kit::db::execute(tr, QStringLiteral("delete from BAIXAPAGARCHEQUE where CODBAIXA = :k"),
                      {{QStringLiteral("k"), s.key}});
+    // The title's own document comes back (a paid title is neither altered
+    // nor marked again, so it still carries the cheque number).
+    if (!s.numdBefore.isNull()) {
+        const QString numd = s.numdBefore.toString();
+        kit::db::execute(tr, QStringLiteral("update CONTASP set NUMD = :n where CODIGO = :t"),
+                         {{QStringLiteral("n"), numd.trimmed().isEmpty() ? QVariant() : QVariant(numd)},
+                          {QStringLiteral("t"), s.titulo}});
+    }
     kit::db::execute(tr, QStringLiteral("delete from BAIXAPAGAR where CODIGO = :k"), {{QStringLiteral("k"), s.key}});
 }
 
@@ -115,8 +127,8 @@ int recordPayment(Transaction& tr, const PaymentMade& p, const std::vector<chequ
     const auto orNull = [](int k) { return k ? QVariant(k) : QVariant(); };
     kit::db::execute(tr,
                      QStringLiteral("insert into BAIXAPAGAR (CODIGO, CODCONTASP, VALOR, ESTORNADO, SALDO, CONTA, DATA, "
-                                    "CODCAIXA, CODLANDEB, CODPRED) values (:k, :t, :v, 0, :s, :conta, :d, :caixa, "
-                                    ":landeb, :pred)"),
+                                    "CODCAIXA, CODLANDEB, CODPRED, NUMD) values (:k, :t, :v, 0, :s, :conta, :d, "
+                                    ":caixa, :landeb, :pred, :numd)"),
                      {{QStringLiteral("k"), key},
                       {QStringLiteral("t"), p.titulo},
                       {QStringLiteral("v"), p.valor},
@@ -125,7 +137,8 @@ int recordPayment(Transaction& tr, const PaymentMade& p, const std::vector<chequ
                       {QStringLiteral("d"), p.data},
                       {QStringLiteral("caixa"), orNull(p.rows.caixa)},
                       {QStringLiteral("landeb"), orNull(p.rows.journal)},
-                      {QStringLiteral("pred"), orNull(p.pred)}});
+                      {QStringLiteral("pred"), orNull(p.pred)},
+                      {QStringLiteral("numd"), p.numdBefore}});
     for (const cheques::UsedCheque& c : handed)
         kit::db::execute(
             tr, QStringLiteral("insert into BAIXAPAGARCHEQUE (CODBAIXA, CODCHEQUE, DESTINO) values (:k, :c, :d)"),
@@ -135,7 +148,7 @@ int recordPayment(Transaction& tr, const PaymentMade& p, const std::vector<chequ
     return key;
 }
 
-bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting reversal)
+bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting reversal, bool toOwnAccounts)
 {
     std::vector<Standing> payments = standing(tr, t.codigo);
     if (payments.empty())
@@ -174,11 +187,36 @@ bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting rever
         reversal.moveBalance = true;
         reversal.writeCashBook = true;
         reversal.journal = ledger::Journal::Debit;
-        ledger::post(tr, reversal);
+        if (!toOwnAccounts) {
+            ledger::post(tr, reversal);
+        } else {
+            // Each payment's part back to the account it came from, one
+            // posting per account, in the order the payments are reached.
+            std::vector<std::pair<QString, Money>> byAccount;
+            for (const auto& [s, part] : reach) {
+                const QString conta = s->conta.trimmed().isEmpty() ? reversal.conta : s->conta;
+                const auto it =
+                    std::find_if(byAccount.begin(), byAccount.end(), [&](const auto& a) { return a.first == conta; });
+                if (it == byAccount.end())
+                    byAccount.push_back({conta, part});
+                else
+                    it->second += part;
+            }
+            for (const auto& [conta, part] : byAccount) {
+                ledger::Posting leg = reversal;
+                leg.conta = conta;
+                leg.amount = part;
+                if (leg.journalDebit)
+                    leg.journalDebit = Money() - part;
+                ledger::post(tr, leg);
+            }
+        }
     } else {
         // an own cheque's payment gets back only the rows it wrote, never
         // the balance it left alone
         const Standing& s = *reach.front().first;
+        if (toOwnAccounts && !s.conta.trimmed().isEmpty())
+            reversal.conta = s.conta;
         const bool givenBack = s.pred && takeOwnCheque(tr, s, amount);
         reversal.moveBalance = false;
         reversal.writeCashBook = s.caixa && !givenBack;

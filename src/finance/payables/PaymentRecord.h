@@ -43,6 +43,9 @@ struct PaymentMade {
     // every title is no title's own).
     ledger::PostingKeys rows;
     int pred = 0;  // the own cheque it issued
+    // The title's document before this payment wrote the cheque number over
+    // it (a batch of the older window); null when it left the document.
+    QVariant numdBefore;
 };
 
 // Records the payment in the caller's transaction with the received cheques
@@ -55,8 +58,12 @@ int recordPayment(kit::db::Transaction& tr, const PaymentMade& p, const std::vec
 // had lowered the balance (cash-book credit, negative journal debit, balance
 // raised), filled with the account, date, amount, histories and supplier.
 // While part stays paid, the title takes the date and account of the newest
-// payment standing. False, with nothing written, when the title has no
-// recorded payment standing; a refusal throws ledger::Refused.
-bool undoRecordedPayments(kit::db::Transaction& tr, const Title& t, ledger::Posting reversal);
+// payment standing. `toOwnAccounts` (the older window, which gives a
+// reversal back to the account that paid): each payment reached takes its
+// part back to the account it came from, whatever `reversal.conta` names.
+// False, with nothing written, when the title has no recorded payment
+// standing; a refusal throws ledger::Refused.
+bool undoRecordedPayments(kit::db::Transaction& tr, const Title& t, ledger::Posting reversal,
+                          bool toOwnAccounts = false);
 
 }  // namespace finance::payables

@@ -247,9 +247,14 @@ Outcome Settlement::payMarked(const Batch& b)
             Title t = lockAsRead(tr, seen);
             const int codfor = supplierNumber(t);
             // The older window writes the cheque number as the titles'
-            // document; an empty number leaves the document as it was.
-            if (!newer() && !b.nCheque.isEmpty())
+            // document; an empty number leaves the document as it was. The
+            // payment keeps the document it replaced for its reversal.
+            QVariant numdBefore;
+            if (!newer() && !b.nCheque.isEmpty()) {
+                // a blank stands for a title that had none
+                numdBefore = t.numd.isEmpty() ? QStringLiteral(" ") : t.numd;
                 t.numd = b.nCheque.left(10);
+            }
             kit::db::execute(tr,
                              QStringLiteral("update CONTASP set DTPAG = :d, PC = '1', CONTA = :conta, CREDI = DEBIT, "
                                             "BX = null, NUMD = :numd where CODIGO = :c"),
@@ -266,7 +271,7 @@ Outcome Settlement::payMarked(const Batch& b)
             j.debit = {codfor, t.nomfor};
             const ledger::PostingKeys keys = ledger::post(tr, j);
             markPayment(tr, keys, true);
-            recordPayment(tr, {t.codigo, t.debit, true, b.conta, b.date, keys, 0});
+            recordPayment(tr, {t.codigo, t.debit, true, b.conta, b.date, keys, 0, numdBefore});
             total += t.debit;
             t.credi = t.debit;
             t.pc = QStringLiteral("1");
@@ -347,7 +352,7 @@ Outcome Settlement::reverse(const Reversal& r)
         // a payment of the newer dialog made with an own cheque gets back
         // only what it took; the window's own payments (and those from
         // before the mark) get all three rows
-        if (!undoRecordedPayments(tr, paid, post) && !undoMarkedPayment(tr, paid, post))
+        if (!undoRecordedPayments(tr, paid, post, !newer()) && !undoMarkedPayment(tr, paid, post))
             ledger::post(tr, post);
         reversed = t;
     });

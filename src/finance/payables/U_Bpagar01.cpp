@@ -16,6 +16,7 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
 #include "ui_U_Bpagar01.h"
@@ -120,7 +121,10 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
     onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { titleClick(c); });
     onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { DBLookupComboBox1Click(); });
-    onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
+    // The amount proposed and "Estorno" are the title the user chose, by
+    // whichever road (a click, a right click, a press on one title and a
+    // release on another, a letter, the keys): "Confirma" pays that title.
+    kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { EvDBGrid3D1CellClick(); }, {&hold_});
     onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D1DblClick(); });
     onEvent(ui->DBNavigator1, &registers::DbNavigator::moved, this, [this] { DBNavigator1Click(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
@@ -161,7 +165,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit5, ui->MaskEdit6})
         d->setDate(today);
     loadRequest(ListState::Open, SearchKind::Period);
-    proposeFirst(true);
+    proposeFirst();
     ui->Edit4->clear();
     ui->CheckBox1->setEnabled(hasTitle());
     if (entry) {
@@ -170,7 +174,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
         // the entry window's document: every state and date, no period
         run_.start();
         run_.set(QStringLiteral("estado"), static_cast<int>(ListState::All));
-        proposeFirst(false);
+        proposeFirst();
         ui->DBLookupComboBox1->setFocus();
     } else {
         ui->MaskEdit1->setFocus();
@@ -272,7 +276,10 @@ bool PayablesSettlementWindow::hasTitle() const
     return Qy_Contasp_->isActive() && !Qy_Contasp_->isEmpty();
 }
 
-void PayablesSettlementWindow::proposeFirst(bool openPart)
+// Every road proposes what is left of the title (its whole value while
+// nothing is paid): the old screen proposed the whole value after a list
+// load or the navigator, so a title paid in part was paid again in full.
+void PayablesSettlementWindow::proposeFirst()
 {
     if (!hasTitle()) {
         ui->RealEdit1->setMoney(Money());
@@ -280,13 +287,13 @@ void PayablesSettlementWindow::proposeFirst(bool openPart)
     }
     Qy_Contasp_->first();
     const Title t = titleOf(*Qy_Contasp_);
-    ui->RealEdit1->setMoney(openPart ? t.open() : t.debit);
+    ui->RealEdit1->setMoney(t.open());
     amountTyped_ = false;
 }
 
 void PayablesSettlementWindow::afterRadioLoad()
 {
-    proposeFirst(false);
+    proposeFirst();
     const bool any = hasTitle();
     ui->CheckBox1->setEnabled(any);
     ui->BitBtn1->setEnabled(any && !ui->CheckBox3->isChecked());
@@ -298,7 +305,7 @@ void PayablesSettlementWindow::MaskEdit2Exit()
         return;
     ui->RadioButton1->setChecked(true);
     loadRequest(ListState::Open, SearchKind::Period);
-    proposeFirst(true);
+    proposeFirst();
     if (!newer())
         startTimer();
 }
@@ -348,7 +355,7 @@ void PayablesSettlementWindow::searchRadioClick()
 void PayablesSettlementWindow::Edit1Change()
 {
     loadRequest(selectedState(), SearchKind::Document, ui->Edit1->text());
-    proposeFirst(true);
+    proposeFirst();
     if (!hasTitle())
         prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
@@ -362,7 +369,7 @@ void PayablesSettlementWindow::Edit2Change()
     // The list stands on the first title found: "Vlr. Pgto:" proposes its
     // open part, as a click on it would, never the figure of a title the
     // search left behind (nothing found: empty).
-    proposeFirst(true);
+    proposeFirst();
     if (!hasTitle())
         prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
@@ -375,7 +382,7 @@ void PayablesSettlementWindow::titleClick(int column)
     const SearchKind kind = selectedKind();
     const QString text = kind == SearchKind::Document ? ui->Edit1->text() : ui->Edit2->text();
     loadRequest(selectedState(), kind, text, field);
-    proposeFirst(true);
+    proposeFirst();
     if (!newer())
         startTimer();
 }
@@ -432,7 +439,7 @@ void PayablesSettlementWindow::DBNavigator1Click()
         return;
     const Title t = titleOf(*Qy_Contasp_);
     ui->BitBtn7->setEnabled(!t.credi.isZero());
-    ui->RealEdit1->setMoney(t.debit);
+    ui->RealEdit1->setMoney(t.open());
     amountTyped_ = false;
 }
 
@@ -537,7 +544,7 @@ void PayablesSettlementWindow::BitBtn1Click()
         // the title in view with its new values.
         if (!newer() && shell::BpagarModo != QLatin1String("1") && ui->RadioButton1->isChecked()) {
             loadRequest(ListState::NotPaid, SearchKind::Period);
-            proposeFirst(false);
+            proposeFirst();
         } else {
             refreshList({p.title.codigo});
         }
@@ -554,7 +561,7 @@ void PayablesSettlementWindow::BitBtn10Click()
     ui->BitBtn10->setEnabled(false);
     if (periodTyped())
         loadRequest(ListState::NotPaid, SearchKind::Period);
-    proposeFirst(false);
+    proposeFirst();
     refreshCheques(false);
     openAccounts();
 }
@@ -744,7 +751,7 @@ void PayablesSettlementWindow::BitBtn5Click()
     if (out != Outcome::Failed && shell::BpagarModo != QLatin1String("1")) {
         if (ui->RadioButton1->isChecked() && periodTyped()) {
             loadRequest(ListState::NotPaid, SearchKind::Period);
-            proposeFirst(false);
+            proposeFirst();
         }
         clearInputs();
     }

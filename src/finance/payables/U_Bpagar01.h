@@ -120,7 +120,7 @@ private:
     SearchKind selectedKind() const;
     bool periodTyped() const;
     void afterRadioLoad();
-    void proposeFirst(bool openPart);
+    void proposeFirst();
     void clearInputs();
     void stopTimer();
     void startTimer();

@@ -108,7 +108,9 @@ TEST_F(OlderSettlementTest, TheOlderWindowKeepsTheAccountThatPaidAfterAWholeReve
     }
 }
 
-TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTyped)
+// ... and giving each title's payment back whole gives the title its own
+// document back.
+TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTypedAndItsReversalGivesItBack)
 {
     struct Case {
         QString nCheque;
@@ -130,6 +132,16 @@ TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTyped)
         w->BitBtn5Click();
         EXPECT_EQ(count("CONTASP", "PC = '1' and NUMD = :n", {{"n", c.numd}}), 2) << c.nCheque.toStdString();
         EXPECT_EQ(count("CAIXA", "PARC is null and DEBIT = 300"), c.nCheque.isEmpty() ? 1 : 2);
+        for (int k : {a, b}) {
+            Reversal r;
+            r.title = TitleAsRead{k, Money::fromVariant(col("CONTASP", "DEBIT", k)), credi(k), pc(k)};
+            r.conta = "CX";
+            r.date = kSettlementPayDate;
+            r.amount = r.title.credi;
+            prompts->expectConfirm(kConfirmaEstorno, true);
+            ASSERT_EQ(Settlement(ctx, Window::Older).reverse(r), Outcome::Done);
+        }
+        EXPECT_EQ(count("CONTASP", "PC = '0' and NUMD = 'NF1'"), 2) << c.nCheque.toStdString();
     }
 }
 

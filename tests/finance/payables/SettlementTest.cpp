@@ -24,6 +24,46 @@ using finance::payables::kEstornoZero;
 using finance::payables::kInformarConta;
 using finance::payables::Outcome;
 
+// A title paid in part proposes what is left of it however it becomes
+// current, so "Confirma" with the proposal never pays its paid part again.
+TEST_F(PaySettlementTest, APartlyPaidTitleProposesItsRestOnEveryRoad)
+{
+    struct Road {
+        const char* name;
+        std::function<void(PayablesSettlementWindow&)> reach;
+    };
+    const Road roads[] = {
+        {"Todos", [](PayablesSettlementWindow& w) { w.ui->RadioButton3->click(); }},
+        {"Em Aberto", [](PayablesSettlementWindow& w) { w.ui->RadioButton1->click(); }},
+        {"o navegador",
+         [](PayablesSettlementWindow& w) {
+             w.Qy_Contasp().last();
+             w.EvDBGrid3D1CellClick();
+             w.Qy_Contasp().first();
+             w.DBNavigator1Click();
+         }},
+        {"Finalizar", [](PayablesSettlementWindow& w) { w.BitBtn10Click(); }},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        exec("delete from CONTASP");
+        const int t = title("1000", QDate(2024, 3, 5));
+        title("300", QDate(2024, 3, 20));
+        exec("update CONTASP set CREDI = 400 where CODIGO = :c", {{"c", t}});
+        auto w = window(t);
+        r.reach(*w);
+        ASSERT_EQ(w->Qy_Contasp().field("CODIGO").asInt(), t);
+        EXPECT_EQ(w->ui->RealEdit1->money(), Money(600));
+        w->chooseAccount("CX");
+        w->ui->MaskEdit3->setDate(kSettlementPayDate);
+        w->ui->BitBtn1->setEnabled(true);
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        w->BitBtn1Click();
+        EXPECT_EQ(credi(t), Money(1000));
+        EXPECT_EQ(pc(t), "1");
+    }
+}
+
 TEST_F(PaySettlementTest, PartialFullAndOverPayments)
 {
     const int t = title("1000");

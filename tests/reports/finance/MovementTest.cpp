@@ -134,6 +134,24 @@ TEST_F(MovementTest, OrdersWithTheirInstalmentsReceiptsPaymentsByCodeAndBalances
     EXPECT_TRUE(find(lines(false), "SALDO DAS CONTAS").isEmpty());
 }
 
+// The receipts' lines add up to their total, also with a negative receipt
+// (an advance entered below zero is posted as a negative credit).
+TEST_F(MovementTest, TheReceiptLinesAddUpToTheirTotal)
+{
+    cash({.codigo = 20, .dtlan = QDate(2024, 3, 4), .plcon = "1010", .credi = -50, .hist = "ADIANTAMENTO NEGATIVO"});
+    const auto ls = lines();
+    EXPECT_EQ(amount(find(ls, "ADIANTAMENTO NEGATIVO"), "CREDITO"), "-50");
+    Money sum;
+    for (const QVariantMap& l : ls) {
+        if (l.value("HISTORICO").toString().contains("VALOR TOTAL DOS RECEBIMENTOS"))
+            break;
+        if (l.value("HISTORICO").toString().startsWith("CONTA:  "))
+            sum += Money::fromVariant(l.value("CREDITO"));
+    }
+    EXPECT_EQ(sum.toString(), "20");
+    EXPECT_EQ(amount(find(ls, "VALOR TOTAL DOS RECEBIMENTOS"), "SALDO"), "20");
+}
+
 TEST_F(MovementTest, ARunReplacesOnlyTheUsersRowsAndAFailedWriteKeepsThem)
 {
     insertRow("X_MOVDIA", {{"CODIGO", 900}, {"HISTORICO", "DE OUTRO USUARIO"}, {"USUARIO", 7}});

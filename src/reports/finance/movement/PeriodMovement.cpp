@@ -115,8 +115,10 @@ void orders(kit::db::Transaction& tr, const MovementPeriod& p, QVector<QVariantM
 }
 
 // Receipts: the chart codes between "0000" and "5000" as text (transfers,
-// "0000", are neither receipts nor payments). A row without credit counts
-// its debit against them.
+// "0000", are neither receipts nor payments). Each line shows what it adds
+// to the total, its credit less its debit: a row without credit counts its
+// debit against them, and a negative receipt (an advance entered below zero)
+// its negative credit.
 Money receipts(kit::db::Transaction& tr, const MovementPeriod& p, QVector<QVariantMap>& out)
 {
     out << line(spaces(25) +
@@ -136,7 +138,7 @@ Money receipts(kit::db::Transaction& tr, const MovementPeriod& p, QVector<QVaria
         out << withAmount(line(QStringLiteral("CONTA:  ") + r.value(QStringLiteral("CONTA")).toString() +
                                    QStringLiteral("  -  ") + r.value(QStringLiteral("HIST")).toString(),
                                r.value(QStringLiteral("DTLAN")).toDate()),
-                          "CREDITO", credi > Money() ? credi : Money() - debit);
+                          "CREDITO", credi - debit);
     }
     out << total(QStringLiteral("VALOR TOTAL DOS RECEBIMENTOS...........................: R$"), sum) << spacer()
         << separator() << spacer();

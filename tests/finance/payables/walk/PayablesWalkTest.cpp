@@ -23,7 +23,8 @@
 //   dialog's own cheque paid it; a clearing and its undo leave the balance
 //   alone, the undo crediting the cash book, unless own cheques go straight
 //   into it, until the cheque is cleared again; a reversal gives back what
-//   the payments it reaches took, to the account it names);
+//   the payments it reaches took, to the account it names, or in the
+//   payables entry's window to the account each of them came from);
 // - each title's CREDI is what its standing payments hold, and what their
 //   records hold, its PC and DTPAG agree with it;
 // - a received cheque is in hand unless a standing payment holds it (its
@@ -577,7 +578,8 @@ private:
             else if (r_->below(4) == 0)
                 w->chooseAccount(account());
         }
-        // the older window gives back to the account that paid the title
+        // the older window gives back to the accounts that paid the title
+        // (each payment reached to its own; the title names the newest's)
         const QString paidFrom =
             scalar("select CONTA from CONTASP where CODIGO = :k", {{"k", key}}).toString().trimmed();
         const QString to = entrada && !paidFrom.isEmpty() ? paidFrom : w->chosenAccount();
@@ -759,13 +761,15 @@ private:
 
     // What a reversal that was taken gives back, as the model has it; the
     // fault when it should not have been taken so.
-    QString recordReversal(int key, const Money& amount, const QString& conta)
+    // `ownAccounts`: each payment reached takes its part back to the account
+    // it came from (the older window), else everything goes to `conta`.
+    QString recordReversal(int key, const Money& amount, const QString& conta, bool ownAccounts)
     {
         WalkTitle& t = model_.titles[key];
-        Books& b = model_.books[conta];
         QString fault;
         for (const auto& [i, part] : reachOf(t, amount, model_.own)) {
             Paid& p = t.paid[std::size_t(i)];
+            Books& b = model_.books[ownAccounts ? p.conta : conta];
             const bool whole = part == p.left();
             switch (p.way) {
             case Way::Moved:
@@ -832,7 +836,7 @@ private:
             return true;
         }
         tally(kind);
-        fault = recordReversal(key, amount, to);
+        fault = recordReversal(key, amount, to, QLatin1String(where) == QLatin1String("Entrada"));
         return true;
     }
 
