@@ -64,8 +64,10 @@ QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, co
     QHash<QString, Money> unitCost;
     kit::db::Query p(tr, QStringLiteral("select CODIGO, CUSTO, FRETE, PERDA from PRODUTOS"));
     for (p.open(); !p.eof(); p.next()) {
+        // to the cent, as the page prints it: quantity x the printed unit
+        // cost is the printed line
         const Money base = p.field(1).money() + p.field(2).money();
-        unitCost.insert(p.field(0).asString(), base + base.percent(p.field(3).asDouble()));
+        unitCost.insert(p.field(0).asString(), (base + base.percent(p.field(3).asDouble())).rounded(kit::text::kCents));
     }
     QVector<ListingGroup> out;
     for (const QVariantMap& g : groups) {
@@ -84,7 +86,9 @@ QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, co
             const double qty = m2 > 0 ? m2 : r.value(QStringLiteral("QTDE")).toDouble();
             const Money total = Money::fromVariant(r.value(QStringLiteral("TOTAL_VISTA")));
             const Money unit = unitCost.value(r.value(QStringLiteral("COD_PRODUTO")).toString().trimmed());
-            const Money itemCost = unit.times(qty);
+            // each line's cost to the cent, so the running cost is the sum of
+            // the lines printed above it
+            const Money itemCost = unit.times(qty, kit::text::kCents);
             sale += total;
             cost += itemCost;
             r.insert(QStringLiteral("QTDE_R"), qty);

@@ -70,6 +70,39 @@ TEST_F(ItemSalesTest, GroupsTotalTheirItemsAndPrintSaleAndCost)
         EXPECT_LE(it.rect.right(), kit::report::mm(279.4 - 10) + 0.5) << it.text.toStdString();
 }
 
+// The cost columns as printed add up: the unit cost to the cent (10,05 and
+// 10 % of loss is 11,06), each line's cost quantity x that unit cost to the
+// cent, and the running cost the sum of the lines printed above it. Kept to
+// four decimals, two lines of 1,5 m² at 10,01 printed 15,02 each and ran to
+// 30,03.
+TEST_F(ItemSalesTest, ThePrintedCostsOfAGroupAddUp)
+{
+    product(1, "GRANITO", "PEDRAS", 10.01);
+    product(2, "MARMORE", "PEDRAS", 10.05, 0, 10);
+    item({.id = 1, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 1.5, .total = 30});
+    item({.id = 2, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 1.5, .total = 30});
+    item({.id = 3, .order = 1, .data = kItemDay, .produto = "2", .grupo = "PEDRAS", .m2 = 2, .total = 40});
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
+    TF_Relvenda form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
+    form.ui->MaskEdit1->setText(QStringLiteral("05/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("05/03/2024"));
+    reports::ListingSpec spec;
+    ASSERT_TRUE(form.printSpec(spec));
+    const auto doc = reports::GroupedListing(spec).generate();
+    QStringList units, lines, running;
+    for (const auto& page : doc.pages) {
+        for (const auto* it : page.itemsNamed(QStringLiteral("UN_CUS")))
+            units << it->text;
+        for (const auto* it : page.itemsNamed(QStringLiteral("TOT_CUS")))
+            lines << it->text;
+        for (const auto* it : page.itemsNamed(QStringLiteral("TOT_GER_CUS")))
+            running << it->text;
+    }
+    EXPECT_EQ(units, (QStringList{"10,01", "10,01", "11,06"}));
+    EXPECT_EQ(lines, (QStringList{"15,02", "15,02", "22,12"}));
+    EXPECT_EQ(running, (QStringList{"15,02", "30,04", "52,16"}));
+}
+
 // The groups' print reads its items for the period and group chosen at the
 // print, and its chart with them: empty before any "&Processar", then the
 // chart of what the page lists, whatever period was processed.
