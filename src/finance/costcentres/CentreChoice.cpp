@@ -84,7 +84,8 @@ Statement centreReportStatement(const CentreReportRequest& r)
         st.sql += QStringLiteral(" and upper(p.PLCONH) = :xClassificacao");
         st.params.insert(QStringLiteral("xClassificacao"), r.classificacao);
     }
-    st.sql += QStringLiteral(" and c.CCUNIVEL = :xNivel order by c.CCUDESCRICAO, p.%1").arg(date);
+    st.sql += QStringLiteral(" and c.CCUNIVEL = :xNivel order by c.CCUDESCRICAO, %1p.%2")
+                  .arg(r.byAccount ? QStringLiteral("p.HIST, ") : QString(), date);
     st.params.insert(QStringLiteral("xNivel"), r.nivel);
     return st;
 }

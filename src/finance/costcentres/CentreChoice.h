@@ -36,13 +36,15 @@ struct CentreReportRequest {
     ReportDate by = ReportDate::Lancamento;
     QDate from;
     QDate to;
-    int nivel = 1;          // "Agrupar pelo Nível"
-    QString classificacao;  // "NORMAL", "ESPECIAL" or empty for all
-    QList<int> chosen;      // payables carrying every one of them; empty: any
+    int nivel = 1;           // "Agrupar pelo Nível"
+    QString classificacao;   // "NORMAL", "ESPECIAL" or empty for all
+    QList<int> chosen;       // payables carrying every one of them; empty: any
+    bool byAccount = false;  // "Totalizar pelo Plano de Contas"
 };
 
 // One row per payable of the period and per cost centre of the grouping
-// level it carries, by centre and date.
+// level it carries, by centre and date; totalled by account, by centre,
+// account and date, so each account of a centre is one group.
 Statement centreReportStatement(const CentreReportRequest& r);
 
 }  // namespace finance::costcentres

@@ -73,6 +73,7 @@ CentreReportRequest TfrmCentroCustoRelatorio::request(const QDate& from, const Q
     r.classificacao = ui->rbNormal->isChecked()     ? QStringLiteral("NORMAL")
                       : ui->rbEspecial->isChecked() ? QStringLiteral("ESPECIAL")
                                                     : QString();
+    r.byAccount = ui->chkPlanoContas->isChecked();
     kit::db::Transaction tr(db());
     r.chosen = chosenCodes(tr);
     return r;

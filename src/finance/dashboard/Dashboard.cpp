@@ -132,7 +132,10 @@ QVector<OrderMonth> ordersByMonth(kit::db::Database& db, const Choice& c)
     const QString sql =
         QStringLiteral(
             "select extract(month from ENTREGA), extract(year from ENTREGA), sum(VALOR), sum(DESCONTO), "
-            "sum(COMISSAO_ARQ), sum(COMISSAO_VEN), sum(DESCONTO + COMISSAO_ARQ + COMISSAO_VEN) "
+            "sum(COMISSAO_ARQ), sum(COMISSAO_VEN), "
+            // an empty one counts 0, so an order without a commission keeps its
+            // discount in "Descontos"
+            "sum(coalesce(DESCONTO, 0) + coalesce(COMISSAO_ARQ, 0) + coalesce(COMISSAO_VEN, 0)) "
             "from MOVIMENTO where TIPO = '2' and extract(year from DATA) in ") +
         inList(QStringLiteral("y"), c.years, params) + QStringLiteral(" and extract(month from DATA) in ") +
         inList(QStringLiteral("m"), c.months, params) + QStringLiteral(" group by 1, 2 order by 2, 1");

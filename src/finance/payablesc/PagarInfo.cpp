@@ -50,6 +50,15 @@ bool dateGiven(kit::ui::DateEdit* box, const QLabel* caption)
     return false;
 }
 
+bool dateOrNone(kit::ui::DateEdit* box)
+{
+    if (box->isAcceptable())
+        return true;
+    kit::ui::prompts().warning(box->refusal());
+    box->setFocus();
+    return false;
+}
+
 void fillAccounts(kit::db::Database& db, QComboBox* box, const QString& conta)
 {
     box->clear();

@@ -30,6 +30,10 @@ void fillAccounts(kit::db::Database& db, QComboBox* box, const QString& conta);
 // A date box left empty is refused ("Campo <caption>, deve ser preenchido
 // obrigatoriamente...") and takes the focus.
 bool dateGiven(kit::ui::DateEdit* box, const QLabel* caption);
+// A date box that may stay empty ("Emissão"): a text in it that is no date is
+// refused in the box's own words ("'31/02/2024' não é uma data válida") and
+// takes the focus, as leaving the box would have said.
+bool dateOrNone(kit::ui::DateEdit* box);
 
 template <class Ui>
 void showPayable(Ui& ui, const QVariantMap& row)

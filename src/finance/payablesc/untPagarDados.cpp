@@ -150,6 +150,9 @@ void TfrmPagarDados::btnSalvarClick()
         return;
     if (ui->edtDataLanc->isEnabled() && !dateGiven(ui->edtDataLanc, ui->lblDataLanc))
         return;
+    // an emission date typed over with no date would erase the stored one
+    if (!dateOrNone(ui->dbDataEmissao))
+        return;
     Alteracao a;
     a.dtlan = ui->edtDataLanc->date().isValid() ? ui->edtDataLanc->date() : title_.dtlan;
     a.documento = ui->edtDocumento->text();

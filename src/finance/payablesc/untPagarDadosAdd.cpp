@@ -184,6 +184,9 @@ void TfrmPagarDadosAdd::btnSalvarClick()
     }
     if (!dateGiven(ui->edtVencimento, ui->lblVencimento))
         return;
+    // an emission date typed as no date would be written as none
+    if (!dateOrNone(ui->edtDataEmissao))
+        return;
     if (const QString p = ui->edtPedido->text().trimmed(); !p.isEmpty()) {
         bool ok = false;
         const int n = p.toInt(&ok);

@@ -12,9 +12,9 @@ using kit::text::Money;
 
 QVector<GroupTotal> groupTotals(kit::db::Transaction& tr, const QDate& from, const QDate& to, const QString& grupo)
 {
-    QVariantMap params{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}};
+    QVariantMap params{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}};
     QString sql = QStringLiteral(
-        "select GRUPO, TOTAL_VISTA from MOVIMENTO1 where DATA >= :d1 and DATA <= :d2 and "
+        "select GRUPO, TOTAL_VISTA from MOVIMENTO1 where DATA >= :d1 and DATA < :d2 and "
         "TIPO = '2'");
     if (!grupo.isEmpty()) {
         sql += QStringLiteral(" and GRUPO = :g");
@@ -64,8 +64,10 @@ QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, co
     QHash<QString, Money> unitCost;
     kit::db::Query p(tr, QStringLiteral("select CODIGO, CUSTO, FRETE, PERDA from PRODUTOS"));
     for (p.open(); !p.eof(); p.next()) {
+        // to the cent, as the page prints it: quantity x the printed unit
+        // cost is the printed line
         const Money base = p.field(1).money() + p.field(2).money();
-        unitCost.insert(p.field(0).asString(), base + base.percent(p.field(3).asDouble()));
+        unitCost.insert(p.field(0).asString(), (base + base.percent(p.field(3).asDouble())).rounded(kit::text::kCents));
     }
     QVector<ListingGroup> out;
     for (const QVariantMap& g : groups) {
@@ -74,9 +76,9 @@ QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, co
         lg.heading = g.value(QStringLiteral("CODIGO")).toString() + QStringLiteral("  ") + name;
         lg.rows = kit::report::queryRows(
             tr,
-            QStringLiteral("select * from MOVIMENTO1 where DATA >= :d1 and DATA <= :d2 "
+            QStringLiteral("select * from MOVIMENTO1 where DATA >= :d1 and DATA < :d2 "
                            "and TIPO = '2' and GRUPO = :g order by DATA, I_VENDAS"),
-            {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}, {QStringLiteral("g"), name}});
+            {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}, {QStringLiteral("g"), name}});
         Money sale;
         Money cost;
         for (QVariantMap& r : lg.rows) {
@@ -84,7 +86,9 @@ QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, co
             const double qty = m2 > 0 ? m2 : r.value(QStringLiteral("QTDE")).toDouble();
             const Money total = Money::fromVariant(r.value(QStringLiteral("TOTAL_VISTA")));
             const Money unit = unitCost.value(r.value(QStringLiteral("COD_PRODUTO")).toString().trimmed());
-            const Money itemCost = unit.times(qty);
+            // each line's cost to the cent, so the running cost is the sum of
+            // the lines printed above it
+            const Money itemCost = unit.times(qty, kit::text::kCents);
             sale += total;
             cost += itemCost;
             r.insert(QStringLiteral("QTDE_R"), qty);
@@ -102,7 +106,7 @@ QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, co
 
 QVector<ListingGroup> clientProducts(kit::db::Transaction& tr, const QDate& from, const QDate& to, Money& grandTotal)
 {
-    const QVariantMap period{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}};
+    const QVariantMap period{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}};
     struct Client {
         QString code;
         QString name;
@@ -110,7 +114,7 @@ QVector<ListingGroup> clientProducts(kit::db::Transaction& tr, const QDate& from
     };
     QVector<Client> clients;
     kit::db::Query o(tr, QStringLiteral("select CODCLI, NOMCLI, VALOR from MOVIMENTO where TIPO = '2' and DATA >= :d1 "
-                                        "and DATA <= :d2 order by CODCLI, CODIGO"));
+                                        "and DATA < :d2 order by CODCLI, CODIGO"));
     o.bindAll(period);
     for (o.open(); !o.eof(); o.next()) {
         const QString code = o.field(0).asString();
@@ -129,7 +133,7 @@ QVector<ListingGroup> clientProducts(kit::db::Transaction& tr, const QDate& from
     // the value of an item net of the architect's share (its total less the
     // line's R.T.): what the shop kept of the sale
     kit::db::Query items(tr, QStringLiteral("select COD_PRODUTO, DESCRICAO, QTDE, QTDE_M2, UM, PRECO_VISTA from "
-                                            "MOVIMENTO1 where TIPO = '2' and CODCLI = :c and DATA >= :d1 and DATA <= "
+                                            "MOVIMENTO1 where TIPO = '2' and CODCLI = :c and DATA >= :d1 and DATA < "
                                             ":d2 order by COD_PRODUTO, I_VENDAS"));
     QVector<ListingGroup> out;
     grandTotal = Money();

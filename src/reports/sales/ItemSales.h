@@ -32,8 +32,9 @@ kit::report::ChartSpec groupPrintChart(QVector<GroupTotal> totals);
 
 // The printed groups (GRUPOS rows: CODIGO, DESCRICAO) with their items:
 // quantity (the area when there is one), unit and total sale, running sale,
-// unit cost (CUSTO + FRETE plus PERDA %, 0 for a product no longer in the
-// catalogue), total cost and running cost.
+// unit cost (CUSTO + FRETE plus PERDA %, to the cent; 0 for a product no
+// longer in the catalogue), total cost (quantity x unit cost, to the cent)
+// and running cost (the sum of the total costs above).
 QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, const QDate& to,
                                  const QVector<QVariantMap>& groups);
 

@@ -123,9 +123,8 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const PrintFigures& f, const QString&
     s.columns = std::move(columns);
     const QString dateCol = byPayment ? QStringLiteral("DATA_PGTO") : QStringLiteral("DATA");
     const QString sql = QStringLiteral("select * from ") + kind_.rowsTable + QStringLiteral(" where CODVEN = :c and ") +
-                        dateCol + QStringLiteral(" >= :d1 and ") + dateCol +
-                        QStringLiteral(" <= :d2 and TIPO <> '0' ") + QStringLiteral("order by ") + dateCol +
-                        QStringLiteral(", CODIGO");
+                        dateCol + QStringLiteral(" >= :d1 and ") + dateCol + QStringLiteral(" < :d2 and TIPO <> '0' ") +
+                        QStringLiteral("order by ") + dateCol + QStringLiteral(", CODIGO");
     kit::db::Transaction tr(ctx_.database());
     Money grand;
     for (const QVariantMap& p : people) {
@@ -134,7 +133,7 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const PrintFigures& f, const QString&
         g.rows = kit::report::queryRows(tr, sql,
                                         {{QStringLiteral("c"), p.value(QStringLiteral("CODIGO"))},
                                          {QStringLiteral("d1"), f.from},
-                                         {QStringLiteral("d2"), f.to}});
+                                         {QStringLiteral("d2"), f.to.addDays(1)}});
         Money run;
         for (QVariantMap& r : g.rows) {
             run += Money::fromVariant(r.value(QStringLiteral("COMISSAO_ARQ")));

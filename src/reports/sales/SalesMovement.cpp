@@ -15,10 +15,10 @@ QVector<QVariantMap> soldOrders(kit::db::Transaction& tr, const QDate& from, con
 {
     return kit::report::queryRows(
         tr,
-        QStringLiteral("select * from MOVIMENTO where DATA >= :d1 and DATA <= :d2 and "
+        QStringLiteral("select * from MOVIMENTO where DATA >= :d1 and DATA < :d2 and "
                        "TIPO = '2' and VALOR > 0 order by ") +
             (byClient ? QStringLiteral("CODCLI, DATA, CODIGO") : QStringLiteral("DATA, CODIGO")),
-        {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}});
+        {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}});
 }
 
 Money orderAmount(const QVariantMap& order)

@@ -34,10 +34,10 @@ QVector<QVariantMap> ordersOf(kit::db::Transaction& tr, const QDate& from, const
                               const QString& order)
 {
     return kit::report::queryRows(tr,
-                                  QStringLiteral("select * from MOVIMENTO where DATA >= :d1 and DATA <= :d2 and "
+                                  QStringLiteral("select * from MOVIMENTO where DATA >= :d1 and DATA < :d2 and "
                                                  "TIPO = '2'") +
                                       extra + QStringLiteral(" order by ") + order,
-                                  {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}});
+                                  {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}});
 }
 
 }  // namespace

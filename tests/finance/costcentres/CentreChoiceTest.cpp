@@ -33,7 +33,7 @@ protected:
         insert("CENTROCUSTO", {{"CCUCODIGO", code}, {"CCUDESCRICAO", name}, {"CCUNIVEL", level}});
     }
     void payable(int code, const QDate& dtlan, double debit, const QList<int>& centres,
-                 const QString& plconh = "NORMAL")
+                 const QString& plconh = "NORMAL", const QString& hist = "ALUGUEL")
     {
         insert("CONTASP", {{"CODIGO", code},
                            {"DTLAN", dtlan},
@@ -41,7 +41,7 @@ protected:
                            {"DEBIT", debit},
                            {"CREDI", 0},
                            {"NOMFOR", "ACME"},
-                           {"HIST", "ALUGUEL"},
+                           {"HIST", hist},
                            {"PC", "0"},
                            {"PLCONH", plconh}});
         for (int c : centres)
@@ -217,6 +217,38 @@ TEST_F(CentreChoiceTest, ReportFormPrintsTheGroupsWithTheirSumsAndRefusesAnEmpty
     form.show();
     form.close();
     EXPECT_EQ(count("TEMPCENTROCUSTO"), 0);
+}
+
+// "Totalizar pelo Plano de Contas": each account of a centre is one group
+// with its whole sum, whatever the dates of its payables; a centre's rent
+// paid on the 5th and the 7th with the power bill between them printed the
+// rent twice, each part with a sum of its own.
+TEST_F(CentreChoiceTest, TotalledByAccountEachAccountOfACentreIsOneGroupWithItsWholeSum)
+{
+    payable(10, QDate(2024, 3, 5), 100, {1}, "NORMAL", "ALUGUEL");
+    payable(11, QDate(2024, 3, 6), 200, {1}, "NORMAL", "ENERGIA");
+    payable(12, QDate(2024, 3, 7), 300, {1}, "NORMAL", "ALUGUEL");
+    payable(13, QDate(2024, 3, 8), 50, {2}, "NORMAL", "ENERGIA");
+    TfrmCentroCustoRelatorio form(db(), QDate(2024, 3, 1), QDate(2024, 3, 31));
+    form.FormShow();
+    form.ui->chkPlanoContas->setChecked(true);
+    forms->expect("PreviewDialog", [](QDialog& f) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(f).document();
+        QStringList heads, sums, lines;
+        for (const auto& page : doc.pages) {
+            for (const auto* it : page.itemsNamed("RelGrupoTitulo"))
+                heads << it->text;
+            for (const auto* it : page.itemsNamed("GrupoDEBIT"))
+                sums << it->text;
+            for (const auto* it : page.itemsNamed("HIST"))
+                lines << it->text;
+        }
+        EXPECT_EQ(heads, (QStringList{"FABRICA", "LOJA", "LOJA"}));
+        EXPECT_EQ(sums, (QStringList{"50,00", "400,00", "200,00"}));
+        EXPECT_EQ(lines, (QStringList{"ENERGIA", "ALUGUEL", "ALUGUEL", "ENERGIA"}));
+        f.accept();
+    });
+    form.btnImprimirClick();
 }
 
 }  // namespace

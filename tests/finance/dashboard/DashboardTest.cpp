@@ -108,6 +108,22 @@ TEST_F(DashboardTest, OrdersChosenByTheirDateSummedByDeliveryMonth)
     EXPECT_EQ(orderYears(db()), QVector<int>{2024});
 }
 
+// An order without an architect's or a seller's commission (empty, as the
+// earlier program left some) still counts its discount in "Descontos", the
+// three sums of "Gastos com Vendas" adding up to it.
+TEST_F(DashboardTest, AnOrderWithAnEmptyCommissionKeepsItsDiscountInTheSpending)
+{
+    order(1, QDate(2024, 1, 5), QDate(2024, 3, 1), 1000, 50);
+    order(2, QDate(2024, 1, 6), QDate(2024, 3, 2), 800, 100);
+    exec(QStringLiteral("update MOVIMENTO set COMISSAO_ARQ = null where CODIGO = 2"));
+    const QVector<OrderMonth> rows = ordersByMonth(db(), Choice{{2024}, {1}});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(kit::text::money(rows[0].totDesconto), QStringLiteral("150,00"));
+    EXPECT_EQ(kit::text::money(rows[0].totGastos),
+              kit::text::money(rows[0].totDesconto + rows[0].totArquiteto + rows[0].totVendedor));
+    EXPECT_EQ(kit::text::money(rows[0].totGastos), QStringLiteral("200,00"));
+}
+
 TEST_F(DashboardTest, TabsFollowTheRightsAndAllMonthsOffKeepThePreviousChart)
 {
     finance::registerForms();

@@ -272,6 +272,54 @@ TEST_F(PagarEntradaTest, EditRefusesADateThatIsNoDate)
     EXPECT_EQ(count("HISTORICO"), 0);
 }
 
+// "Emissão" is the one date a payable may go without; a text typed there that
+// is no date (saved by "&Salvar"'s key, the box never left) is told in the
+// box's own words and the dialog kept as typed, in the alteration (the stored
+// date was erased) and in the entry (the instalments were written without it).
+TEST_F(PagarEntradaTest, AnEmissionDateThatIsNoDateIsRefusedAnEmptyOneSaved)
+{
+    const int key = title("100,00");
+    exec("update CONTASP set DATAD = '2024-03-05' where CODIGO = :k", {{"k", key}});
+    exec("set generator GEN_CONTASP_ID to 100");  // past the stored title
+    const char* const typed[] = {"31/02/2024", "99/99/9999", ""};
+    for (const char* t : typed) {
+        SCOPED_TRACE(t);
+        const bool empty = QString::fromLatin1(t).isEmpty();
+        {
+            TfrmPagarDados form(ctx, key, true);
+            form.ui->edtDocumento->setText("NF7");
+            form.ui->dbDataEmissao->setText(QLatin1String(t));
+            if (!empty)
+                prompts->expectWarning(form.ui->dbDataEmissao->refusal());
+            form.btnSalvarClick();
+            EXPECT_EQ(form.result(), empty ? int(QDialog::Accepted) : 0);
+            EXPECT_EQ(scalar("select NUMD || ' ' || coalesce(cast(DATAD as varchar(10)), '-') from CONTASP where "
+                             "CODIGO = :k",
+                             {{"k", key}})
+                          .toString(),
+                      empty ? "NF7 -" : "NF1 2024-03-05");
+            if (!empty) {
+                EXPECT_EQ(form.ui->dbDataEmissao->text().left(8), QString::fromLatin1(t).left(8));
+            }
+        }
+        {
+            TfrmPagarDadosAdd form(ctx, QDate(2024, 1, 10));
+            form.FormShow();
+            supplierChoice = shell::SupplierChoice{10, "ACME"};
+            form.btnFornecedorPesqClick();
+            form.ui->edtPlanoContas->setText("5010");
+            form.ui->edtValor->setText("80,00");
+            form.ui->edtDocumento->setText("NF8");
+            form.ui->edtDataEmissao->setText(QLatin1String(t));
+            if (!empty)
+                prompts->expectWarning(form.ui->edtDataEmissao->refusal());
+            form.btnSalvarClick();
+            EXPECT_EQ(count("CONTASP", "NUMD = 'NF8' and DATAD is null"), empty ? 1 : 0);
+            exec("delete from CONTASP where NUMD = 'NF8'");
+        }
+    }
+}
+
 class PagarEntradaTwoSeats : public PagarEntradaTest {};
 
 // The list refused "Alterar" on the row it had read unpaid; another seat paid

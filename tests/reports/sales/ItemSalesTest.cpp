@@ -1,8 +1,14 @@
 #include "reports/sales/ItemSales.h"
+#include "reports/sales/SalesMovement.h"
+#include "reports/sales/SellerAnalytics.h"
 #include "reports/sales/U_Proven.h"
+#include "reports/sales/U_Relarqui.h"
+#include "reports/sales/U_Relcomi.h"
 #include "reports/sales/U_Relvenda.h"
 
 #include "ui_U_Proven.h"
+#include "ui_U_Relarqui.h"
+#include "ui_U_Relcomi.h"
 #include "ui_U_Relvenda.h"
 
 #include "SalesItemsFixture.h"
@@ -12,6 +18,8 @@
 #include "kit/report/RowSource.h"
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
+
+#include <functional>
 
 using namespace reports::sales;
 using reportstest::SoldItem;
@@ -68,6 +76,124 @@ TEST_F(ItemSalesTest, GroupsTotalTheirItemsAndPrintSaleAndCost)
     ASSERT_EQ(page.itemsNamed(QStringLiteral("TOT_GER_CUS")).size(), 2);
     for (const auto& it : page.items)
         EXPECT_LE(it.rect.right(), kit::report::mm(279.4 - 10) + 0.5) << it.text.toStdString();
+}
+
+// The cost columns as printed add up: the unit cost to the cent (10,05 and
+// 10 % of loss is 11,06), each line's cost quantity x that unit cost to the
+// cent, and the running cost the sum of the lines printed above it. Kept to
+// four decimals, two lines of 1,5 m² at 10,01 printed 15,02 each and ran to
+// 30,03.
+TEST_F(ItemSalesTest, ThePrintedCostsOfAGroupAddUp)
+{
+    product(1, "GRANITO", "PEDRAS", 10.01);
+    product(2, "MARMORE", "PEDRAS", 10.05, 0, 10);
+    item({.id = 1, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 1.5, .total = 30});
+    item({.id = 2, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 1.5, .total = 30});
+    item({.id = 3, .order = 1, .data = kItemDay, .produto = "2", .grupo = "PEDRAS", .m2 = 2, .total = 40});
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
+    TF_Relvenda form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
+    form.ui->MaskEdit1->setText(QStringLiteral("05/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("05/03/2024"));
+    reports::ListingSpec spec;
+    ASSERT_TRUE(form.printSpec(spec));
+    const auto doc = reports::GroupedListing(spec).generate();
+    QStringList units, lines, running;
+    for (const auto& page : doc.pages) {
+        for (const auto* it : page.itemsNamed(QStringLiteral("UN_CUS")))
+            units << it->text;
+        for (const auto* it : page.itemsNamed(QStringLiteral("TOT_CUS")))
+            lines << it->text;
+        for (const auto* it : page.itemsNamed(QStringLiteral("TOT_GER_CUS")))
+            running << it->text;
+    }
+    EXPECT_EQ(units, (QStringList{"10,01", "10,01", "11,06"}));
+    EXPECT_EQ(lines, (QStringList{"15,02", "15,02", "22,12"}));
+    EXPECT_EQ(running, (QStringList{"15,02", "30,04", "52,16"}));
+}
+
+// A sale of the period's last day saved with its hour counts in every sales
+// report of the period, as it counts in the revenue chart and the product
+// sales: the orders by day and by client, the groups, the products per
+// client, the salespeople's and architects' totals and orders, and their
+// commission and RT rows of that day.
+TEST_F(ItemSalesTest, ASaleOfTheLastDayAtAnyHourCountsInEverySalesReport)
+{
+    const QDateTime lastDay(QDate(2024, 3, 31), QTime(15, 0));
+    exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, ARQUITETO, VALOR, "
+                        "COMISSAO_ARQ) values (1, '2', :d, '1', 'ANA', 'JOAO', 'LIA', 500, 50)"),
+         {{"d", lastDay}});
+    item({.id = 1,
+          .order = 1,
+          .data = lastDay,
+          .produto = "1",
+          .grupo = "PEDRAS",
+          .qtde = 1,
+          .preco = 500,
+          .total = 500});
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (1, 'JOAO', '1', '2020-01-01')"));
+    exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (1, 'LIA')"));
+    for (const char* table : {"COMISSOES", "COMIARQ"})
+        exec(QStringLiteral("insert into %1 (CODIGO, TIPO, DATA, DATA_PGTO, CODVEN, COMISSAO_ARQ) values (1, '1', :d, "
+                            ":d, '1', 25)")
+                 .arg(QLatin1String(table)),
+             {{"d", lastDay}});
+
+    const QDate from(2024, 3, 1);
+    const QDate to(2024, 3, 31);
+    const reports::ReportContext ctx{&db(), 5, QStringLiteral("MARMORARIA"), to};
+    // the commission or RT rows a person's print lists, by date or payment date
+    const auto rows = [&](auto& form, bool byPayment) {
+        form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+        form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+        form.BitBtn2Click();
+        form.ui->CheckBox2->setChecked(byPayment);
+        int n = 0;
+        for (const reports::ListingGroup& g : form.printSpec().groups)
+            n += int(g.rows.size());
+        return n;
+    };
+    const struct {
+        const char* report;
+        std::function<int(kit::db::Transaction&)> counted;
+    } cases[] = {
+        {"Vendas Diarias por Periodo", [&](auto& tr) { return int(soldOrders(tr, from, to, false).size()); }},
+        {"Vendas totalizadas por cliente", [&](auto& tr) { return int(soldOrders(tr, from, to, true).size()); }},
+        {"Vendas Por Grupo: chart", [&](auto& tr) { return int(groupTotals(tr, from, to, {}).size()); }},
+        {"Vendas Por Grupo: print",
+         [&](auto& tr) {
+             return int(groupItems(tr, from, to, {{{"CODIGO", 1}, {"DESCRICAO", "PEDRAS"}}}).value(0).rows.size());
+         }},
+        {"Produtos por Cliente",
+         [&](auto& tr) {
+             kit::text::Money total;
+             const auto groups = clientProducts(tr, from, to, total);
+             return groups.isEmpty() ? 0 : int(groups[0].rows.size());
+         }},
+        {"Analitico Vendedor: totals", [&](auto& tr) { return int(sellerTotals(tr, from, to).size()); }},
+        {"Analitico Arquiteto: totals", [&](auto& tr) { return int(architectTotals(tr, from, to, false).size()); }},
+        {"Analitico: orders", [&](auto& tr) { return int(periodOrders(tr, from, to, {}).size()); }},
+        {"Analitico Vendedor: commissions by date",
+         [&](auto&) {
+             TF_Relcomi f(ctx);
+             return rows(f, false);
+         }},
+        {"Analitico Vendedor: commissions by payment",
+         [&](auto&) {
+             TF_Relcomi f(ctx);
+             return rows(f, true);
+         }},
+        {"Analitico Arquiteto: RT by date",
+         [&](auto&) {
+             TF_Relarqui f(ctx);
+             return rows(f, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        kit::db::Transaction tr(db());
+        EXPECT_EQ(c.counted(tr), 1);
+    }
 }
 
 // The groups' print reads its items for the period and group chosen at the
