@@ -684,6 +684,38 @@ TEST_F(StockPositionTest, PrintColumnsFollowTheBoxesInOrder)
     }
 }
 
+// Paper adds up: two stones of 1,125 m² each at 10,10 (a value of 11,3625
+// each) print, in every column, lines whose sum is the column's total.
+TEST_F(StockPositionTest, EachTotalIsTheSumOfItsPrintedLines)
+{
+    for (int p : {1, 2}) {
+        product(p, "1", p == 1 ? "GRANITO PRETO" : "GRANITO VERDE", 10.10, "1", 0);
+        exec(QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                            "DATA_ENTRADA) values (:c, 1, :c, 2, 1.125, '2', 'OK', '2024-03-01')"),
+             {{"c", p}});
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoquel form(context());
+    form.BitBtn1Click();
+    form.ui->CheckBox2->setChecked(true);
+    form.ui->CheckBox3->setChecked(true);
+    reports::GroupedListing layout(form.printSpec());
+    const kit::report::Document doc = layout.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    for (const char* column : {"EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"}) {
+        SCOPED_TRACE(column);
+        const QVector<const kit::report::Item*> lines = doc.pages[0].itemsNamed(QString::fromLatin1(column));
+        ASSERT_EQ(lines.size(), 2);
+        const QVector<const kit::report::Item*> total =
+            doc.pages[0].itemsNamed(QStringLiteral("Total_") + QString::fromLatin1(column));
+        ASSERT_EQ(total.size(), 1);
+        EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
+    }
+}
+
 TEST_F(StockPositionTest, HalfACentOfStockIsNotPositive)
 {
     product(1, "2", "CUBA INOX", 10, "1", 0);
