@@ -99,6 +99,54 @@ TEST_F(SmallFormsTest, TheSlabsReportPrintsTheLogoThePageAndThePeriodOnItsOwnLin
     EXPECT_EQ(page.itemsNamed(QStringLiteral("NUMERO")).value(0)->text, QStringLiteral("CH-1"));
 }
 
+// Paper adds up: two products each sold at 0,125 m², two slabs of a batch
+// each valued at 100,005 (as the batch's rows come in): each printed total
+// is the sum of the figures printed above it.
+TEST_F(SmallFormsTest, EachPrintedTotalIsTheSumOfItsLines)
+{
+    product(1, "GRANITO PRETO");
+    product(2, "GRANITO VERDE");
+    item({.id = 1, .order = 1, .data = QDate(2024, 3, 5), .produto = "1", .qtde = 1, .m2 = 0.125});
+    item({.id = 2, .order = 1, .data = QDate(2024, 3, 5), .produto = "2", .qtde = 1, .m2 = 0.125});
+    for (int c : {1, 2})
+        exec(QStringLiteral("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, NLOTE, DATA, STATUS, VL_CUSTO, VL_VENDA) "
+                            "values (:c, 'CH', 'GRANITO', 77, '2024-03-05 10:00', '2', 100.005, 100.005)"),
+             {{"c", c}});
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Vendia vendia(context());
+    vendia.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    vendia.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    reports::ListingSpec bySales;
+    ASSERT_TRUE(vendia.printSpec(bySales));
+    TfrmRelChapasVendidas slabs(context());
+    slabs.ui->edtDataIni->setText(QStringLiteral("01/03/2024"));
+    slabs.ui->edtDataFim->setText(QStringLiteral("31/03/2024"));
+    slabs.ui->edtNumeroLote->setText(QStringLiteral("77"));
+    slabs.btnPesquisarClick();
+    struct Case {
+        const char* report;
+        reports::ListingSpec spec;
+        const char* column;
+        const char* total;
+    };
+    const Case cases[] = {{"sales by product", bySales, "QTDE", "QRTotal"},
+                          {"slabs, cost", slabs.printSpec(), "VL_CUSTO", "Total_VL_CUSTO"},
+                          {"slabs, sale", slabs.printSpec(), "VL_VENDA", "Total_VL_VENDA"}};
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const auto doc = reports::GroupedListing(c.spec).generate();
+        ASSERT_EQ(doc.pageCount(), 1);
+        const auto lines = doc.pages[0].itemsNamed(QString::fromLatin1(c.column));
+        const auto total = doc.pages[0].itemsNamed(QString::fromLatin1(c.total));
+        ASSERT_EQ(lines.size(), 2);
+        ASSERT_EQ(total.size(), 1);
+        EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
+    }
+}
+
 TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
 {
     product(1, "GRANITO");
