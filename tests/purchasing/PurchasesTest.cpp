@@ -857,6 +857,23 @@ TEST_F(ReceiptTwoSeats, InvoiceDataOfAnotherSeatSurvivesAnInvoiceEditOpenedBefor
     EXPECT_EQ(stored("PLACA").toString(), QStringLiteral("ABC1234"));
 }
 
+// After "&Confirma" the invoice page shows the invoice as stored: a carrier
+// another seat stored after "Lançar" shows beside the plate typed here, as a
+// "Lançar" would show them.
+TEST_F(ReceiptTwoSeats, AfterItsSaveTheInvoicePageShowsTheInvoiceAsStored)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra seatA(context(), codigo);
+    auto other = openAnother();
+    seatA.BitBtn3Click();
+    saveInvoice(*other, codigo, {{"NOMETRANS", QStringLiteral("RODOVIARIO SUL")}});
+    seatA.ui->edPLACA->setText(QStringLiteral("ABC1234"));
+    seatA.BitBtn2Click();
+    EXPECT_EQ(seatA.ui->edPLACA->text(), QStringLiteral("ABC1234"));
+    EXPECT_EQ(seatA.ui->edNOMETRANS->text(), QStringLiteral("RODOVIARIO SUL"));
+}
+
 // A budget altered on one seat while another converts and receives it: the
 // alteration is refused, so the items keep what was received and are never
 // received twice.
