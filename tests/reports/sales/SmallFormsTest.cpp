@@ -173,6 +173,60 @@ TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
         EXPECT_FALSE(it->text.startsWith(u'='));
 }
 
+// Paper adds up with a return among the sales: a stone sold in one room and
+// given back in another of the same order, and a product that was only given
+// back. The rooms printed add up to their order's total, and "VALOR TOTAL"
+// to the values printed above it.
+TEST_F(SmallFormsTest, MaterialsWithAReturnAddUpOnPaper)
+{
+    product(1, "GRANITO");
+    product(2, "MARMORE");
+    orderRow(10, QDate(2024, 3, 5), "5", "ANA", 1000, 100);
+    orderRow(11, QDate(2024, 3, 5), "6", "BIA", 1000);
+    item({.id = 1, .order = 10, .data = QDate(2024, 3, 5), .produto = "1", .m2 = 3, .total = 300, .ambiente = "SALA"});
+    item({.id = 2,
+          .order = 10,
+          .data = QDate(2024, 3, 5),
+          .produto = "1",
+          .m2 = -1,
+          .total = -100,
+          .ambiente = "COZINHA"});
+    item(
+        {.id = 3, .order = 11, .data = QDate(2024, 3, 5), .produto = "2", .m2 = -1, .total = -100, .ambiente = "SALA"});
+    TF_RelMatv form(context());
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    form.BitBtn1Click();
+    form.ui->CheckBox5->setChecked(true);
+    reports::GroupedListing paper(form.printSpec());
+    const auto doc = paper.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    kit::text::Money values;
+    for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("VL_VENDA")))
+        values += figure(it);
+    EXPECT_EQ(figure(doc.pages[0].itemsNamed(QStringLiteral("QRTotal")).value(0)), values) << doc.dump().toStdString();
+    // each order's rooms, in printing order, against its "TOTAL DO PEDIDO:"
+    QMap<double, const kit::report::Item*> quantities;
+    for (const char* column : {"QTDE", "QTDE_P"})
+        for (const auto* it : doc.pages[0].itemsNamed(QLatin1String(column)))
+            quantities.insert(it->rect.top(), it);
+    kit::text::Money rooms;
+    int orders = 0;
+    for (const auto* it : quantities) {
+        if (it->name == QLatin1String("QTDE")) {
+            rooms += figure(it);
+            continue;
+        }
+        EXPECT_EQ(rooms, figure(it)) << doc.dump().toStdString();
+        rooms = {};
+        ++orders;
+    }
+    EXPECT_EQ(orders, 2) << doc.dump().toStdString();
+}
+
 // A zero quantity shows "0,000" on screen and goes to the spreadsheet; only
 // the paper leaves it blank.
 TEST_F(SmallFormsTest, MaterialsShowZeroFiguresAndPrintThemBlank)
