@@ -114,6 +114,29 @@ TEST_F(GoodsEntryReportTest, EmptyPeriodPrintsHeadingAndZeroTotals)
     EXPECT_EQ(t.count(QStringLiteral("0,00")), 2);
 }
 
+// Paper adds up: two receipts whose values fall between two cents
+// (1,25 x 10,10 = 12,625) print lines whose sum is the "Vl. Total" of
+// "TOTAIS:".
+TEST_F(GoodsEntryReportTest, TheTotalIsTheSumOfThePrintedLines)
+{
+    for (int i : {5, 6})
+        item(i, 10, 1, 1, 1.25, 10.10, QDateTime(QDate(2024, 4, 2), QTime(10, 0)));
+    TF_Relsai1 r(context(), filter(QDate(2024, 4, 1), QDate(2024, 4, 30)));
+    const kit::report::Document doc = r.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto amount = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    kit::text::Money lines;
+    const QVector<const kit::report::Item*> totals = doc.pages[0].itemsNamed(QStringLiteral("TOTAL"));
+    ASSERT_EQ(totals.size(), 2);
+    for (const kit::report::Item* t : totals)
+        lines += amount(t);
+    const QVector<const kit::report::Item*> sum = doc.pages[0].itemsNamed(QStringLiteral("QRTotalValor"));
+    ASSERT_EQ(sum.size(), 1);
+    EXPECT_EQ(amount(sum[0]), lines) << doc.dump().toStdString();
+}
+
 TEST_F(GoodsEntryReportTest, LineCarriesTheHeadersColumns)
 {
     const QStringList t = texts(filter());

@@ -115,6 +115,49 @@ TEST_F(ListingsTest, CostListTaxesOnTheCostInReais)
     EXPECT_TRUE(t.contains(QStringLiteral("1.000,00")));
 }
 
+// Paper adds up: two products priced between two cents (10,005 a unit,
+// as a quote run stores them) with 3 in stock. On the stock situation and
+// on the cost list, each line's amount is its printed unit times its stock,
+// and each total the sum of its printed lines.
+TEST_F(ListingsTest, StockAndCostListsAddUpAsPrinted)
+{
+    for (int p : {1, 2}) {
+        product(p, "1", p == 1 ? "GRANITO PRETO" : "GRANITO VERDE", 10.005, "1", 3);
+        set(p, QStringLiteral("VL_VENDA = 10.005, FRETE = 0, IPI = 0, ICMS_D = 0"));
+    }
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    struct Case {
+        const char* list;
+        reports::ListingSpec spec;
+        const char* unit;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"stock situation, sale", stockSituation(db(), QString(), StockFilter{})->spec, "VL_VENDA", "VLR_EST"},
+        {"stock situation, cost", stockSituation(db(), QString(), StockFilter{})->spec, "CUSTO_UNIT", "CUSTO_TOT"},
+        {"cost list", priceListSpec(db(), QString(), PriceModel::Custos03, PriceSelection{}, PriceOptions{}),
+         "CUSTO_UN", "CUSTO_TOTAL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        reports::GroupedListing layout(c.spec);
+        const kit::report::Document doc = layout.generate();
+        ASSERT_EQ(doc.pageCount(), 1);
+        const kit::report::Page& page = doc.pages[0];
+        const QVector<const kit::report::Item*> units = page.itemsNamed(QString::fromLatin1(c.unit));
+        const QVector<const kit::report::Item*> lines = page.itemsNamed(QString::fromLatin1(c.line));
+        const QVector<const kit::report::Item*> total = page.itemsNamed(QStringLiteral("Total_") + c.line);
+        ASSERT_EQ(units.size(), 2);
+        ASSERT_EQ(lines.size(), 2);
+        ASSERT_EQ(total.size(), 1);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(figure(units[i]).times(3, kit::text::kCents), figure(lines[i])) << doc.dump().toStdString();
+        EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
+    }
+}
+
 TEST_F(ListingsTest, PriceListModels)
 {
     product(1, "2", "CUBA", 10, "1", 3, "F-1");

@@ -686,6 +686,54 @@ TEST_F(PurchasesTest, ThePurchaseDocumentPrintsTitleSupplierSummaryAndFooter)
     EXPECT_FALSE(texts.contains(QStringLiteral("MARMORARIA MODELO")));
 }
 
+// Paper adds up: the buyer types two items whose values fall between two
+// cents (1,25 x 10,10 = 12,625); each line's "VLR. TOTAL", "Total Produtos:"
+// and "Total Geral:" on the page must agree, as the form's boxes do.
+TEST_F(PurchasesTest, ThePurchasePrintsLinesAddUpToItsTotals)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqforc", [](QDialog& f) { f.accept(); });
+    form.ui->BitBtn4->click();
+    for (const int product : {1, 2}) {
+        forms->expect("TF_Pesqmatf", [product](QDialog& f) {
+            ASSERT_TRUE(static_cast<TF_Pesqmatf&>(f).list().set().locate(QStringLiteral("CODIGO"), product));
+            f.accept();
+        });
+        form.ui->BitBtn1->click();
+        form.ui->RealEdit1->setValue(10.10);
+        form.ui->RealEdit2->setValue(1.25);
+        form.ui->BitBtn3->click();
+    }
+    form.ui->CheckBox1->setChecked(true);
+    form.ui->RealEdit3->setValue(0.50);
+    form.freightExit();
+    form.ui->BitBtn6->click();
+    kit::report::Document page;
+    forms->expect("PreviewDialog", [&page](QDialog& d) {
+        page = static_cast<kit::report::PreviewDialog&>(d).document();
+        d.accept();
+    });
+    form.ui->BitBtn19->click();
+    ASSERT_EQ(page.pageCount(), 1);
+    const auto amount = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    kit::text::Money lines;
+    const QVector<const kit::report::Item*> totals = page.pages[0].itemsNamed(QStringLiteral("TOTAL"));
+    ASSERT_EQ(totals.size(), 2);
+    for (const kit::report::Item* t : totals)
+        lines += amount(t);
+    const QVector<const kit::report::Item*> produtos = page.pages[0].itemsNamed(QStringLiteral("QRTotal0"));
+    const QVector<const kit::report::Item*> geral = page.pages[0].itemsNamed(QStringLiteral("QRTotal2"));
+    ASSERT_EQ(produtos.size(), 1);
+    ASSERT_EQ(geral.size(), 1);
+    EXPECT_EQ(amount(produtos[0]), lines) << page.dump().toStdString();
+    EXPECT_EQ(amount(geral[0]), lines + kit::text::Money::parse(QStringLiteral("0,50")).value())
+        << page.dump().toStdString();
+}
+
 // A settlement that adjusts the order to what was received changes its
 // items: back in the form, the items, totals and caption are those stored
 // now, and the print shows the settled order with its own figures.
@@ -807,6 +855,23 @@ TEST_F(ReceiptTwoSeats, InvoiceDataOfAnotherSeatSurvivesAnInvoiceEditOpenedBefor
     seatA.BitBtn2Click();
     EXPECT_DOUBLE_EQ(stored("VLNOTA").toDouble(), 7000);
     EXPECT_EQ(stored("PLACA").toString(), QStringLiteral("ABC1234"));
+}
+
+// After "&Confirma" the invoice page shows the invoice as stored: a carrier
+// another seat stored after "Lançar" shows beside the plate typed here, as a
+// "Lançar" would show them.
+TEST_F(ReceiptTwoSeats, AfterItsSaveTheInvoicePageShowsTheInvoiceAsStored)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra seatA(context(), codigo);
+    auto other = openAnother();
+    seatA.BitBtn3Click();
+    saveInvoice(*other, codigo, {{"NOMETRANS", QStringLiteral("RODOVIARIO SUL")}});
+    seatA.ui->edPLACA->setText(QStringLiteral("ABC1234"));
+    seatA.BitBtn2Click();
+    EXPECT_EQ(seatA.ui->edPLACA->text(), QStringLiteral("ABC1234"));
+    EXPECT_EQ(seatA.ui->edNOMETRANS->text(), QStringLiteral("RODOVIARIO SUL"));
 }
 
 // A budget altered on one seat while another converts and receives it: the

@@ -590,6 +590,49 @@ TEST_F(StockTest, TheCardsRecomputeEndsOnTheLastProductsOpeningLine)
     EXPECT_DOUBLE_EQ(saldo(1), 6);
 }
 
+// Paper adds up: a slab cut of 0,125 m² sold on the card's period; on the
+// printed card each balance is the one before it plus what came in less what
+// went out, as the screen shows it.
+TEST_F(StockTest, ThePrintedCardsBalancesAddUp)
+{
+    sold(5, 103, "2", 1, "1", 1, 0.125, QDate(2024, 3, 4));
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Movestoque form(context());
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    purchasingtest::clickRow(form.ui->DBGrid1, 0);
+    form.ui->BitBtn1->click();
+    kit::report::Document doc;
+    forms->expect("PreviewDialog", [&doc](QDialog& d) {
+        doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        d.accept();
+    });
+    form.ui->BitBtn3->click();
+    ASSERT_EQ(doc.pageCount(), 1);
+    // the page's lines, by height: each figure under its column
+    QMap<double, QHash<QString, kit::text::Money>> lines;
+    for (const kit::report::Item& it : doc.pages[0].items)
+        for (const char* column : {"ENTRADA", "SAIDA", "EST_FISICO", "VENDA", "EST_DISPO"})
+            if (it.name == QLatin1String(column))
+                lines[it.rect.top()].insert(it.name, kit::text::Money::parse(it.text.trimmed()).value_or(0));
+    ASSERT_EQ(lines.size(), 5) << doc.dump().toStdString();  // the opening line, the receipt, three sales
+    const QList<QHash<QString, kit::text::Money>> rows = lines.values();
+    for (int i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& was = rows[i - 1];
+        const auto& now = rows[i];
+        EXPECT_EQ(now.value(QStringLiteral("EST_FISICO")), was.value(QStringLiteral("EST_FISICO")) +
+                                                               now.value(QStringLiteral("ENTRADA")) -
+                                                               now.value(QStringLiteral("SAIDA")))
+            << doc.dump().toStdString();
+        EXPECT_EQ(now.value(QStringLiteral("EST_DISPO")), was.value(QStringLiteral("EST_DISPO")) +
+                                                              now.value(QStringLiteral("ENTRADA")) -
+                                                              now.value(QStringLiteral("VENDA")))
+            << doc.dump().toStdString();
+    }
+}
+
 TEST_F(StockTest, AnEmptyCardPrintsNothing)
 {
     testsupport::ScriptedPromptsGuard prompts;
@@ -681,6 +724,38 @@ TEST_F(StockPositionTest, PrintColumnsFollowTheBoxesInOrder)
         if (c.fisicoAt >= 0) {
             EXPECT_EQ(page.texts().count(QStringLiteral("1.000,00")), c.dispoShown ? 4 : 2);
         }
+    }
+}
+
+// Paper adds up: two stones of 1,125 m² each at 10,10 (a value of 11,3625
+// each) print, in every column, lines whose sum is the column's total.
+TEST_F(StockPositionTest, EachTotalIsTheSumOfItsPrintedLines)
+{
+    for (int p : {1, 2}) {
+        product(p, "1", p == 1 ? "GRANITO PRETO" : "GRANITO VERDE", 10.10, "1", 0);
+        exec(QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                            "DATA_ENTRADA) values (:c, 1, :c, 2, 1.125, '2', 'OK', '2024-03-01')"),
+             {{"c", p}});
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoquel form(context());
+    form.BitBtn1Click();
+    form.ui->CheckBox2->setChecked(true);
+    form.ui->CheckBox3->setChecked(true);
+    reports::GroupedListing layout(form.printSpec());
+    const kit::report::Document doc = layout.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    for (const char* column : {"EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"}) {
+        SCOPED_TRACE(column);
+        const QVector<const kit::report::Item*> lines = doc.pages[0].itemsNamed(QString::fromLatin1(column));
+        ASSERT_EQ(lines.size(), 2);
+        const QVector<const kit::report::Item*> total =
+            doc.pages[0].itemsNamed(QStringLiteral("Total_") + QString::fromLatin1(column));
+        ASSERT_EQ(total.size(), 1);
+        EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
     }
 }
 

@@ -99,21 +99,26 @@ std::optional<StockSituation> stockSituation(kit::db::Database& db, const QStrin
                       {"_RULE", true}};
         if (!f.conferencia) {
             const double s = num(r, "SALDO_M2");
-            const double venda = num(r, "VL_VENDA");
+            // Each amount as it prints: the unit to the cent, the line that
+            // unit times the stock to the cent, the totals the sums of lines.
+            const Money venda = Money::fromDouble(num(r, "VL_VENDA")).rounded(kit::text::kCents);
+            const Money vlrEst = venda.times(s, kit::text::kCents);
             l.insert(QStringLiteral("SALDO_MINIMO"), num(r, "SALDO_MINIMO"));
             l.insert(QStringLiteral("SALDO_M2"), s);
-            l.insert(QStringLiteral("VL_VENDA"), venda);
-            l.insert(QStringLiteral("VLR_EST"), venda * s);
+            l.insert(QStringLiteral("VL_VENDA"), QVariant::fromValue(venda));
+            l.insert(QStringLiteral("VLR_EST"), QVariant::fromValue(vlrEst));
             saldo += Money::fromDouble(s);
-            estoque += Money::fromDouble(venda * s);
+            estoque += vlrEst;
             const QString origem = str(r, "ORIGEM");
             if (const std::optional<double> c = costInReais(origem, num(r, "CUSTO"), dollar, euro)) {
-                l.insert(QStringLiteral("CUSTO_UNIT"), *c);
+                const Money unit = Money::fromDouble(*c).rounded(kit::text::kCents);
+                const Money line = unit.times(s, kit::text::kCents);
+                l.insert(QStringLiteral("CUSTO_UNIT"), QVariant::fromValue(unit));
                 l.insert(QStringLiteral("MARCA_MOEDA"), origem == u"2"   ? QStringLiteral("D")
                                                         : origem == u"3" ? QStringLiteral("E")
                                                                          : QString());
-                l.insert(QStringLiteral("CUSTO_TOT"), *c * s);
-                custo += Money::fromDouble(*c * s);
+                l.insert(QStringLiteral("CUSTO_TOT"), QVariant::fromValue(line));
+                custo += line;
             }
         }
         lines << l;
@@ -305,24 +310,29 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
         Money first, second;
         for (const QVariantMap& r : rows) {
             const QString origem = str(r, "ORIGEM");
-            const double reais = costInReais(origem, num(r, "CUSTO"), q.dollar, q.euro).value_or(0);
+            // Each amount of the line to the cent, as it prints: the line's
+            // total is the printed unit amounts times the stock, and
+            // "TOTAIS" the sums of what the lines print.
+            const Money reais = Money::fromDouble(costInReais(origem, num(r, "CUSTO"), q.dollar, q.euro).value_or(0))
+                                    .rounded(kit::text::kCents);
             // IPI and ICMS on the cost in reais, like the rest of the line
-            const double ipi = num(r, "IPI") * reais / 100;
-            const double icms = num(r, "ICMS_D") * reais / 100;
+            const Money ipi = reais.percent(num(r, "IPI"), kit::text::kCents);
+            const Money icms = reais.percent(num(r, "ICMS_D"), kit::text::kCents);
+            const Money frete = Money::fromDouble(num(r, "FRETE")).rounded(kit::text::kCents);
             const double saldo = num(r, "SALDO_M2");
-            const double total = (reais + num(r, "FRETE") + ipi + icms) * saldo;
-            first += Money::fromDouble(reais * saldo);
-            second += Money::fromDouble(total);
+            const Money total = (reais + frete + ipi + icms).times(saldo, kit::text::kCents);
+            first += reais.times(saldo, kit::text::kCents);
+            second += total;
             lines << QVariantMap{{"C_FABRICANTE", r.value("C_FABRICANTE")},
                                  {"DESCRICAO", r.value("DESCRICAO")},
                                  {"SALDO_M2", saldo},
-                                 {"CUSTO_UN", reais},
+                                 {"CUSTO_UN", QVariant::fromValue(reais)},
                                  {"MOEDA", origem == u"1"   ? QStringLiteral("R$")
                                            : origem == u"2" ? QStringLiteral("US$")
                                            : origem == u"3" ? QStringLiteral("€")
                                                             : QString()},
-                                 {"FRETE", num(r, "FRETE")},
-                                 {"CUSTO_TOTAL", total}};
+                                 {"FRETE", QVariant::fromValue(frete)},
+                                 {"CUSTO_TOTAL", QVariant::fromValue(total)}};
         }
         spec.summaryCaption = QStringLiteral("TOTAIS");
         const QString m9 = QStringLiteral("#########,0.00");

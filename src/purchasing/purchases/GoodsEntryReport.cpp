@@ -32,8 +32,10 @@ QVector<QVariantMap> goodsEntryRows(kit::db::Database& db, const GoodsEntryFilte
         r.insert(QStringLiteral("MATERIAL"),
                  QString(r.value(QStringLiteral("COD_PRO")).toString() + QStringLiteral(" - ") +
                          r.value(QStringLiteral("PRODUTO")).toString()));
+        // To the cent, as it prints: "TOTAIS:" sums these very values.
         r.insert(QStringLiteral("TOTAL"),
-                 r.value(QStringLiteral("QTDE")).toDouble() * r.value(QStringLiteral("VALOR")).toDouble());
+                 QVariant::fromValue(kit::text::Money::fromDouble(r.value(QStringLiteral("VALOR")).toDouble())
+                                         .times(r.value(QStringLiteral("QTDE")).toDouble(), kit::text::kCents)));
     }
     return rows;
 }
@@ -48,8 +50,7 @@ TF_Relsai1::TF_Relsai1(const Context& ctx, const GoodsEntryFilter& f)
     kit::text::Money total;
     for (const QVariantMap& r : rows) {
         qtde += kit::text::Money::fromDouble(r.value(QStringLiteral("QTDE")).toDouble());
-        total += kit::text::Money::fromDouble(r.value(QStringLiteral("QTDE")).toDouble()) *
-                 r.value(QStringLiteral("VALOR")).toDouble();
+        total += r.value(QStringLiteral("TOTAL")).value<kit::text::Money>();
     }
     const QFont small = reportFont(8);
     const QFont bold = reportFont(8, true);

@@ -132,7 +132,9 @@ void removeScratchItem(kit::db::Database& db, int user, int codigo)
 
 kit::text::Money itemValue(double qtde, double valor)
 {
-    return kit::text::Money::fromDouble(valor).times(qtde);
+    // To the cent, as the line prints it: the running total, "Total
+    // Produtos:" and the print's lines are sums of the same values.
+    return kit::text::Money::fromDouble(valor).times(qtde, kit::text::kCents);
 }
 
 kit::text::Money scratchTotal(kit::db::Transaction& tr, int user)

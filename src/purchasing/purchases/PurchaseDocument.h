@@ -77,7 +77,7 @@ int addScratchItem(kit::db::Database& db, int user, ScratchItem item);
 void removeScratchItem(kit::db::Database& db, int user, int codigo);
 // Sum of QTDE x VALOR of the user's scratch rows.
 kit::text::Money scratchTotal(kit::db::Transaction& tr, int user);
-// One item's QTDE x VALOR, as the running total counts it.
+// One item's QTDE x VALOR to the cent, as the running total counts it and the print shows it.
 kit::text::Money itemValue(double qtde, double valor);
 
 // The header typed on the form.

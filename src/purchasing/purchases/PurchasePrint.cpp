@@ -1,5 +1,7 @@
 #include "purchasing/purchases/PurchasePrint.h"
 
+#include "purchasing/purchases/PurchaseDocument.h"
+
 #include "kit/db/Transaction.h"
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
@@ -22,8 +24,9 @@ TF_Relpedfab::TF_Relpedfab(const Context& ctx, const PrintInput& in, std::option
     for (QVariantMap& r : rows) {
         r.insert(QStringLiteral("COD"), codeKind == u'F' ? r.value(QStringLiteral("N_FABRICANTE")).toString()
                                                          : r.value(QStringLiteral("COD_PRO")).toString());
-        r.insert(QStringLiteral("TOTAL"),
-                 r.value(QStringLiteral("QTDE")).toDouble() * r.value(QStringLiteral("VALOR")).toDouble());
+        // the value the form's running total took for this item
+        r.insert(QStringLiteral("TOTAL"), QVariant::fromValue(itemValue(r.value(QStringLiteral("QTDE")).toDouble(),
+                                                                        r.value(QStringLiteral("VALOR")).toDouble())));
     }
     items_.setRows(rows);
     const QVector<QVariantMap> company = queryRows(tr, QStringLiteral("select first 1 * from EMPRESA"));

@@ -238,6 +238,9 @@ void TF_Entra::BitBtn2Click()
     for (const auto& f : invoiceFields())
         f.second->setEnabled(false);
     reopen();
+    // The invoice as stored now: what was typed here with what another seat
+    // stored in the other boxes since "Lançar".
+    showInvoice();
 }
 
 }  // namespace purchasing::purchases

@@ -552,8 +552,9 @@ void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduc
             .bind(QStringLiteral("cf"), p.descricao.left(60))
             .bind(QStringLiteral("ef"), b.physical)
             .bind(QStringLiteral("ed"), b.available)
-            .bind(QStringLiteral("e"), price.times(b.physical))
-            .bind(QStringLiteral("s"), price.times(b.available))
+            // to the cent, as the line prints: the totals sum these values
+            .bind(QStringLiteral("e"), price.times(b.physical, kit::text::kCents))
+            .bind(QStringLiteral("s"), price.times(b.available, kit::text::kCents))
             .bind(QStringLiteral("u"), user)
             .exec();
         if (progress)

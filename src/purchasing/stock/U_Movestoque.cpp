@@ -198,7 +198,10 @@ void TF_Movestoque::BitBtn3Click()
     s.heading = run_.text(QStringLiteral("produto")) + QStringLiteral("   Movimento ref. ao período de: ") +
                 run_.periodText(QStringLiteral("%1  Até  %2"));
     s.landscape = true;
-    const QString m = QStringLiteral("############,0.00");
+    // The card's quantities carry three decimals (m² of stone), as the
+    // screen shows them: with two, a balance would not be the one above it
+    // plus what came in less what went out.
+    const QString m = QStringLiteral("############,0.000");
     s.columns = {{QStringLiteral("DATA"), QStringLiteral("DATA"), 0, 20},
                  {QStringLiteral("OE - NFe"), QStringLiteral("OE_NFE"), 21, 18},
                  {QStringLiteral("PV"), QStringLiteral("PV"), 40, 15},

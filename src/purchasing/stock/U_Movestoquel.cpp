@@ -20,7 +20,10 @@ namespace purchasing::stock {
 
 namespace {
 const QString kMask = QStringLiteral("############,0.00");
-}
+// The balances carry three decimals (m² of stone): printed with two, the
+// lines would not add up to their totals.
+const QString kBalanceMask = QStringLiteral("############,0.000");
+}  // namespace
 
 PositionColumns positionColumns(bool physicalPositive, bool availablePositive, bool negative)
 {
@@ -177,12 +180,14 @@ reports::ListingSpec TF_Movestoquel::printSpec() const
     // when it prints alone in its place.
     if (shown.physical) {
         const double x = shown.physicalInAvailablePlace ? 210.0 : 140.0;
-        s.columns << reports::ListingColumn{QStringLiteral("EST. FÍSICO"), QStringLiteral("EST_FISICO"), x, 32, kMask}
+        s.columns << reports::ListingColumn{QStringLiteral("EST. FÍSICO"), QStringLiteral("EST_FISICO"), x, 32,
+                                            kBalanceMask}
                   << reports::ListingColumn{QStringLiteral("VR. EST.FISIC"), QStringLiteral("ENTRADA"), x + 34, 32,
                                             kMask};
     }
     if (shown.available) {
-        s.columns << reports::ListingColumn{QStringLiteral("EST. DISPO."), QStringLiteral("EST_DISPO"), 210, 32, kMask}
+        s.columns << reports::ListingColumn{QStringLiteral("EST. DISPO."), QStringLiteral("EST_DISPO"), 210, 32,
+                                            kBalanceMask}
                   << reports::ListingColumn{QStringLiteral("VR. EST. DISP."), QStringLiteral("SAIDA"), 244, 33, kMask};
     }
     QVector<QVariantMap> rows;
@@ -195,17 +200,17 @@ reports::ListingSpec TF_Movestoquel::printSpec() const
         QVariantMap row;
         for (const char* f : {"PV", "CLI_FOR", "EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"})
             row.insert(QString::fromLatin1(f), set.fieldAt(r, QString::fromLatin1(f)).value());
-        fisico += set.fieldAt(r, QStringLiteral("EST_FISICO")).asDouble();
-        dispo += set.fieldAt(r, QStringLiteral("EST_DISPO")).asDouble();
+        fisico = kit::text::roundHalfUp(fisico + set.fieldAt(r, QStringLiteral("EST_FISICO")).asDouble(), 3);
+        dispo = kit::text::roundHalfUp(dispo + set.fieldAt(r, QStringLiteral("EST_DISPO")).asDouble(), 3);
         valorFisico += set.fieldAt(r, QStringLiteral("ENTRADA")).money();
         valorDispo += set.fieldAt(r, QStringLiteral("SAIDA")).money();
         rows << row;
     }
     s.groups << reports::ListingGroup{{}, {}, rows};
     s.summaryCaption = QStringLiteral("TOTAIS");
-    const QHash<QString, QString> totals{{QStringLiteral("EST_FISICO"), kit::text::formatFloat(kMask, fisico)},
+    const QHash<QString, QString> totals{{QStringLiteral("EST_FISICO"), kit::text::formatFloat(kBalanceMask, fisico)},
                                          {QStringLiteral("ENTRADA"), kit::text::formatFloat(kMask, valorFisico)},
-                                         {QStringLiteral("EST_DISPO"), kit::text::formatFloat(kMask, dispo)},
+                                         {QStringLiteral("EST_DISPO"), kit::text::formatFloat(kBalanceMask, dispo)},
                                          {QStringLiteral("SAIDA"), kit::text::formatFloat(kMask, valorDispo)}};
     for (const reports::ListingColumn& c : s.columns)
         if (totals.contains(c.field))

@@ -25,14 +25,15 @@ namespace {
 
 const QString kQty = QStringLiteral("##########,0.000");
 
-// On paper a figure prints only when above zero; the screen and the
-// spreadsheet show them all.
+// On paper a zero figure stays blank; the screen and the spreadsheet show
+// them all. A negative one (a return) prints: left out, the rooms would not
+// add up to their order's total nor the values to "VALOR TOTAL".
 QVariantMap shownLine(QVariantMap l, bool withValue)
 {
     for (const char* f : {"QTDE", "QTDE_P", "QTDET"})
-        if (l.value(QLatin1String(f)).toDouble() <= 0)
+        if (kit::text::roundHalfUp(l.value(QLatin1String(f)).toDouble(), 3) == 0)
             l.remove(QLatin1String(f));
-    if (!withValue || Money::fromVariant(l.value(QStringLiteral("VL_VENDA"))) <= Money())
+    if (!withValue || Money::fromVariant(l.value(QStringLiteral("VL_VENDA"))).rounded(kit::text::kCents).isZero())
         l.remove(QStringLiteral("VL_VENDA"));
     return l;
 }

@@ -78,7 +78,7 @@ bool TF_Vendia::printSpec(ListingSpec& s)
     }
     double total = 0;
     for (const QVariantMap& l : lines)
-        total += l.value(QStringLiteral("QTDE")).toDouble();
+        total = kit::text::roundHalfUp(total + l.value(QStringLiteral("QTDE")).toDouble(), 3);
     s = ListingSpec{};
     s.windowTitle = QStringLiteral("Relatório de Venda de Produtos");
     s.company = ctx_.companyName;
@@ -87,10 +87,12 @@ bool TF_Vendia::printSpec(ListingSpec& s)
     s.columns = {{QStringLiteral("Código"), QStringLiteral("COD_PRODUTO"), 0, 18},
                  {QStringLiteral("Cód.Fab."), QStringLiteral("N_FABRICANTE"), 19, 28},
                  {QStringLiteral("Descricao"), QStringLiteral("DESCRICAO"), 48, 110},
-                 {QStringLiteral("Qtde"), QStringLiteral("QTDE"), 160, 30, QStringLiteral("###########,0.00")}};
+                 // the m² of stone carry three decimals: with two, the
+                 // lines would not add up to "TOTAL:"
+                 {QStringLiteral("Qtde"), QStringLiteral("QTDE"), 160, 30, QStringLiteral("###########,0.000")}};
     s.groups << ListingGroup{{}, {}, lines};
     s.summaryCaption = QStringLiteral("TOTAL:");
-    s.summaryValue = kit::text::formatFloat(QStringLiteral("#########,0.00"), total);
+    s.summaryValue = kit::text::formatFloat(QStringLiteral("#########,0.000"), total);
     return true;
 }
 

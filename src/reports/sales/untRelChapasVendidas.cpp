@@ -98,13 +98,19 @@ ListingSpec TfrmRelChapasVendidas::printSpec() const
                  {QStringLiteral("Número Lote"), QStringLiteral("NLOTE"), 198, 22},
                  {QStringLiteral("Valor Custo"), QStringLiteral("VL_CUSTO"), 221, 27, kChapaMoney},
                  {QStringLiteral("Valor Venda"), QStringLiteral("VL_VENDA"), 249, 28, kChapaMoney}};
+    // Each slab's values to the cent, as they print: the footer sums them.
     Money cost;
     Money sale;
-    for (const QVariantMap& r : rows_) {
-        cost += Money::fromVariant(r.value(QStringLiteral("VL_CUSTO")));
-        sale += Money::fromVariant(r.value(QStringLiteral("VL_VENDA")));
-    }
-    s.groups << ListingGroup{{}, {}, rows_};
+    QVector<QVariantMap> lines = rows_;
+    for (QVariantMap& r : lines)
+        for (const QString column : {QStringLiteral("VL_CUSTO"), QStringLiteral("VL_VENDA")}) {
+            if (r.value(column).isNull())
+                continue;
+            const Money v = Money::fromVariant(r.value(column)).rounded(kit::text::kCents);
+            r.insert(column, QVariant::fromValue(v));
+            (column == QLatin1String("VL_CUSTO") ? cost : sale) += v;
+        }
+    s.groups << ListingGroup{{}, {}, lines};
     s.summaryCaption = QStringLiteral(" ");
     s.summaryUnder = {{QStringLiteral("VL_CUSTO"), kit::text::formatFloat(kChapaMoney, cost)},
                       {QStringLiteral("VL_VENDA"), kit::text::formatFloat(kChapaMoney, sale)}};

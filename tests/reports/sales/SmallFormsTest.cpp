@@ -99,6 +99,54 @@ TEST_F(SmallFormsTest, TheSlabsReportPrintsTheLogoThePageAndThePeriodOnItsOwnLin
     EXPECT_EQ(page.itemsNamed(QStringLiteral("NUMERO")).value(0)->text, QStringLiteral("CH-1"));
 }
 
+// Paper adds up: two products each sold at 0,125 m², two slabs of a batch
+// each valued at 100,005 (as the batch's rows come in): each printed total
+// is the sum of the figures printed above it.
+TEST_F(SmallFormsTest, EachPrintedTotalIsTheSumOfItsLines)
+{
+    product(1, "GRANITO PRETO");
+    product(2, "GRANITO VERDE");
+    item({.id = 1, .order = 1, .data = QDate(2024, 3, 5), .produto = "1", .qtde = 1, .m2 = 0.125});
+    item({.id = 2, .order = 1, .data = QDate(2024, 3, 5), .produto = "2", .qtde = 1, .m2 = 0.125});
+    for (int c : {1, 2})
+        exec(QStringLiteral("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, NLOTE, DATA, STATUS, VL_CUSTO, VL_VENDA) "
+                            "values (:c, 'CH', 'GRANITO', 77, '2024-03-05 10:00', '2', 100.005, 100.005)"),
+             {{"c", c}});
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Vendia vendia(context());
+    vendia.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    vendia.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    reports::ListingSpec bySales;
+    ASSERT_TRUE(vendia.printSpec(bySales));
+    TfrmRelChapasVendidas slabs(context());
+    slabs.ui->edtDataIni->setText(QStringLiteral("01/03/2024"));
+    slabs.ui->edtDataFim->setText(QStringLiteral("31/03/2024"));
+    slabs.ui->edtNumeroLote->setText(QStringLiteral("77"));
+    slabs.btnPesquisarClick();
+    struct Case {
+        const char* report;
+        reports::ListingSpec spec;
+        const char* column;
+        const char* total;
+    };
+    const Case cases[] = {{"sales by product", bySales, "QTDE", "QRTotal"},
+                          {"slabs, cost", slabs.printSpec(), "VL_CUSTO", "Total_VL_CUSTO"},
+                          {"slabs, sale", slabs.printSpec(), "VL_VENDA", "Total_VL_VENDA"}};
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const auto doc = reports::GroupedListing(c.spec).generate();
+        ASSERT_EQ(doc.pageCount(), 1);
+        const auto lines = doc.pages[0].itemsNamed(QString::fromLatin1(c.column));
+        const auto total = doc.pages[0].itemsNamed(QString::fromLatin1(c.total));
+        ASSERT_EQ(lines.size(), 2);
+        ASSERT_EQ(total.size(), 1);
+        EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
+    }
+}
+
 TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
 {
     product(1, "GRANITO");
@@ -123,6 +171,60 @@ TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
     EXPECT_EQ(grid.data(grid.index(5, 0)).toString(), QString(90, u'='));
     for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("DESCRI")))
         EXPECT_FALSE(it->text.startsWith(u'='));
+}
+
+// Paper adds up with a return among the sales: a stone sold in one room and
+// given back in another of the same order, and a product that was only given
+// back. The rooms printed add up to their order's total, and "VALOR TOTAL"
+// to the values printed above it.
+TEST_F(SmallFormsTest, MaterialsWithAReturnAddUpOnPaper)
+{
+    product(1, "GRANITO");
+    product(2, "MARMORE");
+    orderRow(10, QDate(2024, 3, 5), "5", "ANA", 1000, 100);
+    orderRow(11, QDate(2024, 3, 5), "6", "BIA", 1000);
+    item({.id = 1, .order = 10, .data = QDate(2024, 3, 5), .produto = "1", .m2 = 3, .total = 300, .ambiente = "SALA"});
+    item({.id = 2,
+          .order = 10,
+          .data = QDate(2024, 3, 5),
+          .produto = "1",
+          .m2 = -1,
+          .total = -100,
+          .ambiente = "COZINHA"});
+    item(
+        {.id = 3, .order = 11, .data = QDate(2024, 3, 5), .produto = "2", .m2 = -1, .total = -100, .ambiente = "SALA"});
+    TF_RelMatv form(context());
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    form.BitBtn1Click();
+    form.ui->CheckBox5->setChecked(true);
+    reports::GroupedListing paper(form.printSpec());
+    const auto doc = paper.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto figure = [](const kit::report::Item* it) {
+        return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
+    };
+    kit::text::Money values;
+    for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("VL_VENDA")))
+        values += figure(it);
+    EXPECT_EQ(figure(doc.pages[0].itemsNamed(QStringLiteral("QRTotal")).value(0)), values) << doc.dump().toStdString();
+    // each order's rooms, in printing order, against its "TOTAL DO PEDIDO:"
+    QMap<double, const kit::report::Item*> quantities;
+    for (const char* column : {"QTDE", "QTDE_P"})
+        for (const auto* it : doc.pages[0].itemsNamed(QLatin1String(column)))
+            quantities.insert(it->rect.top(), it);
+    kit::text::Money rooms;
+    int orders = 0;
+    for (const auto* it : quantities) {
+        if (it->name == QLatin1String("QTDE")) {
+            rooms += figure(it);
+            continue;
+        }
+        EXPECT_EQ(rooms, figure(it)) << doc.dump().toStdString();
+        rooms = {};
+        ++orders;
+    }
+    EXPECT_EQ(orders, 2) << doc.dump().toStdString();
 }
 
 // A zero quantity shows "0,000" on screen and goes to the spreadsheet; only
