@@ -312,14 +312,26 @@ void ParamEditor::load(const QVariantMap& param, const QVariantMap& financa)
         putText(e.column, shown(e, v));
     }
     loadedText_ = text_;
+    loadedChecked_ = checked_;
     loading_ = false;
 }
 
 void ParamEditor::reload(const QVariantMap& param, const QVariantMap& financa)
 {
+    // What this seat changed since its load: every box ticked or unticked
+    // (by a click or the rule of one) and every edit typed.
+    QVector<QPair<QString, bool>> ticked;
+    for (const BoxSpec& b : boxSpecs())
+        if (has(b.name()) && checked(b.name()) != loadedChecked_.value(b.name()))
+            ticked.append({b.name(), checked(b.name())});
+    QHash<QString, QString> typed;
+    for (auto it = text_.begin(); it != text_.end(); ++it)
+        if (it.value() != loadedText_.value(it.key()))
+            typed.insert(it.key(), it.value());
+
     // The load only checks what is stored on (a model, a code): started over
-    // from the screen as drawn, a box the refused edit checked does not
-    // outlive it. The window redraws every control afterwards.
+    // from the screen as drawn, the boxes show the other seat's save. The
+    // window redraws every control afterwards.
     ParamEditor drawn(editor_, cnpj_);
     drawn.boxChanged = std::move(boxChanged);
     drawn.boxEnabledChanged = std::move(boxEnabledChanged);
@@ -327,6 +339,17 @@ void ParamEditor::reload(const QVariantMap& param, const QVariantMap& financa)
     drawn.editEnabledChanged = std::move(editEnabledChanged);
     *this = std::move(drawn);
     load(param, financa);
+
+    // Then what this seat changed, over it, as it left it: the interlocks
+    // keep the groups whole, and the rule that clears the budget models is
+    // not run again (a model re-checked after it stays). The switches the
+    // other seat changed and this one did not keep that seat's value.
+    loading_ = true;
+    for (const auto& [box, on] : std::as_const(ticked))
+        setChecked(box, on);
+    loading_ = false;
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        putText(it.key(), it.value());
 }
 
 void ParamEditor::alterar()
@@ -485,6 +508,7 @@ void ParamEditor::saved(const Changes& c)
     if (text(QStringLiteral("NPARC")).isEmpty())
         putText(QStringLiteral("NPARC"), QStringLiteral("0"));
     loadedText_ = text_;
+    loadedChecked_ = checked_;
 }
 
 }  // namespace admin::params

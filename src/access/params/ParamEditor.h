@@ -67,7 +67,9 @@ public:
     // as column -> value.
     void load(const QVariantMap& param, const QVariantMap& financa);
     // The rows read again after a save another seat's change refused: every
-    // box, edit and what is enabled as at the opening, then load().
+    // box, edit and what is enabled as at the opening, then load(), then the
+    // boxes and edits this seat changed since its load put back over it, so
+    // what was typed is not lost and the next save writes it.
     void reload(const QVariantMap& param, const QVariantMap& financa);
     // "&Alterar": the edits that wait for it are enabled.
     void alterar();
@@ -116,6 +118,7 @@ private:
     bool loading_ = false;
     QVariantMap param_;  // the row as loaded
     QHash<QString, bool> checked_;
+    QHash<QString, bool> loadedChecked_;  // the boxes as the load (or save) left them
     QHash<QString, bool> enabled_;
     QHash<QString, QString> text_;
     QHash<QString, QString> loadedText_;

@@ -473,11 +473,20 @@ void ParamEditorForm::grava()
         if (store_.save(c, saver()))
             editor_.saved(c);
     } catch (const kit::db::RowChangedError&) {
-        // The edit ended on another seat's change: the screen shows what is
-        // stored now and "&Sair" is live again before the message is read.
-        editor_.reload(store_.param(), store_.financa());
+        // Another seat saved the parameters meanwhile: the screen shows what
+        // is stored now with what this seat changed put back over it, and the
+        // edit goes on as after "&Alterar", so the next "&Grava" writes what
+        // was typed over that seat's save.
+        const QVariantMap stored = store_.param();
+        editor_.reload(stored, store_.financa());
+        if (!stored.isEmpty()) {
+            editor_.alterar();
+            store_.edit();
+        }
         showAll();
         updateButtons();
+        if (store_.isEditing())
+            throw kit::db::RowChangedError(kParamChangedText);
         throw;
     }
     updateButtons();

@@ -30,6 +30,12 @@ class ParamEditorForm;
 
 namespace admin::params {
 
+// A save refused because another seat saved the parameters meanwhile: the
+// editors have no "Cancelar", so the text says what to do in them.
+inline const QString kParamChangedText = QStringLiteral(
+    "Os parâmetros foram alterados por outro usuário. A tela mostra agora o que está gravado, com o que "
+    "você alterou: confira e clique em \"Grava\" para gravar, ou feche a janela para desistir.");
+
 class ParamEditorForm : public QDialog {
     Q_OBJECT
 public:

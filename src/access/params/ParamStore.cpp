@@ -108,8 +108,8 @@ bool ParamStore::save(const ParamEditor::Changes& c, const Saver& who)
         // Another seat saved the same columns since this seat read them:
         // saving again from the same reading would be refused the same way
         // for good, and the editor has no "Cancelar". The edit ends and both
-        // rows are read again, so the next "&Alterar" starts from what that
-        // seat stored.
+        // rows are read again; the screen puts what its user changed back
+        // over them and edits again.
         if (IBTransaction1.isActive())
             IBTransaction1.rollback();
         Qy_Financa.cancel();

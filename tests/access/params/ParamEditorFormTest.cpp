@@ -163,12 +163,13 @@ TEST_F(ParamForms, ARefusalAndANoLeaveTheRowInEditing)
 class ParamFormsTwoSeats : public ParamForms {};
 
 // The editor has no "Cancelar": a save refused because another seat saved
-// the same switches ends the edit and shows what that seat stored, "&Sair"
-// is live, and the next "&Alterar" and "&Grava" save over that seat's
-// change instead of being refused again for good.
-TEST_F(ParamFormsTwoSeats, ASaveRefusedForAnotherSeatsChangeShowsWhatIsStoredAndTheNextSaveKeepsIt)
+// the same switches shows what that seat stored with what this seat changed
+// put back over it (a tick, a limit, an index typed), says so, and leaves
+// the edit open, so the next "&Grava" writes what was typed over that seat's
+// save without undoing the switches that seat changed.
+TEST_F(ParamFormsTwoSeats, ASaveRefusedForAnotherSeatsChangeKeepsWhatWasTypedAndTheNextSaveWritesIt)
 {
-    exec(QStringLiteral("update PARAM set LIM_MED = 4, CONTROLE = :c"),
+    exec(QStringLiteral("update PARAM set LIM_MED = 4, LIM_MEDR = 6, CONTROLE = :c"),
          {{"c", QString(QStringLiteral("C") + QString(49, u'F'))}});
     const auto position = [this](int p) {
         return scalar(QStringLiteral("select substring(CONTROLE from %1 for 1) from PARAM").arg(p)).toString();
@@ -177,44 +178,53 @@ TEST_F(ParamFormsTwoSeats, ASaveRefusedForAnotherSeatsChangeShowsWhatIsStoredAnd
     form.saver = maria;
     form.show();
     auto* limit = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("LIM_MED")));
-    const QString storedLimit = limit->text();
+    auto* street = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("LIM_MEDR")));
+    auto* firstIndex = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("I1")));
     form.ui->bt_alterar->click();
     form.box(controleBox(2))->click();
     limit->selectAll();
     uitest::type(limit, QStringLiteral("12"));
+    firstIndex->selectAll();
+    uitest::type(firstIndex, QStringLiteral("3"));
     {
-        // meanwhile another seat saves its switches
+        // meanwhile another seat saves its switches and the street limit
         auto seat = openAnother();
         ParamStore theirs(*seat, Editor::Parametro);
         theirs.open();
         ParamEditor editor(Editor::Parametro, QString());
         editor.load(theirs.param(), theirs.financa());
         editor.setChecked(controleBox(3), true);
+        editor.setText(QStringLiteral("LIM_MEDR"), QStringLiteral("9"));
         ASSERT_TRUE(theirs.save(editor.changes(), maria()));
         theirs.close();
     }
 
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true).expectError(kit::db::kRowChangedText);
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true).expectError(kParamChangedText);
     form.ui->bt_grava->click();
     EXPECT_EQ(position(2), QStringLiteral("F"));
     EXPECT_EQ(scalar(QStringLiteral("select LIM_MED from PARAM")).toInt(), 4);
-    EXPECT_FALSE(form.store().isEditing());
-    EXPECT_TRUE(form.ui->bt_sair->isEnabled());
-    EXPECT_TRUE(form.ui->bt_alterar->isEnabled());
-    EXPECT_FALSE(form.ui->bt_grava->isEnabled());
-    EXPECT_FALSE(form.box(controleBox(2))->isChecked());
+    // the screen: that seat's save, with what this seat typed over it
+    EXPECT_TRUE(form.box(controleBox(2))->isChecked());
     EXPECT_TRUE(form.box(controleBox(3))->isChecked());
-    EXPECT_EQ(limit->text(), storedLimit);
+    EXPECT_EQ(limit->text(), QStringLiteral("12"));
+    EXPECT_EQ(street->text(), QStringLiteral("9"));
+    EXPECT_TRUE(firstIndex->text().startsWith(QStringLiteral("3")));
+    // and the edit goes on: "&Grava" is live, the index can still be typed
+    EXPECT_TRUE(form.store().isEditing());
+    EXPECT_TRUE(form.ui->bt_grava->isEnabled());
+    EXPECT_FALSE(form.ui->bt_alterar->isEnabled());
+    EXPECT_TRUE(firstIndex->isEnabled());
 
-    form.ui->bt_alterar->click();
-    form.box(controleBox(4))->click();
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     form.ui->bt_grava->click();
     EXPECT_FALSE(form.store().isEditing());
+    EXPECT_EQ(position(2), QStringLiteral("V"));
     EXPECT_EQ(position(3), QStringLiteral("V"));
-    EXPECT_EQ(position(4), QStringLiteral("V"));
-    EXPECT_EQ(position(2), QStringLiteral("F"));
+    EXPECT_EQ(scalar(QStringLiteral("select LIM_MED from PARAM")).toInt(), 12);
+    EXPECT_EQ(scalar(QStringLiteral("select LIM_MEDR from PARAM")).toInt(), 9);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select I1 from TAB_FINANCA")).toDouble(), 3.0);
+    EXPECT_TRUE(form.ui->bt_sair->isEnabled());
     form.close();
 }
 
