@@ -302,14 +302,27 @@ Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroup
     return x.unitPrice.times(x.quantity, kCents);
 }
 
-// The amount typed on "$" is added to the line as its exits priced it.
-// Changed from the first design, where the total was made afresh by length
-// × width × quantity, and an item priced by length fell short of what the
-// save stores.
-void ItemPricing::moneyRule(ItemLine& x, const ProductFacts&, const std::optional<ServiceGroupFacts>& g,
+// The amount typed on "$" is added to the line as its exits priced it, and
+// the line keeps the architect's RT the save adds to it: a measured item's
+// RT grossed up on its value (and on the amount too where the shop pays RT
+// on additions, and always on a linear-metre item priced by length), any
+// other item's as its quantity left it. Changed from the first design,
+// where the total was made afresh by the area without the RT, and the line
+// fell short of what the save stores.
+void ItemPricing::moneyRule(ItemLine& x, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
                             const PricingContext& c)
 {
-    x.total = lineValue(x, g, c) + x.surcharge;
+    const SalesParams& s = c.params;
+    const Money value = lineValue(x, g, c);
+    x.total = value + x.surcharge;
+    if (p.kind == QLatin1String("1") && x.unit == QLatin1String("M2")) {
+        const bool byLength =
+            s.indSer == QLatin1String("1") && x.serviceUnit == QLatin1String("ML") && g && g->indice > 0;
+        const bool additionOffRt = s.controle.size() >= 27 && s.controle.at(26) == u'F';
+        x.rtValue = grossUpRt(additionOffRt && !byLength ? value : x.total, x.rtPercent);
+    }
+    if (s.cl != QLatin1String("1"))
+        x.total += x.rtValue;
 }
 
 void ItemPricing::percentRule(ItemLine& x, LineResult& r)

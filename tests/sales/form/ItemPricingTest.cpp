@@ -192,6 +192,38 @@ const PricingCase kPricingCases[] = {
          onAt(g.ctx.params.controle, 5);
      },
      300},
+    // "$" keeps the architect's RT in the line, as the save adds it: on the
+    // value alone, or on the value and the amount when the shop pays RT on
+    // additions.
+    {"surcharge in money keeps the line's RT", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+         g.line.surcharge = 25;
+     },
+     1025, 100, -1, 25},
+    {"surcharge in money with RT on additions", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 27);
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+         g.line.surcharge = 25;
+     },
+     1027.78, 102.78, -1, 25},
+    {"surcharge in money on a resale item keeps its RT", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.ctx.params.rt = QStringLiteral("X");
+         g.line.rtPercent = 10;
+         g.line.rtValue = 90;
+         g.line.total = 990;
+         g.line.surcharge = 10;
+     },
+     1000, 90, -1, 10},
     {"zero sizes become 1 x 1", PricingExit::Width,
      [](PricingGiven& g) {
          g.product.kind = QStringLiteral("1");
