@@ -283,12 +283,46 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
     return r;
 }
 
-void ItemPricing::moneyRule(ItemLine& x)
+// An item of a group with an index sold by the linear metre is priced by
+// length × quantity (at its price per piece of its width where the shop
+// widens it): counting its width again would undercount it. A measured item is
+// priced by its area, any other by its quantity.
+Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
 {
+    if (x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") &&
+        x.serviceUnit == QLatin1String("ML") && g && g->indice > 0) {
+        // A price per metre not yet made a price per piece of this width
+        // (an item entered before its width exit) is made one first.
+        const Money piece =
+            c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
+        return piece.times(x.length * x.quantity, kCents);
+    }
     if (x.length > 0)
-        x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents) + x.surcharge;
-    else
-        x.total = x.unitPrice.times(x.quantity, kCents) + x.surcharge;
+        return x.unitPrice.times(x.length * x.width * x.quantity, kCents);
+    return x.unitPrice.times(x.quantity, kCents);
+}
+
+// The amount typed on "$" is added to the line as its exits priced it, and
+// the line keeps the architect's RT the save adds to it: a measured item's
+// RT grossed up on its value (and on the amount too where the shop pays RT
+// on additions, and always on a linear-metre item priced by length), any
+// other item's as its quantity left it. Changed from the first design,
+// where the total was made afresh by the area without the RT, and the line
+// fell short of what the save stores.
+void ItemPricing::moneyRule(ItemLine& x, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
+                            const PricingContext& c)
+{
+    const SalesParams& s = c.params;
+    const Money value = lineValue(x, g, c);
+    x.total = value + x.surcharge;
+    if (p.kind == QLatin1String("1") && x.unit == QLatin1String("M2")) {
+        const bool byLength =
+            s.indSer == QLatin1String("1") && x.serviceUnit == QLatin1String("ML") && g && g->indice > 0;
+        const bool additionOffRt = s.controle.size() >= 27 && s.controle.at(26) == u'F';
+        x.rtValue = grossUpRt(additionOffRt && !byLength ? value : x.total, x.rtPercent);
+    }
+    if (s.cl != QLatin1String("1"))
+        x.total += x.rtValue;
 }
 
 void ItemPricing::percentRule(ItemLine& x, LineResult& r)
@@ -343,7 +377,7 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
         if (x.percent)
             percentRule(x, r);
         else
-            moneyRule(x);
+            moneyRule(x, p, g, c);
         r.editing.measuresEnabled = false;
     } else if (x.surcharge < 0) {
         if (sellerDiscountRefused(x, p, s, r)) {
@@ -356,7 +390,7 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
     } else if (x.percent) {
         percentRule(x, r);
     } else {
-        moneyRule(x);
+        moneyRule(x, p, g, c);
     }
     r.editing.confirmEnabled = true;
     r.focus = LineFocus::PriceOrConfirm;
@@ -377,7 +411,8 @@ LineResult ItemPricing::lengthExit(const ItemLine& l)
     return r;
 }
 
-LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p, const PricingContext& c)
+LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p,
+                                      const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
 {
     LineResult r;
     r.line = l;
@@ -385,7 +420,7 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p, 
     const SalesParams& s = c.params;
     if (s.on(5) || s.on1(64)) {
         if (x.length > 0 && x.unitPrice > 0)
-            x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents);
+            x.total = lineValue(x, g, c);
         else
             x.total = x.unitPrice.times(x.quantity, kCents);
         return r;

@@ -142,7 +142,8 @@ public:
     // Leaving the length: 0,0001 … 0,0009 is refused.
     static LineResult lengthExit(const ItemLine& l);
     // Leaving the unit price.
-    static LineResult unitPriceExit(const ItemLine& l, const ProductFacts& p, const PricingContext& c);
+    static LineResult unitPriceExit(const ItemLine& l, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
+                                    const PricingContext& c);
 
     // Length × width × quantity at the working area's decimals.
     static double area(const ItemLine& l, const PricingContext& c);
@@ -155,7 +156,10 @@ private:
                           bool alwaysByLength, LineResult& r);
     static void addRt(ItemLine& l, const PricingContext& c);
     static void percentRule(ItemLine& l, LineResult& r);
-    static void moneyRule(ItemLine& l);
+    static void moneyRule(ItemLine& l, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
+                          const PricingContext& c);
+    // The line's value before its addition, on the base its exits price it.
+    static Money lineValue(const ItemLine& l, const std::optional<ServiceGroupFacts>& g, const PricingContext& c);
 };
 
 }  // namespace sales

@@ -298,7 +298,7 @@ bool TF_Vendas::RealEdit4Exit()
 
 bool TF_Vendas::RealEdit5Exit()
 {
-    return applyResult(ItemPricing::unitPriceExit(line(), product_.value_or(ProductFacts{}), pricing()));
+    return applyResult(ItemPricing::unitPriceExit(line(), product_.value_or(ProductFacts{}), lineGroup(), pricing()));
 }
 
 void TF_Vendas::SpeedButton9Click()

@@ -409,6 +409,12 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
         p.sellerIdcomi = seller.field(QStringLiteral("IDCOMI")).asDouble();
         p.sellerMj = seller.field(QStringLiteral("MJ")).asDouble();
         p.sellerTbes = seller.field(QStringLiteral("TBES")).asString().trimmed();
+    } else {
+        // A seller the employees' register does not hold (a user who sells as
+        // himself, a seller deleted since the document was stored) is still
+        // the document's seller: stored by the name the box shows, with no
+        // code or index of his own, so his documents are found under it.
+        p.sellerName = doc.seller.trimmed();
     }
     seller.close();
     if (!doc.architect.trimmed().isEmpty())

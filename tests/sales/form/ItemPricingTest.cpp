@@ -69,6 +69,24 @@ void sinks(PricingGiven& g)
     g.line.unitPrice = 100;
 }
 
+// A stone of a group with an index, by the linear metre: 3 pieces of 2 m
+// by 0,6 m at 50,00 the metre, priced by length at 300,00, and 25,00 typed
+// on "$".
+void linearMetre(PricingGiven& g)
+{
+    g.product.kind = QStringLiteral("1");
+    g.line.unit = QStringLiteral("M2");
+    g.line.serviceUnit = QStringLiteral("ML");
+    g.line.quantity = 3;
+    g.line.length = 2;
+    g.line.width = 0.6;
+    g.line.unitPrice = 50;
+    g.line.total = 300;
+    g.line.surcharge = 25;
+    g.ctx.params.indSer = QStringLiteral("1");
+    g.group = ServiceGroupFacts{1, 10, QStringLiteral("ML"), 0, 0};
+}
+
 const PricingCase kPricingCases[] = {
     {"area, no RT", PricingExit::Width, slab, 900, 0},
     {"area, RT 10 % grossed up", PricingExit::Width,
@@ -157,6 +175,55 @@ const PricingCase kPricingCases[] = {
          g.line.surcharge = 25;
      },
      125, 0, -1, 25},
+    // "$" adds its amount to the line as the width exit priced it: an item of a
+    // group with an index by the linear metre is 3 x 2 m at 50,00 (300,00),
+    // its width never counted again.
+    {"surcharge in money on a linear-metre item priced by length", PricingExit::Surcharge, linearMetre, 325, 0, -1, 25},
+    {"surcharge in money, master, on a linear-metre item priced by length", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         linearMetre(g);
+         g.ctx.master = true;
+     },
+     325, 0, -1, 25},
+    {"leaving the price in edition of a linear-metre item priced by length", PricingExit::UnitPrice,
+     [](PricingGiven& g) {
+         linearMetre(g);
+         g.line.surcharge = 0;
+         onAt(g.ctx.params.controle, 5);
+     },
+     300},
+    // "$" keeps the architect's RT in the line, as the save adds it: on the
+    // value alone, or on the value and the amount when the shop pays RT on
+    // additions.
+    {"surcharge in money keeps the line's RT", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+         g.line.surcharge = 25;
+     },
+     1025, 100, -1, 25},
+    {"surcharge in money with RT on additions", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 27);
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+         g.line.surcharge = 25;
+     },
+     1027.78, 102.78, -1, 25},
+    {"surcharge in money on a resale item keeps its RT", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.ctx.params.rt = QStringLiteral("X");
+         g.line.rtPercent = 10;
+         g.line.rtValue = 90;
+         g.line.total = 990;
+         g.line.surcharge = 10;
+     },
+     1000, 90, -1, 10},
     {"zero sizes become 1 x 1", PricingExit::Width,
      [](PricingGiven& g) {
          g.product.kind = QStringLiteral("1");
@@ -290,7 +357,7 @@ TEST(ItemPricing, ExitsAsTheBoxesHoldThem)
         case PricingExit::Quantity: r = ItemPricing::quantityExit(g.line, g.product, g.ctx); break;
         case PricingExit::Width: r = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx); break;
         case PricingExit::Surcharge: r = ItemPricing::surchargeExit(g.line, g.product, g.group, g.ctx); break;
-        case PricingExit::UnitPrice: r = ItemPricing::unitPriceExit(g.line, g.product, g.ctx); break;
+        case PricingExit::UnitPrice: r = ItemPricing::unitPriceExit(g.line, g.product, g.group, g.ctx); break;
         }
         EXPECT_EQ(r.refusal, c.refusal ? QString::fromUtf8(c.refusal) : QString());
         // A refused surcharge sends the seller back to it.

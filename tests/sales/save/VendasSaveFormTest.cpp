@@ -873,6 +873,36 @@ TEST_F(VendasSaveFormTest, ASellerWhoSeesOnlyHisOwnDocumentsSellsAsHimselfOutsid
               QStringLiteral("MARIA|MARIA"));
 }
 
+// A user who sells without being in the employees' register at all (the
+// owner, the office) sees only his own documents: his budget is stored under
+// the name the seller box shows, on the header and on every item, so the
+// consultation of his own documents finds it.
+TEST_F(VendasSaveFormTest, ASellerOutsideTheEmployeesRegisterIsStoredByHisName)
+{
+    ctx.libera = salesformtest::rightsWithout({76});
+    TF_Vendas& f = open();
+    forms->expect("TF_Pescliven", [](QDialog& d) {
+        F_Vendas->ui->Edit5->setText(QStringLiteral("1"));
+        F_Vendas->ui->Edit2->setText(QStringLiteral("ANA"));
+        F_Vendas->openClient(QStringLiteral("1"));
+        d.accept();
+    });
+    f.BitBtn1Click();
+    EXPECT_EQ(f.seller(), QStringLiteral("MARIA"));
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    EXPECT_EQ(scalar("select VENDEDOR || '|' || REP_COM from MOVIMENTO where CODIGO = :c", {{"c", code}}).toString(),
+              QStringLiteral("MARIA|MARIA"));
+    EXPECT_EQ(
+        scalar("select count(*) from MOVIMENTO1 where N_VENDAS = :c and VENDEDOR = 'MARIA'", {{"c", code}}).toInt(), 1);
+}
+
 // A plan left behind by the items is refused by the save, which opens the
 // payment panel again and writes nothing.
 TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
