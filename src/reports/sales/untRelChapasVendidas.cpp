@@ -103,7 +103,7 @@ ListingSpec TfrmRelChapasVendidas::printSpec() const
     Money sale;
     QVector<QVariantMap> lines = rows_;
     for (QVariantMap& r : lines)
-        for (const QString column : {QStringLiteral("VL_CUSTO"), QStringLiteral("VL_VENDA")}) {
+        for (const QString& column : {QStringLiteral("VL_CUSTO"), QStringLiteral("VL_VENDA")}) {
             if (r.value(column).isNull())
                 continue;
             const Money v = Money::fromVariant(r.value(column)).rounded(kit::text::kCents);
