@@ -15,6 +15,7 @@
 // A window with an edit button and no entry in the table fails the walk.
 // EDIT_WALK_TRACE=1 prints every button pressed and the hold it began.
 #include "EveryWindow.h"
+#include "support/AnsweringYes.h"
 #include "support/DbFixture.h"
 
 #include "kit/db/DataSet.h"
@@ -271,30 +272,7 @@ QList<const EditHold*> activeHoldsOf(QWidget& form)
     return out;
 }
 
-// Answers "Sim" to every question and records what was shown.
-class SayingYes : public kit::ui::Prompts {
-public:
-    void information(const QString& t, const QString& = {}) override { shown << t; }
-    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
-    void warning(const QString& t) override { shown << t; }
-    void error(const QString& t, const QString& = {}) override { shown << t; }
-    bool confirm(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return true;
-    }
-    kit::ui::Answer choice(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return kit::ui::Answer::Yes;
-    }
-    bool inputQuery(const QString&, const QString& prompt, QString&) override
-    {
-        shown << prompt;
-        return false;
-    }
-    QStringList shown;
-};
+using SayingYes = testsupport::AnsweringYes;
 
 struct PromptsInstalled {
     explicit PromptsInstalled(kit::ui::Prompts* p) : previous(kit::ui::installPrompts(p)) {}

@@ -19,6 +19,7 @@
 //
 // A register window missing from the walk's tables fails it.
 #include "EveryWindow.h"
+#include "support/AnsweringYes.h"
 #include "support/DbFixture.h"
 
 #include "finance/receipts/U_Pesqrec.h"
@@ -259,30 +260,7 @@ const Register* entryOf(const QString& form)
     return nullptr;
 }
 
-// Answers "Sim" to every question and records what was shown.
-class SayingYes : public kit::ui::Prompts {
-public:
-    void information(const QString& t, const QString& = {}) override { shown << t; }
-    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
-    void warning(const QString& t) override { shown << t; }
-    void error(const QString& t, const QString& = {}) override { shown << t; }
-    bool confirm(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return true;
-    }
-    kit::ui::Answer choice(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return kit::ui::Answer::Yes;
-    }
-    bool inputQuery(const QString&, const QString& prompt, QString&) override
-    {
-        shown << prompt;
-        return false;
-    }
-    QStringList shown;
-};
+using SayingYes = testsupport::AnsweringYes;
 
 // The window's search closes on the searched row; any other form opened is
 // refused.

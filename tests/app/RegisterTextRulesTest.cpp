@@ -10,6 +10,7 @@
 //   another box keeps the number as stored. A register with such a box
 //   missing from the table fails the walk.
 #include "EveryWindow.h"
+#include "support/AnsweringYes.h"
 #include "support/DbFixture.h"
 
 #include "kit/db/DataSet.h"
@@ -37,30 +38,7 @@ using registers::RegisterForm;
 
 constexpr int kStoredKey = 9000;
 
-// Answers "Sim" to every question and keeps what was shown.
-class SayingYes : public kit::ui::Prompts {
-public:
-    void information(const QString& t, const QString& = {}) override { shown << t; }
-    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
-    void warning(const QString& t) override { shown << t; }
-    void error(const QString& t, const QString& = {}) override { shown << t; }
-    bool confirm(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return true;
-    }
-    kit::ui::Answer choice(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return kit::ui::Answer::Yes;
-    }
-    bool inputQuery(const QString&, const QString& prompt, QString&) override
-    {
-        shown << prompt;
-        return false;
-    }
-    QStringList shown;
-};
+using SayingYes = testsupport::AnsweringYes;
 
 // The register's search closes on the row of `key` = `value`; any other
 // form is refused.

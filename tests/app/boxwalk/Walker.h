@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../EveryWindow.h"
+#include "support/AnsweringYes.h"
 #include "support/DbFixture.h"
 
 #include "kit/ui/Modal.h"
@@ -24,30 +25,7 @@ class QAction;
 
 namespace boxsavewalk {
 
-// Answers "Sim" (and OK) to every question and keeps what was shown.
-class Answering : public kit::ui::Prompts {
-public:
-    void information(const QString& t, const QString& = {}) override { shown << t; }
-    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
-    void warning(const QString& t) override { shown << t; }
-    void error(const QString& t, const QString& = {}) override { shown << t; }
-    bool confirm(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return true;
-    }
-    kit::ui::Answer choice(const QString& t, const QString& = {}) override
-    {
-        shown << t;
-        return kit::ui::Answer::Yes;
-    }
-    bool inputQuery(const QString&, const QString& prompt, QString&) override
-    {
-        shown << prompt;
-        return false;
-    }
-    QStringList shown;
-};
+using Answering = testsupport::AnsweringYes;
 
 // The forms a window opens while it is driven: each by its name as the
 // driver scripts it; any other is refused.
