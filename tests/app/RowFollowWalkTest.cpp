@@ -301,6 +301,39 @@ const char* const kTwoRows[] = {
     "insert into BANCO (BANCODIGO, BANNOME) values ('237', 'BRADESCO')",
     "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (101, 'LOJA', 1)",
     "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (202, 'FABRICA', 2)",
+    // the lists that come up over a chosen order or period: the installers'
+    // credits of a work order, the complements of an order, the seller's
+    // commissions, a second instalment and share of order 1200, two archived
+    // documents with their items
+    "insert into COMICOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, DEBIT, CREDI, CODCOL, COLOCADOR, NUMOS) "
+    "values (101, 1300, 'BETO', 'COLOCACAO', '2026-02-11', 0, 100, 101, 'ANTONIO', '61')",
+    "insert into COMICOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, DEBIT, CREDI, CODCOL, COLOCADOR, NUMOS) "
+    "values (202, 1300, 'BETO', 'ASSENTAMENTO', '2026-02-12', 0, 250, 202, 'BRUNO', '61')",
+    "insert into CPINST (CODIGO, PEDIDO, DESCRI) values (101, 1300, 'RODAPE')",
+    "insert into CPINST (CODIGO, PEDIDO, DESCRI) values (202, 1300, 'SOLEIRA')",
+    "insert into COMISSOES (CODIGO, C_VENDA, VENDEDOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO) "
+    "values (101, 1200, 'JOAO', 50, '0', '2026-02-10')",
+    "insert into COMISSOES (CODIGO, C_VENDA, VENDEDOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO) "
+    "values (202, 1300, 'PEDRO', 240, '0', '2026-03-11')",
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
+    "values (505, 1200, 2, 101, 'ANA', '2026-01-10', '2026-03-10', 500, 0, '0')",
+    "insert into COMIARQ (CODIGO, C_VENDA, ARQUITETO, COMISSAO_ARQ, VALOR, HIST_PGTO, DATA_VENCIMENTO) "
+    "values (303, 1200, 'BIA', 25, 500, '0', '2026-03-10')",
+    "insert into MOVIMENTO_M (CODG, CODIGO, TIPO, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR) "
+    "values (101, 70, '1', '101', 'ANA', '2025-01-10', 'JOAO', 700)",
+    "insert into MOVIMENTO_M (CODG, CODIGO, TIPO, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR) "
+    "values (202, 80, '1', '202', 'BETO', '2025-02-11', 'PEDRO', 800)",
+    "insert into MOVIMENTO1_M (CODG, I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "TOTAL_VISTA, UM) values (101, 8001, 80, '1', '1', 1, 'BANCADA', '101', 'COZINHA', 300, 'M2')",
+    "insert into MOVIMENTO1_M (CODG, I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "TOTAL_VISTA, UM) values (202, 8002, 80, '1', '2', 2, 'CUBA', '202', 'SALA', 500, 'UN')",
+    "insert into MOVIMENTO1_M (CODG, I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "TOTAL_VISTA, UM) values (303, 7001, 70, '1', '1', 3, 'PIA', '101', 'QUARTO', 200, 'M2')",
+    "insert into MOVIMENTO1_M (CODG, I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "TOTAL_VISTA, UM) values (404, 7002, 70, '1', '2', 4, 'TORNEIRA', '202', 'BANHEIRO', 500, 'PC')",
+    // the second item of order 1200, the one its delivery list names
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM) values (12002, 1200, '2', '2', 2, 'SOLEIRA', '202', 'SALA', 50, 100, 'UN')",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -578,6 +611,8 @@ const std::vector<ListEntry> kLists = {
      {},
      Confirm{{"bt_alterar"}, "INDICE", "9", {"bt_grava"}, "REAJUSTE", "CODIGO", {}, true}},
     {"TF_Ordprod", "EvDBGrid3D1", Follows::Every, "the order's items and client are the current order's"},
+    {"TF_Ordprod", "DBGrid2", Follows::Every,
+     "the length and width to pick are open for the current item when it is raw material, and empty otherwise"},
     {"TF_Patrimonio", "DBGrid1", Follows::Every,
      "the acquisition date follows the list; the other boxes stay blank until a search, and \"&Alterar\" with them"},
     {"TF_Pesqmed", "EvDBGrid3D1", Follows::Every, "the items and bookings are those of the document returned"},
@@ -708,6 +743,40 @@ const std::vector<ListEntry> kLists = {
      std::nullopt,
      // an item's note altered, the module cancelled
      EditOpen{{"BitBtn15"}, "Edit6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn7"); }}},
+    // lists that come up over a chosen order, period or kind
+    {"TF_Agencol", "EvDBGrid3D2", Follows::Nothing, "the installation items of the order typed",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
+    {"TF_Altcolo", "DBGrid1", Follows::Nothing, "the installers' credits of the work order typed",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("61"));
+         pressNamed(f, "BitBtn3");
+     }},
+    {"TF_Arqmorto", "EvDBGrid3D1", Follows::Every, "the items listed are the current order's",
+     [](QDialog& f) { pressNamed(f, "RadioButton5"); }},
+    {"TF_Arqmortor", "EvDBGrid3D1", Follows::Every, "the items listed are the current archived budget's",
+     [](QDialog& f) { pressNamed(f, "RadioButton4"); }},
+    {"TF_Concomi", "EvDBGrid3D1", Follows::Nothing, "the seller's commissions of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "SpeedButton1");
+     }},
+    {"TF_Cpinst", "DBGrid1", Follows::Every, "the complement's boxes are bound to the list",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
+    {"TF_Ctarec", "EvDBGrid3D2", Follows::Nothing, "the payment forms to choose",
+     [](QDialog& f) { pressNamed(f, "CheckBox2"); }},
+    {"TF_Ctarec", "EvDBGrid3D3", Follows::Nothing, "the work sites to choose",
+     [](QDialog& f) {
+         pressNamed(f, "CheckBox3");
+         if (auto* e = f.findChild<QLineEdit*>(QStringLiteral("Edit2")))
+             e->setText(QStringLiteral("A"));
+         settleAll();
+     }},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not

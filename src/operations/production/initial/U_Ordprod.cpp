@@ -172,6 +172,7 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     // The quantities typed go to the item under the cursor, however it got
     // there.
     kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, [this] {
+        rawBoxes();
         if (item_.active() && !Qy_Movimento1->isEmpty())
             item_.retarget(Qy_Movimento1->value(QStringLiteral("I_VENDAS")));
     });
@@ -307,16 +308,27 @@ void TF_Ordprod::reloadItems(int keepItem)
     itemChanged();
 }
 
+// Length and width are picked for raw material only: whatever way an item
+// becomes current, a finished product or a service leaves them off and
+// empty, so a length typed for the slab before is never picked for it.
+void TF_Ordprod::rawBoxes()
+{
+    const bool raw = Qy_Movimento1->isActive() && !Qy_Movimento1->isEmpty() &&
+                     Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1");
+    RealEdit2->setEnabled(raw);
+    RealEdit3->setEnabled(raw);
+    if (!raw) {
+        RealEdit2->setValue(0);
+        RealEdit3->setValue(0);
+    }
+}
+
 void TF_Ordprod::itemChanged(bool keepQuantity)
 {
     for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
         if (e != RealEdit1 || !keepQuantity)
             e->setValue(0);
-    // Length and width are picked for raw material only.
-    const bool raw = Qy_Movimento1->isActive() && !Qy_Movimento1->isEmpty() &&
-                     Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1");
-    RealEdit2->setEnabled(raw);
-    RealEdit3->setEnabled(raw);
+    rawBoxes();
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty()) {
         item_.end();
         return;

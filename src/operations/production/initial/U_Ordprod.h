@@ -97,6 +97,7 @@ private:
     void orderChanged();
     // The pick boxes back to 0 for the current item; a key in the item grid
     // keeps the quantity typed.
+    void rawBoxes();
     void itemChanged(bool keepQuantity = false);
     void reloadItems(int keepItem);
     void loadProductionOrders(int keep);
