@@ -334,6 +334,25 @@ const char* const kTwoRows[] = {
     // the second item of order 1200, the one its delivery list names
     "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
     "PRECO_UNIT, TOTAL_VISTA, UM) values (12002, 1200, '2', '2', 2, 'SOLEIRA', '202', 'SALA', 50, 100, 'UN')",
+    // the items of the third delivery list, a second module, two measurers,
+    // two extras of order 1300
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (621, 62, '1', '1', 2, 'RODAPE', '101', 'QUARTO', 13003, 101, "
+    "10, 20, 'ML')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (622, 62, '1', '1', 5, 'FILETE', '202', 'BANHEIRO', 13004, 202, "
+    "4, 20, 'UN')",
+    "insert into MODULO (CODIGO, DESCRICAO, CODTIT) values (9, 'PIA DUPLA', 202)",
+    "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, CODCLI, ITEM_SERV, TOTAL_VISTA) "
+    "values (3, 9, '1', '101', 'TAMPO', 2, 'M2', '1', 101, 500)",
+    "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, CODCLI, ITEM_SERV, TOTAL_VISTA) "
+    "values (4, 9, '2', '202', 'CUBA DUPLA', 1, 'PC', '2', 202, 250)",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (303, 'CARLOS', '2020-03-02', '6', '2')",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (404, 'DANIEL', '2021-05-03', '6', '2')",
+    "insert into EXTRA (CODIGO, PEDIDO, DESCRI, VLR_PEDIDO, VLR_EXECUC, VLR_DIFERE, STATUS, DATA, VLR_EXTRA, "
+    "VLR_ABONO) values (101, 1200, 'RECORTE', 1000, 1100, -100, 'Provisório', '2026-01-20', 0, 0)",
+    "insert into EXTRA (CODIGO, PEDIDO, DESCRI, VLR_PEDIDO, VLR_EXECUC, VLR_DIFERE, STATUS, DATA, VLR_EXTRA, "
+    "VLR_ABONO) values (202, 1300, 'FURO', 3000, 3250, -250, 'Definitivo', '2026-02-20', 0, 0)",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -467,6 +486,16 @@ void typeNamed(QDialog& f, const char* name, const QString& text)
 {
     if (auto* e = f.findChild<QLineEdit*>(QLatin1String(name)))
         e->setText(text);
+    settleAll();
+}
+
+// A search box typed as the user types it (its search follows each key).
+void typeEdited(QDialog& f, const char* name, const QString& text)
+{
+    if (auto* e = f.findChild<QLineEdit*>(QLatin1String(name))) {
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+    }
     settleAll();
 }
 
@@ -776,6 +805,35 @@ const std::vector<ListEntry> kLists = {
          if (auto* e = f.findChild<QLineEdit*>(QStringLiteral("Edit2")))
              e->setText(QStringLiteral("A"));
          settleAll();
+     }},
+    {"TF_DOS", "DBGrid3", Follows::Nothing, "the pieces to cut, each typed in its own row",
+     [](QDialog& f) { pressNamed(f, "BitBtn3"); }},
+    {"TF_Excluped_mod", "EvDBGrid3D1", Follows::Every, "the items listed are the current module's"},
+    {"TF_Consped_mod", "EvDBGrid3D1", Follows::Every, "the items listed are the current module's"},
+    {"TF_Imagem_mod", "EvDBGrid3D1", Follows::Every, "the module named over the picture is the current one"},
+    {"TF_Excluped", "EvDBGrid3D1", Follows::Every, "the items listed are the current order's",
+     [](QDialog& f) { pressNamed(f, "RadioButton5"); }},
+    {"TF_Impmed", "EvDBGrid3D3", Follows::Nothing, "the bookings of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Impmedr", "EvDBGrid3D3", Follows::Nothing, "the bookings of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Extras", "DBGrid1", Follows::Nothing, "the extras of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn4");
+     }},
+    {"TF_Financa", "DBGrid1", Follows::Nothing, "the postings of the period within the amounts typed",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         typeNamed(f, "Edit1", QStringLiteral("0"));
+         typeNamed(f, "Edit2", QStringLiteral("1000"));
+         pressNamed(f, "BitBtn1");
      }},
 };
 
