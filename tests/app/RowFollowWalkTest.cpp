@@ -353,6 +353,29 @@ const char* const kTwoRows[] = {
     "VLR_ABONO) values (101, 1200, 'RECORTE', 1000, 1100, -100, 'Provisório', '2026-01-20', 0, 0)",
     "insert into EXTRA (CODIGO, PEDIDO, DESCRI, VLR_PEDIDO, VLR_EXECUC, VLR_DIFERE, STATUS, DATA, VLR_EXTRA, "
     "VLR_ABONO) values (202, 1300, 'FURO', 3000, 3250, -250, 'Definitivo', '2026-02-20', 0, 0)",
+    // two production staff, two authorised service orders on the progress
+    // board, two budgets returned with their instalments
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (505, 'EDSON', '2020-03-02', '2', '2')",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (606, 'FABIO', '2021-05-03', '2', '2')",
+    "update MOVENTREGA set AUTORIZA = '1' where CODIGO in (60, 61)",
+    "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, VALOR, HIST_PGTO) "
+    "values (90, '1', '2026-03-10', '101', 'ANA', 'JOAO', 900, '1')",
+    "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, VALOR, HIST_PGTO) "
+    "values (91, '1', '2026-04-11', '202', 'BETO', 'PEDRO', 950, '1')",
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
+    "values (606, 90, 1, 101, 'ANA', '2026-03-10', '2026-04-10', 400, 0, '0')",
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
+    "values (707, 90, 2, 101, 'ANA', '2026-03-10', '2026-05-10', 500, 0, '0')",
+    // the installation items of two service orders of order 1300
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (613, 61, '1', '4', 2, 'COLOCACAO', '101', "
+    "'COZINHA', 13003, 50, 100, 'UN', 50, 100, 2)",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (614, 61, '1', '4', 5, 'ASSENTAMENTO', '202', "
+    "'SALA', 13004, 80, 400, 'ML', 80, 0, 5)",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (623, 62, '1', '4', 3, 'REJUNTE', '101', "
+    "'QUARTO', 13003, 30, 90, 'M2', 30, 90, 3)",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -833,6 +856,23 @@ const std::vector<ListEntry> kLists = {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
          typeNamed(f, "Edit1", QStringLiteral("0"));
          typeNamed(f, "Edit2", QStringLiteral("1000"));
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Lancolos", "DBGrid5", Follows::Every, "the items and credits are the current service order's",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
+    {"TF_Lancolos", "EvDBGrid3D2", Follows::Chosen,
+     "the cost, quantity and buttons are those of the item the user chose"},
+    {"TF_Movdia", "DBGrid1", Follows::Nothing, "the movement of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Pedorc", "DBGrid1", Follows::Every, "the instalments listed are the current returned budget's",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
          pressNamed(f, "BitBtn1");
      }},
 };
