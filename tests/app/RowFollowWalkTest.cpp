@@ -52,6 +52,7 @@
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "printing/dispatch/ClientMaterialPanel.h"
+#include "sales/consult/ConsultContext.h"
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
@@ -376,6 +377,19 @@ const char* const kTwoRows[] = {
     "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
     "PRECO_UNIT, TOTAL_VISTA, UM, PR_CUSTO, MAODEOBRA, METRAGEM) values (623, 62, '1', '4', 3, 'REJUNTE', '101', "
     "'QUARTO', 13003, 30, 90, 'M2', 30, 90, 3)",
+    // what order 1300 follows up: measurements, projects, pending items
+    "insert into MEDICAO (CODIGO, PEDIDO, DATA, RESPONSAVEL, OCORRENCIA, AMBIENTE) "
+    "values (101, 1300, '2026-02-12', 'JOAO', 'MEDIDO', 'COZINHA')",
+    "insert into MEDICAO (CODIGO, PEDIDO, DATA, RESPONSAVEL, OCORRENCIA, AMBIENTE) "
+    "values (202, 1300, '2026-02-13', 'PEDRO', 'REMEDIR', 'SALA')",
+    "insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, EXECUCAO, RESPONSAVEL, OCORRENCIA, AMBIENTE) "
+    "values (101, 1300, '2026-02-12', '2026-02-14', 'ANA', 'DESENHO', 'COZINHA')",
+    "insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, EXECUCAO, RESPONSAVEL, OCORRENCIA, AMBIENTE) "
+    "values (202, 1300, '2026-02-13', '2026-02-15', 'BIA', 'REVISAO', 'SALA')",
+    "insert into PENDENCIAS (CODIGO, PEDIDO, DATA, DESCRICAO, SOLUCAO, DTSOLUCAO) "
+    "values (101, 1300, '2026-02-12', 'TRINCA', 'TROCA', '2026-02-20')",
+    "insert into PENDENCIAS (CODIGO, PEDIDO, DATA, DESCRICAO, SOLUCAO, DTSOLUCAO) "
+    "values (202, 1300, '2026-02-13', 'MANCHA', 'POLIR', '2026-02-21')",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -865,6 +879,21 @@ const std::vector<ListEntry> kLists = {
      }},
     {"TF_Lancolos", "EvDBGrid3D2", Follows::Chosen,
      "the cost, quantity and buttons are those of the item the user chose"},
+    {"TF_Pendencias",
+     "DBGrid1",
+     Follows::Every,
+     "the pending item's boxes are the current item's; \"Alterar\" writes it",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit1", "WALKED", {"bt_grava"}, "PENDENCIAS", "CODIGO"}},
+    {"TF_Medicao_Tolmar",
+     "DBGrid1",
+     Follows::Every,
+     "the measurement's boxes are the current measurement's; \"Lançar\" writes it",
+     nullptr,
+     {},
+     Confirm{{"BitBtn2"}, "DBEdit3", "WALKED", {"BitBtn3"}, "MEDICAO", "CODIGO"}},
+    {"TF_Projetos_Tolmar", "DBGrid1", Follows::Every, "the project's dates are the current project's"},
     {"TF_Movdia", "DBGrid1", Follows::Nothing, "the movement of the period",
      [](QDialog& f) {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
@@ -1311,6 +1340,13 @@ const std::vector<Road> kRoads = {
      true},
 };
 
+void standOnOrder1300()
+{
+    sales::consult::Consultation c;
+    c.row = sales::consult::ConsultRow{1300, "2", "BETO", "202", "PEDRO", {}, QDate(2026, 2, 11)};
+    sales::consult::setCurrentConsultation(c);
+}
+
 class RowWalk {
 public:
     explicit RowWalk(kit::db::Database& db) : db_(db)
@@ -1321,6 +1357,10 @@ public:
 
     void check(QDialog& form)
     {
+        // The windows of one order open on the order the consultation stands
+        // on (closing the consultation lets it go).
+        if (!sales::consult::currentConsultation())
+            standOnOrder1300();
         const QString window = kit::ui::formName(form);
         QSet<QAbstractItemView*> walked;
         for (const ListEntry& e : kLists) {
@@ -1735,12 +1775,14 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     clock.start();
     RowWalk rows(db());
     apptest::EveryWindow walk(db());
+    standOnOrder1300();
     walk.visitEverything([&](const QString&, QDialog& form) { rows.check(form); });
     for (const ListEntry& e : kLists) {
         const QString where = QLatin1String(e.window) + u'.' + QLatin1String(e.list);
         if (!rows.met.contains(where))
             rows.faults << where + QStringLiteral(": in the table, never met standing for its row");
     }
+    sales::consult::setCurrentConsultation(std::nullopt);
     // the documents loaded leave no mode to the windows opened after
     sales::U_Vendas = sales::SalesState{};
     shell::PesproModo.clear();
