@@ -390,6 +390,15 @@ const char* const kTwoRows[] = {
     "values (101, 1300, '2026-02-12', 'TRINCA', 'TROCA', '2026-02-20')",
     "insert into PENDENCIAS (CODIGO, PEDIDO, DATA, DESCRICAO, SOLUCAO, DTSOLUCAO) "
     "values (202, 1300, '2026-02-13', 'MANCHA', 'POLIR', '2026-02-21')",
+    // two movements of advance 101, a second sale in the cash book
+    "insert into CONTASA1 (CODIGO, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, DATA, HISTORICO, DEBIT, CREDI) "
+    "values (101, 101, 1200, 101, 'ANA', '2026-01-10', 'ADIANTAMENTO', 0, 500)",
+    "insert into CONTASA1 (CODIGO, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, DATA, HISTORICO, DEBIT, CREDI) "
+    "values (202, 101, 1200, 101, 'ANA', '2026-01-20', 'USO', 200, 0)",
+    "insert into CAIXA (CODIGO, CONTA, DEBIT, CREDI, DTLAN, HIST, PLCON) "
+    "values (303, 'CX', 0, 50, current_date, 'VENDA C', '1.01')",
+    // the items carry their order's day, as a save writes it
+    "update MOVIMENTO1 i set DATA = (select m.DATA from MOVIMENTO m where m.CODIGO = i.N_VENDAS)",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -902,6 +911,27 @@ const std::vector<ListEntry> kLists = {
     {"TF_Pedorc", "DBGrid1", Follows::Every, "the instalments listed are the current returned budget's",
      [](QDialog& f) {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Pgvende", "EvDBGrid3D2", Follows::Nothing, "the cheques in hand to pay with",
+     [](QDialog& f) { pressNamed(f, "CheckBox3"); }},
+    {"TF_Reland", "EvDBGrid3D1", Follows::Every, "the movements listed are the current advance's",
+     [](QDialog& f) {
+         pressNamed(f, "RadioButton3");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Relcre", "DBGrid1", Follows::Nothing, "the postings of the revenue chosen",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         if (auto* c = f.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
+             c->setCurrentText(QStringLiteral("VENDAS"));
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_RelMatv", "EvDBGrid3D1", Follows::Nothing, "the materials sold in the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox1")))
+             b->setChecked(true);
          pressNamed(f, "BitBtn1");
      }},
 };
