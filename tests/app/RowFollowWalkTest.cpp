@@ -934,6 +934,13 @@ const std::vector<ListEntry> kLists = {
              b->setChecked(true);
          pressNamed(f, "BitBtn1");
      }},
+    {"TF_SitFinc", "EvDBGrid3D1", Follows::Nothing, "the client's instalments and their situation",
+     [](QDialog& f) { pressNamed(f, "BitBtn1"); }},
+    {"TF_Vencli", "DBGrid1", Follows::Nothing, "the sales of the period by client",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn2");
+     }},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not
