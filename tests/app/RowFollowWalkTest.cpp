@@ -903,6 +903,8 @@ const std::vector<ListEntry> kLists = {
      {},
      Confirm{{"BitBtn2"}, "DBEdit3", "WALKED", {"BitBtn3"}, "MEDICAO", "CODIGO"}},
     {"TF_Projetos_Tolmar", "DBGrid1", Follows::Every, "the project's dates are the current project's"},
+    {"TF_Correcao_os", "DBGrid1", Follows::Every, "the items listed are the current service order's"},
+    {"TF_Corrigeos", "DBGrid1", Follows::Every, "the order item listed is the one the current item comes from"},
     {"TF_Movdia", "DBGrid1", Follows::Nothing, "the movement of the period",
      [](QDialog& f) {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
@@ -974,7 +976,7 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Corcomi.DBGrid2", "", true},
     {"TF_Corcomi.DBGrid3", "", true},
     {"TF_Correcao_os.DBGrid2", "", true},
-    {"TF_Corrigeos.DBGrid2", "", true},
+    {"TF_Corrigeos.DBGrid2", "the order item the current service-order item comes from: one row", false},
     {"TF_Cpinst.DBGrid1", "", true},
     {"TF_Ctarec.EvDBGrid3D2", "", true},
     {"TF_Ctarec.EvDBGrid3D3", "", true},

@@ -46,6 +46,8 @@ void TF_Correcao_os::showEvent(QShowEvent* e)
     shown_ = true;
     kit::ui::guarded([this] {
         tMoventrega.open();
+        // the items follow the service order listed current from the start
+        tMoventrega1.open();
         headers_.setAllColumns();
         items_.setAllColumns();
     });

@@ -66,6 +66,9 @@ void TF_Corrigeos::showEvent(QShowEvent* e)
     kit::ui::guarded([this] {
         Qy_Moventrega.open();
         Qy_Moventrega1.open();
+        // the order item follows the service-order item listed current from
+        // the start
+        tMovimento1.open();
         headers_.setAllColumns();
         items_.setAllColumns();
         orderItem_.setAllColumns();

@@ -212,4 +212,32 @@ TEST_F(Corrections, ACellTypedIntoTheCorrectionGridIsWrittenAtOnce)
     form.close();
 }
 
+TEST_F(Corrections, TheItemsOfTheServiceOrderListedCurrentShowFromTheStart)
+{
+    insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", 501}, {"N_VENDAS", 10}, {"DESCRICAO", "BANCADA"}});
+    insert(QStringLiteral("MOVENTREGA"), {{"CODIGO", 100}, {"N_VENDA", 10}, {"TIPO", "1"}});
+    insert(QStringLiteral("MOVENTREGA"), {{"CODIGO", 101}, {"N_VENDA", 11}, {"TIPO", "1"}});
+    insert(QStringLiteral("MOVENTREGA1"),
+           {{"I_VENDAS", 1}, {"N_VENDAS", 100}, {"TIPO", "1"}, {"COD_ITEM", 501}, {"DESCRICAO", "BANCADA"}});
+    insert(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 2}, {"N_VENDAS", 101}, {"TIPO", "1"}, {"DESCRICAO", "PIA"}});
+    {
+        // the correction grid lists the current service order's items, and
+        // the next one's when the list moves
+        TF_Correcao_os form;
+        form.show();
+        ASSERT_EQ(form.tMoventrega1.recordCount(), 1);
+        EXPECT_EQ(form.tMoventrega1.value(QStringLiteral("I_VENDAS")).toInt(), 1);
+        form.tMoventrega.moveTo(1);
+        ASSERT_EQ(form.tMoventrega1.recordCount(), 1);
+        EXPECT_EQ(form.tMoventrega1.value(QStringLiteral("I_VENDAS")).toInt(), 2);
+        form.close();
+    }
+    // the mark window shows the order item the current item comes from
+    TF_Corrigeos form;
+    form.show();
+    ASSERT_EQ(form.tMovimento1.recordCount(), 1);
+    EXPECT_EQ(form.tMovimento1.value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("BANCADA"));
+    form.close();
+}
+
 }  // namespace
