@@ -399,6 +399,14 @@ const char* const kTwoRows[] = {
     "values (303, 'CX', 0, 50, current_date, 'VENDA C', '1.01')",
     // the items carry their order's day, as a save writes it
     "update MOVIMENTO1 i set DATA = (select m.DATA from MOVIMENTO m where m.CODIGO = i.N_VENDAS)",
+    // two receipts, two products without a price, the occurrences numbered
+    "insert into RECIBO (NUMERO, DATA, HISTORICO, VALOR, CODCLI, CLIENTE) "
+    "values (101, '2026-01-10', 'SINAL', 100, 101, 'ANA')",
+    "insert into RECIBO (NUMERO, DATA, HISTORICO, VALOR, CODCLI, CLIENTE) "
+    "values (202, '2026-02-11', 'SALDO', 200, 202, 'BETO')",
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (303, 'RALO', '2', 'UN', '2', 0)",
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (404, 'SIFAO', '2', 'PC', '1', 0)",
+    "update BOLETIM set CPD = CODIGO where CODIGO in (101, 202)",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -942,6 +950,12 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
          pressNamed(f, "BitBtn2");
+     }},
+    {"TF_Lisfal", "DBGrid1", Follows::Nothing, "the documents of the range typed",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1"));
+         typeNamed(f, "Edit2", QStringLiteral("2000"));
+         pressNamed(f, "Button1");
      }},
 };
 
