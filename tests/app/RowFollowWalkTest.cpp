@@ -553,6 +553,14 @@ void typeEdited(QDialog& f, const char* name, const QString& text)
     settleAll();
 }
 
+// The list's row made current as the user's arrow keys make it.
+void rowOf(QDialog& f, const char* list, int row)
+{
+    if (auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list)); v && v->model())
+        v->setCurrentIndex(v->model()->index(row, 0));
+    settleAll();
+}
+
 // An agenda's bookings of today, its day typed and left.
 void bookingsOfToday(QDialog& f)
 {
@@ -955,6 +963,20 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) {
          typeNamed(f, "Edit1", QStringLiteral("1"));
          typeNamed(f, "Edit2", QStringLiteral("2000"));
+         pressNamed(f, "Button1");
+     }},
+    {"TF_Provenda", "DBGrid1", Follows::Nothing, "the products of the kind chosen: a double click takes one",
+     [](QDialog& f) { pressNamed(f, "RadioButton6"); }},
+    {"TF_Transch", "DBGrid2", Follows::Nothing, "the cheques chosen to transfer",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         leaveNamed(f, "MaskEdit2");
+         for (const char* box : {"DBLookupComboBox1", "DBLookupComboBox2"})
+             if (auto* c = f.findChild<QComboBox*>(QLatin1String(box)); c && c->count() > 1)
+                 c->setCurrentIndex(box[17] == '1' ? 0 : 1);
+         rowOf(f, "DBGrid1", 0);
+         pressNamed(f, "Button1");
+         rowOf(f, "DBGrid1", 1);
          pressNamed(f, "Button1");
      }},
 };
