@@ -979,6 +979,21 @@ const std::vector<ListEntry> kLists = {
          rowOf(f, "DBGrid1", 1);
          pressNamed(f, "Button1");
      }},
+    {"TF_Result_dre", "DBGrid1", Follows::Nothing, "the income statement of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Result_dreg", "DBGrid1", Follows::Nothing, "the grouped income statement of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Producao", "DBGrid1", Follows::Nothing, "the production of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "Button1");
+     }},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not
