@@ -7,6 +7,7 @@
 #include "ui_U_Relentregap.h"
 
 #include "sales/consult/ConsultForms.h"
+#include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/consult/lists/U_Pedorc.h"
 #include "sales/consult/lists/U_Relentregap.h"
@@ -276,6 +277,19 @@ TEST_F(ServicesToDeliverTest, OrdersPromisedInThePeriodWithTheirMaterials)
     d = summary.generate();
     EXPECT_TRUE(d.pages[0].itemsNamed("lbDescricao").isEmpty());
     EXPECT_EQ(d.pages[0].itemsNamed("PEDIDO").size(), 3);
+}
+
+// A stone picked while out of use is stored as kind "5" and sold as raw
+// material: it is a material to deliver and its delivery is followed.
+TEST_F(ServicesToDeliverTest, AStoneSoldWhileOutOfUseIsAMaterialToDeliver)
+{
+    storeHeader(120, "2", {{"VALOR", 500}, {"DT_ENTREGA", QDate(2026, 3, 2)}});
+    storeItem(120, 1201, "SALA", "GRANITO ANTIGO", 100, {{"TIPO_ITEM", "5"}, {"TIPO", "2"}, {"QTDE_M2", 2.5}});
+    EXPECT_EQ(fill(false), 1);
+    EXPECT_EQ(count("X_MOVPRAZO1", "where USUARIO = 7 and DESCRICAO = 'GRANITO ANTIGO'"), 1);
+    const DeliveryOutcome out = fillDelivery(db(), 7, 120);
+    EXPECT_TRUE(out.refusal.isEmpty());
+    EXPECT_EQ(out.soldItems, 1);
 }
 
 TEST_F(ServicesToDeliverTest, TheWindowPrintsOnlyWhatItFound)
