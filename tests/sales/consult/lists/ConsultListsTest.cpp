@@ -64,14 +64,16 @@ TEST_F(ConsultListsTest, TheDocumentListCountsAsTheShopReadsIt)
 
     EXPECT_EQ(named(d, "QRLabel1"), QStringLiteral("RELAÇÃO DE ORÇAMENTO E PEDIDOS"));
     EXPECT_TRUE(d.pages[0].itemsNamed("QRLabel2").isEmpty());  // no typist chosen
-    // A lost budget counts as a budget and as lost: budgets less the two.
+    // A lost budget counts as a budget and as lost: budgets less the two;
+    // each count's share is of the six listed.
     const QList<std::pair<const char*, QString>> figures = {{"lbOrcamentos", "1"},
-                                                            {"lbOrcamentosPct", "37,50"},
+                                                            {"lbOrcamentosPct", "16,67"},
                                                             {"lbDescPerd", "2"},
-                                                            {"lbDescPerdPct", "25,00"},
+                                                            {"lbDescPerdPct", "33,33"},
                                                             {"lbPedidos", "2"},
+                                                            {"lbPedidosPct", "33,33"},
                                                             {"lbCancel", "1"},
-                                                            {"lbCancelPct", "12,50"},
+                                                            {"lbCancelPct", "16,67"},
                                                             {"lbTodos", "6"},
                                                             {"lbVlrBruto", "300,50"},
                                                             {"lbVlrOrc", "350,00"},
