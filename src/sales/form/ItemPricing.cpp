@@ -286,7 +286,8 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
 // An item of a group with an index sold by the linear metre is priced by
 // length × quantity (at its price per piece of its width where the shop
 // widens it): counting its width again would undercount it. A measured item is
-// priced by its area, any other by its quantity.
+// priced by its area at the shop's decimals, as the width exit and the save
+// price it, any other by its quantity.
 Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
 {
     if (x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") &&
@@ -297,6 +298,8 @@ Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroup
             c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
         return piece.times(x.length * x.quantity, kCents);
     }
+    if (x.unit == QLatin1String("M2") && x.length > 0)
+        return x.unitPrice.times(area(x, c), kCents);
     if (x.length > 0)
         return x.unitPrice.times(x.length * x.width * x.quantity, kCents);
     return x.unitPrice.times(x.quantity, kCents);

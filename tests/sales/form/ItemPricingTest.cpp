@@ -185,6 +185,30 @@ const PricingCase kPricingCases[] = {
          g.ctx.master = true;
      },
      325, 0, -1, 25},
+    // "$" adds to a measured slab as the width exit priced it: on its area at
+    // the shop's decimals (two with CONTROLE 9, else three), never on the
+    // unrounded product of its measures.
+    {"surcharge in money on an area the shop keeps to two decimals", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 9);
+         g.line.quantity = 3;
+         g.line.length = 1.23;
+         g.line.width = 0.57;  // 2,1033 m2: 2,10 at two decimals
+         g.line.total = 1050;
+         g.line.surcharge = 25;
+     },
+     1075, 0, -1, 25},
+    {"surcharge in money on an area of three decimals", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.quantity = 1;
+         g.line.length = 1.234;
+         g.line.width = 0.567;  // 0,699678 m2: 0,700
+         g.line.total = 350;
+         g.line.surcharge = 25;
+     },
+     375, 0, -1, 25},
     {"leaving the price in edition of a linear-metre item priced by length", PricingExit::UnitPrice,
      [](PricingGiven& g) {
          linearMetre(g);
