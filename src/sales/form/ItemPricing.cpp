@@ -422,6 +422,20 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p,
     ItemLine& x = r.line;
     const SalesParams& s = c.params;
     if (s.on(5) || s.on1(64)) {
+        // A measured stone is priced as "$" prices it: its value, the amount
+        // already added and the architect's RT, as the save stores it (the
+        // first design took the value alone, and the line fell short of the
+        // document's total by the RT and the addition).
+        if (p.kind == QLatin1String("1") && x.unit == QLatin1String("M2") && !s.on1(31)) {
+            // With "Com Arredondamento" the increase is in the price and the
+            // box keeps the percentage typed: no amount to add.
+            const Money typed = x.surcharge;
+            if (s.on1(28))
+                x.surcharge = Money();
+            moneyRule(x, p, g, c);
+            x.surcharge = typed;
+            return r;
+        }
         if (x.length > 0 && x.unitPrice > 0)
             x.total = lineValue(x, g, c);
         else
