@@ -160,6 +160,9 @@ create table MOVIMENTO1 (
     FATOR              double precision,
     ID_COL             varchar(1),
     VALOR_I            double precision,
+    QTDE_M2_I          double precision,         -- área, acréscimo e total antes do multiplicador do ambiente
+    TOTAL_PRAZO_I      double precision,
+    TOTAL_VISTA_I      double precision,
     constraint PK_MOVIMENTO1 primary key (I_VENDAS)
 );
 create generator Gen_MOVIMENTO1_ID;
@@ -366,6 +369,9 @@ create table MOVIMENTO1_M (
     FATOR              double precision,
     ID_COL             varchar(1),
     VALOR_I            double precision,
+    QTDE_M2_I          double precision,         -- área, acréscimo e total antes do multiplicador do ambiente
+    TOTAL_PRAZO_I      double precision,
+    TOTAL_VISTA_I      double precision,
     constraint PK_MOVIMENTO1_M primary key (CODG)
 );
 create generator GEN_MOVIMENTO1_M_ID;

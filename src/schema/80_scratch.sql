@@ -845,6 +845,9 @@ create global temporary table X_MOVITEMP (
     IDS                double precision,
     VALOR_I            double precision,
     FATOR              double precision,
+    QTDE_M2_I          double precision,         -- área, acréscimo e total antes do multiplicador do ambiente
+    TOTAL_PRAZO_I      double precision,
+    TOTAL_VISTA_I      double precision,
     constraint PK_X_MOVITEMP primary key (COD1)
 ) on commit preserve rows;
 create generator GEN_X_MOVITEMP_ID;

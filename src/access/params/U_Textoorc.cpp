@@ -2,6 +2,7 @@
 
 #include "ui_U_Textoorc.h"
 
+#include "kit/db/RowChanged.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
 #include "shell/Dm.h"
@@ -85,8 +86,30 @@ void TF_Textoorc::bt_gravaClick()
         if (it.value() != loaded_.value(it.key()))
             values.insert(it.key(), it.value());
     // A save the database refuses keeps the texts open as typed.
-    if (!values.isEmpty())
-        texts_.save(values);
+    if (!values.isEmpty()) {
+        try {
+            texts_.save(values);
+        } catch (const kit::db::RowChangedError&) {
+            // Another seat saved the texts meanwhile; the row is read again.
+            // The boxes this seat did not change show what that seat stored,
+            // the others keep what was typed, and the edit goes on, so the
+            // next "&Grava" writes the texts typed over that seat's save.
+            if (!texts_.Qy_Textos.isActive() || texts_.Qy_Textos.isEmpty())
+                throw;  // the row itself is gone
+            const QStringList& columns = DocumentTexts::columns();
+            const QList<QPlainTextEdit*> boxes = memos();
+            for (int i = 0; i < boxes.size(); ++i)
+                if (!values.contains(columns.at(i))) {
+                    loaded_.insert(columns.at(i), texts_.text(columns.at(i)));
+                    boxes[i]->setPlainText(loaded_.value(columns.at(i)));
+                }
+            if (!values.contains(QStringLiteral("UNIDADE"))) {
+                loaded_.insert(QStringLiteral("UNIDADE"), texts_.text(QStringLiteral("UNIDADE")));
+                ui->edtUnidade->setText(loaded_.value(QStringLiteral("UNIDADE")));
+            }
+            throw kit::db::RowChangedError(kTextosChangedText);
+        }
+    }
     ui->bt_alterar->setEnabled(true);
     ui->bt_grava->setEnabled(false);
     hold_.end();

@@ -21,6 +21,12 @@ namespace admin::params {
 class TF_Textoorc;
 inline kit::ui::FormGlobal<TF_Textoorc> F_Textoorc;
 
+// A save refused because another seat saved the texts meanwhile: the window
+// has no "Cancelar", so the text says what to do in it.
+inline const QString kTextosChangedText = QStringLiteral(
+    "Os textos foram alterados por outro usuário. A tela mostra agora o que está gravado, com o que você "
+    "digitou: confira e clique em \"Grava\" para gravar, ou em \"Sair\" para desistir.");
+
 class TF_Textoorc : public QDialog {
     Q_OBJECT
 public:

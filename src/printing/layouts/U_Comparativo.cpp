@@ -29,18 +29,21 @@ QFont comparativoCapFont(double pt = 8)
 
 using namespace comparativo;
 
+// An item given back (a credit line: a negative quantity or area and total)
+// is compared at its own unit price, as any other: left at nothing, the
+// room's "Total:" would count what the client returned as sold.
 ComparedItem compareItem(const QVariantMap& item)
 {
     const auto n = [&item](const char* f) { return item.value(QString::fromLatin1(f)).toDouble(); };
     const double m2 = n("QTDE_M2");
     const double total = n("TOTAL_VISTA");
-    if (m2 > 0) {
+    if (m2 != 0) {
         const double d = m2 - n("QTDE_M2_E");
         return {d, d * (total / m2)};
     }
     const double qtde = n("QTDE");
     const double d = qtde - n("QTDE_E");
-    const double unit = qtde > 0 && total > 0 ? total / qtde : 0;
+    const double unit = qtde != 0 ? total / qtde : 0;
     return {d, d * unit};
 }
 
@@ -252,11 +255,11 @@ void TF_Comparativo::QRSubDetail1BeforePrint(Band&, bool&)
     lbUnd->caption = item("UM");
     lbComp->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("COMPRIMENTO"));
     lbLarg->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("LARGURA"));
-    lbM2->caption = m2 > 0 ? fmt(QStringLiteral("#########,0.000"), m2) : QString();
+    lbM2->caption = m2 != 0 ? fmt(QStringLiteral("#########,0.000"), m2) : QString();
     lbQtdeE->caption = fmt(QStringLiteral("######,0.00"), itemNumber("QTDE_E"));
     lbCompE->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("COMPRIMENTO_E"));
     lbLargE->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("LARGURA_E"));
-    lbM2E->caption = m2 > 0 ? fmt(QStringLiteral("#########,0.000"), itemNumber("QTDE_M2_E")) : QString();
+    lbM2E->caption = m2 != 0 ? fmt(QStringLiteral("#########,0.000"), itemNumber("QTDE_M2_E")) : QString();
     QVariantMap row;
     for (const char* f : {"QTDE", "QTDE_E", "QTDE_M2", "QTDE_M2_E", "TOTAL_VISTA"})
         row.insert(QString::fromLatin1(f), tMovitemp.value(QString::fromLatin1(f)));

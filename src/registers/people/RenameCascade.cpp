@@ -35,7 +35,8 @@ CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, con
     return r;
 }
 
-CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName)
+CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName,
+                              const QString& code)
 {
     CascadeResult r;
     // An order without an architect names nobody, never this one.
@@ -43,13 +44,29 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
         return r;
     r.movimento = kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"),
                                    names(oldName, newName));
-    // An RT row keeps the architect's name in its seller's column too, which
-    // holds 30 characters: the name goes there as the sales save puts it, cut
-    // to the column, and whole into ARQUITETO.
+    // An RT row names the document's architect in ARQUITETO and the
+    // professional its share goes to in its seller's column: each takes the
+    // new name where it held the old one, so a second architect's share of
+    // his document, or a share given to another architect since, keeps its
+    // own professional. The seller's column holds 30 characters: the name
+    // goes there as the sales save puts it, cut to the column, and whole into
+    // ARQUITETO. A share that carries its professional's code is his by the
+    // code (two offices may share their first 30 characters); one without a
+    // code, by the name.
     QVariantMap rt = names(oldName, newName);
+    rt.insert(QStringLiteral("oldseller"), oldName.left(kRtSellerWidth));
     rt.insert(QStringLiteral("seller"), newName.left(kRtSellerWidth));
-    r.comissoes = kit::db::execute(
-        tr, QStringLiteral("update COMIARQ set VENDEDOR = :seller, ARQUITETO = :new where ARQUITETO = :old"), rt);
+    rt.insert(QStringLiteral("code"), code.trimmed().isEmpty() ? QVariant() : QVariant(code.trimmed()));
+    const QString his =
+        QStringLiteral("(CODVEN = :code or (coalesce(trim(CODVEN), '') = '' and VENDEDOR = :oldseller))");
+    r.comissoes =
+        kit::db::execute(tr,
+                         QStringLiteral("update COMIARQ set "
+                                        "ARQUITETO = case when ARQUITETO = :old then :new else ARQUITETO end, "
+                                        "VENDEDOR = case when %1 then :seller else VENDEDOR end "
+                                        "where ARQUITETO = :old or %1")
+                             .arg(his),
+                         rt);
     return r;
 }
 

@@ -27,9 +27,12 @@ struct CascadeResult {
 // change; a row whose REP_COM alone held the old name keeps it).
 CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
 
-// MOVIMENTO whose ARQUITETO is `oldName` gets ARQUITETO := `newName`; COMIARQ
-// whose ARQUITETO is `oldName` gets VENDEDOR and ARQUITETO := `newName` (an
-// RT row keeps the architect's name in VENDEDOR).
-CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
+// MOVIMENTO whose ARQUITETO is `oldName` gets ARQUITETO := `newName`; in
+// COMIARQ, ARQUITETO (the document's architect) takes `newName` where it held
+// `oldName`, and VENDEDOR (the professional of the share, 30 characters)
+// takes it on the shares that are the architect's: those carrying his
+// `code`, and those without a code that name him.
+CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName,
+                              const QString& code = {});
 
 }  // namespace registers

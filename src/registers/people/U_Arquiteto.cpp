@@ -104,7 +104,7 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
             const MovementPanel shown(ui->Panel1);
             ui->ProgressBar1->setValue(0);
             ui->ProgressBar2->setValue(0);
-            renameArchitect(tr, oldName_, name);
+            renameArchitect(tr, oldName_, name, q.field(QStringLiteral("CODIGO")).asString());
             ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
             ui->ProgressBar2->setValue(ui->ProgressBar2->maximum());
         }

@@ -156,11 +156,16 @@ void ProductRegister::chooseKind(ProductKind k)
         // The row being changed becomes an item of the new kind: the terms
         // that kind does not use are cleared, and the save writes its LINHA.
         // A kind chosen by mistake and left for another gives back what it
-        // cleared and the other uses.
+        // cleared and the other uses, while the box still holds the nothing
+        // the mistake put there: a value typed since is the user's.
         const QStringList reset = columnsResetByKind(k);
         for (const QString& col : zeroedByKind_.keys())
-            if (!reset.contains(col))
-                query().setValue(col, zeroedByKind_.take(col));
+            if (!reset.contains(col)) {
+                const QVariant kept = zeroedByKind_.take(col);
+                const QVariant now = query().value(col);
+                if (now.isNull() || now.toDouble() == 0.0)
+                    query().setValue(col, kept);
+            }
         for (const QString& col : reset) {
             if (!zeroedByKind_.contains(col))
                 zeroedByKind_.insert(col, query().value(col));

@@ -18,6 +18,9 @@ namespace sales::consult {
 
 namespace {
 
+// What COMIARQ.VENDEDOR holds of the architect's name.
+constexpr int kRtProfessionalWidth = 30;
+
 QVariantMap doc(int codigo)
 {
     return {{QStringLiteral("codigo"), codigo}};
@@ -342,9 +345,13 @@ QString ConsultActions::changeArchitect(int codigo, int architect)
         p.insert(QStringLiteral("nome"), name);
         // The order first: gone meanwhile, no RT row is renamed either.
         kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :nome where CODIGO = :codigo"), p);
-        // Paid and unpaid RT rows alike name the new professional.
+        // Paid and unpaid RT rows alike name the new professional, as far as
+        // their column holds the name (30 characters, as the sales save cuts
+        // it; the register takes 40).
+        p.insert(QStringLiteral("profissional"), name.left(kRtProfessionalWidth));
         kit::db::execute(
-            tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :nome where C_VENDA = :codigo"), p);
+            tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :profissional where C_VENDA = :codigo"),
+            p);
     });
     return name;
 }

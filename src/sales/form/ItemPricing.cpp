@@ -286,7 +286,8 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
 // An item of a group with an index sold by the linear metre is priced by
 // length × quantity (at its price per piece of its width where the shop
 // widens it): counting its width again would undercount it. A measured item is
-// priced by its area, any other by its quantity.
+// priced by its area at the shop's decimals, as the width exit and the save
+// price it, any other by its quantity.
 Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
 {
     if (x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") &&
@@ -297,6 +298,8 @@ Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroup
             c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
         return piece.times(x.length * x.quantity, kCents);
     }
+    if (x.unit == QLatin1String("M2") && x.length > 0)
+        return x.unitPrice.times(area(x, c), kCents);
     if (x.length > 0)
         return x.unitPrice.times(x.length * x.width * x.quantity, kCents);
     return x.unitPrice.times(x.quantity, kCents);
@@ -419,6 +422,20 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p,
     ItemLine& x = r.line;
     const SalesParams& s = c.params;
     if (s.on(5) || s.on1(64)) {
+        // A measured stone is priced as "$" prices it: its value, the amount
+        // already added and the architect's RT, as the save stores it (the
+        // first design took the value alone, and the line fell short of the
+        // document's total by the RT and the addition).
+        if (p.kind == QLatin1String("1") && x.unit == QLatin1String("M2") && !s.on1(31)) {
+            // With "Com Arredondamento" the increase is in the price and the
+            // box keeps the percentage typed: no amount to add.
+            const Money typed = x.surcharge;
+            if (s.on1(28))
+                x.surcharge = Money();
+            moneyRule(x, p, g, c);
+            x.surcharge = typed;
+            return r;
+        }
         if (x.length > 0 && x.unitPrice > 0)
             x.total = lineValue(x, g, c);
         else

@@ -66,13 +66,16 @@ const StoredItemColumn kStoredItemCommon[] = {
     {"IDS", "m.IDS"},
 };
 
-// What only a loaded document carries back: the quantity before the
-// multiplier and the multiplier in force, the carried ICMS total and the
-// document's number.
+// What only a loaded document carries back: the quantity, area and amounts
+// before the multiplier and the multiplier in force, the carried ICMS total
+// and the document's number.
 const StoredItemColumn kStoredItemLoadOnly[] = {
     {"TOTAL_ICMS", "m.TOTAL_ICMS"},
     {"FATOR", "m.DESCONTO"},
     {"VALOR_I", "m.QTDE_E"},
+    {"QTDE_M2_I", "m.QTDE_M2_I"},
+    {"TOTAL_PRAZO_I", "m.TOTAL_PRAZO_I"},
+    {"TOTAL_VISTA_I", "m.TOTAL_VISTA_I"},
     {"PEDIDO", "m.N_VENDAS"},
 };
 

@@ -254,13 +254,14 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, "
             "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, JUNTA, ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, "
             "TOTAL_VISTA_M, SOMA, ID_FRETE, IDS, QTDE, ICMS, TOTAL_ICMS, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, "
-            "QTDE_E, DESCONTO, OS) "
+            "QTDE_E, DESCONTO, OS, QTDE_M2_I, TOTAL_PRAZO_I, TOTAL_VISTA_I) "
             "select :item, :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
             "COD_PRODUTO, DESCRICAO, DESCRICAO1, UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
             "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, "
             "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
             "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "
-            "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR, :os "
+            "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR, :os, QTDE_M2_I, "
+            "TOTAL_PRAZO_I, TOTAL_VISTA_I "
             "from X_MOVITEMP where COD1 = :k"));
     Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = :item where COD1 = :k"));
     copy.bind(QStringLiteral("code"), p.code)

@@ -26,7 +26,19 @@ struct MultipliedRow {
     std::optional<Money> total;
     double factor = 0;
     QVariant quantityBefore;
+    // The area and amounts as they were before the multiplier.
+    QVariant areaBefore, surchargeBefore, totalBefore;
 };
+
+// A value kept before the multiplier comes back while the row still holds
+// it multiplied, to the cent (a save stores the amounts to the cent and the
+// area to the thousandth): the row altered or priced again since is divided
+// as it stands instead, as the kept value belongs to a line it no longer is.
+bool stillMultiplied(const QVariant& before, double factor, double now)
+{
+    return !before.isNull() &&
+           std::abs(kit::text::roundHalfUp(before.toDouble() * factor, 2) - kit::text::roundHalfUp(now, 2)) < 0.005;
+}
 
 std::optional<Money> amountOrEmpty(const Query& q, const QString& column)
 {
@@ -43,14 +55,16 @@ QVariant amountValue(const std::optional<Money>& m)
 std::vector<MultipliedRow> roomRows(Transaction& tr, int user, const QString& room)
 {
     std::vector<MultipliedRow> rows;
-    Query q(tr, QStringLiteral("select COD1, QTDE, QTDE_M2, TOTAL_PRAZO, TOTAL_VISTA, FATOR, VALOR_I from X_MOVITEMP "
+    Query q(tr, QStringLiteral("select COD1, QTDE, QTDE_M2, TOTAL_PRAZO, TOTAL_VISTA, FATOR, VALOR_I, QTDE_M2_I, "
+                               "TOTAL_PRAZO_I, TOTAL_VISTA_I from X_MOVITEMP "
                                "where USUARIO = :u and AMBIENTE = :amb order by COD2, COD1"));
     q.bind(QStringLiteral("u"), user).bind(QStringLiteral("amb"), room);
     for (q.open(); !q.eof(); q.next())
         rows.push_back({q.value(QStringLiteral("COD1")), q.field(QStringLiteral("QTDE")).asDouble(),
                         q.field(QStringLiteral("QTDE_M2")).asDouble(), amountOrEmpty(q, QStringLiteral("TOTAL_PRAZO")),
                         amountOrEmpty(q, QStringLiteral("TOTAL_VISTA")), q.field(QStringLiteral("FATOR")).asDouble(),
-                        q.value(QStringLiteral("VALOR_I"))});
+                        q.value(QStringLiteral("VALOR_I")), q.value(QStringLiteral("QTDE_M2_I")),
+                        q.value(QStringLiteral("TOTAL_PRAZO_I")), q.value(QStringLiteral("TOTAL_VISTA_I"))});
     return rows;
 }
 
@@ -74,8 +88,12 @@ ToolOutcome QuantityMultiplier::apply(const QString& room, double factor) const
     Transaction tr(db_, kit::db::EndAction::Rollback);
     // Each item is written only in the state it was read in, so a second
     // seat of the same user cannot multiply it twice.
+    // The area and amounts before it are kept beside the quantity: divided
+    // again they would come back a fraction off, and a save rounds them to
+    // the cent (0,05 by 0,5 is stored 0,03, and 0,06 would come back).
     Query write(tr, QStringLiteral("update X_MOVITEMP set VALOR_I = :antes, FATOR = :fator, QTDE = :qtde, "
-                                   "QTDE_M2 = :m2, TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total "
+                                   "QTDE_M2 = :m2, TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total, "
+                                   "QTDE_M2_I = QTDE_M2, TOTAL_PRAZO_I = TOTAL_PRAZO, TOTAL_VISTA_I = TOTAL_VISTA "
                                    "where COD1 = :cod1 and (FATOR is null or FATOR <= 0)"));
     int written = 0;
     for (const MultipliedRow& row : roomRows(tr, user_, room)) {
@@ -98,7 +116,8 @@ ToolOutcome QuantityMultiplier::undo(const QString& room) const
 {
     Transaction tr(db_, kit::db::EndAction::Rollback);
     Query write(tr, QStringLiteral("update X_MOVITEMP set FATOR = 0, QTDE = :qtde, QTDE_M2 = :m2, "
-                                   "TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total where COD1 = :cod1 and FATOR > 0"));
+                                   "TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total, QTDE_M2_I = null, "
+                                   "TOTAL_PRAZO_I = null, TOTAL_VISTA_I = null where COD1 = :cod1 and FATOR > 0"));
     int written = 0;
     for (const MultipliedRow& row : roomRows(tr, user_, room)) {
         if (!(row.factor > 0))
@@ -112,11 +131,21 @@ ToolOutcome QuantityMultiplier::undo(const QString& room) const
                                std::abs(kit::text::roundHalfUp(row.quantityBefore.toDouble() * row.factor, 2) -
                                         kit::text::roundHalfUp(row.quantity, 2)) < 0.005;
         const QVariant quantity = keptHolds ? row.quantityBefore : QVariant(row.quantity / row.factor);
+        // The area and amounts kept before it likewise, each while the row
+        // still holds it multiplied; otherwise divided as it stands.
+        const auto amountBack = [&row](const std::optional<Money>& now, const QVariant& before) {
+            if (!now)
+                return QVariant();
+            if (stillMultiplied(before, row.factor, now->toDouble()))
+                return before;
+            return QVariant(now->dividedBy(row.factor));
+        };
+        const QVariant area =
+            stillMultiplied(row.areaBefore, row.factor, row.area) ? row.areaBefore : QVariant(row.area / row.factor);
         write.bind(QStringLiteral("qtde"), quantity)
-            .bind(QStringLiteral("m2"), row.area / row.factor)
-            .bind(QStringLiteral("prazo"),
-                  amountValue(row.surcharge ? row.surcharge->dividedBy(row.factor) : row.surcharge))
-            .bind(QStringLiteral("total"), amountValue(row.total ? row.total->dividedBy(row.factor) : row.total))
+            .bind(QStringLiteral("m2"), area)
+            .bind(QStringLiteral("prazo"), amountBack(row.surcharge, row.surchargeBefore))
+            .bind(QStringLiteral("total"), amountBack(row.total, row.totalBefore))
             .bind(QStringLiteral("cod1"), row.cod1);
         written += write.exec();
     }

@@ -344,9 +344,14 @@ TEST_F(ParamFormsTwoSeats, ASaveOfTheTextsAgainAfterARefusalWritesOnlyTheTextCha
         tr.commit();
     }
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectError(kit::db::kRowChangedText);
+    // The window has no "Cancelar": the refusal says what to do in it, and
+    // the boxes show what that seat stored beside what this one typed.
+    prompts->expectError(kTextosChangedText);
     form.ui->bt_grava->click();
     EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from TEXTOS")).toString(), QStringLiteral("PEDIDO DE LA"));
+    EXPECT_EQ(form.ui->mmPedido->toPlainText(), QStringLiteral("PEDIDO DAQUI"));
+    EXPECT_EQ(form.ui->mmOrcamento->toPlainText(), QStringLiteral("ORCAMENTO DE LA"));
+    EXPECT_TRUE(form.ui->bt_grava->isEnabled());
     form.ui->bt_grava->click();
     EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from TEXTOS")).toString(), QStringLiteral("PEDIDO DAQUI"));
     EXPECT_EQ(scalar(QStringLiteral("select ORCAMENTO from TEXTOS")).toString(), QStringLiteral("ORCAMENTO DE LA"));

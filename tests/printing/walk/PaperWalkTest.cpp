@@ -65,6 +65,8 @@ const WalkItem kItems[] = {
     {"COZINHA", 302, "3", "INSTALACAO", "UN", nullptr, nullptr, 1, 0, 0, 0, 200, 200},
     {"COZINHA", 101, "1", "GRANITO PRETO", "M2", nullptr, "01", 1, 2.00, 1.00, 2.00, 400, 800},
     {"COZINHA", 201, "2", "CUBA INOX", "UN", "UN", "01", 1, 0, 0, 0, 250, 250},
+    // A profile given back: a credit line of the kitchen.
+    {"COZINHA", 202, "2", "PERFIL ALUMINIO", "ML", "ML", nullptr, -1, 0, 0, 0, 40, -40},
 };
 const struct {
     int code;
@@ -512,8 +514,11 @@ protected:
         for (const char* k : {"sFrete", "sColocacao"})
             if (const auto f = figure(k))
                 added += f->money;
+        Money items;
+        for (const WalkItem& it : kItems)
+            items += Money::fromDouble(it.total);
         const Money total =
-            Money(2740) - kDiscount + kIpi + (v.cnpj == firm::k009 ? Money() - v.installation : v.installation);
+            items - kDiscount + kIpi + (v.cnpj == firm::k009 ? Money() - v.installation : v.installation);
         check(venda->money == total, QStringLiteral("the summary's \"Valor da Venda\" %1, the document's %2")
                                          .arg(kit::text::money(venda->money), kit::text::money(total)));
         check(added == venda->money, QStringLiteral("the summary's sale column adds up to %1, prints %2")

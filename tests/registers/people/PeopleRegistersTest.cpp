@@ -83,9 +83,18 @@ const Rename kRenames[] = {
      {
          {"MOVIMENTO", 1, {{"ARQUITETO", kOld}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kNew}, {"VENDEDOR", kOld}}},
          {"MOVIMENTO", 2, {{"ARQUITETO", kOther}}, {{"ARQUITETO", kOther}}},
-         // An RT row keeps the architect's name in VENDEDOR too.
+         // An RT row names the document's architect in ARQUITETO and the
+         // professional its share goes to in VENDEDOR: each column takes the
+         // new name where it held the old, so the share of a second
+         // architect of a document, or one given to another architect since,
+         // keeps its own professional.
          {"COMIARQ", 1, {{"ARQUITETO", kOld}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kNew}, {"VENDEDOR", kNew}}},
-         {"COMIARQ", 2, {{"ARQUITETO", kOther}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kOther}, {"VENDEDOR", kOld}}},
+         {"COMIARQ", 2, {{"ARQUITETO", kOther}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kOther}, {"VENDEDOR", kNew}}},
+         {"COMIARQ", 3, {{"ARQUITETO", kOld}, {"VENDEDOR", kOther}}, {{"ARQUITETO", kNew}, {"VENDEDOR", kOther}}},
+         // A share is its professional's by his code where it carries one:
+         // another office whose name begins as this one's keeps its share.
+         {"COMIARQ", 4, {{"CODVEN", "2"}, {"VENDEDOR", kOld}}, {{"CODVEN", "2"}, {"VENDEDOR", kOld}}},
+         {"COMIARQ", 5, {{"CODVEN", "1"}, {"VENDEDOR", kOld}}, {{"CODVEN", "1"}, {"VENDEDOR", kNew}}},
      }},
 };
 

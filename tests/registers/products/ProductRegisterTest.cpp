@@ -239,6 +239,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  {ProductKind::Servico}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// A kind chosen by mistake clears the margin, whose box stays live: a margin
+// typed then is the user's, and the item's own kind chosen again keeps it
+// instead of giving back the one the mistake cleared.
+TEST_F(ProductRegisterTest, WhatIsTypedUnderAKindChosenByMistakeStaysWhenTheItemsKindComesBack)
+{
+    product(9, registers::linhaOf(ProductKind::MateriaPrima), "ITEM", {{"GANHO", 30.0}, {"COMISSAO1", 3.0}});
+    open();
+    reg->chooseKind(ProductKind::MateriaPrima);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmSave, true);
+    ASSERT_TRUE(reg->altera());
+    reg->chooseKind(ProductKind::Revenda);
+    reg->query().setValue(QStringLiteral("GANHO"), 40.0);
+    reg->chooseKind(ProductKind::MateriaPrima);
+    ASSERT_TRUE(reg->grava());
+    EXPECT_EQ(column(9, "GANHO").toDouble(), 40.0);
+    EXPECT_EQ(column(9, "COMISSAO1").toDouble(), 3.0);
+}
+
 struct DeleteCase {
     const char* name;
     bool soldBeforeOpening;

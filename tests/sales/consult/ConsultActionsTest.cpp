@@ -422,4 +422,21 @@ TEST_F(ConsultActionsTest, TheArchitectChangeRewritesPaidAndUnpaidRt)
     EXPECT_EQ(header(95, "ARQUITETO"), QStringLiteral("BRUNO"));
 }
 
+// The architect's name takes 40 characters, an RT row's professional 30: the
+// rows take the name as far as their column holds it, the order takes it whole.
+TEST_F(ConsultActionsTest, TheArchitectChangeTakesTheLongestNameTheRegisterHolds)
+{
+    const QString name = QStringLiteral("ESCRITORIO DE ARQUITETURA MARIA DA SILVA");
+    ASSERT_EQ(name.size(), 40);
+    insert("ARQUITETO", {{"CODIGO", 3}, {"DESCRICAO", name}});
+    storeHeader(96, "2", {{"ARQUITETO", "CLARA"}});
+    exec(
+        "insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN, VENDEDOR) "
+        "values (1, 96, 3, '0', '1', 'CLARA')");
+    ctx.master = true;
+    EXPECT_EQ(ConsultActions(ctx).changeArchitect(96, 3), name);
+    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 96 and CODVEN = '3' and VENDEDOR = '" + name.left(30) + "'"), 1);
+    EXPECT_EQ(header(96, "ARQUITETO"), name);
+}
+
 }  // namespace

@@ -185,6 +185,30 @@ const PricingCase kPricingCases[] = {
          g.ctx.master = true;
      },
      325, 0, -1, 25},
+    // "$" adds to a measured slab as the width exit priced it: on its area at
+    // the shop's decimals (two with CONTROLE 9, else three), never on the
+    // unrounded product of its measures.
+    {"surcharge in money on an area the shop keeps to two decimals", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 9);
+         g.line.quantity = 3;
+         g.line.length = 1.23;
+         g.line.width = 0.57;  // 2,1033 m2: 2,10 at two decimals
+         g.line.total = 1050;
+         g.line.surcharge = 25;
+     },
+     1075, 0, -1, 25},
+    {"surcharge in money on an area of three decimals", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.quantity = 1;
+         g.line.length = 1.234;
+         g.line.width = 0.567;  // 0,699678 m2: 0,700
+         g.line.total = 350;
+         g.line.surcharge = 25;
+     },
+     375, 0, -1, 25},
     {"leaving the price in edition of a linear-metre item priced by length", PricingExit::UnitPrice,
      [](PricingGiven& g) {
          linearMetre(g);
@@ -192,6 +216,44 @@ const PricingCase kPricingCases[] = {
          onAt(g.ctx.params.controle, 5);
      },
      300},
+    // The price left in edition prices a measured slab as "$" does: its
+    // value, the amount already added and the architect's RT on the value,
+    // as the save stores the item (a price changed from 500,00 to 520,00).
+    {"leaving the price in edition keeps the line's RT", PricingExit::UnitPrice,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 5);
+         g.line.unitPrice = 520;
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+     },
+     1040, 104},
+    {"leaving the price in edition keeps the amount added on \"$\"", PricingExit::UnitPrice,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 5);
+         g.line.unitPrice = 520;
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1025;
+         g.line.surcharge = 25;
+     },
+     1065, 104, -1, 25},
+    // With "Com Arredondamento" the increase went into the price: the box
+    // keeps the percentage typed, which is no amount to add (the item stores
+    // no addition).
+    {"leaving the price in edition with the increase rounded into the price", PricingExit::UnitPrice,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle, 5);
+         onAt(g.ctx.params.controle1, 28);
+         g.line.unitPrice = 550;
+         g.line.total = 990;
+         g.line.surcharge = 10;
+         g.line.percent = true;
+     },
+     990, 0, -1, 10},
     // "$" keeps the architect's RT in the line, as the save adds it: on the
     // value alone, or on the value and the amount when the shop pays RT on
     // additions.

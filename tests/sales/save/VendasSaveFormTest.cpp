@@ -1010,6 +1010,64 @@ TEST_F(VendasSaveFormTest, APlanRefusedIsMadeAgainForTheItemsAndStored)
     EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 900.0);
 }
 
+// The room's multiplier undone on a budget saved and consulted again gives
+// back the addition, area and total it took, though the save stores them to
+// the cent: an addition of 0,45 by 0,5 is stored 0,23, and dividing it again
+// gave 0,46, which the next save stored.
+TEST_F(VendasSaveFormTest, TheMultiplierUndoneAfterASaveGivesBackWhatItTook)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.ui->RealEdit4->setValue(0.05);  // "Acres." 0,05 % of 900,00
+    ASSERT_TRUE(f.RealEdit4Exit());
+    f.BitBtn13Click();
+    const auto save = [&] {
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+    };
+    save();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    const QVariantMap c{{"c", code}};
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    // "C&onsultar" the budget, "&Alterar", the multiplier of its kitchen.
+    const auto multiplier = [&]() -> MaterialPanel& {
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        f.BitBtn4Click();
+        f.tMovitemp.first();
+        f.item(QStringLiteral("SubstituirMaterial1"))->trigger();
+        MaterialPanel& m = *materialPanelOf(f);
+        m.ui->CheckBox60->setChecked(true);
+        return m;
+    };
+    const auto scratch = [&](const char* column) {
+        return scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 7").arg(QLatin1String(column)))
+            .toDouble();
+    };
+    MaterialPanel& m = multiplier();
+    m.ui->RealEdit72->setValue(0.5);
+    m.Button6Click();
+    ASSERT_DOUBLE_EQ(scratch("QTDE"), 1);
+    ASSERT_DOUBLE_EQ(scratch("TOTAL_PRAZO"), 0.225);
+    save();
+    ASSERT_DOUBLE_EQ(scalar("select TOTAL_PRAZO from MOVIMENTO1 where N_VENDAS = :c", c).toDouble(), 0.23);
+
+    MaterialPanel& again = multiplier();
+    ASSERT_EQ(again.ui->Button6->text(), QStringLiteral("Desfazer"));
+    again.Button6Click();
+    EXPECT_DOUBLE_EQ(scratch("QTDE"), 2);
+    EXPECT_DOUBLE_EQ(scratch("QTDE_M2"), 1.8);
+    EXPECT_DOUBLE_EQ(scratch("TOTAL_PRAZO"), 0.45);
+    save();
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_PRAZO from MOVIMENTO1 where N_VENDAS = :c", c).toDouble(), 0.45);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", c).toDouble(), 900.45);
+    EXPECT_DOUBLE_EQ(scalar("select VALOR from MOVIMENTO where CODIGO = :c", c).toDouble(), 900.45);
+}
+
 }  // namespace
 
 namespace {

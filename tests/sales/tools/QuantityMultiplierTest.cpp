@@ -72,4 +72,17 @@ TEST_F(QuantityMultiplierTest, RefusesAFactorThatCouldNotBeUndone)
     EXPECT_TRUE(column(a, "VALOR_I").isNull());
 }
 
+// An item whose amounts changed after the multiplier (altered, priced
+// again) is divided as it stands: the amounts kept before belong to a line
+// it no longer is.
+TEST_F(QuantityMultiplierTest, AnItemPricedAgainAfterTheMultiplierIsDividedAsItStands)
+{
+    const int a = roomItem(kSeller, QStringLiteral("COZINHA"), 2, 1, 10, 200);
+    const QuantityMultiplier multiplier(db(), kSeller);
+    ASSERT_EQ(multiplier.apply(QStringLiteral("COZINHA"), 2).rows, 1);
+    exec(QStringLiteral("update X_MOVITEMP set TOTAL_VISTA = 500, TOTAL_PRAZO = 30 where COD1 = %1").arg(a));
+    ASSERT_EQ(multiplier.undo(QStringLiteral("COZINHA")).rows, 1);
+    expectRow(a, 2, 1, 15, 250, 0);
+}
+
 }  // namespace
