@@ -1271,6 +1271,35 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
 }
 
+// The production order prints the area its items were made with, however
+// much of them the delivery window has confirmed since (which keeps the
+// quantity confirmed in the column the generation wrote the area into).
+TEST_F(InitialDeliveryTest, TheProductionOrderPrintsItsAreaAfterADeliveryConfirmation)
+{
+    const struct {
+        const char* what;
+        DeliveryUnit unit;
+        double confirmed;
+    } cases[] = {{"nothing confirmed", DeliveryUnit::Pieces, 0},
+                 {"one piece of two", DeliveryUnit::Pieces, 1},
+                 {"half the area", DeliveryUnit::SquareMetres, 0.9},
+                 {"the whole length", DeliveryUnit::LinearMetres, 1.5}};
+    for (const auto& c : cases) {
+        exec("delete from MOVIPRO1");
+        exec("delete from MOVIPRO");
+        exec(
+            "update MOVIMENTO1 set OS = null, QTDE_E = 0, QTDE_M2_E = 0, M2_SAIDA = 0, M2_SALDO = 0 where I_VENDAS "
+            "= 1");
+        const int code = sentToDelivery(2, 1.5, 0.6);
+        if (c.confirmed > 0)
+            confirmDelivery(db(), productionItem(code), c.unit, c.confirmed);
+        kit::db::Transaction tr(db());
+        const Document doc = TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate();
+        EXPECT_EQ(doc.pages[0].itemsNamed("M2")[0]->text, "1,800") << c.what;
+        EXPECT_EQ(doc.pages[0].itemsNamed("Qtde")[0]->text, "2,000") << c.what;
+    }
+}
+
 // A client name as long as the register takes reaches both sheets whole.
 TEST_F(InitialDeliveryTest, TheWholeClientNamePrintsOnBothSheets)
 {
