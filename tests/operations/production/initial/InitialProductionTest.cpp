@@ -17,6 +17,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -288,6 +290,58 @@ TEST_F(InitialProductionTest, PickOnTheFormAsksAndMovesOn)
     exec("delete from MOVIPRO");
     prompts->expectInformation(kNoProductionOrder);
     f.VisualizarClick();
+}
+
+// A press with `button` on row `from` of the grid and its release on row `to`.
+void pressAndRelease(QAbstractItemView* grid, int from, int to, Qt::MouseButton button)
+{
+    const auto at = [grid](int row) { return QPointF(grid->visualRect(grid->model()->index(row, 1)).center()); };
+    const auto send = [grid](QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, p, grid->viewport()->mapToGlobal(p), b, held, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, at(from), button, button);
+    send(QEvent::MouseMove, at(to), Qt::NoButton, button);
+    send(QEvent::MouseButtonRelease, at(to), button, Qt::NoButton);
+}
+
+// Length and width are picked for raw material only, on the item picked:
+// a resale item reached from a stone whose length was typed, by any road,
+// turns both boxes off and is picked without them.
+TEST_F(InitialProductionTest, AResaleItemReachedAnyWayIsPickedWithoutLength)
+{
+    const struct {
+        const char* road;
+        std::function<void(TF_Ordprod&)> reach;
+    } roads[] = {
+        {"a right-button press", [](TF_Ordprod& f) { pressAndRelease(f.DBGrid2, 1, 1, Qt::RightButton); }},
+        {"a press and a release on another", [](TF_Ordprod& f) { pressAndRelease(f.DBGrid2, 0, 1, Qt::LeftButton); }},
+        {"the list moved", [](TF_Ordprod& f) { f.items().next(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        exec(
+            "update MOVIMENTO1 set OS = null, QTDE_LAN = null, COMP_LAN = null, LARG_LAN = null, QTDE_M2_E = null, "
+            "QTDE_E = null");
+        TF_Ordprod f;
+        uitest::showActive(&f);
+        uitest::clickCell(f.DBGrid2, f.DBGrid2->model()->index(0, 1));
+        ASSERT_TRUE(f.RealEdit2->isEnabled());
+        f.RealEdit1->setValue(1);
+        f.RealEdit2->setValue(1.5);
+        f.RealEdit3->setValue(0.6);
+        road.reach(f);
+        ASSERT_EQ(f.items().field(QStringLiteral("I_VENDAS")).asInt(), 2);
+        EXPECT_FALSE(f.RealEdit2->isEnabled());
+        EXPECT_FALSE(f.RealEdit3->isEnabled());
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.ConfirmaClick();
+        EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 2").toString(), "X");
+        EXPECT_DOUBLE_EQ(num("select coalesce(COMP_LAN, 0) + coalesce(LARG_LAN, 0) + coalesce(QTDE_M2_E, 0) from "
+                             "MOVIMENTO1 where I_VENDAS = 2"),
+                         0);
+        EXPECT_TRUE(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    }
 }
 
 TEST_F(InitialProductionTest, AKeyInTheItemGridKeepsTheQuantityAClickClearsIt)
