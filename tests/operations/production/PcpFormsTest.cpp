@@ -79,27 +79,36 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     f.RealEdit2Exit();
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
 
-    // The client filter keeps the radio button's condition. A filter shows
-    // the plan's lines but chooses none: the boxes keep what was typed, and
-    // leaving "Metragem/un" weighs it against the line now current.
+    // The client filter keeps the radio button's condition. A filter that
+    // leaves the line current keeps what was typed for it; one that makes
+    // another line current proposes that line's remaining, and "Tempo"
+    // starts again from 0: the figures typed for one line never go on another.
     plan(11, 901, QStringLiteral("1600/1"), QStringLiteral("ANA PAULA"));
     line(111, 11, QStringLiteral("1"), 4, 8, 320);
-    f.RealEdit2->setValue(8);
+    f.RealEdit2->setValue(3);
     f.RealEdit1->setValue(15);
+    Q_EMIT f.Edit3->textEdited(QStringLiteral("silva"));
+    ASSERT_EQ(f.tPcp().field(QStringLiteral("CODIGO")).asInt(), 101);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 3);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 15);
     Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     ASSERT_EQ(f.Qy_PCP().recordCount(), 1);
     EXPECT_EQ(f.Qy_PCP().field(QStringLiteral("CODIGO")).asInt(), 11);
     EXPECT_EQ(f.tPcp().field(QStringLiteral("CODIGO")).asInt(), 111);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
-    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 15);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+    prompts->expectInformation(QStringLiteral("Quantidade / Tempo Inválida"));
+    f.BitBtn1->click();  // line 101's 15 minutes are not posted on line 111
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from PCP_MOV where CPCP = 111")).toInt(), 0);
     f.RealEdit2Exit();  // the whole of line 111: accepted without a word
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
     Q_EMIT f.Edit3->textEdited(QString());
     EXPECT_EQ(f.Qy_PCP().recordCount(), 2);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);  // plan 10's line again
 
     f.RadioButton2->setChecked(true);
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
-    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);  // no line, nothing to post
     Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
     f.Edit1->setText(QStringLiteral("abc"));
