@@ -190,8 +190,9 @@ void TF_PCP_Rela1::detailBeforePrint(Band&, bool&)
     tCerra_ += tc;
     tAcaba_ += ta;
     // Sawing values are the line's share of the stone, not service work.
+    // The total adds each value as printed, to the cent.
     if (valued)
-        valor_ += kit::text::Money::fromDouble(num(rows_, "VALOR"));
+        valor_ += kit::text::Money::fromDouble(num(rows_, "VALOR")).rounded(kit::text::kCents);
 }
 
 void TF_PCP_Rela1::summaryBeforePrint(Band&, bool&)
@@ -347,6 +348,11 @@ RelResumoPCP::RelResumoPCP(QVector<QVariantMap> rows, const QString& company, QD
         if (!c.format.isEmpty()) {
             d->alignment = Qt::AlignRight;
             auto* s = sum->add<MoneySum>(QRectF(x, 20, c.width - 4, 16), &rows_, c.field, c.format);
+            // Each total adds the figures as printed above it, to the cent.
+            if (c.format == kTotalMask)
+                s->amount = [field = c.field](const RowSource& r) {
+                    return kit::text::Money::fromVariant(r.value(field)).rounded(kit::text::kCents);
+                };
             s->alignment = Qt::AlignRight;
             s->font = reportFont(8, true);
             s->name = QStringLiteral("RLSoma") + c.field;

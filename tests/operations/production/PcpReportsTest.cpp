@@ -78,6 +78,32 @@ TEST_F(PcpReportsTest, ProductivityTotalsLeaveSawingValuesOut)
     EXPECT_DOUBLE_EQ(sum[1].value(QStringLiteral("VALOR")).toDouble(), 60.0);
 }
 
+// Each value prints to the cent and each total adds the values as printed:
+// three postings of a third of a line's value print 33,33 three times and a
+// total of 99,99, in the productivity report and in the summary alike.
+TEST_F(PcpReportsTest, TheValueTotalsAddUpTheValuesPrinted)
+{
+    for (int codigo : {1, 2, 3})
+        posting(codigo, QStringLiteral("3"), "QTDE_SE_UN", 1, "TACABA", 10, 100.0 / 3);
+    kit::db::Transaction tr(db());
+    TF_PCP_Rela1 layout(productivityRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt), QDate(2024, 3, 1),
+                        QDate(2024, 3, 31), false);
+    const kit::report::Document doc = layout.generate();
+    QStringList values;
+    for (const auto& page : doc.pages)
+        for (const kit::report::Item* it : page.itemsNamed(QStringLiteral("QRLabelValor")))
+            values << it->text;
+    EXPECT_EQ(values, (QStringList{"33,33", "33,33", "33,33"}));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumValor")), QStringLiteral("99,99"));
+
+    // The summary: one service each.
+    exec(QStringLiteral("update PCP_MOV set SERVICO = CODIGO, DSERVICO = 'SERVIÇO ' || CODIGO"));
+    RelResumoPCP summary(summaryRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt), QStringLiteral("LOJA"),
+                         QDate(2024, 3, 1), QDate(2024, 3, 31), {});
+    const kit::report::Document sheet = summary.generate();
+    EXPECT_EQ(textOf(sheet, QStringLiteral("RLSomaVALOR")), QStringLiteral("99,99"));
+}
+
 TEST_F(PcpReportsTest, TheSummaryPreviewSavesResumoPcpAsPdfOrSpreadsheet)
 {
     posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
