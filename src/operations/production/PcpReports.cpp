@@ -248,10 +248,15 @@ TF_Npcp_Lista::TF_Npcp_Lista(ControlList which, QVector<QVariantMap> rows, QDate
                 {QStringLiteral("C.Serv."), QStringLiteral("SERVICO"), {}, 80},
                 {QStringLiteral("Serviço"), QStringLiteral("DSERVICO"), {}, 250},
                 {QStringLiteral("Qtde"), QStringLiteral("QTDE"), QStringLiteral("#########,0.00"), 80}};
-        // The quantity is the sawing one when there is one, else the finishing one.
+        // The quantity is the one column the posting filled: sawing, finishing
+        // in ML, or (a line without unit, every line the plan itself makes)
+        // by the unit.
         for (QVariantMap& r : rows) {
-            const double cerra = r.value(QStringLiteral("QTDE_CERRA")).toDouble();
-            r.insert(QStringLiteral("QTDE"), cerra > 0 ? cerra : r.value(QStringLiteral("QTDE_ACABA")).toDouble());
+            double q = 0;
+            for (const char* column : {"QTDE_CERRA", "QTDE_ACABA", "QTDE_SE_UN"})
+                if (q <= 0)
+                    q = r.value(QLatin1String(column)).toDouble();
+            r.insert(QStringLiteral("QTDE"), q);
         }
         break;
     }

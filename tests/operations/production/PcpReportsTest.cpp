@@ -104,6 +104,23 @@ TEST_F(PcpReportsTest, TheValueTotalsAddUpTheValuesPrinted)
     EXPECT_EQ(textOf(sheet, QStringLiteral("RLSomaVALOR")), QStringLiteral("99,99"));
 }
 
+// The postings list prints the quantity each posting holds, in whichever
+// column its line's kind put it: a line of the plan's own making (no unit)
+// posts in QTDE_SE_UN.
+TEST_F(PcpReportsTest, ThePostingsListPrintsTheQuantityEachPostingHolds)
+{
+    posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
+    posting(2, QStringLiteral("3"), "QTDE_ACABA", 1.5, "TACABA", 20, 30);
+    posting(3, QStringLiteral("3"), "QTDE_SE_UN", 3, "TACABA", 45, 60);
+    kit::db::Transaction tr(db());
+    const QVector<QVariantMap> rows = controlRows(tr, ControlList::Postings, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    TF_Npcp_Lista layout(ControlList::Postings, rows, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const kit::report::Document doc = layout.generate();
+    for (const char* printed : {"2,50", "1,50", "3,00"})
+        EXPECT_NE(doc.pages[0].findText(QLatin1String(printed)), nullptr) << printed;
+    EXPECT_EQ(doc.pages[0].findText(QStringLiteral("0,00")), nullptr);
+}
+
 TEST_F(PcpReportsTest, TheSummaryPreviewSavesResumoPcpAsPdfOrSpreadsheet)
 {
     posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
