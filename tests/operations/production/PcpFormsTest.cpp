@@ -198,6 +198,27 @@ TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
     EXPECT_EQ(f.tPcp().recordCount(), 2);
 }
 
+// A service whose catalogue description is longer than a plan line takes
+// is added all the same, its description as far as the line holds, as the
+// lines the plan itself makes from the catalogue; the posting copies it.
+TEST_F(PcpFormsTest, AServiceOfALongDescriptionIsAddedToThePlan)
+{
+    const QString longName = QStringLiteral("POLIMENTO DE BORDA BOLEADA COM ACABAMENTO ESPECIAL FINO E ESPELHADO");
+    ASSERT_GT(longName.size(), 50);
+    exec(QStringLiteral("update PRODUTOS set DESCRICAO = :d where CODIGO = 57"), {{QStringLiteral("d"), longName}});
+    ctx.controle1 = QString(80, u'F') + QStringLiteral("V") + QString(9, u'F');
+    TF_PCP_Inicio f;
+    forms->expect(QStringLiteral("frmPesqServico"), [&](QDialog& d) {
+        auto& s = static_cast<TfrmPesqServico&>(d);
+        s.chooseService();
+        s.btnSalvar->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    f.btnServicoIncluir->click();
+    EXPECT_EQ(scalar(QStringLiteral("select DSERVICO from PCP1 where SERVICO = 999000057")).toString(),
+              longName.left(50));
+}
+
 // "Selecionar", a click, a key released or Enter in the list: each chooses
 // the service under the cursor and prices the line.
 TEST_F(PcpFormsTest, EveryWayOfChoosingAManualServiceChoosesIt)
