@@ -248,12 +248,21 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
     for (const QVariantMap& r : items) {
         ++g.items;
         // Pieces of a resale product: its quantity by the product's weight,
-        // halves to the even neighbour.
+        // halves to the even neighbour; of the part this delivery order
+        // carries (its share of the item in the unit confirmed), so the
+        // romaneios of an item delivered in parts add up to its pieces.
         QVariant pieces;
         if (r.value(QStringLiteral("PRODUTO_LINHA")).toString().trimmed() == QLatin1String("2") &&
-            !r.value(QStringLiteral("PESO")).isNull())
-            pieces = int(kit::text::roundBankers(r.value(QStringLiteral("QTDE")).toDouble() *
-                                                 r.value(QStringLiteral("PESO")).toDouble()));
+            !r.value(QStringLiteral("PESO")).isNull()) {
+            const double qtde = r.value(QStringLiteral("QTDE")).toDouble();
+            const double whole = itemTotal(unitOf(r.value(QStringLiteral("PR")).toString().trimmed()), qtde,
+                                           r.value(QStringLiteral("COMPRIMENTO")).toDouble(),
+                                           r.value(QStringLiteral("LARGURA")).toDouble());
+            const double carried = r.value(QStringLiteral("M2_LANC")).toDouble();
+            const double share = whole > 0 ? carried / whole : 1.0;
+            pieces = int(kit::text::roundBankers(
+                kit::text::roundHalfUp(qtde * share * r.value(QStringLiteral("PESO")).toDouble(), 6)));
+        }
         insert
             .bind(QStringLiteral("c"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIENTR1_ID"))))
             .bind(QStringLiteral("e"), g.codigo)

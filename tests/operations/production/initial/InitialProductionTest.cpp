@@ -759,6 +759,24 @@ TEST_F(InitialDeliveryTest, PiecesOfResaleProductsRoundToEven)
     }
 }
 
+// A delivery order that carries part of a resale item counts the pieces of
+// that part: the romaneios of an item delivered in two parts add up to its
+// pieces, not twice the whole.
+TEST_F(InitialDeliveryTest, APartDeliveredCountsItsOwnPieces)
+{
+    insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.0}});
+    const int code = sentToDelivery(3, 0, 0, 900);
+    const int item = productionItem(code);
+    for (const auto& [part, pieces] : {std::pair{1.0, 2}, std::pair{2.0, 4}}) {
+        confirmDelivery(db(), item, DeliveryUnit::Pieces, part);
+        const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+        EXPECT_EQ(scalar(QStringLiteral("select N_ITEM from MOVIENTR1 where N_VENDA = %1").arg(delivery)).toInt(),
+                  pieces)
+            << part;
+    }
+    EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
+}
+
 TEST_F(InitialDeliveryTest, DatesOfADeliveryOrder)
 {
     const int code = sentToDelivery(2, 1.5, 0.6);
