@@ -190,8 +190,9 @@ void TF_PCP_Rela1::detailBeforePrint(Band&, bool&)
     tCerra_ += tc;
     tAcaba_ += ta;
     // Sawing values are the line's share of the stone, not service work.
+    // The total adds each value as printed, to the cent.
     if (valued)
-        valor_ += kit::text::Money::fromDouble(num(rows_, "VALOR"));
+        valor_ += kit::text::Money::fromDouble(num(rows_, "VALOR")).rounded(kit::text::kCents);
 }
 
 void TF_PCP_Rela1::summaryBeforePrint(Band&, bool&)
@@ -247,10 +248,15 @@ TF_Npcp_Lista::TF_Npcp_Lista(ControlList which, QVector<QVariantMap> rows, QDate
                 {QStringLiteral("C.Serv."), QStringLiteral("SERVICO"), {}, 80},
                 {QStringLiteral("Serviço"), QStringLiteral("DSERVICO"), {}, 250},
                 {QStringLiteral("Qtde"), QStringLiteral("QTDE"), QStringLiteral("#########,0.00"), 80}};
-        // The quantity is the sawing one when there is one, else the finishing one.
+        // The quantity is the one column the posting filled: sawing, finishing
+        // in ML, or (a line without unit, every line the plan itself makes)
+        // by the unit.
         for (QVariantMap& r : rows) {
-            const double cerra = r.value(QStringLiteral("QTDE_CERRA")).toDouble();
-            r.insert(QStringLiteral("QTDE"), cerra > 0 ? cerra : r.value(QStringLiteral("QTDE_ACABA")).toDouble());
+            double q = 0;
+            for (const char* column : {"QTDE_CERRA", "QTDE_ACABA", "QTDE_SE_UN"})
+                if (q <= 0)
+                    q = r.value(QLatin1String(column)).toDouble();
+            r.insert(QStringLiteral("QTDE"), q);
         }
         break;
     }
@@ -347,6 +353,11 @@ RelResumoPCP::RelResumoPCP(QVector<QVariantMap> rows, const QString& company, QD
         if (!c.format.isEmpty()) {
             d->alignment = Qt::AlignRight;
             auto* s = sum->add<MoneySum>(QRectF(x, 20, c.width - 4, 16), &rows_, c.field, c.format);
+            // Each total adds the figures as printed above it, to the cent.
+            if (c.format == kTotalMask)
+                s->amount = [field = c.field](const RowSource& r) {
+                    return kit::text::Money::fromVariant(r.value(field)).rounded(kit::text::kCents);
+                };
             s->alignment = Qt::AlignRight;
             s->font = reportFont(8, true);
             s->name = QStringLiteral("RLSoma") + c.field;

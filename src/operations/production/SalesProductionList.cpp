@@ -264,6 +264,9 @@ bool SalesProductionList::process(const SalesListOptions& o)
     // Product totals: the selection comes by kind and product code.
     std::optional<ProductionLine> product;
     QString productKey;
+    // A product line adds its items as the totals do, each to the cent, so
+    // the lines printed add up to the totals under them.
+    TwoDecimals productQtde, productValue;
     Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
     auto perProduct = [&](const SoldItem& it) {
         if (!product || it.codigo != productKey) {
@@ -281,12 +284,14 @@ bool SalesProductionList::process(const SalesListOptions& o)
                 desc.close();
             }
             product->un = it.um;
-            product->qtde = 0.0;
-            product->valorT = kit::text::Money();
+            productQtde.reset();
+            productValue.reset();
             product->pedido = it.kind + 1;
         }
-        product->qtde = *product->qtde + it.quantity;
-        product->valorT = *product->valorT + it.value;
+        productQtde.add(it.quantity);
+        productValue.add(it.value);
+        product->qtde = productQtde.value();
+        product->valorT = productValue.money();
         product->gerado = it.os;
         addTotals(it);
     };

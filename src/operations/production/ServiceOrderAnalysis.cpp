@@ -400,6 +400,9 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
         if (o.perProduct) {
             Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
             QVector<ProductionLine> products;
+            // Each line adds its items as the totals do, each to the cent,
+            // so the lines printed add up to the totals under them.
+            QVector<std::pair<TwoDecimals, TwoDecimals>> sums;
             QHash<QString, int> byCode;
             for (const Header& h : std::as_const(headers)) {
                 QVector<Item>& items = itemsOf[h.codigo];
@@ -422,13 +425,17 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                         l.qtde = 0.0;
                         l.valorT = Money();
                         products.push_back(l);
+                        sums.push_back({});
                         it = byCode.insert(r.codProduto, static_cast<int>(products.size() - 1));
                     }
                     ProductionLine& l = products[*it];
+                    auto& [qtde, value] = sums[*it];
                     l.un = r.um;
                     l.pedido = r.kind + 1;
-                    l.qtde = *l.qtde + r.quantity;
-                    l.valorT = *l.valorT + r.total;
+                    qtde.add(r.quantity);
+                    value.add(r.total);
+                    l.qtde = qtde.value();
+                    l.valorT = value.money();
                     (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
                     totals_.valorTotal.add(r.total);
                 }

@@ -117,11 +117,13 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(MaskEdit2, this, &TF_PCP_Inicio::MaskEdit2Exit);
     kit::ui::onEvent(Edit4, &QLineEdit::textEdited, this, &TF_PCP_Inicio::Edit4Change);
     kit::ui::onExit(RealEdit2, this, &TF_PCP_Inicio::RealEdit2Exit);
-    // The lines and the postings follow the plan under the cursor; only the
-    // user choosing a row in a grid (either button, a press and a release, a
-    // letter, the keys) fills "Metragem/un": opening, a filter or a line
-    // added or removed leave the boxes as typed. Choosing the row already
-    // current counts too: the line's remaining comes back after a posting.
+    // The lines and the postings follow the plan under the cursor. The user
+    // choosing a row in a grid (either button, a press and a release, a
+    // letter, the keys) fills "Metragem/un", the row already current too:
+    // the line's remaining comes back after a posting. A filter, a line
+    // added or removed or the list moved that makes another line current
+    // proposes that line's remaining as well: the figures typed for one line
+    // are never posted on another. The opening proposes nothing.
     kit::ui::onEvent(qyPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::reloadLines);
     kit::ui::followChosenRow(*EvDBGrid3D1, this, [this] { planChosen(); });
     kit::ui::followChosenRow(*EvDBGrid3D2, this, [this] { lineChosen(); });
@@ -144,6 +146,16 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     MaskEdit3->setDate(QDate::currentDate());
     Edit4Change();
     filterPlans(true);
+    if (const std::optional<PcpLine> line = currentLine())
+        proposedFor_ = line->codigo;
+    kit::ui::onEvent(tPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::lineFollows);
+}
+
+void TF_PCP_Inicio::lineFollows()
+{
+    const std::optional<PcpLine> line = currentLine();
+    if ((line ? line->codigo : 0) != proposedFor_)
+        lineChosen();
 }
 
 TF_PCP_Inicio::~TF_PCP_Inicio() = default;
@@ -241,6 +253,7 @@ void TF_PCP_Inicio::lineChosen()
     RealEdit2->setValue(remaining);
     RealEdit1->setValue(0);
     BitBtn5->setEnabled(line && isManualService(line->servico));
+    proposedFor_ = line ? line->codigo : 0;
 }
 
 void TF_PCP_Inicio::RealEdit2Exit()

@@ -74,6 +74,10 @@ private:
     void reloadLines();
     void reloadPostings();
     std::optional<PcpLine> currentLine() const;
+    // The line "Metragem/un" and "Tempo(Minutos)" stand for (0: none yet);
+    // another line made current by any road is proposed anew.
+    int proposedFor_ = 0;
+    void lineFollows();
 
     registers::Context ctx_;
     kit::db::Transaction tr_;

@@ -131,10 +131,14 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
                                 QStringLiteral("   - PEDIDO N°  ") + QString::number(nVenda) + QStringLiteral("-") +
                                 nomcli + QStringLiteral("   EM ") + today,
                             now);
-    // The sold items this document had taken can go to production again.
+    // The sold items this document had taken can go to production again,
+    // but for one another work order still carries (a part made apart, or
+    // linked to both): that one stays sent.
     kit::db::execute(tr,
-                     QStringLiteral("update MOVIMENTO1 set OS = null where N_VENDAS = :venda and I_VENDAS in "
-                                    "(select COD_ITEM from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM is not null)"),
+                     QStringLiteral("update MOVIMENTO1 m set m.OS = null where m.N_VENDAS = :venda and m.I_VENDAS in "
+                                    "(select COD_ITEM from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM is not null) "
+                                    "and not exists (select 1 from MOVENTREGA1 o where o.COD_ITEM = m.I_VENDAS and "
+                                    "o.N_VENDAS <> :c)"),
                      {{QStringLiteral("venda"), nVenda}, {QStringLiteral("c"), codigo}});
     // A delivery order gone (its goods never left) delivered nothing: its
     // O.S. items get back what it carried, so they can go on another one and

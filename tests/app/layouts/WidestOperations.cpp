@@ -34,6 +34,10 @@ AreaLayouts EveryLayoutTest::operationsLayouts()
         p.client = widestRow("CLIENTES");
         p.company = widestRow("EMPRESA");
         p.items = {widestRow("MOVIPRO1")};
+        // "M2" prints the area the item was made with: its widest is the
+        // widest M2_LANC, as stored before any delivery confirmation (after
+        // one it is the same area worked from quantity, length and width).
+        p.items[0].insert(QStringLiteral("PR"), QVariant());
         p.typist = capitals(30);
         return generate(std::make_unique<operations::production::TF_Improd>(p));
     };

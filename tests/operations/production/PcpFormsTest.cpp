@@ -79,27 +79,36 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     f.RealEdit2Exit();
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
 
-    // The client filter keeps the radio button's condition. A filter shows
-    // the plan's lines but chooses none: the boxes keep what was typed, and
-    // leaving "Metragem/un" weighs it against the line now current.
+    // The client filter keeps the radio button's condition. A filter that
+    // leaves the line current keeps what was typed for it; one that makes
+    // another line current proposes that line's remaining, and "Tempo"
+    // starts again from 0: the figures typed for one line never go on another.
     plan(11, 901, QStringLiteral("1600/1"), QStringLiteral("ANA PAULA"));
     line(111, 11, QStringLiteral("1"), 4, 8, 320);
-    f.RealEdit2->setValue(8);
+    f.RealEdit2->setValue(3);
     f.RealEdit1->setValue(15);
+    Q_EMIT f.Edit3->textEdited(QStringLiteral("silva"));
+    ASSERT_EQ(f.tPcp().field(QStringLiteral("CODIGO")).asInt(), 101);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 3);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 15);
     Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     ASSERT_EQ(f.Qy_PCP().recordCount(), 1);
     EXPECT_EQ(f.Qy_PCP().field(QStringLiteral("CODIGO")).asInt(), 11);
     EXPECT_EQ(f.tPcp().field(QStringLiteral("CODIGO")).asInt(), 111);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
-    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 15);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+    prompts->expectInformation(QStringLiteral("Quantidade / Tempo Inválida"));
+    f.BitBtn1->click();  // line 101's 15 minutes are not posted on line 111
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from PCP_MOV where CPCP = 111")).toInt(), 0);
     f.RealEdit2Exit();  // the whole of line 111: accepted without a word
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
     Q_EMIT f.Edit3->textEdited(QString());
     EXPECT_EQ(f.Qy_PCP().recordCount(), 2);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);  // plan 10's line again
 
     f.RadioButton2->setChecked(true);
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
-    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);  // no line, nothing to post
     Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
     f.Edit1->setText(QStringLiteral("abc"));
@@ -187,6 +196,27 @@ TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
     EXPECT_EQ(scalar(QStringLiteral("select SERVICO from PCP1 where CODIGO <> 101")).toLongLong(), 999000057);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from PCP1 where CODIGO <> 101")).toDouble(), 190.0);
     EXPECT_EQ(f.tPcp().recordCount(), 2);
+}
+
+// A service whose catalogue description is longer than a plan line takes
+// is added all the same, its description as far as the line holds, as the
+// lines the plan itself makes from the catalogue; the posting copies it.
+TEST_F(PcpFormsTest, AServiceOfALongDescriptionIsAddedToThePlan)
+{
+    const QString longName = QStringLiteral("POLIMENTO DE BORDA BOLEADA COM ACABAMENTO ESPECIAL FINO E ESPELHADO");
+    ASSERT_GT(longName.size(), 50);
+    exec(QStringLiteral("update PRODUTOS set DESCRICAO = :d where CODIGO = 57"), {{QStringLiteral("d"), longName}});
+    ctx.controle1 = QString(80, u'F') + QStringLiteral("V") + QString(9, u'F');
+    TF_PCP_Inicio f;
+    forms->expect(QStringLiteral("frmPesqServico"), [&](QDialog& d) {
+        auto& s = static_cast<TfrmPesqServico&>(d);
+        s.chooseService();
+        s.btnSalvar->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    f.btnServicoIncluir->click();
+    EXPECT_EQ(scalar(QStringLiteral("select DSERVICO from PCP1 where SERVICO = 999000057")).toString(),
+              longName.left(50));
 }
 
 // "Selecionar", a click, a key released or Enter in the list: each chooses

@@ -78,6 +78,49 @@ TEST_F(PcpReportsTest, ProductivityTotalsLeaveSawingValuesOut)
     EXPECT_DOUBLE_EQ(sum[1].value(QStringLiteral("VALOR")).toDouble(), 60.0);
 }
 
+// Each value prints to the cent and each total adds the values as printed:
+// three postings of a third of a line's value print 33,33 three times and a
+// total of 99,99, in the productivity report and in the summary alike.
+TEST_F(PcpReportsTest, TheValueTotalsAddUpTheValuesPrinted)
+{
+    for (int codigo : {1, 2, 3})
+        posting(codigo, QStringLiteral("3"), "QTDE_SE_UN", 1, "TACABA", 10, 100.0 / 3);
+    kit::db::Transaction tr(db());
+    TF_PCP_Rela1 layout(productivityRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt), QDate(2024, 3, 1),
+                        QDate(2024, 3, 31), false);
+    const kit::report::Document doc = layout.generate();
+    QStringList values;
+    for (const auto& page : doc.pages)
+        for (const kit::report::Item* it : page.itemsNamed(QStringLiteral("QRLabelValor")))
+            values << it->text;
+    EXPECT_EQ(values, (QStringList{"33,33", "33,33", "33,33"}));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumValor")), QStringLiteral("99,99"));
+
+    // The summary: one service each.
+    exec(QStringLiteral("update PCP_MOV set SERVICO = CODIGO, DSERVICO = 'SERVIÇO ' || CODIGO"));
+    RelResumoPCP summary(summaryRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt), QStringLiteral("LOJA"),
+                         QDate(2024, 3, 1), QDate(2024, 3, 31), {});
+    const kit::report::Document sheet = summary.generate();
+    EXPECT_EQ(textOf(sheet, QStringLiteral("RLSomaVALOR")), QStringLiteral("99,99"));
+}
+
+// The postings list prints the quantity each posting holds, in whichever
+// column its line's kind put it: a line of the plan's own making (no unit)
+// posts in QTDE_SE_UN.
+TEST_F(PcpReportsTest, ThePostingsListPrintsTheQuantityEachPostingHolds)
+{
+    posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
+    posting(2, QStringLiteral("3"), "QTDE_ACABA", 1.5, "TACABA", 20, 30);
+    posting(3, QStringLiteral("3"), "QTDE_SE_UN", 3, "TACABA", 45, 60);
+    kit::db::Transaction tr(db());
+    const QVector<QVariantMap> rows = controlRows(tr, ControlList::Postings, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    TF_Npcp_Lista layout(ControlList::Postings, rows, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const kit::report::Document doc = layout.generate();
+    for (const char* printed : {"2,50", "1,50", "3,00"})
+        EXPECT_NE(doc.pages[0].findText(QLatin1String(printed)), nullptr) << printed;
+    EXPECT_EQ(doc.pages[0].findText(QStringLiteral("0,00")), nullptr);
+}
+
 TEST_F(PcpReportsTest, TheSummaryPreviewSavesResumoPcpAsPdfOrSpreadsheet)
 {
     posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);

@@ -25,8 +25,10 @@
 // order outlives the production items or O.S. items it delivers; what an
 // item has delivered is what its delivery orders carry, so a deletion gives
 // back exactly what it took; a production order dated as delivered has a
-// delivery order of that date; and in the editor an unmark gives back the
-// row as it was before its mark.
+// delivery order of that date; a production item is marked "G" while a
+// delivery order carries it, as a sold item is while a production order
+// holds it; and in the editor an unmark gives back the row as it was before
+// its mark.
 // A failure prints the seed and the steps to replay it; the kinds of
 // command run over the fixed seeds are counted and none may be missing.
 #include "operations/production/initial/DeliveryOrders.h"
@@ -644,7 +646,9 @@ protected:
                     pending ? lanc / std::max(1e-9, itemTotal(unitOf(q.field(6).asString().trimmed()), qtde, c, l)) : 0;
                 kit::db::Query d(tr, QStringLiteral("select QTDE, OE from MOVIENTR1 where COD_PRODUTO = :c"));
                 d.bind(QStringLiteral("c"), code);
+                int deliveries = 0;
                 for (d.open(); !d.eof(); d.next()) {
+                    ++deliveries;
                     carried += d.field(0).asDouble();
                     share += d.field(0).asDouble() /
                              std::max(1e-9, itemTotal(unitOf(d.field(1).asString().trimmed()), qtde, c, l));
@@ -660,6 +664,13 @@ protected:
                     return QStringLiteral("item de produção %1: entregue %2 % do que foi produzido")
                         .arg(code)
                         .arg(share * 100, 0, 'f', 1);
+                // Its mark follows: "G" while a delivery order carries it.
+                const QString oe = q.field(5).asString().trimmed();
+                if (!pending && (oe == QLatin1String("G")) != (deliveries > 0))
+                    return QStringLiteral("item de produção %1: marca \"%2\" com %3 itens de entrega")
+                        .arg(code)
+                        .arg(oe)
+                        .arg(deliveries);
             }
         }
         // Per sold item: produced, with the pick waiting, no more than

@@ -179,6 +179,40 @@ TEST_F(SalesProductionListTest, ProductTotalsJoinOrders)
     EXPECT_EQ(steps, (QList<QPoint>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
+// A product line adds its items as the totals below the list do, each to
+// the cent, so the product lines printed add up to "Qtde M2", "Qtde Outros"
+// and "Valor Total".
+TEST_F(SalesProductionListTest, ProductLinesAddUpToTheTotals)
+{
+    const struct {
+        double each;
+        int items;
+        const char* line;
+        double total;
+    } cases[] = {{1.236, 2, "2,48", 2.48}, {0.333, 3, "0,99", 0.99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        exec(QStringLiteral("delete from MOVIMENTO1"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+        for (int k = 1; k <= c.items; ++k) {
+            order(1519 + k, QDate(2024, 3, k), QStringLiteral("JOSE"));
+            sold({.key = k,
+                  .order = 1519 + k,
+                  .kind = QStringLiteral("1"),
+                  .code = QStringLiteral("10"),
+                  .m2 = c.each,
+                  .total = 10.005});
+        }
+        SalesListOptions o = period();
+        o.perProduct = true;
+        ASSERT_TRUE(run(o));
+        ASSERT_EQ(lines().size(), 1);
+        EXPECT_EQ(lines()[0].section(u'|', 3, 3), QLatin1String(c.line));
+        EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), c.total);
+        EXPECT_EQ(lines()[0].section(u'|', 5, 5), QString::number(totals.valorTotal.value()).replace(u'.', u','));
+    }
+}
+
 // A client name as long as the register takes is kept whole in the list and
 // printed whole under "PEDIDO", going on within its column.
 TEST_F(SalesProductionListTest, TheWholeClientNameIsListedAndPrinted)

@@ -199,6 +199,20 @@ TEST_F(ServiceOrderAnalysisTest, PerProductTotalsEveryItemOfTheKindWhateverItsSt
     EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 190.0);
 }
 
+// A product line adds its items as the totals do, each to the cent, so the
+// product lines printed add up to "Qtde M2" and "Valor Total".
+TEST_F(ServiceOrderAnalysisTest, ProductLinesAddUpToTheTotals)
+{
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 5));
+    header(901, QStringLiteral("1"), 1521, QDate(2024, 3, 6));
+    item({.key = 1, .doc = 900, .m2 = 1.236, .total = 10.005});
+    item({.key = 2, .doc = 901, .m2 = 1.236, .total = 10.005});
+    ASSERT_TRUE(run({.kind = 1, .perProduct = true}));
+    EXPECT_EQ(lines(), (QStringList{"1|-|ITEM|2,48|-|20,02"}));
+    EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.48);
+    EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 20.02);
+}
+
 TEST_F(ServiceOrderAnalysisTest, DeliveryOrdersByTheirHeaders)
 {
     header(901, QStringLiteral("2"), 1520, QDate(2024, 3, 6));

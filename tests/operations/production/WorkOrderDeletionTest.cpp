@@ -98,6 +98,23 @@ TEST_F(WorkOrderDeletionTest, DeletionClearsTheMarksKeepsThePlanAndLogsBothInOne
     EXPECT_TRUE(text.contains(QStringLiteral("N ° 901")));
 }
 
+// A sold item two service orders carry (made in two parts, or linked to
+// both) stays sent to production while one of them still holds it: only
+// the deletion of the last one frees it to be produced again.
+TEST_F(WorkOrderDeletionTest, AnItemAnotherServiceOrderHoldsKeepsItsMark)
+{
+    document(902, QStringLiteral("1"), {11});
+    const char* question = "Tem certeza que deseja excluir este lançamento?";
+    prompts->expectConfirm(QString::fromUtf8(question), true);
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(900), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 11")).toString(), "G");
+    EXPECT_TRUE(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 12")).isNull());
+    prompts->expectConfirm(QString::fromUtf8(question), true);
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(902), WorkOrderDeletionResult::Deleted);
+    EXPECT_TRUE(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 11")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 13")).toString(), "G");
+}
+
 TEST_F(WorkOrderDeletionTest, AFailureAtTheHeaderLeavesEverything)
 {
     exec(QStringLiteral("create exception E_TESTE_EXCLUSAO 'recusado'"));

@@ -1,5 +1,7 @@
 #include "operations/production/analysis/ProductionAnalysis.h"
 
+#include "operations/production/initial/ProductionOrders.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
@@ -122,12 +124,16 @@ ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& fro
         double qtde = 0, m2 = 0;
     };
     QVector<Run> runs;
+    // A stone counts the area it was made with (the delivery window keeps
+    // the quantity it confirms in M2_LANC).
     kit::db::Query q(
-        tr, QStringLiteral("select p.CODIGO as ORDEM, i.COD_PRODUTO, i.DESCRICAO, i.JUNTA, i.M2_LANC, i.QTDE, "
-                           "pr.CODIGO as PR_CODIGO, pr.DESCRICAO as PR_DESCRICAO, pr.LINHA as PR_LINHA, pr.UN as "
-                           "PR_UN from MOVIPRO p left join MOVIPRO1 i on i.N_VENDA = p.CODIGO and i.JUNTA in ('1', "
-                           "'3') left join PRODUTOS pr on pr.CODIGO = i.COD_PRODUTO where p.DATA_PRODUCAO >= :s and "
-                           "p.DATA_PRODUCAO < :e and p.FINAL = '1' order by p.CODIGO, i.COD_PRODUTO"));
+        tr, QStringLiteral("select p.CODIGO as ORDEM, i.COD_PRODUTO, i.DESCRICAO, i.JUNTA, ") +
+                producedAreaSql(QStringLiteral("i")) +
+                QStringLiteral(" as AREA, i.QTDE, pr.CODIGO as PR_CODIGO, pr.DESCRICAO as PR_DESCRICAO, pr.LINHA as "
+                               "PR_LINHA, pr.UN as PR_UN from MOVIPRO p left join MOVIPRO1 i on i.N_VENDA = p.CODIGO "
+                               "and i.JUNTA in ('1', '3') left join PRODUTOS pr on pr.CODIGO = i.COD_PRODUTO where "
+                               "p.DATA_PRODUCAO >= :s and p.DATA_PRODUCAO < :e and p.FINAL = '1' order by p.CODIGO, "
+                               "i.COD_PRODUTO"));
     bindAll(q, period(from, to));
     for (q.open(); !q.eof(); q.next()) {
         steps.at(q.field(QStringLiteral("ORDEM")).asInt());
@@ -153,7 +159,7 @@ ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& fro
         }
         Run& r = runs.last();
         if (kind == QLatin1String("1"))
-            r.m2 += q.field(QStringLiteral("M2_LANC")).asDouble();
+            r.m2 += q.field(QStringLiteral("AREA")).asDouble();
         else
             r.qtde += q.field(QStringLiteral("QTDE")).asDouble();
     }

@@ -54,9 +54,11 @@ ProductionItem lockProductionItem(Transaction& tr, int itemCode)
 }
 
 // Takes `q` off what the item has confirmed, its balance recomputed in the
-// unit of its last confirmation; its mark is cleared unless it is
-// `keepMarkIf`. An item that is gone has nothing to take back.
-void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf)
+// unit of its last confirmation. Its mark stays when it is `keepMarkIf`;
+// otherwise it is "G" while a delivery order other than `leaving` still
+// carries the item (as it stood before a further part was confirmed), and
+// cleared when none does. An item that is gone has nothing to take back.
+void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf, int leaving = 0)
 {
     const std::optional<ProductionItem> found = findProductionItem(tr, itemCode);
     if (!found)
@@ -64,10 +66,18 @@ void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf
     const ProductionItem& it = *found;
     const double saida = it.saida - q;
     const double saldo = itemTotal(unitOf(it.pr), it.qtde, it.comprimento, it.largura) - saida;
+    QVariant mark;
+    if (it.oe == keepMarkIf)
+        mark = it.oe;
+    else if (kit::db::scalar(tr,
+                             QStringLiteral("select count(*) from MOVIENTR1 where COD_PRODUTO = :c and N_VENDA <> :e"),
+                             {{QStringLiteral("c"), itemCode}, {QStringLiteral("e"), leaving}})
+                 .toInt() > 0)
+        mark = QStringLiteral("G");
     kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set M2_SAIDA = :s, M2_SALDO = :b, OE = :oe where CODIGO = :c"),
                      {{QStringLiteral("s"), saida},
                       {QStringLiteral("b"), saldo},
-                      {QStringLiteral("oe"), it.oe == keepMarkIf ? QVariant(it.oe) : QVariant()},
+                      {QStringLiteral("oe"), mark},
                       {QStringLiteral("c"), itemCode}});
 }
 
@@ -238,12 +248,21 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
     for (const QVariantMap& r : items) {
         ++g.items;
         // Pieces of a resale product: its quantity by the product's weight,
-        // halves to the even neighbour.
+        // halves to the even neighbour; of the part this delivery order
+        // carries (its share of the item in the unit confirmed), so the
+        // romaneios of an item delivered in parts add up to its pieces.
         QVariant pieces;
         if (r.value(QStringLiteral("PRODUTO_LINHA")).toString().trimmed() == QLatin1String("2") &&
-            !r.value(QStringLiteral("PESO")).isNull())
-            pieces = int(kit::text::roundBankers(r.value(QStringLiteral("QTDE")).toDouble() *
-                                                 r.value(QStringLiteral("PESO")).toDouble()));
+            !r.value(QStringLiteral("PESO")).isNull()) {
+            const double qtde = r.value(QStringLiteral("QTDE")).toDouble();
+            const double whole = itemTotal(unitOf(r.value(QStringLiteral("PR")).toString().trimmed()), qtde,
+                                           r.value(QStringLiteral("COMPRIMENTO")).toDouble(),
+                                           r.value(QStringLiteral("LARGURA")).toDouble());
+            const double carried = r.value(QStringLiteral("M2_LANC")).toDouble();
+            const double share = whole > 0 ? carried / whole : 1.0;
+            pieces = int(kit::text::roundBankers(
+                kit::text::roundHalfUp(qtde * share * r.value(QStringLiteral("PESO")).toDouble(), 6)));
+        }
         insert
             .bind(QStringLiteral("c"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIENTR1_ID"))))
             .bind(QStringLiteral("e"), g.codigo)
@@ -340,7 +359,7 @@ void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, i
     }
     // A further part confirmed since (mark "X") keeps its mark.
     for (const auto& [item, q] : given)
-        takeBack(tr, item, q, QStringLiteral("X"));
+        takeBack(tr, item, q, QStringLiteral("X"), deliveryCode);
     kit::db::execute(tr, QStringLiteral("delete from MOVIENTR1 where N_VENDA = :e"),
                      {{QStringLiteral("e"), deliveryCode}});
     kit::db::updateOne(tr, QStringLiteral("delete from MOVIENTR where CODIGO = :e"),

@@ -123,6 +123,22 @@ bool forecastGiven(const QDateTime& forecast)
     return forecast.isValid() && forecast.date() >= QDate(1999, 1, 1);
 }
 
+double producedArea(const QVariantMap& item)
+{
+    if (item.value(QStringLiteral("PR")).toString().trimmed().isEmpty())
+        return item.value(QStringLiteral("M2_LANC")).toDouble();
+    return item.value(QStringLiteral("QTDE")).toDouble() * item.value(QStringLiteral("COMPRIMENTO")).toDouble() *
+           item.value(QStringLiteral("LARGURA")).toDouble();
+}
+
+QString producedAreaSql(const QString& alias)
+{
+    return QStringLiteral(
+               "case when coalesce(trim(%1.PR), '') = '' then coalesce(%1.M2_LANC, 0) else "
+               "coalesce(%1.QTDE, 0) * coalesce(%1.COMPRIMENTO, 0) * coalesce(%1.LARGURA, 0) end")
+        .arg(alias);
+}
+
 double orderDiscountPercent(const Money& valor, const Money& desconto)
 {
     const Money gross = valor + desconto;

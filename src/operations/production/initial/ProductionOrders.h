@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 
 namespace kit::db {
 class Database;
@@ -51,6 +52,15 @@ inline const QString kProductionOnDelivery =
 
 // A forecast before 01/01/1999 counts as none.
 bool forecastGiven(const QDateTime& forecast);
+
+// The area a production item was made with. Generation writes it into
+// M2_LANC; the delivery window's confirmations keep there the quantity last
+// confirmed, and the first one gives the item its unit (PR). From then the
+// area is the item's quantity by its length and width, the very figures it
+// was generated from.
+double producedArea(const QVariantMap& item);
+// The same as a column of a statement over MOVIPRO1 aliased `alias`.
+QString producedAreaSql(const QString& alias);
 
 // The order's discount percentage, DESCONTO / (VALOR + DESCONTO) x 100; 0
 // when the gross value is 0.

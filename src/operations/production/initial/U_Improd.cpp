@@ -3,6 +3,7 @@
 #include "operations/common/JobSite.h"
 #include "operations/common/PrintedDescription.h"
 #include "operations/production/initial/DeliveryOrders.h"
+#include "operations/production/initial/ProductionOrders.h"
 
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
@@ -149,7 +150,10 @@ void TF_Improd::detailBeforePrint(Band& band, bool&)
     const double comp = rows_.value(QStringLiteral("COMPRIMENTO")).toDouble();
     comp_->caption = kit::text::formatFloat(kImprodMask, comp);
     larg_->caption = kit::text::formatFloat(kImprodMask, rows_.value(QStringLiteral("LARGURA")).toDouble());
-    m2_->caption = kit::text::formatFloat(kImprodMask, rows_.value(QStringLiteral("M2_LANC")).toDouble());
+    QVariantMap item;
+    for (const char* f : {"PR", "M2_LANC", "QTDE", "COMPRIMENTO", "LARGURA"})
+        item.insert(QLatin1String(f), rows_.value(QLatin1String(f)));
+    m2_->caption = kit::text::formatFloat(kImprodMask, producedArea(item));
     // Without a length only the quantity prints.
     for (Label* l : {comp_, larg_, m2_})
         l->enabled = comp > 0;

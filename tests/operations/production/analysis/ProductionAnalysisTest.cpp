@@ -2,6 +2,8 @@
 // the totals by unit, the per-product list, the form and its print.
 #include "operations/production/analysis/ProductionAnalysis.h"
 #include "operations/production/analysis/U_Relprodu.h"
+#include "operations/production/initial/DeliveryOrders.h"
+#include "operations/production/initial/ProductionOrders.h"
 
 #include "operations/production/ProductionFixture.h"
 
@@ -116,6 +118,37 @@ TEST_F(ProductionAnalysisTest, InitialModelCountsRawMaterialAndServicesJoiningEq
     EXPECT_EQ(doc.pages[0].itemsNamed("Servico")[0]->text, "POLIMENTO");
     EXPECT_EQ(doc.pages[0].itemsNamed("Total1")[0]->text, "2,50");
     EXPECT_NE(doc.pages[0].findText("Relatório no Período de: 01/03/2024   Até   31/03/2024"), nullptr);
+}
+
+// The orders counted are those sent to delivery, whose items the delivery
+// window confirms: the area of a stone is the one it was made with, however
+// much of it has been confirmed for delivery since.
+TEST_F(ProductionAnalysisTest, TheAreaProducedStaysAfterADeliveryConfirmation)
+{
+    order(1532, QDate(2024, 3, 1), QStringLiteral("JOSE"));
+    insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                          {"N_VENDAS", 1532},
+                          {"TIPO_ITEM", "1"},
+                          {"COD_PRODUTO", "10"},
+                          {"DESCRICAO", "GRANITO"},
+                          {"QTDE", 2}});
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    const int code = generateProductionOrder(db(), 1532, QDate(2024, 3, 5)).codigo;
+    exec(QStringLiteral("update MOVIPRO set FINAL = '1', DATA_PRODUCAO = '2024-03-06' where CODIGO = %1").arg(code));
+    const int item = scalar("select CODIGO from MOVIPRO1").toInt();
+    EXPECT_NEAR(run(true).m2, 1.8, 1e-9) << "nothing confirmed";
+    const struct {
+        const char* what;
+        DeliveryUnit unit;
+        double confirmed;
+    } cases[] = {{"one piece of two", DeliveryUnit::Pieces, 1},
+                 {"half the area", DeliveryUnit::SquareMetres, 0.9},
+                 {"the whole length", DeliveryUnit::LinearMetres, 1.5}};
+    for (const auto& c : cases) {
+        exec("update MOVIPRO1 set OE = null, PR = null, M2_SAIDA = 0, M2_LANC = 1.8");
+        confirmDelivery(db(), item, c.unit, c.confirmed);
+        EXPECT_NEAR(run(true).m2, 1.8, 1e-9) << c.what;
+    }
 }
 
 TEST_F(ProductionAnalysisTest, WorkOrderModelCountsEveryKindOfConcludedOrders)

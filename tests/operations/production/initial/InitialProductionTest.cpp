@@ -17,6 +17,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -288,6 +290,58 @@ TEST_F(InitialProductionTest, PickOnTheFormAsksAndMovesOn)
     exec("delete from MOVIPRO");
     prompts->expectInformation(kNoProductionOrder);
     f.VisualizarClick();
+}
+
+// A press with `button` on row `from` of the grid and its release on row `to`.
+void pressAndRelease(QAbstractItemView* grid, int from, int to, Qt::MouseButton button)
+{
+    const auto at = [grid](int row) { return QPointF(grid->visualRect(grid->model()->index(row, 1)).center()); };
+    const auto send = [grid](QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, p, grid->viewport()->mapToGlobal(p), b, held, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, at(from), button, button);
+    send(QEvent::MouseMove, at(to), Qt::NoButton, button);
+    send(QEvent::MouseButtonRelease, at(to), button, Qt::NoButton);
+}
+
+// Length and width are picked for raw material only, on the item picked:
+// a resale item reached from a stone whose length was typed, by any road,
+// turns both boxes off and is picked without them.
+TEST_F(InitialProductionTest, AResaleItemReachedAnyWayIsPickedWithoutLength)
+{
+    const struct {
+        const char* road;
+        std::function<void(TF_Ordprod&)> reach;
+    } roads[] = {
+        {"a right-button press", [](TF_Ordprod& f) { pressAndRelease(f.DBGrid2, 1, 1, Qt::RightButton); }},
+        {"a press and a release on another", [](TF_Ordprod& f) { pressAndRelease(f.DBGrid2, 0, 1, Qt::LeftButton); }},
+        {"the list moved", [](TF_Ordprod& f) { f.items().next(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        exec(
+            "update MOVIMENTO1 set OS = null, QTDE_LAN = null, COMP_LAN = null, LARG_LAN = null, QTDE_M2_E = null, "
+            "QTDE_E = null");
+        TF_Ordprod f;
+        uitest::showActive(&f);
+        uitest::clickCell(f.DBGrid2, f.DBGrid2->model()->index(0, 1));
+        ASSERT_TRUE(f.RealEdit2->isEnabled());
+        f.RealEdit1->setValue(1);
+        f.RealEdit2->setValue(1.5);
+        f.RealEdit3->setValue(0.6);
+        road.reach(f);
+        ASSERT_EQ(f.items().field(QStringLiteral("I_VENDAS")).asInt(), 2);
+        EXPECT_FALSE(f.RealEdit2->isEnabled());
+        EXPECT_FALSE(f.RealEdit3->isEnabled());
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.ConfirmaClick();
+        EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 2").toString(), "X");
+        EXPECT_DOUBLE_EQ(num("select coalesce(COMP_LAN, 0) + coalesce(LARG_LAN, 0) + coalesce(QTDE_M2_E, 0) from "
+                             "MOVIMENTO1 where I_VENDAS = 2"),
+                         0);
+        EXPECT_TRUE(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    }
 }
 
 TEST_F(InitialProductionTest, AKeyInTheItemGridKeepsTheQuantityAClickClearsIt)
@@ -703,6 +757,24 @@ TEST_F(InitialDeliveryTest, PiecesOfResaleProductsRoundToEven)
         generateDeliveryOrder(db(), code, QDate(2024, 4, 2));
         EXPECT_EQ(scalar("select N_ITEM from MOVIENTR1"), c.pieces) << c.product;
     }
+}
+
+// A delivery order that carries part of a resale item counts the pieces of
+// that part: the romaneios of an item delivered in two parts add up to its
+// pieces, not twice the whole.
+TEST_F(InitialDeliveryTest, APartDeliveredCountsItsOwnPieces)
+{
+    insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.0}});
+    const int code = sentToDelivery(3, 0, 0, 900);
+    const int item = productionItem(code);
+    for (const auto& [part, pieces] : {std::pair{1.0, 2}, std::pair{2.0, 4}}) {
+        confirmDelivery(db(), item, DeliveryUnit::Pieces, part);
+        const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+        EXPECT_EQ(scalar(QStringLiteral("select N_ITEM from MOVIENTR1 where N_VENDA = %1").arg(delivery)).toInt(),
+                  pieces)
+            << part;
+    }
+    EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
 }
 
 TEST_F(InitialDeliveryTest, DatesOfADeliveryOrder)
@@ -1269,6 +1341,35 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_EQ(forecasts[0]->text, "01/04/2024");
     EXPECT_EQ(doc.pages[0].findText("01/01/2000"), nullptr);
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
+}
+
+// The production order prints the area its items were made with, however
+// much of them the delivery window has confirmed since (which keeps the
+// quantity confirmed in the column the generation wrote the area into).
+TEST_F(InitialDeliveryTest, TheProductionOrderPrintsItsAreaAfterADeliveryConfirmation)
+{
+    const struct {
+        const char* what;
+        DeliveryUnit unit;
+        double confirmed;
+    } cases[] = {{"nothing confirmed", DeliveryUnit::Pieces, 0},
+                 {"one piece of two", DeliveryUnit::Pieces, 1},
+                 {"half the area", DeliveryUnit::SquareMetres, 0.9},
+                 {"the whole length", DeliveryUnit::LinearMetres, 1.5}};
+    for (const auto& c : cases) {
+        exec("delete from MOVIPRO1");
+        exec("delete from MOVIPRO");
+        exec(
+            "update MOVIMENTO1 set OS = null, QTDE_E = 0, QTDE_M2_E = 0, M2_SAIDA = 0, M2_SALDO = 0 where I_VENDAS "
+            "= 1");
+        const int code = sentToDelivery(2, 1.5, 0.6);
+        if (c.confirmed > 0)
+            confirmDelivery(db(), productionItem(code), c.unit, c.confirmed);
+        kit::db::Transaction tr(db());
+        const Document doc = TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate();
+        EXPECT_EQ(doc.pages[0].itemsNamed("M2")[0]->text, "1,800") << c.what;
+        EXPECT_EQ(doc.pages[0].itemsNamed("Qtde")[0]->text, "2,000") << c.what;
+    }
 }
 
 // A client name as long as the register takes reaches both sheets whole.
