@@ -994,6 +994,11 @@ const std::vector<ListEntry> kLists = {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
          pressNamed(f, "Button1");
      }},
+    {"TF_Movestoque", "DBGrid2", Follows::Nothing, "the stock card of the product listed current",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not
