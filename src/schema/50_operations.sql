@@ -87,6 +87,7 @@ create table MOVENTREGA (
     DATA_CORTE             timestamp,
     PREV_PRODUCAO          timestamp,
     PREV_INSTALACAO        timestamp,
+    ENTREGA_ANT            timestamp,
     constraint PK_MOVENTREGA primary key (CODIGO)
 );
 create generator GEN_MOVENTREGA_ID;

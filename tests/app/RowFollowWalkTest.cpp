@@ -817,8 +817,23 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
     {"TF_Vendas_rm", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+    {"TF_Vendas_rm", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
+     [](QDialog& f) {
+         // "Cancelar" empties the items a load before left, as "Consultar" does
+         auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
+         e.BitBtn7Click();
+         e.loadDocument(60, false);
+         e.GerarOrdemdeEntrega1Click();
+     }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+    {"TF_Vendas_rmd", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
+     [](QDialog& f) {
+         auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
+         e.BitBtn7Click();
+         e.loadDocument(60, false);
+         e.GerarOrdemdeEntrega1Click();
+     }},
     {"TF_Vendas_mod",
      "DBGrid1",
      Follows::Every,

@@ -10,6 +10,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/text/Money.h"
 #include "kit/ui/Prompts.h"
 #include "shell/audit/AuditHeaders.h"
 
@@ -117,6 +118,27 @@ void markWholeRow(Row& r)
     r.insert(QStringLiteral("COMPRIMENTO_E"), r.value(QStringLiteral("COMPRIMENTO")));
     r.insert(QStringLiteral("LARGURA_E"), r.value(QStringLiteral("LARGURA")));
     r.insert(QStringLiteral("QTDE_M2_E"), r.value(QStringLiteral("QTDE_M2")));
+}
+
+// A delivery order's line is worth what it carries of its O.S. item: the
+// item's value by the square metres (a material) or the pieces that go now,
+// to the cent; a line carrying the whole item keeps its value. (The line
+// kept the whole item's value, so a note printed with values charged the
+// whole item for a part of it.)
+void valueWhatItCarries(Row& r)
+{
+    const bool byArea = text(r, "LINHA") == QLatin1String("1") && num(r, "QTDE_M2") > 0;
+    const double ordered = num(r, byArea ? "QTDE_M2" : "QTDE");
+    const double carried = num(r, byArea ? "QTDE_M2_E" : "QTDE_E");
+    if (ordered <= 0 || carried >= ordered - 0.00005)
+        return;
+    for (const char* c : {"TOTAL_VISTA", "TOTAL_PRAZO"}) {
+        const QString column = QString::fromLatin1(c);
+        if (r.value(column).isNull())
+            continue;
+        const kit::text::Money whole = kit::text::Money::fromVariant(r.value(column));
+        r.insert(column, whole.times(carried).dividedBy(ordered, kit::text::kCents).toDouble());
+    }
 }
 
 // The source O.S. item of a delivered row takes what this delivery carries
@@ -354,8 +376,10 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         // What the delivery carries is added to its source items once; an
         // installation order delivers nothing.
         if (!installation)
-            for (const Row& r : written)
+            for (Row& r : written) {
                 raiseSourceItem(tr, src->codigo, r);
+                valueWhatItCarries(r);
+            }
         const NewHeader h = insertNewHeader(tr, *src, in);
         if (h.codigo == 0) {
             tr.rollback();

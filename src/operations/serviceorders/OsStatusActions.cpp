@@ -107,18 +107,29 @@ StatusActionResult OsStatusActions::approveProject(int codigo, const QDate& date
 {
     StatusActionResult r;
     Transaction tr(db_);
-    if (isNullColumn(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"), codigo)) {
+    const QVariant approved = scalar(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"),
+                                     {{QStringLiteral("c"), codigo}});
+    if (approved.isNull()) {
+        // The forecast the approval replaces is kept for its reversal.
         r.headerChanged =
-            updateOne(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA = :e where CODIGO = :c"),
+            updateOne(tr,
+                      QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA_ANT = ENTREGA, ENTREGA = :e "
+                                     "where CODIGO = :c"),
                       {{QStringLiteral("c"), codigo},
                        {QStringLiteral("d"), date},
                        {QStringLiteral("e"), date.addDays(days)}}) > 0;
     } else {
         if (!kit::ui::prompts().confirm(kEstornaProjeto))
             return r;
+        // The forecast before the approval comes back while the one it set
+        // stands; one changed since stays as it was changed.
         r.headerChanged =
-            updateOne(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = null, ENTREGA = null where CODIGO = :c"),
-                      {{QStringLiteral("c"), codigo}}) > 0;
+            updateOne(
+                tr,
+                QStringLiteral("update MOVENTREGA set ENTREGA = case when ENTREGA is not distinct from :e "
+                               "then ENTREGA_ANT else ENTREGA end, ENTREGA_ANT = null, DT_APEXEC = null "
+                               "where CODIGO = :c"),
+                {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), approved.toDateTime().date().addDays(days)}}) > 0;
     }
     tr.commit();
     return r;

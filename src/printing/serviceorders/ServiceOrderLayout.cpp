@@ -2,6 +2,8 @@
 
 #include "printing/layouts/LayoutSkeleton.h"
 
+#include "kit/text/Format.h"
+
 namespace printing::serviceorders {
 
 using namespace kit::report;
@@ -186,14 +188,17 @@ QString ServiceOrderLayout::descriptionB() const
     return d1.isEmpty() ? item("DESCRICAO") : item("DESCRICAO") + QStringLiteral(" - ") + d1;
 }
 
-void ServiceOrderLayout::countItem(bool resale, bool totals)
+void ServiceOrderLayout::countItem(bool resale, bool totals, bool m2AsPrinted)
 {
     QVariantMap row;
     row.insert(QStringLiteral("COD_PRODUTO"), tMovitemp.value(QStringLiteral("COD_PRODUTO")));
     const std::optional<double> peso = doc_.pesoOf(row);
     const QString linha = item("LINHA");
+    // Three slabs of 0,333 m² print 0,33 each: their total is 0,99, not the
+    // 1,00 their sum would round to.
+    const double m2 = m2AsPrinted ? kit::text::roundHalfUp(itemNumber("QTDE_M2"), 2) : itemNumber("QTDE_M2");
     if (linha == QStringLiteral("1")) {
-        fig_.m2 += itemNumber("QTDE_M2");
+        fig_.m2 += m2;
         if (peso)
             fig_.kg += itemNumber("QTDE_M2") * *peso;
         fig_.pecas += itemNumber("QTDE");
@@ -201,7 +206,7 @@ void ServiceOrderLayout::countItem(bool resale, bool totals)
         fig_.revenda += itemNumber("QTDE") * *peso;
     }
     if (totals) {
-        fig_.totalM2 += itemNumber("QTDE_M2");
+        fig_.totalM2 += m2;
         fig_.valor += kit::text::Money::fromVariant(tMovitemp.value(QStringLiteral("TOTAL_VISTA")));
     }
 }

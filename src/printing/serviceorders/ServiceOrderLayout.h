@@ -76,7 +76,9 @@ protected:
     QString descriptionA() const;  // DESCRICAO ( DESCRICAO1 )
     QString descriptionB() const;  // DESCRICAO - DESCRICAO1
     // Counts the current item into the figures (bs1/bs2 add the resale figure).
-    void countItem(bool resale, bool totals);
+    // `m2AsPrinted`: the lines print their m², so the sums add each as it
+    // prints, to the hundredth.
+    void countItem(bool resale, bool totals, bool m2AsPrinted = false);
 
     // A named label.
     Label* label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);

@@ -310,7 +310,7 @@ void ServiceOrderModel2::buildRoomAndItems()
         if (!printed)
             return;
         ++fig_.itemNumber;
-        countItem(true, values_);
+        countItem(true, values_, values_ && valuesShown());
     };
 }
 

@@ -1,5 +1,7 @@
 #include "reports/sales/SalesDetail.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
 
@@ -84,7 +86,8 @@ SalesDetail salesDetail(kit::db::Transaction& tr, const SalesDetailRequest& r,
             QStringLiteral("DESCRICAO"),
             (product != products.constEnd() ? product->description : i.value(QStringLiteral("DESCRICAO")).toString())
                 .left(45));
-        row.insert(QStringLiteral("LINHA"), i.value(QStringLiteral("TIPO_ITEM")));
+        // A stone sold while out of use was sold as raw material.
+        row.insert(QStringLiteral("LINHA"), ::sales::soldKind(i.value(QStringLiteral("TIPO_ITEM")).toString()));
         row.insert(QStringLiteral("UM"), i.value(QStringLiteral("UM")));
         for (const char* c : kPriceComposition)
             row.insert(QLatin1String(c), i.value(QLatin1String(c)));

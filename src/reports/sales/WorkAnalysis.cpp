@@ -1,6 +1,7 @@
 #include "reports/sales/WorkAnalysis.h"
 
 #include "reports/sales/SalesDetail.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
@@ -92,7 +93,8 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
             {{QStringLiteral("c"), os.value(QStringLiteral("CODIGO"))}});
         for (const QVariantMap& i : items) {
             const QString code = i.value(QStringLiteral("COD_PRODUTO")).toString();
-            const QString kind = i.value(QStringLiteral("TIPO_ITEM")).toString();
+            // A stone sold while out of use is raw material, measured in m².
+            const QString kind = ::sales::soldKind(i.value(QStringLiteral("TIPO_ITEM")).toString());
             UsedProduct& u = used[code];
             u.last = {{QStringLiteral("TIPO_ITEM"), kind},
                       {QStringLiteral("DATA"), i.value(QStringLiteral("DATA"))},
@@ -197,7 +199,8 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
 
     w.m2Sold = kit::db::scalar(tr,
                                QStringLiteral("select coalesce(sum(QTDE_M2), 0) from MOVIMENTO1 where N_VENDAS = :n "
-                                              "and TIPO_ITEM = '1'"),
+                                              "and %1")
+                                   .arg(::sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"))),
                                {{QStringLiteral("n"), r.order}})
                    .toDouble();
     const double indice =

@@ -432,7 +432,7 @@ QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
                            QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = COD_PRODUTO "
                                           "where I_VENDAS = :i and N_VENDAS = :codigo"),
                            {{QStringLiteral("i"), x.item}, {QStringLiteral("codigo"), codigo}});
-        kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO from MOVIMENTO1 "
+        kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO, TIPO_ITEM from MOVIMENTO1 "
                                                "where I_VENDAS = :i and N_VENDAS = :codigo"));
         item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);
         item.open();
@@ -440,14 +440,17 @@ QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
         const double area = item.field(QStringLiteral("QTDE_M2")).asDouble();
         const double qty = item.field(QStringLiteral("QTDE")).asDouble();
         const bool order = item.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
+        const QString soldKind = item.field(QStringLiteral("TIPO_ITEM")).asString();
         item.close();
         // The stock moves as the order's save moved it: the old product gets
-        // back what it lost, the new one loses it by its own kind.
+        // back what it lost, the new one loses it by its own kind (a product
+        // out of use, by the kind the item was sold as, as a later cancel
+        // gives it back).
         if (order && !ctx_.controle1On(11)) {
             const bool withLoss = ctx_.controleOn(49);
             StockLines back, lower;
-            addProductLine(tr, back, oldCode, area, qty, withLoss);
-            addProductLine(tr, lower, x.newCode, area, qty, withLoss);
+            addProductLine(tr, back, oldCode, area, qty, withLoss, soldKind);
+            addProductLine(tr, lower, x.newCode, area, qty, withLoss, soldKind);
             moveStock(tr, back, StockDirection::GiveBack);
             moveStock(tr, lower, StockDirection::Lower);
         }

@@ -1,5 +1,7 @@
 #include "sales/consult/ConsultWorkTables.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -164,7 +166,7 @@ DeliveryOutcome fillDelivery(kit::db::Database& db, int user, int codigo)
                 room.exec();
             }
             if (items.field(QStringLiteral("TIPO")).asString() != QLatin1String("2") ||
-                items.field(QStringLiteral("TIPO_ITEM")).asString() != QLatin1String("1"))
+                soldKind(items.field(QStringLiteral("TIPO_ITEM")).asString()) != QLatin1String("1"))
                 continue;
             const int i = items.field(QStringLiteral("I_VENDAS")).asInt();
             sold.bind(QStringLiteral("amb"), amb)

@@ -799,6 +799,11 @@ void TF_Consped::refreshList()
         ui->Edit3->setText(typed);
         ui->Edit3->setModified(true);
     }
+    // The item grid, frozen under the exchange panel, stands on the item the
+    // panel exchanges, not on the first item the re-read brought.
+    const QVariantList exchanged = hold_.active() ? hold_.key().toList() : QVariantList();
+    if (same && exchanged.size() == 2 && tMovimento1.isActive())
+        tMovimento1.locate(QStringLiteral("I_VENDAS"), exchanged.value(1));
 }
 
 bool TF_Consped::write(const std::function<void()>& fn)
@@ -1224,8 +1229,16 @@ void TF_Consped::BitBtn6Click()
     const kit::ui::AskedRow shown(tMovimento1, {QStringLiteral("I_VENDAS")}, {x.item});
     kit::ui::actOnAskedRow(shown, kConfirmaEstaAlteracao, [&](const kit::ui::AskedRow&) {
         QString stored;
-        if (write([&] { stored = actions_.exchangeItem(key.value(0).toInt(), x); }))
-            ui->Edit7->setText(stored);
+        if (!write([&] { stored = actions_.exchangeItem(key.value(0).toInt(), x); }))
+            return;
+        ui->Edit7->setText(stored);
+        // The item is now the product it was exchanged for: the panel names
+        // it as stored, and another exchange gives back to that one.
+        if (tMovimento1.isActive() && !tMovimento1.isEmpty() &&
+            tMovimento1.field(QStringLiteral("I_VENDAS")).asInt() == x.item) {
+            ui->Edit4->setText(tMovimento1.field(QStringLiteral("COD_PRODUTO")).asString());
+            ui->Edit5->setText(tMovimento1.field(QStringLiteral("DESCRICAO")).asString());
+        }
     });
 }
 

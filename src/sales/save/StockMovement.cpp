@@ -26,17 +26,26 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
     }
 }
 
+QString stockKind(const QString& productKind, const QString& soldKind)
+{
+    const QString now = productKind.trimmed();
+    return now == QLatin1String("5") ? soldKind.trimmed() : now;
+}
+
 StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss)
 {
     StockLines lines;
-    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE from MOVIMENTO1 m "
+    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM "
+                                        "from MOVIMENTO1 m "
                                         "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
                                         "where m.N_VENDAS = :codigo order by m.I_VENDAS"));
     q.bind(QStringLiteral("codigo"), codigo);
     for (q.open(); !q.eof(); q.next())
-        lines.add(q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("LINHA")).asString(),
-                  q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
-                  q.field(QStringLiteral("QTDE")).asDouble(), withLoss);
+        lines.add(
+            q.field(QStringLiteral("CODIGO")).asInt(),
+            stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
+            q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
+            q.field(QStringLiteral("QTDE")).asDouble(), withLoss);
     return lines;
 }
 
@@ -83,7 +92,7 @@ StockLines authorisedServiceOrderStock(kit::db::Transaction& tr, int serviceOrde
 }
 
 void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
-                    bool withLoss)
+                    bool withLoss, const QString& soldKind)
 {
     bool numeric = false;
     const int code = productCode.trimmed().toInt(&numeric);
@@ -93,8 +102,8 @@ void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& 
     q.bind(QStringLiteral("c"), code);
     q.open();
     if (!q.eof())
-        lines.add(code, q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("PERDA")).asDouble(), area,
-                  qty, withLoss);
+        lines.add(code, stockKind(q.field(QStringLiteral("LINHA")).asString(), soldKind),
+                  q.field(QStringLiteral("PERDA")).asDouble(), area, qty, withLoss);
 }
 
 }  // namespace sales

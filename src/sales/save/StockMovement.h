@@ -37,9 +37,15 @@ private:
 // the caller's transaction: two seats moving the same stone lose nothing.
 void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection dir);
 
+// The kind a stored item's product moves stock by: the product's own kind
+// (LINHA), or, for a product put out of use since ("Desativar" writes "5"
+// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM), so
+// that what the save took comes back whole.
+QString stockKind(const QString& productKind, const QString& soldKind);
+
 // The items of stored document `codigo` as stock lines: each item's product
-// (COD_PRODUTO compared with PRODUTOS.CODIGO) with its kind and loss. Items
-// whose product is gone move nothing.
+// (COD_PRODUTO compared with PRODUTOS.CODIGO) with its kind (stockKind) and
+// loss. Items whose product is gone move nothing.
 StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss);
 
 // The "99999" prefix of items added in the service-order editor.
@@ -59,8 +65,9 @@ StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bo
 // for a delivery order).
 StockLines authorisedServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, bool withLoss);
 
-// One item's product as a stock line (for the item exchange).
+// One item's product as a stock line (for the item exchange), by its
+// stockKind with the item's own kind `soldKind`.
 void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
-                    bool withLoss);
+                    bool withLoss, const QString& soldKind);
 
 }  // namespace sales

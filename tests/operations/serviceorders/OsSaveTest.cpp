@@ -115,6 +115,34 @@ TEST_F(OsSaveTest, ModCDeliversTheMarkedRowsAndRaisesTheirSources)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
 }
 
+// A delivery order's line is worth what it carries: 3 of the 5 pieces of
+// 100,00 go for 60,00, one of two slabs (1,20 of 2,40 m²) for 50,00; the
+// second slab's delivery takes the rest, so the deliveries add up to the
+// item. (The line used to keep the whole item's value, so the delivery note
+// printed with values charged 100,00 for a part.)
+TEST_F(OsSaveTest, ADeliveryLineIsWorthWhatItCarries)
+{
+    storeOrder();
+    mark(501, {{"QTDE_E", 3}});
+    mark(502, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}});
+    const OsSaveResult first = OsSave(db()).save(input(OsSaveMode::NewDelivery, true));
+    ASSERT_TRUE(first.saved);
+    const auto value = [this](int order, int soldItem) {
+        return scalar("select TOTAL_VISTA from MOVENTREGA1 where N_VENDAS = :c and COD_ENT = :s",
+                      {{"c", order}, {"s", soldItem}})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(value(first.codigo, 77), 60);
+    EXPECT_DOUBLE_EQ(value(first.codigo, 78), 50);
+    EXPECT_DOUBLE_EQ(item(502, "TOTAL_VISTA").toDouble(), 100);
+
+    load();
+    mark(502, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}});
+    const OsSaveResult second = OsSave(db()).save(input(OsSaveMode::NewDelivery, true));
+    ASSERT_TRUE(second.saved);
+    EXPECT_DOUBLE_EQ(value(second.codigo, 78), 50);
+}
+
 TEST_F(OsSaveTest, ModBCarriesEveryOpenRowWholeOnce)
 {
     storeOrder();

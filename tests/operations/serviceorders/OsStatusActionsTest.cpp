@@ -73,4 +73,23 @@ TEST_F(OsStatusActionsTest, ProjectApprovalSetsTheForecast)
     EXPECT_TRUE(scalar("select DT_APEXEC from MOVENTREGA where CODIGO = 40").isNull());
 }
 
+// The reversal gives back the forecast the approval replaced (20/03, typed
+// in the editor), not an empty one; a forecast changed after the approval
+// stays as it was changed.
+TEST_F(OsStatusActionsTest, AReversedApprovalGivesTheForecastBack)
+{
+    exec("update MOVENTREGA set ENTREGA = :d where CODIGO = 40", {{"d", QDate(2025, 3, 20)}});
+    OsStatusActions(db()).approveProject(40, QDate(2025, 3, 10), 30);
+    prompts->expectConfirm(kEstornaProjeto, true);
+    OsStatusActions(db()).approveProject(40, QDate(2025, 3, 10), 30);
+    EXPECT_TRUE(scalar("select DT_APEXEC from MOVENTREGA where CODIGO = 40").isNull());
+    EXPECT_EQ(scalar("select ENTREGA from MOVENTREGA where CODIGO = 40").toDate(), QDate(2025, 3, 20));
+
+    OsStatusActions(db()).approveProject(40, QDate(2025, 3, 10), 30);
+    exec("update MOVENTREGA set ENTREGA = :d where CODIGO = 40", {{"d", QDate(2025, 4, 15)}});
+    prompts->expectConfirm(kEstornaProjeto, true);
+    OsStatusActions(db()).approveProject(40, QDate(2025, 3, 10), 30);
+    EXPECT_EQ(scalar("select ENTREGA from MOVENTREGA where CODIGO = 40").toDate(), QDate(2025, 4, 15));
+}
+
 }  // namespace

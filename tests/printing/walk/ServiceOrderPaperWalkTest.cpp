@@ -45,6 +45,10 @@ const SoItem kSoItems[] = {
     {"COZINHA", "3", "INSTALACAO", "UN", 1, 0, 0, 0, 200},
     {"COZINHA", "1", "GRANITO PRETO", "M2", 1, 2.00, 1.00, 2.00, 800},
     {"COZINHA", "2", "CUBA INOX", "UN", 1, 0, 0, 0, 250},
+    // three slabs of 0,555 x 0,600: 0,333 m² each, printed 0,33
+    {"COZINHA", "1", "MARMORE TRAVERTINO", "M2", 1, 0.555, 0.600, 0.333, 99.90},
+    {"COZINHA", "1", "MARMORE TRAVERTINO", "M2", 1, 0.555, 0.600, 0.333, 99.90},
+    {"COZINHA", "1", "MARMORE TRAVERTINO", "M2", 1, 0.555, 0.600, 0.333, 99.90},
 };
 
 // Which items a layout lists: all, the goods (kinds "1" and "2": the
@@ -204,9 +208,11 @@ TEST_P(ServiceOrderPaperWalk, EveryItemUnderItsRoomAndTheValuesAddUp)
         if (check(total.has_value(), where + QStringLiteral(": no \"VALOR TOTAL\" read")))
             check(total->money == values, where + QStringLiteral(": \"VALOR TOTAL\" %1 under lines of %2")
                                                       .arg(kit::text::money(total->money), kit::text::money(values)));
+        // "TOTAL M2" is the sum of the lines as they print; each line is
+        // its item's m² to the hundredth.
         const std::optional<Figure> totalM2 = soFigure(doc, "lbTotalM2");
         if (check(totalM2.has_value(), where + QStringLiteral(": no \"TOTAL M2\" read")))
-            check(std::abs(totalM2->value - itemsM2) < 0.005 && std::abs(m2 - itemsM2) < 0.005,
+            check(std::abs(totalM2->value - m2) < 0.0005 && std::abs(m2 - itemsM2) < 0.005 * lines,
                   where + QStringLiteral(": \"TOTAL M2\" %1, the lines %2, the items %3")
                               .arg(totalM2->value)
                               .arg(m2)

@@ -126,6 +126,32 @@ TEST_F(SalesAnalysesTest, TheGeneralDetailWorksOutTheMarginOfThePeriod)
     w.ui->BitBtn3->click();
 }
 
+// A stone picked while out of use is stored as kind "5": it is counted and
+// costed as the raw material it was sold as, so the kinds add up to the
+// total.
+TEST_F(SalesAnalysesTest, AStoneSoldWhileOutOfUseIsRawMaterialInTheDetail)
+{
+    insert("PRODUTOS", {{"CODIGO", 10}, {"DESCRICAO", "GRANITO ANTIGO"}, {"ORIGEM", "1"}, {"LINHA", "5"}});
+    order(1, {{"VALOR", 1000}});
+    sold(1, 1,
+         {{"COD_PRODUTO", "10"},
+          {"TIPO_ITEM", "5"},
+          {"UM", "M2"},
+          {"QTDE", 1},
+          {"QTDE_M2", 2},
+          {"TOTAL_VISTA", 1000},
+          {"PR_CUSTO", 100},
+          {"PR_ICMS_D", 0},
+          {"PR_FRETE", 0}});
+    kit::db::Transaction tr(db());
+    const SalesDetail d = salesDetail(tr, {QDate(2026, 3, 1), QDate(2026, 3, 31), {}, false});
+    const SalesDetailSummary s = summarize(d);
+    EXPECT_EQ(s.byKind[0], Money(1000));
+    EXPECT_EQ(s.subTotal, s.totalGeral);
+    EXPECT_DOUBLE_EQ(s.rawM2, 2);
+    EXPECT_EQ(d.figures.rawCost, Money(200));
+}
+
 TEST_F(SalesAnalysesTest, ImportedStoneExpensesGivenBackAndTheThirtyBestSellers)
 {
     insert("DOLAR", {{"CODIGO", 1}, {"DATA", QDate(2026, 2, 1)}, {"VALOR", 5.0}});
@@ -290,6 +316,22 @@ TEST_F(WorkAnalysisTest, WhatTheWorkCostAgainstWhatItSold)
     EXPECT_EQ(named(d, "Relação de materiais retirados no almoxarifado - total"), QStringLiteral("7,50"));
 
     EXPECT_EQ(Money::fromVariant(analyse(true).materials[0].value("PR_CUSTO")), Money(220));
+}
+
+// A stone picked while out of use is stored as kind "5": it was sold as raw
+// material, by its m², and the work's m² sold and used count it.
+TEST_F(WorkAnalysisTest, AStoneSoldWhileOutOfUseCountsItsSquareMetres)
+{
+    sold(2, 500, {{"TIPO_ITEM", "5"}, {"QTDE_M2", 4}});
+    // The second O.S.'s stone, of three pieces making 1 m².
+    exec("update MOVENTREGA1 set TIPO_ITEM = '5', QTDE = 3 where I_VENDAS = 20");
+    const WorkAnalysis w = analyse(false);
+    EXPECT_DOUBLE_EQ(w.m2Sold, 7);
+    ASSERT_EQ(w.materials.size(), 3);
+    // One O.S. item of 1 m² as "1", the other as "5": both by their m².
+    EXPECT_EQ(Money::fromVariant(w.materials[0].value("PR_CUSTO")), Money(231));
+    EXPECT_DOUBLE_EQ(w.m2Used, 2);
+    EXPECT_EQ(w.materialTotal, Money(231));
 }
 
 TEST_F(WorkAnalysisTest, TheWindowNarrowsToTheOrderAndClearsItsRowsOnClose)

@@ -348,6 +348,10 @@ TEST_F(ConspedTest, AlterarPedidoExchangesTheItemSelectedInTheItemGrid)
     EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("40"));
     EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("10"));
     EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
+    // The panel and the item grid show the item as now stored.
+    EXPECT_EQ(w.ui->Edit4->text(), QStringLiteral("40"));
+    EXPECT_EQ(w.ui->Edit5->text(), QStringLiteral("INSTALACAO"));
+    EXPECT_EQ(w.tMovimento1.field(QStringLiteral("I_VENDAS")).asInt(), 2);
     w.BitBtn7Click();
     EXPECT_TRUE(w.ui->DBGrid2->isEnabled());
 }
@@ -458,7 +462,8 @@ TEST_F(ConspedTest, TheExchangeKeepsTheItemItWasOpenedOn)
 
     prompts->expectInformation(kNaoOrcamento);
     w.ui->BitBtn2->click();  // the lost mark: refused on an order, the list read again
-    ASSERT_EQ(w.tMovimento1.field(QStringLiteral("I_VENDAS")).asInt(), 1);
+    // The frozen item grid stays on the item the panel exchanges.
+    ASSERT_EQ(w.tMovimento1.field(QStringLiteral("I_VENDAS")).asInt(), 2);
     w.ui->Edit6->setText(QString::number(salesformtest::kInstalar));
     prompts->expectConfirm(kConfirmaEstaAlteracao, true);
     w.ui->BitBtn6->click();

@@ -5,6 +5,7 @@
 
 #include "sales/consult/AddressEdit.h"
 #include "sales/consult/ConsultActions.h"
+#include "sales/consult/deletion/DocumentDeletion.h"
 #include "sales/form/ShowConfig.h"
 
 #include "kit/db/Error.h"
@@ -139,6 +140,57 @@ TEST_F(ConsultActionsTest, TheCancelGivesBackWhatTheAuthorisedServiceOrdersLower
     EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
     EXPECT_EQ(count("MOVENTREGA", "where AUTORIZA is not null"), 0);
     EXPECT_EQ(header(83, "TIPO"), QStringLiteral("3"));
+}
+
+// A stone put out of use after the order was saved ("Desativar" writes
+// LINHA "5" over its kind) still gets back what the save took from it, by
+// the kind its item was sold as, whichever command gives the stock back.
+enum class GiveBack { Cancel, Return, Delete, Exchange };
+
+class StockOfAProductOutOfUse : public ConsultActionsTest, public ::testing::WithParamInterface<GiveBack> {};
+
+TEST_P(StockOfAProductOutOfUse, ComesBackAsTheSaveTookIt)
+{
+    storeHeader(95, "2");
+    storeOrderItem(95, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(95, 2, salesformtest::kCuba, 0, 3, "2");
+    exec("update PRODUTOS set LINHA = '5' where CODIGO in (10, 20)");
+
+    switch (GetParam()) {
+    case GiveBack::Cancel: ConsultActions(ctx).cancelOrder(95, false, true); break;
+    case GiveBack::Return: ConsultActions(ctx).returnToBudget(95); break;
+    case GiveBack::Delete: EXPECT_TRUE(DocumentDeletion(ctx).remove(95).isEmpty()); break;
+    case GiveBack::Exchange:
+        // The stone exchanged for a product in use: the stone gets its m²
+        // back, the new one loses them by its own kind.
+        ConsultActions(ctx).exchangeItem(95, {1, QString::number(salesformtest::kPiso), {}});
+        break;
+    }
+
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
+    if (GetParam() != GiveBack::Exchange) {
+        EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGiveBack, StockOfAProductOutOfUse,
+                         ::testing::Values(GiveBack::Cancel, GiveBack::Return, GiveBack::Delete, GiveBack::Exchange));
+
+// An item exchanged for a product out of use takes from it what the item
+// was sold as, so that a later cancel gives back exactly that.
+TEST_F(ConsultActionsTest, AnExchangeForAProductOutOfUseIsGivenBackAsItTook)
+{
+    storeHeader(96, "2");
+    storeOrderItem(96, 1, salesformtest::kGranito, 2.5, 1, "1");
+    exec("update PRODUTOS set LINHA = '5' where CODIGO = 30");
+    const double before = saldo(salesformtest::kPiso);
+    ConsultActions a(ctx);
+    a.exchangeItem(96, {1, QString::number(salesformtest::kPiso), {}});
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kPiso), before - 2.5);
+    a.cancelOrder(96, false, true);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kPiso), before);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
 }
 
 class ConsultActionsTwoSeats : public ConsultActionsTest {};

@@ -477,7 +477,14 @@ void TF_Vendas_and::BitBtn13Click()
         tMovitemp.setValue(QStringLiteral("LINHA"), linha);
         tMovitemp.setValue(QStringLiteral("COD2"), last + 1);
     }
-    const double qtde = ui->RealEdit1->value(), comp = ui->RealEdit2->value(), larg = ui->RealEdit3->value();
+    const double qtde = ui->RealEdit1->value();
+    double comp = ui->RealEdit2->value(), larg = ui->RealEdit3->value();
+    // A stone by the square metre without a size is valued 1 x 1 a piece:
+    // stored so, as leaving "Largura" would have set it, its sizes and m²
+    // are those of its value.
+    if (linha == QLatin1String("1") && ui->Edit4->text().trimmed().toUpper() == QLatin1String("M2") &&
+        (comp == 0 || larg == 0))
+        comp = larg = 1;
     // The total as the line stands now, whatever box was left last.
     const kit::text::Money total =
         romaneioItemTotal(linha, ui->Edit4->text(), ui->RealEdit5->money(), qtde, comp, larg);

@@ -28,9 +28,12 @@ QHash<QString, QString> architectPhones(kit::db::Transaction& tr)
 
 }  // namespace
 
+// Over the four counts as printed: the budgets without the lost and
+// discarded ones, these, the orders and the cancelled documents, so each
+// share is the count beside it over "TODOS:".
 double DocumentListSummary::countShare(int count) const
 {
-    return shareOf(count, budgets + lostOrDiscarded + orders + cancelled);
+    return shareOf(count, (budgets - lostOrDiscarded) + lostOrDiscarded + orders + cancelled);
 }
 
 double DocumentListSummary::valueShare(Money value) const

@@ -33,7 +33,8 @@ struct DocumentListSummary {
     double discountShareSum = 0;
     int discountShareCount = 0;
 
-    // A count's or a value's share of the four (0 when they sum to 0).
+    // A count's share of the four counts printed, a value's of the four
+    // values (0 when they sum to 0).
     double countShare(int count) const;
     double valueShare(kit::text::Money value) const;
     // "Med.Desc.(%):"

@@ -1,5 +1,7 @@
 #include "sales/consult/lists/ServicesToDeliver.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -39,9 +41,12 @@ int fillServicesToDeliver(kit::db::Transaction& tr, const ServicesToDeliverReque
                                {{QStringLiteral("d1"), QDateTime(r.from, QTime(0, 0))},
                                 {QStringLiteral("d2"), QDateTime(r.to.addDays(1), QTime(0, 0))}});
 
+    // Raw material (a stone sold while out of use among it) and resale
+    // products: what is delivered.
     kit::db::Query items(tr, QStringLiteral("select DESCRICAO, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, TIPO_ITEM, "
-                                            "AMBIENTE from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM < '3' "
-                                            "order by AMBIENTE, I_VENDAS"));
+                                            "AMBIENTE from MOVIMENTO1 where N_VENDAS = :c and (TIPO_ITEM < '3' or "
+                                            "%1) order by AMBIENTE, I_VENDAS")
+                                 .arg(sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"))));
     kit::db::Query order(tr, QStringLiteral("insert into X_RELENTRE (CODIGO, DATA, CODOS, PEDIDO, CODCLI, NOMCLI, "
                                             "PREVI, NUMOS, CIDADE, UF, CODUSU) values (gen_id(GEN_X_RELENTRE_ID, 1), "
                                             ":data, :codos, :pedido, :codcli, :nomcli, :previ, :numos, :cidade, "
@@ -73,7 +78,7 @@ int fillServicesToDeliver(kit::db::Transaction& tr, const ServicesToDeliverReque
                 .bind(QStringLiteral("comprimento"), i("COMPRIMENTO"))
                 .bind(QStringLiteral("largura"), i("LARGURA"))
                 .bind(QStringLiteral("m2"), i("QTDE_M2"))
-                .bind(QStringLiteral("tipo"), i("TIPO_ITEM"))
+                .bind(QStringLiteral("tipo"), sales::soldKind(i("TIPO_ITEM").toString()))
                 .bind(QStringLiteral("ambiente"), i("AMBIENTE"))
                 .bind(QStringLiteral("u"), r.user);
             item.exec();

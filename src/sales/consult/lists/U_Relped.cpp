@@ -167,7 +167,7 @@ void TF_Relped::QRBand2BeforePrint(Band&, bool&)
         if (f.share)
             f.share->caption = formatFloat(value, s.countShare(share));
     };
-    countLine(fOrcamentos, s.budgets - s.lostOrDiscarded, s.budgets);
+    countLine(fOrcamentos, s.budgets - s.lostOrDiscarded, s.budgets - s.lostOrDiscarded);
     countLine(fDescPerd, s.lostOrDiscarded, s.lostOrDiscarded);
     countLine(fPedidos, s.orders, s.orders);
     countLine(fCancel, s.cancelled, s.cancelled);

@@ -507,6 +507,43 @@ TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and coalesce(DESCRICAO, '') = ''"), 0);
 }
 
+// A stone sold by the square metre confirmed before its sizes were left is
+// stored as it is valued: 1 x 1 a piece, 2 m² for 2 pieces at 100,00 the m²
+// (it went in as 0 x 0 and 0 m² beside a value of 200,00).
+TEST_F(RomaneioTest, AStoneConfirmedWithoutItsSizesIsStoredAsItIsValued)
+{
+    insert("PRODUTOS", {{"CODIGO", 88}, {"DESCRICAO", "GRANITO"}, {"LINHA", "1"}, {"UN", "M2"}});
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    {
+        const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 88;
+            f.description = QStringLiteral("GRANITO");
+            f.unit = QStringLiteral("M2");
+            f.unitPrice = Money(100);
+            f.quantity = 2;
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdNovoClick();
+    }
+    form.ui->RealEdit1->setValue(2);
+    form.RealEdit1Exit();
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form.BitBtn13Click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and DESCRICAO = 'GRANITO' and COMPRIMENTO = 1 and "
+                    "LARGURA = 1 and QTDE_M2 = 2 and TOTAL_VISTA = 200"),
+              1);
+}
+
 // While an item is being included the list stays closed: a row clicked after
 // the picker cannot mix its values into the picked product's item.
 TEST_F(RomaneioTest, TheListStaysClosedUntilTheIncludedItemIsConfirmed)

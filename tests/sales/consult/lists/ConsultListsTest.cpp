@@ -7,6 +7,7 @@
 #include "ui_U_Relentregap.h"
 
 #include "sales/consult/ConsultForms.h"
+#include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/consult/lists/U_Pedorc.h"
 #include "sales/consult/lists/U_Relentregap.h"
@@ -63,14 +64,16 @@ TEST_F(ConsultListsTest, TheDocumentListCountsAsTheShopReadsIt)
 
     EXPECT_EQ(named(d, "QRLabel1"), QStringLiteral("RELAÇÃO DE ORÇAMENTO E PEDIDOS"));
     EXPECT_TRUE(d.pages[0].itemsNamed("QRLabel2").isEmpty());  // no typist chosen
-    // A lost budget counts as a budget and as lost: budgets less the two.
+    // A lost budget counts as a budget and as lost: budgets less the two;
+    // each count's share is of the six listed.
     const QList<std::pair<const char*, QString>> figures = {{"lbOrcamentos", "1"},
-                                                            {"lbOrcamentosPct", "37,50"},
+                                                            {"lbOrcamentosPct", "16,67"},
                                                             {"lbDescPerd", "2"},
-                                                            {"lbDescPerdPct", "25,00"},
+                                                            {"lbDescPerdPct", "33,33"},
                                                             {"lbPedidos", "2"},
+                                                            {"lbPedidosPct", "33,33"},
                                                             {"lbCancel", "1"},
-                                                            {"lbCancelPct", "12,50"},
+                                                            {"lbCancelPct", "16,67"},
                                                             {"lbTodos", "6"},
                                                             {"lbVlrBruto", "300,50"},
                                                             {"lbVlrOrc", "350,00"},
@@ -276,6 +279,19 @@ TEST_F(ServicesToDeliverTest, OrdersPromisedInThePeriodWithTheirMaterials)
     d = summary.generate();
     EXPECT_TRUE(d.pages[0].itemsNamed("lbDescricao").isEmpty());
     EXPECT_EQ(d.pages[0].itemsNamed("PEDIDO").size(), 3);
+}
+
+// A stone picked while out of use is stored as kind "5" and sold as raw
+// material: it is a material to deliver and its delivery is followed.
+TEST_F(ServicesToDeliverTest, AStoneSoldWhileOutOfUseIsAMaterialToDeliver)
+{
+    storeHeader(120, "2", {{"VALOR", 500}, {"DT_ENTREGA", QDate(2026, 3, 2)}});
+    storeItem(120, 1201, "SALA", "GRANITO ANTIGO", 100, {{"TIPO_ITEM", "5"}, {"TIPO", "2"}, {"QTDE_M2", 2.5}});
+    EXPECT_EQ(fill(false), 1);
+    EXPECT_EQ(count("X_MOVPRAZO1", "where USUARIO = 7 and DESCRICAO = 'GRANITO ANTIGO'"), 1);
+    const DeliveryOutcome out = fillDelivery(db(), 7, 120);
+    EXPECT_TRUE(out.refusal.isEmpty());
+    EXPECT_EQ(out.soldItems, 1);
 }
 
 TEST_F(ServicesToDeliverTest, TheWindowPrintsOnlyWhatItFound)
