@@ -165,7 +165,9 @@ PlanResult ProductionPlan::generate(int codigo, int user, const QDate& today, co
     bool numeric = false;
     const int client = h->codcli.toInt(&numeric);
     const QVariant codcli = numeric ? QVariant(client) : QVariant();
-    const QString nomcli = h->nomcli.left(50);
+    // The client's name and each line's text whole (the columns take the
+    // O.S.'s name and a product's description).
+    const QString nomcli = h->nomcli.left(60);
     kit::db::execute(tr,
                      QStringLiteral("insert into PCP (CODIGO, TIPO, OP, OPD, CODCLI, NOMCLI, DATA) "
                                     "values (:k, :t, :op, :opd, :cli, :nom, :d)"),
@@ -189,7 +191,7 @@ PlanResult ProductionPlan::generate(int codigo, int user, const QDate& today, co
             .bind(QStringLiteral("d"), today)
             .bind(QStringLiteral("l"), l.linha)
             .bind(QStringLiteral("s"), l.servico)
-            .bind(QStringLiteral("ds"), l.dservico.isEmpty() ? QVariant() : QVariant(l.dservico.left(50)))
+            .bind(QStringLiteral("ds"), l.dservico.isEmpty() ? QVariant() : QVariant(l.dservico.left(120)))
             .bind(QStringLiteral("q"), l.qtde)
             .bind(QStringLiteral("v"), l.valor.toDouble());
         ins.exec();

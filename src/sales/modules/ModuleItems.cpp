@@ -18,6 +18,7 @@ ModuleLine ModuleLine::rounded() const
     r.unitPrice = unitPrice.rounded(kCents);
     r.rt = roundHalfUp(rt, 2);
     r.total = total.rounded(kCents);
+    r.surchargeInTotal = surchargeInTotal.rounded(kCents);
     r.discount = discount.rounded(kCents);
     return r;
 }
@@ -26,6 +27,9 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
                               bool newItem, int m2Decimals, int user)
 {
     const ModuleLine l = given.rounded();
+    // The item's own total: the surcharge the line showed in it is stored
+    // apart (TOTAL_PRAZO), not added to the total at every alteration.
+    const Money total = l.total - l.surchargeInTotal;
     QVariantMap m;
     m.insert(QStringLiteral("COD_PRODUTO"), p.code);
     m.insert(QStringLiteral("N_FABRICANTE"), p.fabricante);
@@ -38,7 +42,7 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
     else if (p.kind == QLatin1String("2") || p.kind == QLatin1String("4"))
         m.insert(QStringLiteral("GL"), l.quantity * p.ganhoLiq);
     else if (p.kind == QLatin1String("3"))
-        m.insert(QStringLiteral("GL"), l.total);
+        m.insert(QStringLiteral("GL"), total);
     m.insert(QStringLiteral("DESCRICAO"), l.description);
     m.insert(QStringLiteral("DESCRICAO1"), l.note);
     m.insert(QStringLiteral("QTDE"), l.quantity);
@@ -50,8 +54,8 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
     m.insert(QStringLiteral("PRECO_UNIT"), l.unitPrice);
     m.insert(QStringLiteral("DESCONTO"), l.discount);
     m.insert(QStringLiteral("TOTAL_PRAZO"), l.surcharge);
-    m.insert(QStringLiteral("PRECO_VISTA"), l.total - l.total.percent(l.rt, kCents));
-    m.insert(QStringLiteral("TOTAL_VISTA"), l.total);
+    m.insert(QStringLiteral("PRECO_VISTA"), total - total.percent(l.rt, kCents));
+    m.insert(QStringLiteral("TOTAL_VISTA"), total);
     p.putComposition(m);
     bool grouped = false;
     const int group = l.groupCode.trimmed().toInt(&grouped);
@@ -60,7 +64,7 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
     // The commission is the one of the item's first confirmation.
     if (newItem)
         m.insert(QStringLiteral("ICMS"), p.comissao1);
-    m.insert(QStringLiteral("COMISSAO_VISTA"), l.total.percent(roundHalfUp(p.comissao1, 4)));
+    m.insert(QStringLiteral("COMISSAO_VISTA"), total.percent(roundHalfUp(p.comissao1, 4)));
     return m;
 }
 
@@ -81,8 +85,11 @@ void loadItemInto(ModuleLine& line, const kit::db::DataSet& items, bool click)
     line = line.rounded();
     const QString unit = line.unit.trimmed();
     line.total = money("TOTAL_VISTA").rounded(kCents);
-    if (click && (unit == QLatin1String("M2") || unit == QLatin1String("ML")))
+    line.surchargeInTotal = Money();
+    if (click && (unit == QLatin1String("M2") || unit == QLatin1String("ML"))) {
         line.total = (money("TOTAL_VISTA") + money("TOTAL_PRAZO")).rounded(kCents);
+        line.surchargeInTotal = line.total - money("TOTAL_VISTA").rounded(kCents);
+    }
     if (click) {
         const Money vista = money("TOTAL_VISTA");
         const Money measured = unit == QLatin1String("M2")

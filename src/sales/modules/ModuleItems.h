@@ -29,6 +29,9 @@ struct ModuleLine {
     Money unitPrice;      // RealEdit5 "Preço Unit. "
     double rt = 0;        // RealEdit6 "R.T.": percent taken off the item total
     Money total;          // RealEdit7 "Total do Item"
+    // The surcharge a click on an item sold by area or length put into the
+    // total shown: the item's own total is the total less it.
+    Money surchargeInTotal;
     Money discount;       // RealEdit13
     QString description;  // Edit3
     QString note;         // Edit6 "Historico......"
@@ -47,8 +50,9 @@ QVariantMap moduleItemColumns(const ModuleLine& line, const sales::ProductFacts&
 
 // A click on the grid (`click`) or a key released in it puts the current
 // scratch row into the line; the click also works out the total with the
-// surcharge of an item sold by area or length, and the R.T. as what the
-// total has beyond price x measures.
+// surcharge of an item sold by area or length (kept in `surchargeInTotal`,
+// so a confirmation stores the item's own total again), and the R.T. as
+// what the total has beyond price x measures.
 void loadItemInto(ModuleLine& line, const kit::db::DataSet& items, bool click);
 
 }  // namespace sales::modules

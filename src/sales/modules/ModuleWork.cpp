@@ -16,6 +16,10 @@ namespace {
 constexpr int kPlaceholderPositions = 40;
 constexpr int kItemTextWidth = 60;
 
+// The columns a confirmation writes over, and an undo gives back.
+const char* const kConfirmedColumns[] = {"MARCA", "COD_PRODUTO", "DESCRICAO", "QTDE",        "QTDE_M2", "UM",
+                                         "UN",    "LINHA",       "TIPO_ITEM", "COMPRIMENTO", "LARGURA"};
+
 }  // namespace
 
 QString fillPlaceholders(const QString& text, const QString& material)
@@ -48,6 +52,7 @@ void ModuleWork::reopen()
 
 void ModuleWork::clear()
 {
+    selected_.clear();
     kit::ui::writeOrTell(tr_, [this] {
         kit::db::execute(tr_, QStringLiteral("delete from X_MODULO1 where USUARIO = :u"),
                          {{QStringLiteral("u"), user_}});
@@ -57,6 +62,7 @@ void ModuleWork::clear()
 
 void ModuleWork::select(int code)
 {
+    selected_.clear();
     kit::ui::writeOrTell(tr_, [&] {
         kit::db::execute(tr_, QStringLiteral("delete from X_MODULO1 where USUARIO = :u"),
                          {{QStringLiteral("u"), user_}});
@@ -66,11 +72,28 @@ void ModuleWork::select(int code)
         for (const Row& item : stored) {
             Row row = copied(item, workItemColumns());
             row.insert(QStringLiteral("USUARIO"), user_);
-            row.insert(QStringLiteral("COD1"), qint64(kit::db::nextValue(tr_, kGenXModulo1)));
+            const qint64 cod1 = kit::db::nextValue(tr_, kGenXModulo1);
+            row.insert(QStringLiteral("COD1"), cod1);
             insertRow(tr_, QStringLiteral("X_MODULO1"), row);
+            QVariantMap kept;
+            for (const char* c : kConfirmedColumns)
+                kept.insert(QLatin1String(c), row.value(QLatin1String(c)));
+            selected_.insert(cod1, kept);
         }
     });
     reopen();
+}
+
+QVariantMap ModuleWork::asSelected() const
+{
+    const kit::db::DataSet& ds = *items_;
+    const auto it = selected_.constFind(ds.field(QStringLiteral("COD1")).asInt64());
+    if (it != selected_.constEnd())
+        return *it;
+    QVariantMap now;
+    for (const char* c : kConfirmedColumns)
+        now.insert(QLatin1String(c), ds.value(QLatin1String(c)));
+    return now;
 }
 
 bool ModuleWork::change(const std::function<void(kit::db::DataSet&)>& write)
@@ -109,7 +132,12 @@ bool ModuleWork::confirm(const WorkProduct& product, double quantity, double len
     const double l = kit::text::roundHalfUp(length, 3);
     const double w = kit::text::roundHalfUp(width, 3);
     const QString code = product.code.isNull() ? QString() : product.code.toString();
+    const QVariantMap item0 = asSelected();
     const bool written = change([&](kit::db::DataSet& ds) {
+        // The module's item, whatever an earlier confirmation of it wrote: a
+        // slab confirmed with a sink and confirmed again is still a slab.
+        for (auto it = item0.begin(); it != item0.end(); ++it)
+            ds.setValue(it.key(), it.value());
         ds.setValue(QStringLiteral("MARCA"), QStringLiteral("X"));
         if (ds.field(QStringLiteral("TIPO_ITEM")).asString() != QLatin1String("1")) {
             // A product, a service or labour takes the chosen product's place
@@ -145,10 +173,15 @@ bool ModuleWork::undo()
 {
     if (isEmpty())
         return false;
-    return change([](kit::db::DataSet& ds) {
+    // What the confirmation took comes back: the module's product, text,
+    // unit, kind and quantities, so the item is confirmed again as the module
+    // has it (the old screen only zeroed the quantities, and a slab confirmed
+    // with a sink stayed a sink of no m²).
+    const QVariantMap item0 = asSelected();
+    return change([&](kit::db::DataSet& ds) {
+        for (auto it = item0.begin(); it != item0.end(); ++it)
+            ds.setValue(it.key(), it.value());
         ds.setValue(QStringLiteral("MARCA"), QVariant());
-        for (const char* c : {"QTDE", "COMPRIMENTO", "LARGURA", "QTDE_M2"})
-            ds.setValue(QLatin1String(c), 0.0);
     });
 }
 
@@ -171,7 +204,8 @@ bool ModuleWork::isEmpty() const
 
 QString ModuleWork::currentKind() const
 {
-    return isEmpty() ? QString() : items_->field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+    // The module's kind: a slab confirmed with a sink still takes sizes.
+    return isEmpty() ? QString() : asSelected().value(QStringLiteral("TIPO_ITEM")).toString().trimmed();
 }
 
 bool ModuleWork::atLast() const

@@ -7,6 +7,7 @@
 // picker, "Seleciona" or "Remove Seleção".
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -51,12 +52,15 @@ public:
 
     // "Confirma" on the item `item` (COD1; none: the current one) with the
     // product chosen and the boxes' quantity and sizes; the next item becomes
-    // current (the last one stays, so a second "Confirma" rewrites it). False
-    // when it could not be written (told).
+    // current (the last one stays, so a second "Confirma" rewrites it). An
+    // item is confirmed from the module's item as "Seleciona" copied it, never
+    // from what an earlier confirmation of it wrote. False when it could not
+    // be written (told).
     bool confirm(const WorkProduct& product, double quantity, double length, double width, const QVariant& item = {});
     // The current item's key (COD1; null with no items).
     QVariant currentItem() const;
-    // A double click on a confirmed item: open again, its measures 0.
+    // A double click on a confirmed item: open again, the module's item as
+    // "Seleciona" copied it (product, text, unit, kind, quantities).
     bool undo();
     // "Totaliza M2": the m² of every item, confirmed or not; the cursor ends
     // on the last item.
@@ -71,10 +75,14 @@ public:
 private:
     bool change(const std::function<void(kit::db::DataSet&)>& write);
     void reopen();
+    // The current item's columns a confirmation writes, as "Seleciona"
+    // copied them.
+    QVariantMap asSelected() const;
 
     kit::db::Transaction& tr_;
     int user_;
     std::unique_ptr<kit::db::DataSet> items_;
+    QHash<qint64, QVariantMap> selected_;  // by COD1
 };
 
 }  // namespace sales::modules

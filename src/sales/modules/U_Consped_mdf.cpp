@@ -16,6 +16,7 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QKeyEvent>
 
@@ -91,7 +92,10 @@ TF_Consped_mdf::TF_Consped_mdf(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn13, this, &TF_Consped_mdf::BitBtn13Click);
     kit::ui::onClicked(ui->SpeedButton1, this, &TF_Consped_mdf::SpeedButton1Click);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Consped_mdf::BitBtn1Click);
-    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::clicked, this, [this] { DBGrid2CellClick(); });
+    // The boxes, the material and the item "Confirma" writes are the work
+    // item the user chose in the grid however he chose it: a click, a right
+    // click, a press on one row and a release on another, a letter.
+    kit::ui::followChosenRow(*ui->DBGrid2, this, [this] { DBGrid2CellClick(); }, {&hold_});
     kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { DBGrid2DblClick(); });
     kit::ui::onEvent(ui->Edit10, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (shown_)
@@ -173,12 +177,14 @@ void TF_Consped_mdf::BitBtn12Click()
     hold_.end();
 }
 
-void TF_Consped_mdf::itemChosen(bool sizesByKind)
+void TF_Consped_mdf::itemChosen()
 {
     if (work_->isEmpty())
         return;
     ui->RealEdit3->setEnabled(true);
-    const bool sizes = sizesByKind ? rawMaterialItem() : work_->items().field(QStringLiteral("ITEM_SERV")).asInt() != 0;
+    // Sizes for a raw material only, however the item was reached: a
+    // product's sizes are not what it confirms.
+    const bool sizes = rawMaterialItem();
     ui->RealEdit4->setEnabled(sizes);
     ui->RealEdit5->setEnabled(sizes);
     // Every box is this item's: sizes typed for another do not come along.
@@ -191,12 +197,12 @@ void TF_Consped_mdf::itemChosen(bool sizesByKind)
 
 void TF_Consped_mdf::DBGrid2CellClick()
 {
-    itemChosen(true);
+    itemChosen();
 }
 
 void TF_Consped_mdf::DBGrid2KeyUp()
 {
-    itemChosen(false);
+    itemChosen();
 }
 
 void TF_Consped_mdf::Edit10Change(const QString& text)

@@ -70,7 +70,7 @@ protected:
 private:
     void FormShow();
     bool FormClose();
-    void itemChosen(bool sizesByKind);
+    void itemChosen();
     void standMaterialOnItem();
     bool rawMaterialItem() const;
 

@@ -194,6 +194,7 @@ ModuleLine TF_Vendas_mod::line() const
     l.unitPrice = ui->RealEdit5->money();
     l.rt = ui->RealEdit6->value();
     l.total = ui->RealEdit7->money();
+    l.surchargeInTotal = surchargeInTotal_;
     l.discount = ui->RealEdit13->money();
     l.description = ui->Edit3->text();
     l.note = ui->Edit6->text();
@@ -212,6 +213,7 @@ void TF_Vendas_mod::setLine(const ModuleLine& l)
     ui->RealEdit5->setMoney(l.unitPrice);
     ui->RealEdit6->setValue(l.rt);
     ui->RealEdit7->setMoney(l.total);
+    surchargeInTotal_ = l.surchargeInTotal;
     ui->Edit3->setText(l.description);
     ui->Edit6->setText(l.note);
     ui->Edit17->setText(l.groupUnit);
@@ -227,6 +229,7 @@ void TF_Vendas_mod::clearItemBoxes(double quantity)
     for (kit::ui::RealEdit* e :
          {ui->RealEdit2, ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6, ui->RealEdit7, ui->RealEdit13})
         e->setValue(0);
+    surchargeInTotal_ = {};
 }
 
 void TF_Vendas_mod::showPicture()

@@ -10,6 +10,7 @@
 #include "sales/modules/ModuleEditor.h"
 #include "sales/pickers/ItemLine.h"
 
+#include "kit/text/Money.h"
 #include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
@@ -86,6 +87,8 @@ private:
     ModuleEditor editor_;
     std::unique_ptr<ItemLine> itemLine_;
     kit::db::DataSetModel* itemsModel_ = nullptr;
+    // The surcharge the item line's total shows over the item's own total.
+    kit::text::Money surchargeInTotal_;
     bool shown_ = false;
     kit::ui::EditHold itemHold_{this, QStringLiteral("TF_Vendas_mod")};
     kit::ui::FormGlobalBinding<TF_Vendas_mod> global_{F_Vendas_mod, this};

@@ -63,7 +63,10 @@ TEST_F(OsProductionPlan, SimplePlanOneSawingLineAndTheServices)
     EXPECT_EQ(scalar("select TIPO from PCP").toString(), QStringLiteral("2"));
     EXPECT_EQ(scalar("select OPD from PCP where OP = 40").toString(), QStringLiteral("1532/1"));
     EXPECT_EQ(scalar("select CODCLI from PCP").toInt(), 1);
-    EXPECT_EQ(scalar("select char_length(NOMCLI) from PCP").toInt(), 50);
+    // The client's name and the service's text whole, as the O.S. and the
+    // catalogue keep them.
+    EXPECT_EQ(scalar("select NOMCLI from PCP").toString(), QString(60, u'N'));
+    EXPECT_EQ(count("PCP1", "where NOMCLI = :n", {{"n", QString(60, u'N')}}), 3);
     EXPECT_TRUE(scalar("select LANCADO from PCP").isNull());
     EXPECT_EQ(count("PCP1", "where LINHA = '1'"), 1);
     EXPECT_EQ(line("DSERVICO", "LINHA = '1'").toString(), QStringLiteral("SERRADA DE MATERIA PRIMA"));
@@ -71,7 +74,7 @@ TEST_F(OsProductionPlan, SimplePlanOneSawingLineAndTheServices)
     EXPECT_NEAR(line("VALOR", "LINHA = '1'").toDouble(), 160.30, 1e-9);
     EXPECT_EQ(count("PCP1", "where LINHA = '3' and SERVICO = 30"), 2);
     EXPECT_NEAR(line("QTDE", "LINHA = '3' and VALOR = 25").toDouble(), 3, 1e-9);
-    EXPECT_EQ(line("char_length(DSERVICO)", "LINHA = '3' and VALOR = 8").toInt(), 50);
+    EXPECT_EQ(line("DSERVICO", "LINHA = '3' and VALOR = 8").toString(), QString(55, u'F'));
     EXPECT_EQ(count("PCP1", "where UN is null and TCERRA is null and TACABA is null and CPCP = :p", {{"p", r.pcp}}), 3);
 
     prompts->expectInformation(kPcpJaGerado);
@@ -83,12 +86,16 @@ TEST_F(OsProductionPlan, SimplePlanOneSawingLineAndTheServices)
 TEST_F(OsProductionPlan, DetailedPlanInEdgeMetres)
 {
     switches({}, {33, 67});
+    // A group named with all the 40 characters its register takes.
+    exec(QStringLiteral("update SERVICO set DESCRICAO = :d where CODIGO = 1"), {{"d", QString(40, u'P')}});
     generate();
     EXPECT_EQ(scalar("select TIPO from PCP").toString(), QStringLiteral("1"));
     EXPECT_EQ(count("PCP1", "where LINHA = '1'"), 2);
     // 2.00 x 0.60 x 3 gives 15.60; 1.00 x 0.50 x 1 gives 3.00.
     EXPECT_NEAR(line("QTDE", "LINHA = '1' and SERVICO = 1").toDouble(), 18.6, 1e-9);
     EXPECT_EQ(line("DSERVICO", "LINHA = '1' and SERVICO = 2").toString(), QStringLiteral("SERRADA DE BRUTO"));
+    EXPECT_EQ(line("DSERVICO", "LINHA = '1' and SERVICO = 1").toString(),
+              QStringLiteral("SERRADA DE ") + QString(40, u'P'));
 }
 
 TEST_F(OsProductionPlan, DecliningWritesNothing)

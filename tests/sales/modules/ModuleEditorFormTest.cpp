@@ -291,6 +291,46 @@ TEST_F(ModuleEditorFormTest, AnItemReachedByARightClickIsConfirmedWithItsOwnLine
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where DESCRICAO = 'BANCADA, '")), 1);
 }
 
+// An item of a stone shows its total with its surcharge; altered and saved,
+// or repeated with F5, it keeps the total it had: the surcharge is stored
+// apart, not added to the total once more at every alteration.
+TEST_F(ModuleEditorFormTest, AnItemAlteredOrRepeatedKeepsItsTotal)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "1", "10", "BANCADA, ",
+               {{"ITEM_SERV", 1},
+                {"PRECO_UNIT", 100},
+                {"COMPRIMENTO", 2},
+                {"LARGURA", 1.5},
+                {"TOTAL_VISTA", 300},
+                {"PRECO_VISTA", 300},
+                {"TOTAL_PRAZO", 20}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    f->DBGrid1CellClick();
+    EXPECT_EQ(u.RealEdit7->money(), kit::text::Money(320));
+    // Repeated.
+    f->DBGrid1KeyDown(Qt::Key_F5);
+    u.BitBtn13->click();
+    // Altered with the same stone.
+    f->editor().tMovitemp.first();
+    u.BitBtn15->click();
+    pickerChooses(10, 1);
+    u.SpeedButton8->click();
+    u.BitBtn13->click();
+    prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true);
+    u.BitBtn2->click();  // "&Gravar"
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8")), 2);
+    EXPECT_EQ(count(QStringLiteral("MODULO1"),
+                    QStringLiteral("where N_VENDAS = 8 and TOTAL_VISTA = 300 and PRECO_VISTA = 300 and "
+                                   "TOTAL_PRAZO = 20")),
+              2);
+}
+
 // "&Gravar" pressed during an item's "&Alterar": the module is saved and the
 // editor idle, and the item search of that alteration is gone with it.
 TEST_F(ModuleEditorFormTest, TheSaveEndsTheItemSearchOfAnOpenAlteration)

@@ -168,10 +168,14 @@ TEST_F(ModuleWorkTest, SelectConfirmAndUndoTheWorkItems)
     EXPECT_EQ(count(QStringLiteral("X_MODULO1"), QStringLiteral("where MARCA = 'X'")), 3);
     EXPECT_DOUBLE_EQ(work.totalM2(), 1.8 + 0.4 + 2);
 
-    // A double click opens the item again.
+    // A double click opens the item again, the module's item as it was
+    // selected: its text to fill, its product and kind, no m² of its own.
     work.items().moveTo(0);
     ASSERT_TRUE(work.undo());
-    EXPECT_EQ(count(QStringLiteral("X_MODULO1"), QStringLiteral("where MARCA is null and QTDE_M2 = 0")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO || '|' || COD_PRODUTO || '|' || TIPO_ITEM from X_MODULO1 "
+                                    "where MARCA is null and QTDE_M2 is null"))
+                  .toString(),
+              QStringLiteral("PIA, |10|1"));
 }
 
 TEST_F(ModuleWorkTest, OnlyTheConfirmedItemsEnterTheSaleInTheRoomPricedForTheClient)

@@ -123,4 +123,61 @@ TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from X_MOVITEMP where COD_PRODUTO = '40'")).toDouble(), 1.8);
 }
 
+// A confirmation taken back gives the module's item back whole: the slab
+// confirmed with the sink by mistake and undone is a slab again, with its
+// text to fill and its sizes, and so is a slab confirmed twice.
+TEST_F(ModuleSaleRoadTest, AConfirmationTakenBackGivesTheModulesItemBack)
+{
+    struct Road {
+        const char* name;
+        bool undo;  // a double click takes the first confirmation back
+    };
+    for (const Road road : {Road{"undone", true}, Road{"confirmed again", false}}) {
+        SCOPED_TRACE(road.name);
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        open();
+        startNew();
+        forms->expect("TF_Consped_mdf", [road](QDialog& d) {
+            auto& f = static_cast<sales::modules::TF_Consped_mdf&>(d);
+            Ui::TF_Consped_mdf& u = *f.ui;
+            u.BitBtn11->click();  // "Seleciona"
+            f.DBGrid2CellClick();
+            // The sink chosen for the slab by mistake.
+            ASSERT_TRUE(f.materials().locate(QStringLiteral("CODIGO"), kCuba));
+            u.RealEdit3->setValue(1);
+            u.BitBtn13->click();
+            f.work().items().first();
+            if (road.undo) {
+                f.DBGrid2CellClick();
+                f.DBGrid2DblClick();
+                EXPECT_TRUE(f.work().items().field(QStringLiteral("MARCA")).isNull());
+                EXPECT_EQ(f.work().items().field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("PIA, "));
+            }
+            // The slab with the granite, as the module has it.
+            f.DBGrid2CellClick();
+            EXPECT_TRUE(u.RealEdit4->isEnabled());
+            ASSERT_TRUE(f.materials().locate(QStringLiteral("CODIGO"), kGranito));
+            u.RealEdit3->setValue(2);
+            u.RealEdit4->setValue(1.5);
+            u.RealEdit5->setValue(0.6);
+            u.BitBtn13->click();
+            u.Edit9->setText(QStringLiteral("COZINHA"));
+            u.BitBtn1->click();  // "&Retornar"
+        });
+        sales::gridToolsOf(*form)->BitBtn32Click();
+
+        EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO || '|' || LINHA || '|' || UM from X_MOVITEMP "
+                                        "where COD_PRODUTO = :p"),
+                         {{"p", QString::number(kGranito)}})
+                      .toString(),
+                  QStringLiteral("PIA, GRANITO PRETO|1|M2"));
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_M2 from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(),
+                         1.8);
+        EXPECT_EQ(scalar(QStringLiteral("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(),
+                  900.0);
+        EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where USUARIO = 7")), 1);
+        form.reset();
+    }
+}
+
 }  // namespace
