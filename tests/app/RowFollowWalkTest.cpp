@@ -414,6 +414,17 @@ const char* const kTwoRows[] = {
     "15)",
     "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (606, 'TORNEAMENTO', '3', 'UN', '1', "
     "25)",
+    // two purchase orders, the second of two items
+    "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, QTDE, VALOR, TIPO) "
+    "values (101, 101, 101, 'PEDRAS SA', '2026-01-10', '2026-01-10', 1, 500, '1')",
+    "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, QTDE, VALOR, TIPO) "
+    "values (202, 202, 202, 'MARMORES LTDA', '2026-02-11', '2026-02-11', 3, 900, '1')",
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (1011, 101, 101, 'PEDRAS SA', 101, 'GRANITO', 1, 500, '1')",
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (2021, 202, 202, 'MARMORES LTDA', 202, 'CUBA', 2, 600, '1')",
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (2022, 202, 202, 'MARMORES LTDA', 303, 'RALO', 1, 300, '1')",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -1052,6 +1063,7 @@ const std::vector<ListEntry> kLists = {
          }
      }},
     {"frmPesqServico", "gridDados", Follows::Chosen, "the service priced and saved is the one the user picked"},
+    {"TF_Pesqentra", "EvDBGrid3D1", Follows::Every, "the items listed are the current purchase order's"},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not

@@ -65,6 +65,8 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     // The service shown, priced and saved is the one the user picks in the
     // list by either button, a press and a release on another row, a letter
     // or the keys, as by a click.
+    kit::ui::onEvent(gridDados, &kit::ui::DbGrid::clicked, this, &TfrmPesqServico::chooseService);
+    kit::ui::onEvent(gridDados, &kit::ui::DbGrid::keyReleased, this, &TfrmPesqServico::chooseService);
     kit::ui::followChosenRow(*gridDados, this, [this] { chooseService(); });
     kit::ui::onExit(edtQuantidade, this, &TfrmPesqServico::edtQuantidadeExit);
     kit::ui::onClicked(btnSalvar, this, &TfrmPesqServico::btnSalvarClick);
