@@ -302,6 +302,8 @@ const char* const kTwoRows[] = {
     "insert into BANCO (BANCODIGO, BANNOME) values ('237', 'BRADESCO')",
     "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (101, 'LOJA', 1)",
     "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (202, 'FABRICA', 2)",
+    "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (303, 'OBRAS', 3)",
+    "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (404, 'VENDAS', 4)",
     // the lists that come up over a chosen order or period: the installers'
     // credits of a work order, the complements of an order, the seller's
     // commissions, a second instalment and share of order 1200, two archived
@@ -407,6 +409,22 @@ const char* const kTwoRows[] = {
     "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (303, 'RALO', '2', 'UN', '2', 0)",
     "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (404, 'SIFAO', '2', 'PC', '1', 0)",
     "update BOLETIM set CPD = CODIGO where CODIGO in (101, 202)",
+    // two services a production line can be given by hand
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (505, 'SERRAGEM', '3', 'ML', '1', "
+    "15)",
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) values (606, 'TORNEAMENTO', '3', 'UN', '1', "
+    "25)",
+    // two purchase orders, the second of two items
+    "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, QTDE, VALOR, TIPO) "
+    "values (101, 101, 101, 'PEDRAS SA', '2026-01-10', '2026-01-10', 1, 500, '1')",
+    "insert into ENTRADA (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, DATA_ENTRADA, DATA_MOVIMENTO, QTDE, VALOR, TIPO) "
+    "values (202, 202, 202, 'MARMORES LTDA', '2026-02-11', '2026-02-11', 3, 900, '1')",
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (1011, 101, 101, 'PEDRAS SA', 101, 'GRANITO', 1, 500, '1')",
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (2021, 202, 202, 'MARMORES LTDA', 202, 'CUBA', 2, 600, '1')",
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (2022, 202, 202, 'MARMORES LTDA', 303, 'RALO', 1, 300, '1')",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -1026,6 +1044,27 @@ const std::vector<ListEntry> kLists = {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
          pressNamed(f, "Button1");
      }},
+    {"TF_Movestoque", "DBGrid2", Follows::Nothing, "the stock card of the product listed current",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"frmCentroCustoRelatorio", "gridTempCentroCusto", Follows::Nothing, "the cost centres chosen to print",
+     [](QDialog& f) {
+         for (int i = 0; i < 2; ++i) {
+             rowOf(f, "gridCentroCusto", 0);
+             pressNamed(f, "btnCentroCustoAdd");
+         }
+     }},
+    {"frmCentroCustoSelecao", "gridTempCentroCusto", Follows::Nothing, "the cost centres chosen to list",
+     [](QDialog& f) {
+         for (int i = 0; i < 2; ++i) {
+             rowOf(f, "gridCentroCusto", 0);
+             pressNamed(f, "btnCentroCustoAdd");
+         }
+     }},
+    {"frmPesqServico", "gridDados", Follows::Chosen, "the service priced and saved is the one the user picked"},
+    {"TF_Pesqentra", "EvDBGrid3D1", Follows::Every, "the items listed are the current purchase order's"},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not

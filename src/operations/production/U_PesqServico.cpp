@@ -1,4 +1,5 @@
 #include "operations/production/U_PesqServico.h"
+#include "kit/ui/RowFollow.h"
 
 #include "ui_U_PesqServico.h"
 
@@ -61,8 +62,12 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     kit::ui::onClicked(btnSelecionar, this, &TfrmPesqServico::chooseService);
     gridDados->setEnterChoosesRow(true);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPesqServico::chooseService);
+    // The service shown, priced and saved is the one the user picks in the
+    // list by either button, a press and a release on another row, a letter
+    // or the keys, as by a click.
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::clicked, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::keyReleased, this, &TfrmPesqServico::chooseService);
+    kit::ui::followChosenRow(*gridDados, this, [this] { chooseService(); });
     kit::ui::onExit(edtQuantidade, this, &TfrmPesqServico::edtQuantidadeExit);
     kit::ui::onClicked(btnSalvar, this, &TfrmPesqServico::btnSalvarClick);
     // Cancelar, Esc and the close box alike: nothing was written.
