@@ -443,7 +443,10 @@ void TF_Lancol::itemSelected()
     // A new item starts with no share chosen.
     kit::ui::clearChoice(*ui->percentGroup);
     BitBtn1->setEnabled(true);
-    BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
+    // An item with a credit can be reversed, one of 0,00 that installed a
+    // quantity ("Lançar Marcados" on an item of no value yet) included.
+    BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0 ||
+                        Qy_Movimento1->field(QStringLiteral("METRAGEM")).asDouble() != 0);
     fillFromItem(true);
     refreshCommentButtons();
 }
@@ -612,8 +615,11 @@ void TF_Lancol::ExtornoClick()
     }
     reversalMark_ = 0;
     Qy_Estorno->close();
+    // The items holding a credit: a value, or only a quantity (a credit of
+    // 0,00 gives its quantity back too).
     Qy_Estorno->setSql(QStringLiteral("select * from ") + itemTable(source_) +
-                       QStringLiteral(" where N_VENDAS = :n and TIPO_ITEM = '4' and MAODEOBRA > 0 order by I_VENDAS"));
+                       QStringLiteral(" where N_VENDAS = :n and TIPO_ITEM = '4' and (MAODEOBRA > 0 or METRAGEM > 0) "
+                                      "order by I_VENDAS"));
     Qy_Estorno->bind(QStringLiteral("n"), order_);
     Qy_Estorno->open();
     if (Qy_Estorno->isEmpty())

@@ -214,6 +214,37 @@ TEST_F(LancolFormTest, ReversalThroughThePanel)
     EXPECT_TRUE(f.PanelEstorno->isHidden());
 }
 
+// An item whose installation value was not given yet is credited 0,00 by
+// "Lançar Marcados", with its whole quantity: that credit is reversed as any
+// other, and the quantity comes back to the item.
+TEST_F(LancolFormTest, AZeroCreditIsReversedAndGivesTheQuantityBack)
+{
+    grant(170);
+    exec("update MOVIMENTO1 set PR_CUSTO = 0 where I_VENDAS = 2");
+    TF_Lancol f;
+    load(f, "500");
+    testsupport::ScriptedPromptsGuard prompts;
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemDoubleClick();
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    ASSERT_EQ(scalar("select CREDI from COMICOLO where I_VENDA = 2").toDouble(), 0.0);
+    ASSERT_EQ(scalar("select METRAGEM from MOVIMENTO1 where I_VENDAS = 2").toDouble(), 4.0);
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemSelected();
+    EXPECT_TRUE(f.BitBtn2->isEnabled());
+    f.ExtornoClick();
+    EXPECT_FALSE(f.PanelEstorno->isHidden());
+    f.reversalItemDoubleClick();
+    EXPECT_EQ(f.reversalMark(), 2);
+    prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+    f.ConfirmaExtornoClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    EXPECT_EQ(countRows("ESTCOLO", "I_VENDA = 2 and METRAGEM = 4"), 1);
+    EXPECT_EQ(scalar("select METRAGEM from MOVIMENTO1 where I_VENDAS = 2").toDouble(), 0.0);
+}
+
 // A reversal begun on one order and left open while another is loaded
 // reverses nothing of the other: its credits are never the chosen item's,
 // whatever their description, and the panel goes with the order it was of.
