@@ -348,6 +348,26 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
                                 QStringLiteral("Estorno de lançamento de colocação - Venda: ") +
                                     QString::number(venda) + QStringLiteral(" - Histórico: ") + historico);
     kit::db::execute(tr, QStringLiteral("delete from COMICOLO where CODIGO = :c"), {{QStringLiteral("c"), creditCode}});
+    // The item's last installer and date are those of its last entry left
+    // (none once every entry is reversed): the control print names who
+    // installed what stays installed.
+    {
+        QVariant installer(QMetaType(QMetaType::QString)), date(QMetaType(QMetaType::QDateTime));
+        Query last(tr, QStringLiteral("select first 1 COLOCADOR, DATA from COMICOLO where ") +
+                           itemCreditCondition(source) + QStringLiteral(" order by CODIGO desc"));
+        last.bind(QStringLiteral("i"), iVenda);
+        last.open();
+        if (!last.eof()) {
+            installer = last.field(QStringLiteral("COLOCADOR")).asString().left(40);
+            date = last.field(QStringLiteral("DATA")).value();
+        }
+        last.close();
+        kit::db::execute(
+            tr,
+            QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ") + installerColumn(source) +
+                QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
+            {{QStringLiteral("n"), installer}, {QStringLiteral("d"), date}, {QStringLiteral("i"), iVenda}});
+    }
     kit::db::execute(
         tr, QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ID_COL = null where N_VENDAS = :o"),
         {{QStringLiteral("o"), venda}});
