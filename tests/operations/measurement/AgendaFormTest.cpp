@@ -421,6 +421,24 @@ TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
     EXPECT_EQ(f.Edit13->text(), "");
 }
 
+// The day's count follows a save as it follows a deletion: the first
+// booking of an empty day saved, "Qtde de Medição" reads 1 and keeps
+// counting.
+TEST_F(AgendaFormTest, TheDaysCountFollowsItsFirstBookingSaved)
+{
+    exec("update PARAM set LIM_MED = 5");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    ASSERT_EQ(f.Edit15->text(), "0");
+    f.BitBtn1Click();
+    f.Edit1->setText(QStringLiteral("ANA"));
+    f.BitBtn5Click();
+    ASSERT_EQ(countRows("ORDMED"), 1);
+    EXPECT_EQ(f.Edit15->text(), "1");
+    EXPECT_TRUE(f.Timer1.isActive());
+}
+
 // The day's only booking moved to another day by its own save, or a new
 // booking cancelled: what that entry typed ends with it, and the next new
 // booking starts without it.
