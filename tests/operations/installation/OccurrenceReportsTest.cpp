@@ -323,9 +323,11 @@ TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     f.bt_gravaClick();
     EXPECT_EQ(scalar("select PEDIDO from CPINST").toInt(), 40);
+    // A number naming no order lists its complements (none) under no client.
     prompts->expectInformation(kNoSuchOrder);
     f.Edit1->setText("41");
     f.Edit1Exit();
+    EXPECT_TRUE(f.Label4->text().isEmpty());
 }
 
 // "PEDIDO:" is what the save writes: changed while a complement is typed,
