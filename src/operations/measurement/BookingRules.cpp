@@ -164,7 +164,7 @@ QVariantMap bookingColumns(const BookingInput& in)
                   {QStringLiteral("OBS"), in.obs.left(50)},
                   {QStringLiteral("NOMCLI"), in.nomcli.left(50)},
                   {QStringLiteral("ENDERECO"), in.endereco.left(60)},
-                  {QStringLiteral("FONE"), in.fone.left(20)},
+                  {QStringLiteral("FONE"), in.fone.left(30)},
                   {QStringLiteral("BAIRRO"), in.bairro.left(30)},
                   {QStringLiteral("CIDADE"), in.cidade.left(30)},
                   {QStringLiteral("MOTMED"), in.motmed.left(120)},

@@ -626,6 +626,43 @@ TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)
     EXPECT_EQ(g.Edit1->text(), "mantido");
 }
 
+// The client's telephone reaches the booking as the client register keeps
+// it, whole at its 30 characters: the measurer calls the number, not its
+// first 20 characters.
+TEST_F(AgendaFormTest, TheClientsTelephoneReachesTheBookingWhole)
+{
+    const QString phones = QStringLiteral("(48) 3333-0000 / (48)3333-0001");
+    ASSERT_EQ(phones.size(), 30);
+    insertRow("CLIENTES", {{"CLI_NUMERO", 1},
+                           {"CLI_NOME", "BRUNO"},
+                           {"CLI_TIPO", 1},
+                           {"CLI_DATA_CADASTRO", QDate(2024, 1, 1)},
+                           {"CLI_CPF", "529.982.247-25"},
+                           {"CLI_TELEFONE", phones}});
+    for (const bool street : {false, true}) {
+        SCOPED_TRACE(street ? "street agenda" : "agenda");
+        std::unique_ptr<AgendaForm> f;
+        if (street)
+            f = std::make_unique<TF_Medicaor_01>();
+        else
+            f = std::make_unique<TF_Medicao_01>();
+        if (street) {
+            f->MaskEdit4->setDate(day);
+            f->MaskEdit4Exit();
+        }
+        f->BitBtn1Click();
+        {
+            TF_Pesqclim p(f.get(), street ? "TF_Pesqclimr_01" : "TF_Pesqclim_01");
+            p.accept();
+        }
+        EXPECT_EQ(f->Edit5->text(), phones);
+        f->MaskEdit2->setDate(day);
+        f->BitBtn5Click();
+        EXPECT_EQ(scalar(street ? "select FONE from ORDMEDR" : "select FONE from ORDMED").toString(), phones);
+        EXPECT_EQ(f->Edit5->text(), phones);
+    }
+}
+
 // The booking is stored, then its audit line is refused (another seat of
 // the same user holds the day's row): told, and the agenda goes back to
 // browsing, so a second "Gravar" stores no second booking.
