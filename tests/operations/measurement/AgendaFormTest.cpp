@@ -626,19 +626,29 @@ TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)
     EXPECT_EQ(g.Edit1->text(), "mantido");
 }
 
-// The client's telephone reaches the booking as the client register keeps
-// it, whole at its 30 characters: the measurer calls the number, not its
-// first 20 characters.
-TEST_F(AgendaFormTest, TheClientsTelephoneReachesTheBookingWhole)
+// What the client picker brings reaches the booking as the client register
+// keeps it, at its widest: the name (60), the street with the house number
+// (50 + ", " + 10), the telephone (30) and the reference point (100). The
+// measurer calls the number and finds the house, not their first characters.
+TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
 {
+    switchOn(33);
     const QString phones = QStringLiteral("(48) 3333-0000 / (48)3333-0001");
     ASSERT_EQ(phones.size(), 30);
+    const QString name = QString(59, u'N') + u'Z';
+    const QString street = QString(49, u'R') + u'Z';
+    const QString number = QStringLiteral("1234567890");
+    const QString reference = QString(99, u'P') + u'Z';
     insertRow("CLIENTES", {{"CLI_NUMERO", 1},
-                           {"CLI_NOME", "BRUNO"},
+                           {"CLI_NOME", name},
                            {"CLI_TIPO", 1},
                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 1)},
                            {"CLI_CPF", "529.982.247-25"},
+                           {"CLI_ENDERECO", street},
+                           {"CLI_NUM", number},
+                           {"CLI_REFERENCIA", reference},
                            {"CLI_TELEFONE", phones}});
+    const QString address = street + QStringLiteral(", ") + number;
     for (const bool street : {false, true}) {
         SCOPED_TRACE(street ? "street agenda" : "agenda");
         std::unique_ptr<AgendaForm> f;
@@ -655,11 +665,23 @@ TEST_F(AgendaFormTest, TheClientsTelephoneReachesTheBookingWhole)
             TF_Pesqclim p(f.get(), street ? "TF_Pesqclimr_01" : "TF_Pesqclim_01");
             p.accept();
         }
-        EXPECT_EQ(f->Edit5->text(), phones);
         f->MaskEdit2->setDate(day);
         f->BitBtn5Click();
-        EXPECT_EQ(scalar(street ? "select FONE from ORDMEDR" : "select FONE from ORDMED").toString(), phones);
-        EXPECT_EQ(f->Edit5->text(), phones);
+        const QString table = street ? QStringLiteral("ORDMEDR") : QStringLiteral("ORDMED");
+        const struct {
+            QLineEdit* box;
+            const char* column;
+            QString whole;
+        } kept[] = {{f->Edit1, "NOMCLI", name},
+                    {f->Edit2, "ENDERECO", address},
+                    {f->Edit5, "FONE", phones},
+                    {f->Edit12, "REFERENCIA", reference}};
+        for (const auto& k : kept) {
+            SCOPED_TRACE(k.column);
+            EXPECT_EQ(scalar(QStringLiteral("select %1 from %2").arg(QLatin1String(k.column), table)).toString(),
+                      k.whole);
+            EXPECT_EQ(k.box->text(), k.whole);  // after the save, as stored
+        }
     }
 }
 
