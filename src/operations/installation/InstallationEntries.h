@@ -138,6 +138,13 @@ QString documentCreditsSql(ItemSource source);
 // (kNoCreditChosen), nothing written.
 void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
                    ItemSource source = ItemSource::Order, int forItem = 0);
+// The item's last installer and date (NOMCOL or COLOCADOR, and DTCOL) set
+// from its last entry left, by CODIGO; none when no entry is left. What a
+// reversal or an installer change leaves the item naming.
+void showLastEntry(kit::db::Transaction& tr, ItemSource source, int iVendas);
+// The same for the item a credit was made for (none for a payment row).
+void showLastEntryOfCredit(kit::db::Transaction& tr, int creditCode);
+
 // The reversal log's "who and when" text.
 QString reversalSignature(const QDateTime& when, const QString& userName);
 
