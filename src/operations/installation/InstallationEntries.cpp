@@ -281,6 +281,17 @@ QString itemCreditsSql(ItemSource source)
            QStringLiteral(" order by CODIGO");
 }
 
+QString creditedItemsSql(ItemSource source)
+{
+    const QString ofItem = source == ItemSource::WorkOrder
+                               ? QStringLiteral("c.CODITEM = i.I_VENDAS")
+                               : QStringLiteral("c.I_VENDA = i.I_VENDAS and c.NUMOS is null");
+    return QStringLiteral("select i.* from ") + itemTable(source) +
+           QStringLiteral(
+               " i where i.N_VENDAS = :n and i.TIPO_ITEM = '4' and exists (select 1 from COMICOLO c where ") +
+           ofItem + QStringLiteral(") order by i.I_VENDAS");
+}
+
 QString documentCreditsSql(ItemSource source)
 {
     return QStringLiteral("select * from COMICOLO where VENDA = :v and ") +

@@ -127,6 +127,9 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
 // it in CODITEM. The two kinds of item take their keys apart, so an order
 // item and an O.S. item may share a number: each window lists its own.
 QString itemCreditsSql(ItemSource source);
+// The installation items of an order, or of an O.S. (":n" its code), that
+// hold a credit of their own window, by I_VENDAS: what a reversal offers.
+QString creditedItemsSql(ItemSource source);
 // The credits of an order, or of an O.S. (":v" its code), by CODIGO.
 QString documentCreditsSql(ItemSource source);
 

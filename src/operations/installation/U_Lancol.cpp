@@ -615,11 +615,9 @@ void TF_Lancol::ExtornoClick()
     }
     reversalMark_ = 0;
     Qy_Estorno->close();
-    // The items holding a credit: a value, or only a quantity (a credit of
-    // 0,00 gives its quantity back too).
-    Qy_Estorno->setSql(QStringLiteral("select * from ") + itemTable(source_) +
-                       QStringLiteral(" where N_VENDAS = :n and TIPO_ITEM = '4' and (MAODEOBRA > 0 or METRAGEM > 0) "
-                                      "order by I_VENDAS"));
+    // The items holding a credit of this window, one of 0,00 that installed
+    // a quantity included (its reversal gives the quantity back).
+    Qy_Estorno->setSql(creditedItemsSql(source_));
     Qy_Estorno->bind(QStringLiteral("n"), order_);
     Qy_Estorno->open();
     if (Qy_Estorno->isEmpty())

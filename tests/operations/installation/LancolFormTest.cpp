@@ -243,6 +243,18 @@ TEST_F(LancolFormTest, AZeroCreditIsReversedAndGivesTheQuantityBack)
     EXPECT_EQ(countRows("COMICOLO"), 0);
     EXPECT_EQ(countRows("ESTCOLO", "I_VENDA = 2 and METRAGEM = 4"), 1);
     EXPECT_EQ(scalar("select METRAGEM from MOVIMENTO1 where I_VENDAS = 2").toDouble(), 0.0);
+
+    // An item left with an installed value but none of its credits (a
+    // residue of the old form's sums) is no reversal's: listed first, it
+    // would hide the reversal of the item credited after it.
+    exec("update MOVIMENTO1 set MAODEOBRA = 0.004, METRAGEM = 0.001 where I_VENDAS = 1");
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemDoubleClick();
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    f.ExtornoClick();
+    EXPECT_FALSE(f.PanelEstorno->isHidden());
+    EXPECT_EQ(f.reversalItems().field("I_VENDAS").asInt(), 2);
 }
 
 // A reversal begun on one order and left open while another is loaded
