@@ -663,7 +663,9 @@ void TF_Lancol::DBLookupComboBox1Exit()
     const QString chosen = DBLookupComboBox1->currentText();
     if (chosen.isEmpty() || Qy_Movimento1->isEmpty())
         return;
-    if (complementUsed(*tr_, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), chosen))
+    // The item the entry credits: the one the boxes show.
+    const int item = item_.active() ? item_.key().toInt() : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
+    if (complementUsed(*tr_, item, chosen))
         prompts().warning(kComplementoUtilizado);
 }
 

@@ -323,6 +323,15 @@ TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
     f.DBLookupComboBox1Exit();
     f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("SOLEIRA")));
     f.DBLookupComboBox1Exit();
+    // The warning is about the item the entry credits, the one the boxes
+    // show, also while the list stands on another ("Lançar Marcados" goes
+    // back to the first item without choosing it).
+    f.items().last();
+    f.itemSelected();
+    f.items().first();
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("RODAPE")));
+    f.DBLookupComboBox1Exit();  // item 2 has no RODAPE credit: nothing said
+    EXPECT_TRUE(prompts->pending().isEmpty());
 }
 
 TEST_F(LancolFormTest, TheComplementsListedAreTheLoadedOrdersOnly)
