@@ -281,6 +281,17 @@ QString itemCreditsSql(ItemSource source)
            QStringLiteral(" order by CODIGO");
 }
 
+QString creditedItemsSql(ItemSource source)
+{
+    const QString ofItem = source == ItemSource::WorkOrder
+                               ? QStringLiteral("c.CODITEM = i.I_VENDAS")
+                               : QStringLiteral("c.I_VENDA = i.I_VENDAS and c.NUMOS is null");
+    return QStringLiteral("select i.* from ") + itemTable(source) +
+           QStringLiteral(
+               " i where i.N_VENDAS = :n and i.TIPO_ITEM = '4' and exists (select 1 from COMICOLO c where ") +
+           ofItem + QStringLiteral(") order by i.I_VENDAS");
+}
+
 QString documentCreditsSql(ItemSource source)
 {
     return QStringLiteral("select * from COMICOLO where VENDA = :v and ") +
@@ -348,10 +359,51 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
                                 QStringLiteral("Estorno de lançamento de colocação - Venda: ") +
                                     QString::number(venda) + QStringLiteral(" - Histórico: ") + historico);
     kit::db::execute(tr, QStringLiteral("delete from COMICOLO where CODIGO = :c"), {{QStringLiteral("c"), creditCode}});
+    // The item names the installer and date of its last entry left (none
+    // once every entry is reversed): the control print names who installed
+    // what stays installed.
+    showLastEntry(tr, source, iVenda);
     kit::db::execute(
         tr, QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ID_COL = null where N_VENDAS = :o"),
         {{QStringLiteral("o"), venda}});
     tr.commit();
+}
+
+void showLastEntry(Transaction& tr, ItemSource source, int iVendas)
+{
+    QVariant installer(QMetaType(QMetaType::QString)), date(QMetaType(QMetaType::QDateTime));
+    {
+        Query last(tr, QStringLiteral("select first 1 COLOCADOR, DATA from COMICOLO where ") +
+                           itemCreditCondition(source) + QStringLiteral(" order by CODIGO desc"));
+        last.bind(QStringLiteral("i"), iVendas);
+        last.open();
+        if (!last.eof()) {
+            installer = last.field(QStringLiteral("COLOCADOR")).asString().left(40);
+            date = last.field(QStringLiteral("DATA")).value();
+        }
+    }
+    kit::db::execute(tr,
+                     QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ") + installerColumn(source) +
+                         QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
+                     {{QStringLiteral("n"), installer}, {QStringLiteral("d"), date}, {QStringLiteral("i"), iVendas}});
+}
+
+void showLastEntryOfCredit(Transaction& tr, int creditCode)
+{
+    Query c(tr, QStringLiteral("select I_VENDA, CODITEM, NUMOS from COMICOLO where CODIGO = :c"));
+    c.bind(QStringLiteral("c"), creditCode);
+    c.open();
+    if (c.eof())
+        return;
+    // By O.S. the credit names its item in CODITEM; by order it carries no
+    // O.S.; a payment or an extra entry has no item.
+    const bool byWorkOrder = !c.field(QStringLiteral("CODITEM")).isNull();
+    const bool byOrder = !byWorkOrder && !c.field(QStringLiteral("I_VENDA")).isNull() &&
+                         c.field(QStringLiteral("NUMOS")).asString().isEmpty();
+    const int item = c.field(byWorkOrder ? QStringLiteral("CODITEM") : QStringLiteral("I_VENDA")).asInt();
+    c.close();
+    if (byWorkOrder || byOrder)
+        showLastEntry(tr, byWorkOrder ? ItemSource::WorkOrder : ItemSource::Order, item);
 }
 
 void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,

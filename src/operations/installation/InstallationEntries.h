@@ -127,6 +127,9 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
 // it in CODITEM. The two kinds of item take their keys apart, so an order
 // item and an O.S. item may share a number: each window lists its own.
 QString itemCreditsSql(ItemSource source);
+// The installation items of an order, or of an O.S. (":n" its code), that
+// hold a credit of their own window, by I_VENDAS: what a reversal offers.
+QString creditedItemsSql(ItemSource source);
 // The credits of an order, or of an O.S. (":v" its code), by CODIGO.
 QString documentCreditsSql(ItemSource source);
 
@@ -138,6 +141,13 @@ QString documentCreditsSql(ItemSource source);
 // (kNoCreditChosen), nothing written.
 void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
                    ItemSource source = ItemSource::Order, int forItem = 0);
+// The item's last installer and date (NOMCOL or COLOCADOR, and DTCOL) set
+// from its last entry left, by CODIGO; none when no entry is left. What a
+// reversal or an installer change leaves the item naming.
+void showLastEntry(kit::db::Transaction& tr, ItemSource source, int iVendas);
+// The same for the item a credit was made for (none for a payment row).
+void showLastEntryOfCredit(kit::db::Transaction& tr, int creditCode);
+
 // The reversal log's "who and when" text.
 QString reversalSignature(const QDateTime& when, const QString& userName);
 

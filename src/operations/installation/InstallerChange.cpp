@@ -33,6 +33,8 @@ void moveCredit(kit::db::Transaction& tr, int credit, const Installer& to)
 {
     // An entry another seat deleted meanwhile is refused, not reported moved.
     kit::db::updateOne(tr, kMoveCreditSql, movedTo(credit, to));
+    // The item names the installer of its last entry: the one who did it.
+    showLastEntryOfCredit(tr, credit);
 }
 
 int moveWorkOrderCredits(kit::db::Transaction& tr, const registers::Context& ctx, const QList<int>& credits,
@@ -52,6 +54,7 @@ int moveWorkOrderCredits(kit::db::Transaction& tr, const registers::Context& ctx
                                                  q.field(QStringLiteral("COLOCADOR")).asString(), to);
         q.close();
         kit::db::execute(tr, kMoveCreditSql, movedTo(credit, to));
+        showLastEntryOfCredit(tr, credit);
         registers::writeHistory(tr, ctx, kHistPlaceInstallerChange, text);
         ++moved;
     }

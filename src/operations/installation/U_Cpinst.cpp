@@ -84,6 +84,8 @@ void TF_Cpinst::Edit1Exit()
     const QString text = Edit1->text().trimmed();
     if (text.isEmpty())
         return;
+    // The client shown is the order's typed now: none until it is found.
+    Label4->clear();
     const std::optional<int> order = kit::text::parseInt(text);
     if (!order) {
         prompts().information(kNoSuchOrder);

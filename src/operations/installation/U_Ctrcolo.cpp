@@ -83,11 +83,15 @@ void TF_Ctrcolo::detailBeforePrint(Band&, bool&)
     qtdeCont_->caption = kit::text::formatFloat(kCtrcoloMask, qtde);
     qtdeLanc_->caption = kit::text::formatFloat(kCtrcoloMask, installed);
     // The installed value is the installed quantity at the unit value, not
-    // what was credited.
-    vlContr_->caption = kit::text::formatFloat(kCtrcoloMask, unit.times(qtde.toDouble(), kit::text::kCents));
-    vlInst_->caption = kit::text::formatFloat(kCtrcoloMask, unit.times(installed.toDouble(), kit::text::kCents));
+    // what was credited. What remains is the contract less what is installed,
+    // as printed: each rounded on its own, the two halves of a value ending
+    // in half a cent would print a cent more than the contract.
+    const Money contracted = unit.times(qtde.toDouble(), kit::text::kCents);
+    const Money installedValue = unit.times(installed.toDouble(), kit::text::kCents);
+    vlContr_->caption = kit::text::formatFloat(kCtrcoloMask, contracted);
+    vlInst_->caption = kit::text::formatFloat(kCtrcoloMask, installedValue);
     qtdeRest_->caption = kit::text::formatFloat(kCtrcoloMask, rest);
-    vlRest_->caption = kit::text::formatFloat(kCtrcoloMask, unit.times(rest.toDouble(), kit::text::kCents));
+    vlRest_->caption = kit::text::formatFloat(kCtrcoloMask, contracted - installedValue);
     colocador_->caption = rows_.value(installerColumn_).toString();
 }
 

@@ -443,7 +443,10 @@ void TF_Lancol::itemSelected()
     // A new item starts with no share chosen.
     kit::ui::clearChoice(*ui->percentGroup);
     BitBtn1->setEnabled(true);
-    BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
+    // An item with a credit can be reversed, one of 0,00 that installed a
+    // quantity ("Lançar Marcados" on an item of no value yet) included.
+    BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0 ||
+                        Qy_Movimento1->field(QStringLiteral("METRAGEM")).asDouble() != 0);
     fillFromItem(true);
     refreshCommentButtons();
 }
@@ -612,8 +615,9 @@ void TF_Lancol::ExtornoClick()
     }
     reversalMark_ = 0;
     Qy_Estorno->close();
-    Qy_Estorno->setSql(QStringLiteral("select * from ") + itemTable(source_) +
-                       QStringLiteral(" where N_VENDAS = :n and TIPO_ITEM = '4' and MAODEOBRA > 0 order by I_VENDAS"));
+    // The items holding a credit of this window, one of 0,00 that installed
+    // a quantity included (its reversal gives the quantity back).
+    Qy_Estorno->setSql(creditedItemsSql(source_));
     Qy_Estorno->bind(QStringLiteral("n"), order_);
     Qy_Estorno->open();
     if (Qy_Estorno->isEmpty())
@@ -659,7 +663,9 @@ void TF_Lancol::DBLookupComboBox1Exit()
     const QString chosen = DBLookupComboBox1->currentText();
     if (chosen.isEmpty() || Qy_Movimento1->isEmpty())
         return;
-    if (complementUsed(*tr_, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), chosen))
+    // The item the entry credits: the one the boxes show.
+    const int item = item_.active() ? item_.key().toInt() : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
+    if (complementUsed(*tr_, item, chosen))
         prompts().warning(kComplementoUtilizado);
 }
 

@@ -601,6 +601,13 @@ void AgendaForm::BitBtn5Click()
     // first booking is then the one current, and shown.
     if (!Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code))
         Qy_Agmed->first();
+    // The day's count follows the save as it follows a deletion, and keeps
+    // counting once the day holds a booking.
+    if (Edit15) {
+        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
+        if (!Qy_Agmed->isEmpty())
+            Timer1.start();
+    }
     showBooking();
     setFieldsEnabled(false);
     browseButtons();

@@ -169,6 +169,27 @@ TEST_F(InstallationEntriesTest, ReversalRestoresTheItemAndSignsTheLog)
               "14/12/2026 - 09:05:07 - Est. por: ANA");
 }
 
+// The item keeps as its last installer and date those of the last entry
+// left: a reversal of the last one gives back the one before it, and only
+// the reversal of every entry leaves none.
+TEST_F(InstallationEntriesTest, ReversalGivesBackTheLastEntryLeft)
+{
+    grant(170);
+    item(1, 10, 25);
+    const int first = postEntry(db(), ctx, entry(1, "4"));
+    Entry later = entry(1, "3");
+    later.date = QDate(2026, 12, 12);
+    later.installer = {4, QStringLiteral("PEDRO INSTALADOR")};
+    const int second = postEntry(db(), ctx, later);
+    ASSERT_EQ(scalar("select NOMCOL from MOVIMENTO1").toString(), QStringLiteral("PEDRO INSTALADOR"));
+    reverseCredit(db(), ctx, second);
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1").toString(), QStringLiteral("JOÃO COLOCADOR"));
+    EXPECT_EQ(scalar("select cast(DTCOL as date) from MOVIMENTO1").toDate(), QDate(2026, 12, 10));
+    reverseCredit(db(), ctx, first);
+    EXPECT_TRUE(scalar("select NOMCOL from MOVIMENTO1").isNull());
+    EXPECT_TRUE(scalar("select DTCOL from MOVIMENTO1").isNull());
+}
+
 TEST_F(InstallationEntriesTest, AlterNeedsRight137)
 {
     item(1, 10, 25);

@@ -13,9 +13,10 @@
 // the seed. After every command it reads the stored rows: no item's
 // installed value passes its contract by more than a cent an entry; an
 // item's installed value and quantity are what its own credits hold (a
-// credit is reversed only from the window and item it was made for); an
-// installer's balance is his credits and extras less what he was paid, and
-// the cash account lost exactly the payments. At the end it reverses every
+// credit is reversed only from the window and item it was made for), and it
+// names the installer and date of its last entry left; an installer's
+// balance is his credits and extras less what he was paid, and the cash
+// account lost exactly the payments. At the end it reverses every
 // credit through the windows and finds every item as it started.
 // A failure prints the seed and the steps to replay it; the kinds of
 // command run over the fixed seeds are counted and none may be missing.
@@ -432,11 +433,12 @@ protected:
             const char* table;
             const char* name;
             const char* credits;
+            const char* installer;  // the item's last installer
         };
         // An order item's credits carry no O.S.; an O.S. item's name it.
         const Source sources[] = {
-            {"MOVIMENTO1", "item do pedido", "c.I_VENDA = i.I_VENDAS and c.NUMOS is null and c.VENDA <> 0"},
-            {"MOVENTREGA1", "item da O.S.", "c.CODITEM = i.I_VENDAS"},
+            {"MOVIMENTO1", "item do pedido", "c.I_VENDA = i.I_VENDAS and c.NUMOS is null and c.VENDA <> 0", "NOMCOL"},
+            {"MOVENTREGA1", "item da O.S.", "c.CODITEM = i.I_VENDAS", "COLOCADOR"},
         };
         for (const Source& s : sources) {
             kit::db::Transaction tr(db());
@@ -444,9 +446,11 @@ protected:
                 tr, QStringLiteral("select i.I_VENDAS, i.QTDE, i.PR_CUSTO, coalesce(i.MAODEOBRA, 0), "
                                    "coalesce(i.METRAGEM, 0), (select count(*) from COMICOLO c where %2), (select "
                                    "coalesce(sum(c.CREDI), 0) from COMICOLO c where %2), (select "
-                                   "coalesce(sum(c.METRAGEM), 0) from COMICOLO c where %2) from %1 i where "
+                                   "coalesce(sum(c.METRAGEM), 0) from COMICOLO c where %2), i.%3, i.DTCOL, (select "
+                                   "first 1 c.COLOCADOR from COMICOLO c where %2 order by c.CODIGO desc), (select "
+                                   "first 1 c.DATA from COMICOLO c where %2 order by c.CODIGO desc) from %1 i where "
                                    "i.TIPO_ITEM = '4' order by i.I_VENDAS")
-                        .arg(QLatin1String(s.table), QLatin1String(s.credits)));
+                        .arg(QLatin1String(s.table), QLatin1String(s.credits), QLatin1String(s.installer)));
             for (q.open(); !q.eof(); q.next()) {
                 const int key = q.field(0).asInt();
                 const double qtde = q.field(1).asDouble(), price = q.field(2).asDouble();
@@ -476,6 +480,16 @@ protected:
                         .arg(key)
                         .arg(installed, 0, 'f', 2)
                         .arg(qtde, 0, 'f', 2);
+                // The item names the installer and date of its last entry
+                // left, none once every entry is reversed.
+                const QString lastInstaller = q.field(10).asString().left(40);
+                const QDate lastDate = q.field(11).asDateTime().date();
+                if (q.field(8).asString() != lastInstaller || q.field(9).asDateTime().date() != lastDate)
+                    return QStringLiteral("%1 %2: último colocador %3 em %4, o seu último lançamento %5 em %6")
+                        .arg(QLatin1String(s.name))
+                        .arg(key)
+                        .arg(q.field(8).asString(), kit::text::formatDate(q.field(9).asDateTime().date()),
+                             lastInstaller, kit::text::formatDate(lastDate));
                 if (std::abs(value - credited) > 0.005 || std::abs(installed - quantity) > 0.005)
                     return QStringLiteral("%1 %2: lançado %3 e colocado %4, os seus créditos %5 e %6")
                         .arg(QLatin1String(s.name))
@@ -553,7 +567,9 @@ std::vector<std::uint64_t> walkSeeds()
     // quantity typed over one left credited the value of the one left); 7,
     // at step 27, a credit of an O.S. item reversed from the order's item of
     // the same number; 8, at step 22, an O.S. item left with a residue below
-    // the cent once its credits were reversed.
+    // the cent once its credits were reversed; 1, at step 41, an order item
+    // that kept an entry with no installer or date once its last one was
+    // reversed.
     return {1, 2, 3, 4, 5, 6, 7, 8};
 }
 

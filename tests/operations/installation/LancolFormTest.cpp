@@ -214,6 +214,49 @@ TEST_F(LancolFormTest, ReversalThroughThePanel)
     EXPECT_TRUE(f.PanelEstorno->isHidden());
 }
 
+// An item whose installation value was not given yet is credited 0,00 by
+// "Lançar Marcados", with its whole quantity: that credit is reversed as any
+// other, and the quantity comes back to the item.
+TEST_F(LancolFormTest, AZeroCreditIsReversedAndGivesTheQuantityBack)
+{
+    grant(170);
+    exec("update MOVIMENTO1 set PR_CUSTO = 0 where I_VENDAS = 2");
+    TF_Lancol f;
+    load(f, "500");
+    testsupport::ScriptedPromptsGuard prompts;
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemDoubleClick();
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    ASSERT_EQ(scalar("select CREDI from COMICOLO where I_VENDA = 2").toDouble(), 0.0);
+    ASSERT_EQ(scalar("select METRAGEM from MOVIMENTO1 where I_VENDAS = 2").toDouble(), 4.0);
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemSelected();
+    EXPECT_TRUE(f.BitBtn2->isEnabled());
+    f.ExtornoClick();
+    EXPECT_FALSE(f.PanelEstorno->isHidden());
+    f.reversalItemDoubleClick();
+    EXPECT_EQ(f.reversalMark(), 2);
+    prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+    f.ConfirmaExtornoClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    EXPECT_EQ(countRows("ESTCOLO", "I_VENDA = 2 and METRAGEM = 4"), 1);
+    EXPECT_EQ(scalar("select METRAGEM from MOVIMENTO1 where I_VENDAS = 2").toDouble(), 0.0);
+
+    // An item left with an installed value but none of its credits (a
+    // residue of the old form's sums) is no reversal's: listed first, it
+    // would hide the reversal of the item credited after it.
+    exec("update MOVIMENTO1 set MAODEOBRA = 0.004, METRAGEM = 0.001 where I_VENDAS = 1");
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemDoubleClick();
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    f.ExtornoClick();
+    EXPECT_FALSE(f.PanelEstorno->isHidden());
+    EXPECT_EQ(f.reversalItems().field("I_VENDAS").asInt(), 2);
+}
+
 // A reversal begun on one order and left open while another is loaded
 // reverses nothing of the other: its credits are never the chosen item's,
 // whatever their description, and the panel goes with the order it was of.
@@ -280,6 +323,15 @@ TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
     f.DBLookupComboBox1Exit();
     f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("SOLEIRA")));
     f.DBLookupComboBox1Exit();
+    // The warning is about the item the entry credits, the one the boxes
+    // show, also while the list stands on another ("Lançar Marcados" goes
+    // back to the first item without choosing it).
+    f.items().last();
+    f.itemSelected();
+    f.items().first();
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("RODAPE")));
+    f.DBLookupComboBox1Exit();  // item 2 has no RODAPE credit: nothing said
+    EXPECT_TRUE(prompts->pending().isEmpty());
 }
 
 TEST_F(LancolFormTest, TheComplementsListedAreTheLoadedOrdersOnly)

@@ -196,6 +196,15 @@ TEST_F(OccurrenceReportsTest, ANewReportStartsFromTheStandardStatement)
     testsupport::ScriptedModalsGuard forms;
     include(f, forms);
     EXPECT_EQ(f.Memo2->toPlainText(), standard);
+    // Nor does it show the number of the report shown before, which it is
+    // not; "Cancelar" leaves no report, and no number.
+    EXPECT_TRUE(f.Edit6->text().isEmpty());
+    f.CancelarClick();
+    f.showReport(91);
+    ASSERT_EQ(f.Edit6->text(), "91");
+    f.AlterarClick();
+    f.CancelarClick();
+    EXPECT_TRUE(f.Edit6->text().isEmpty());
 }
 
 // A report whose client is no longer registered shows no telephones, not
@@ -314,9 +323,11 @@ TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     f.bt_gravaClick();
     EXPECT_EQ(scalar("select PEDIDO from CPINST").toInt(), 40);
+    // A number naming no order lists its complements (none) under no client.
     prompts->expectInformation(kNoSuchOrder);
     f.Edit1->setText("41");
     f.Edit1Exit();
+    EXPECT_TRUE(f.Label4->text().isEmpty());
 }
 
 // "PEDIDO:" is what the save writes: changed while a complement is typed,

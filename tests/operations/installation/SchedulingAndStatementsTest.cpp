@@ -220,6 +220,24 @@ TEST_F(SchedulingTest, ControlPrintValuesAndInstaller)
     EXPECT_EQ(layout.generate().pages[0].itemsNamed("Colocador")[0]->text, "BETO");
 }
 
+// Each line of the control print adds up: what remains of the contract is
+// the contract less what is installed, as printed, also where installed and
+// remaining both end in half a cent (3,54 x 45,50 with 1,77 installed).
+TEST_F(SchedulingTest, ControlPrintLineAddsUp)
+{
+    exec("update MOVIMENTO1 set QTDE = 3.54, PR_CUSTO = 45.50, METRAGEM = 1.77");
+    kit::db::Transaction tr(db());
+    TF_Ctrcolo layout(kit::report::queryRows(tr, "select * from MOVIMENTO1 order by I_VENDAS"), "OBRA", "EMPRESA",
+                      true);
+    const Document doc = layout.generate();
+    auto money = [&doc](const char* column) {
+        return Money::parse(doc.pages[0].itemsNamed(QLatin1String(column))[0]->text).value_or(Money(-1));
+    };
+    EXPECT_EQ(money("Vlr. Contr."), Money::fromCents(16107));
+    EXPECT_EQ(money("Vlr. Inst."), Money::fromCents(8054));
+    EXPECT_EQ(money("Vlr. Contr."), money("Vlr. Inst.") + money("Vlr. Rest."));
+}
+
 // Statements. Installer 1 has movements on order 1532, on O.S. 1532/2 (code
 // 90) and on an O.S. whose code is 1532 (of order 800), a payment, and one
 // row before the period.

@@ -365,6 +365,44 @@ TEST_F(WorkOrderEntriesTest, AnOrderNumberThatIsNoNumberIsRefused)
     EXPECT_EQ(byWorkOrder.workOrders().isActive() ? byWorkOrder.workOrders().recordCount() : 0, 0);
 }
 
+// An entry moved to the installer who did the work moves its item's last
+// installer with it, by work order and by order, where the order's item and
+// the O.S.'s item share a number: each item follows its own entry only.
+TEST_F(WorkOrderEntriesTest, AnEntryMovedToAnotherInstallerMovesItsItemsLastInstaller)
+{
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 911},
+                             {"N_VENDAS", 1532},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", "COLOCAÇÃO DO PEDIDO"},
+                             {"QTDE", 4},
+                             {"PR_CUSTO", 50}});
+    postEntry(db(), ctx, osEntry(911, 2));
+    Entry byOrder = osEntry(911, 1);
+    byOrder.source = ItemSource::Order;
+    postEntry(db(), ctx, byOrder);
+    ASSERT_EQ(scalar("select COLOCADOR from MOVENTREGA1 where I_VENDAS = 911").toString(), "ZECA");
+    ASSERT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 911").toString(), "ZECA");
+
+    TF_Altcolo f;
+    f.Edit1->setText("1532/2");
+    f.OkClick();
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BETO"));
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select COLOCADOR from MOVENTREGA1 where I_VENDAS = 911").toString(), "BETO");
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 911").toString(), "ZECA");
+
+    TF_Trocac t;
+    t.Edit1->setText("1532");
+    t.Edit1Exit();
+    ASSERT_EQ(t.credits().recordCount(), 1);
+    t.installers().locate("NOME", "BETO");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    t.ConfirmaClick();
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 911").toString(), "BETO");
+    EXPECT_EQ(scalar("select cast(DTCOL as date) from MOVIMENTO1 where I_VENDAS = 911").toDate(), QDate(2026, 12, 10));
+}
+
 // Installer changes. Three credits of O.S. 1532/2 and one posted by order.
 class InstallerChangeTest : public WorkOrderEntriesTest {
 protected:

@@ -421,6 +421,24 @@ TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
     EXPECT_EQ(f.Edit13->text(), "");
 }
 
+// The day's count follows a save as it follows a deletion: the first
+// booking of an empty day saved, "Qtde de Medição" reads 1 and keeps
+// counting.
+TEST_F(AgendaFormTest, TheDaysCountFollowsItsFirstBookingSaved)
+{
+    exec("update PARAM set LIM_MED = 5");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    ASSERT_EQ(f.Edit15->text(), "0");
+    f.BitBtn1Click();
+    f.Edit1->setText(QStringLiteral("ANA"));
+    f.BitBtn5Click();
+    ASSERT_EQ(countRows("ORDMED"), 1);
+    EXPECT_EQ(f.Edit15->text(), "1");
+    EXPECT_TRUE(f.Timer1.isActive());
+}
+
 // The day's only booking moved to another day by its own save, or a new
 // booking cancelled: what that entry typed ends with it, and the next new
 // booking starts without it.
@@ -606,6 +624,65 @@ TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)
         p.reject();
     }
     EXPECT_EQ(g.Edit1->text(), "mantido");
+}
+
+// What the client picker brings reaches the booking as the client register
+// keeps it, at its widest: the name (60), the street with the house number
+// (50 + ", " + 10), the telephone (30) and the reference point (100). The
+// measurer calls the number and finds the house, not their first characters.
+TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
+{
+    switchOn(33);
+    const QString phones = QStringLiteral("(48) 3333-0000 / (48)3333-0001");
+    ASSERT_EQ(phones.size(), 30);
+    const QString name = QString(59, u'N') + u'Z';
+    const QString street = QString(49, u'R') + u'Z';
+    const QString number = QStringLiteral("1234567890");
+    const QString reference = QString(99, u'P') + u'Z';
+    insertRow("CLIENTES", {{"CLI_NUMERO", 1},
+                           {"CLI_NOME", name},
+                           {"CLI_TIPO", 1},
+                           {"CLI_DATA_CADASTRO", QDate(2024, 1, 1)},
+                           {"CLI_CPF", "529.982.247-25"},
+                           {"CLI_ENDERECO", street},
+                           {"CLI_NUM", number},
+                           {"CLI_REFERENCIA", reference},
+                           {"CLI_TELEFONE", phones}});
+    const QString address = street + QStringLiteral(", ") + number;
+    for (const bool street : {false, true}) {
+        SCOPED_TRACE(street ? "street agenda" : "agenda");
+        std::unique_ptr<AgendaForm> f;
+        if (street)
+            f = std::make_unique<TF_Medicaor_01>();
+        else
+            f = std::make_unique<TF_Medicao_01>();
+        if (street) {
+            f->MaskEdit4->setDate(day);
+            f->MaskEdit4Exit();
+        }
+        f->BitBtn1Click();
+        {
+            TF_Pesqclim p(f.get(), street ? "TF_Pesqclimr_01" : "TF_Pesqclim_01");
+            p.accept();
+        }
+        f->MaskEdit2->setDate(day);
+        f->BitBtn5Click();
+        const QString table = street ? QStringLiteral("ORDMEDR") : QStringLiteral("ORDMED");
+        const struct {
+            QLineEdit* box;
+            const char* column;
+            QString whole;
+        } kept[] = {{f->Edit1, "NOMCLI", name},
+                    {f->Edit2, "ENDERECO", address},
+                    {f->Edit5, "FONE", phones},
+                    {f->Edit12, "REFERENCIA", reference}};
+        for (const auto& k : kept) {
+            SCOPED_TRACE(k.column);
+            EXPECT_EQ(scalar(QStringLiteral("select %1 from %2").arg(QLatin1String(k.column), table)).toString(),
+                      k.whole);
+            EXPECT_EQ(k.box->text(), k.whole);  // after the save, as stored
+        }
+    }
 }
 
 // The booking is stored, then its audit line is refused (another seat of

@@ -160,6 +160,8 @@ void TF_Boletim::IncluirClick()
     Memo2->setEnabled(true);
     clearOrderFields();
     clearLists();
+    // A new report has no number until it is saved.
+    Edit6->clear();
     // A new report starts from the shop's statement, not from the text
     // edited for the report shown before.
     Memo2->setPlainText(statement_);
@@ -267,7 +269,9 @@ void TF_Boletim::CancelarClick()
     DBLookupComboBox2->setEnabled(false);
     MaskEdit1->setEnabled(false);
     Memo1->setEnabled(false);
+    // No report is current any more: nor is its number shown.
     current_ = 0;
+    Edit6->clear();
     setButtons(false, false);
 }
 
