@@ -484,10 +484,15 @@ QList<ChequeShare> chequeShares(Transaction& tr, int instalment)
 // A reversal gives back `cash` of the money the instalment received
 // (`received`: all but what "Quitar" counted and the advances paid): first
 // what came in otherwise, then what the panel's cheques paid, the newest
-// cheque first. A cheque that pays nothing any more, while still in hand,
-// goes back to the client with its money: it leaves the register, as
-// before it was received. One already deposited, used or transferred
-// stays where it went.
+// cheque first. A cheque goes back only whole: when this reversal gives
+// back all of it while it is in hand, the client takes it back with the
+// reversal's money and it leaves the register, as before it was received
+// (one already deposited, used or transferred stays where it went). A part
+// of a cheque goes back as money out of the account; handed back later the
+// cheque would pay the client that part twice. So a cheque given back in
+// parts, or paying several instalments, stays the shop's, bought back with
+// that money: once it pays nothing more it is a cheque in hand like any
+// other.
 void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received, const Money& cash)
 {
     const QList<ChequeShare> shares = chequeShares(tr, i.codigo);
@@ -513,6 +518,13 @@ void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received
                                                {{QStringLiteral("c"), s.cheque}}));
         if (stillPays > Money(0))
             continue;
+        const Money value = Money::fromVariant(kit::db::scalar(
+            tr, QStringLiteral("select VALOR from CHEQUES where CODIGO = :c"), {{QStringLiteral("c"), s.cheque}}));
+        if (part != value) {
+            kit::db::execute(tr, QStringLiteral("delete from RECEBECHEQUE where CODCHEQUE = :c"),
+                             {{QStringLiteral("c"), s.cheque}});
+            continue;
+        }
         const int gone = kit::db::execute(
             tr, QStringLiteral("delete from CHEQUES where CODIGO = :c and BX is null and PRED is null"),
             {{QStringLiteral("c"), s.cheque}});
