@@ -117,6 +117,21 @@ CommissionRows commissionRows(Transaction& tr, const Instalment& i, bool openOnl
 
 namespace {
 
+// The rows less those a master released by hand in the manual control: no
+// receipt released them, so no reversal of one opens them again.
+CommissionRows withoutHandReleased(Transaction& tr, CommissionRows rows)
+{
+    const auto byHand = [&tr](const QString& table, int codigo) {
+        return kit::db::scalar(tr, QStringLiteral("select BAIXA_MANUAL from %1 where CODIGO = :c").arg(table),
+                               {{QStringLiteral("c"), codigo}})
+                   .toString() == QLatin1String("S");
+    };
+    if (rows.seller && byHand(QStringLiteral("COMISSOES"), *rows.seller))
+        rows.seller.reset();
+    rows.rt.removeIf([&](int c) { return byHand(QStringLiteral("COMIARQ"), c); });
+    return rows;
+}
+
 void forEachRow(Transaction& tr, const CommissionRows& rows, const QString& set, QVariantMap params)
 {
     auto run = [&](const QString& table, int codigo) {
@@ -629,8 +644,10 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         const Money quitLeft = i.quitado - fromQuit;
         // Only a closing releases an instalment's rows here: money given
         // back on an open instalment lowers what its open rows were paid
-        // and leaves rows released otherwise (by hand) as they are.
-        const CommissionRows rows = commissionRows(tr, i, !i.settled());
+        // and leaves rows released otherwise (by hand) as they are; on a
+        // settled one, rows a master released by hand before the closing
+        // stay his.
+        const CommissionRows rows = withoutHandReleased(tr, commissionRows(tr, i, !i.settled()));
         const Money aposLeft = aposQuitadoLeft(i, amount, quitLeft);
         // What is left received still pays the instalment (the reversal
         // gave back part of its interest): it stays settled and released,
