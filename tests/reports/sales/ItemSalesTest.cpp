@@ -1,5 +1,6 @@
 #include "reports/sales/ItemSales.h"
 #include "reports/sales/SalesMovement.h"
+#include "reports/sales/SalesUtilities.h"
 #include "reports/sales/SellerAnalytics.h"
 #include "reports/sales/U_Proven.h"
 #include "reports/sales/U_Relarqui.h"
@@ -139,6 +140,13 @@ TEST_F(ItemSalesTest, ASaleOfTheLastDayAtAnyHourCountsInEverySalesReport)
                  .arg(QLatin1String(table)),
              {{"d", lastDay}});
 
+    // the item's finishing service, counted by "Total de Peças por Serviço";
+    // a slab of the lot sold that day
+    exec(QStringLiteral("insert into SERVICO (CODIGO, DESCRICAO, CHAVE) values (7, 'POLIMENTO', 'X')"));
+    exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 7 where I_VENDAS = 1"));
+    exec(QStringLiteral("insert into CHAPA (CODIGO, NLOTE, STATUS, DATA, VL_VENDA) values (1, 12, '2', :d, 900)"),
+         {{"d", lastDay}});
+
     const QDate from(2024, 3, 1);
     const QDate to(2024, 3, 31);
     const reports::ReportContext ctx{&db(), 5, QStringLiteral("MARMORARIA"), to};
@@ -188,6 +196,12 @@ TEST_F(ItemSalesTest, ASaleOfTheLastDayAtAnyHourCountsInEverySalesReport)
              TF_Relarqui f(ctx);
              return rows(f, false);
          }},
+        {"Total de Peças por Serviço",
+         [&](auto& tr) {
+             bool noGroups = false;
+             return int(piecesPerService(tr, from, to, noGroups).size());
+         }},
+        {"Chapas Vendidas", [&](auto& tr) { return int(slabsSold(tr, from, to, QStringLiteral("12")).size()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);
