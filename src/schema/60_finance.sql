@@ -71,6 +71,7 @@ create table COMISSOES (
     VL_PARC          double precision,
     INDCOMI          double precision,
     PERFIL           varchar(10),
+    BAIXA_MANUAL     varchar(1),               -- "S": liberada à mão no controle manual, não pelo caixa
     constraint PK_COMISSOES primary key (CODIGO)
 );
 create generator GEN_COMISSOES_ID;
@@ -99,6 +100,7 @@ create table COMIARQ (
     DATA_VENCIMENTO  timestamp,
     SEQ              integer,
     CODEMP           integer,
+    BAIXA_MANUAL     varchar(1),               -- "S": liberada à mão no controle manual, não pelo caixa
     constraint PK_COMIARQ primary key (CODIGO)
 );
 create generator GEN_COMIARQ_ID;

@@ -11,6 +11,9 @@
 #include "purchasing/common/ListGrid.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <optional>
+#include <tuple>
+
 using namespace purchasing::purchases;
 
 namespace {
@@ -41,11 +44,13 @@ protected:
               {"n", QString::fromLatin1(nota)},
               {"i", icms}});
     }
+    // An order item received whole (`received` apart: what came in of it).
     void item(int codigo, int doc, int codFor, int pro, double qtde, double valor, const QDateTime& at,
-              const char* entrada = "OK")
+              const char* entrada = "OK", std::optional<double> received = std::nullopt)
     {
         exec(QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO, "
-                            "ENTRADA, DATA_MOVIMENTO) values (:c, :d, :f, :p, 'PEDRA', :q, :v, '2', :e, :at)"),
+                            "ENTRADA, DATA_MOVIMENTO, QTDE_ENTRADA) values (:c, :d, :f, :p, 'PEDRA', :q, :v, '2', "
+                            ":e, :at, :r)"),
              {{"c", codigo},
               {"d", doc},
               {"f", codFor},
@@ -53,7 +58,8 @@ protected:
               {"q", qtde},
               {"v", valor},
               {"e", QString::fromLatin1(entrada)},
-              {"at", at}});
+              {"at", at},
+              {"r", received.value_or(qtde)}});
     }
     GoodsEntryFilter filter(QDate de = QDate(2024, 3, 1), QDate ate = QDate(2024, 3, 3))
     {
@@ -135,6 +141,23 @@ TEST_F(GoodsEntryReportTest, TheTotalIsTheSumOfThePrintedLines)
     const QVector<const kit::report::Item*> sum = doc.pages[0].itemsNamed(QStringLiteral("QRTotalValor"));
     ASSERT_EQ(sum.size(), 1);
     EXPECT_EQ(amount(sum[0]), lines) << doc.dump().toStdString();
+}
+
+// The report is of what came in: an order item of 10,00 m² of which 8,00
+// came in (the order settled without the adjustment, or more than ordered
+// came in) prints the 8,00 the stock took and its value, and "TOTAIS:"
+// counts them.
+TEST_F(GoodsEntryReportTest, ALineShowsWhatCameInNotWhatWasOrdered)
+{
+    for (const auto& [ordered, received, qtde, total] :
+         {std::tuple{10.0, 8.0, "8,00", "800,00"}, std::tuple{10.0, 12.5, "12,50", "1.250,00"}}) {
+        SCOPED_TRACE(received);
+        exec("delete from ENTRADA1 where CODIGO = 7");
+        item(7, 10, 1, 1, ordered, 100, QDateTime(QDate(2024, 5, 2), QTime(10, 0)), "OK", received);
+        const QStringList t = texts(filter(QDate(2024, 5, 1), QDate(2024, 5, 31)));
+        EXPECT_EQ(t.count(QString::fromLatin1(qtde)), 2) << t.join(u'|').toStdString();  // the line and "TOTAIS:"
+        EXPECT_EQ(t.count(QString::fromLatin1(total)), 2) << t.join(u'|').toStdString();
+    }
 }
 
 TEST_F(GoodsEntryReportTest, LineCarriesTheHeadersColumns)

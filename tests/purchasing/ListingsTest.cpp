@@ -65,7 +65,8 @@ TEST_F(ListingsTest, StockSituationValuesDollarCost)
     conf.conferencia = true;
     const QStringList c = texts(stockSituation(db(), QString(), conf)->spec);
     EXPECT_FALSE(c.contains(QStringLiteral("500,00")));
-    EXPECT_EQ(c.count(QStringLiteral("0,00")), 3);
+    EXPECT_EQ(c.count(QStringLiteral("0,00")), 2);
+    EXPECT_EQ(c.count(QStringLiteral("0,000")), 1);  // the balance's total, with its three decimals
     EXPECT_TRUE(c.contains(QStringLiteral("GRANITO IMPORTADO")));
 }
 
@@ -116,45 +117,61 @@ TEST_F(ListingsTest, CostListTaxesOnTheCostInReais)
 }
 
 // Paper adds up: two products priced between two cents (10,005 a unit,
-// as a quote run stores them) with 3 in stock. On the stock situation and
-// on the cost list, each line's amount is its printed unit times its stock,
-// and each total the sum of its printed lines.
+// as a quote run stores them), with 3 in stock, then with 0,125 m² each (a
+// slab's balance after sales of a fraction of a square metre). On the stock
+// situation and on the cost list, each line's amount is its printed unit
+// times its printed stock, and each total the sum of its printed lines.
 TEST_F(ListingsTest, StockAndCostListsAddUpAsPrinted)
 {
-    for (int p : {1, 2}) {
-        product(p, "1", p == 1 ? "GRANITO PRETO" : "GRANITO VERDE", 10.005, "1", 3);
-        set(p, QStringLiteral("VL_VENDA = 10.005, FRETE = 0, IPI = 0, ICMS_D = 0"));
-    }
     const auto figure = [](const kit::report::Item* it) {
         return kit::text::Money::parse(it->text.trimmed()).value_or(kit::text::Money(-1));
     };
-    struct Case {
-        const char* list;
-        reports::ListingSpec spec;
-        const char* unit;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"stock situation, sale", stockSituation(db(), QString(), StockFilter{})->spec, "VL_VENDA", "VLR_EST"},
-        {"stock situation, cost", stockSituation(db(), QString(), StockFilter{})->spec, "CUSTO_UNIT", "CUSTO_TOT"},
-        {"cost list", priceListSpec(db(), QString(), PriceModel::Custos03, PriceSelection{}, PriceOptions{}),
-         "CUSTO_UN", "CUSTO_TOTAL"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.list);
-        reports::GroupedListing layout(c.spec);
-        const kit::report::Document doc = layout.generate();
-        ASSERT_EQ(doc.pageCount(), 1);
-        const kit::report::Page& page = doc.pages[0];
-        const QVector<const kit::report::Item*> units = page.itemsNamed(QString::fromLatin1(c.unit));
-        const QVector<const kit::report::Item*> lines = page.itemsNamed(QString::fromLatin1(c.line));
-        const QVector<const kit::report::Item*> total = page.itemsNamed(QStringLiteral("Total_") + c.line);
-        ASSERT_EQ(units.size(), 2);
-        ASSERT_EQ(lines.size(), 2);
-        ASSERT_EQ(total.size(), 1);
-        for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(figure(units[i]).times(3, kit::text::kCents), figure(lines[i])) << doc.dump().toStdString();
-        EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
+    for (const double stock : {3.0, 0.125}) {
+        SCOPED_TRACE(stock);
+        exec("delete from PRODUTOS");
+        for (int p : {1, 2}) {
+            product(p, "1", p == 1 ? "GRANITO PRETO" : "GRANITO VERDE", 10.005, "1", stock);
+            set(p, QStringLiteral("VL_VENDA = 10.005, FRETE = 0, IPI = 0, ICMS_D = 0"));
+        }
+        struct Case {
+            const char* list;
+            reports::ListingSpec spec;
+            const char* unit;
+            const char* line;
+            bool stockTotal;  // the list sums the stock too
+        };
+        const Case cases[] = {
+            {"stock situation, sale", stockSituation(db(), QString(), StockFilter{})->spec, "VL_VENDA", "VLR_EST",
+             true},
+            {"stock situation, cost", stockSituation(db(), QString(), StockFilter{})->spec, "CUSTO_UNIT", "CUSTO_TOT",
+             true},
+            {"cost list", priceListSpec(db(), QString(), PriceModel::Custos03, PriceSelection{}, PriceOptions{}),
+             "CUSTO_UN", "CUSTO_TOTAL", false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.list);
+            reports::GroupedListing layout(c.spec);
+            const kit::report::Document doc = layout.generate();
+            ASSERT_EQ(doc.pageCount(), 1);
+            const kit::report::Page& page = doc.pages[0];
+            const QVector<const kit::report::Item*> units = page.itemsNamed(QString::fromLatin1(c.unit));
+            const QVector<const kit::report::Item*> stocks = page.itemsNamed(QStringLiteral("SALDO_M2"));
+            const QVector<const kit::report::Item*> lines = page.itemsNamed(QString::fromLatin1(c.line));
+            const QVector<const kit::report::Item*> total = page.itemsNamed(QStringLiteral("Total_") + c.line);
+            ASSERT_EQ(units.size(), 2);
+            ASSERT_EQ(stocks.size(), 2);
+            ASSERT_EQ(lines.size(), 2);
+            ASSERT_EQ(total.size(), 1);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(figure(units[i]).times(figure(stocks[i]).toDouble(), kit::text::kCents), figure(lines[i]))
+                    << doc.dump().toStdString();
+            EXPECT_EQ(figure(lines[0]) + figure(lines[1]), figure(total[0])) << doc.dump().toStdString();
+            if (c.stockTotal) {
+                const QVector<const kit::report::Item*> stockTotal = page.itemsNamed(QStringLiteral("Total_SALDO_M2"));
+                ASSERT_EQ(stockTotal.size(), 1);
+                EXPECT_EQ(figure(stocks[0]) + figure(stocks[1]), figure(stockTotal[0])) << doc.dump().toStdString();
+            }
+        }
     }
 }
 

@@ -80,10 +80,19 @@ void closePayment(Transaction& tr, const Standing& s)
         for (q.open(); !q.eof(); q.next())
             handed.push_back({q.field(0).asInt(), q.field(1).value()});
     }
-    for (const auto& [cheque, destino] : handed)
+    for (const auto& [cheque, destino] : handed) {
         kit::db::execute(tr,
                          QStringLiteral("update CHEQUES set BX = null, PRED = null, DESTINO = :d where CODIGO = :c"),
                          {{QStringLiteral("d"), destino}, {QStringLiteral("c"), cheque}});
+        // A cheque of the cash desk's panel whose receipt was given back in
+        // money while the supplier held it comes back as the shop's, paid
+        // for with that money: no longer linked to what it paid.
+        kit::db::execute(
+            tr,
+            QStringLiteral("delete from RECEBECHEQUE where CODCHEQUE = :c and (select coalesce(sum(r.VALOR), "
+                           "0) from RECEBECHEQUE r where r.CODCHEQUE = :c) <= 0"),
+            {{QStringLiteral("c"), cheque}});
+    }
     kit::db::execute(tr, QStringLiteral("delete from BAIXAPAGARCHEQUE where CODBAIXA = :k"),
                      {{QStringLiteral("k"), s.key}});
     // The title's own document comes back (a paid title is neither altered

@@ -117,6 +117,21 @@ CommissionRows commissionRows(Transaction& tr, const Instalment& i, bool openOnl
 
 namespace {
 
+// The rows less those a master released by hand in the manual control: no
+// receipt released them, so no reversal of one opens them again.
+CommissionRows withoutHandReleased(Transaction& tr, CommissionRows rows)
+{
+    const auto byHand = [&tr](const QString& table, int codigo) {
+        return kit::db::scalar(tr, QStringLiteral("select BAIXA_MANUAL from %1 where CODIGO = :c").arg(table),
+                               {{QStringLiteral("c"), codigo}})
+                   .toString() == QLatin1String("S");
+    };
+    if (rows.seller && byHand(QStringLiteral("COMISSOES"), *rows.seller))
+        rows.seller.reset();
+    rows.rt.removeIf([&](int c) { return byHand(QStringLiteral("COMIARQ"), c); });
+    return rows;
+}
+
 void forEachRow(Transaction& tr, const CommissionRows& rows, const QString& set, QVariantMap params)
 {
     auto run = [&](const QString& table, int codigo) {
@@ -484,10 +499,15 @@ QList<ChequeShare> chequeShares(Transaction& tr, int instalment)
 // A reversal gives back `cash` of the money the instalment received
 // (`received`: all but what "Quitar" counted and the advances paid): first
 // what came in otherwise, then what the panel's cheques paid, the newest
-// cheque first. A cheque that pays nothing any more, while still in hand,
-// goes back to the client with its money: it leaves the register, as
-// before it was received. One already deposited, used or transferred
-// stays where it went.
+// cheque first. A cheque goes back only whole: when this reversal gives
+// back all of it while it is in hand, the client takes it back with the
+// reversal's money and it leaves the register, as before it was received
+// (one already deposited, used or transferred stays where it went). A part
+// of a cheque goes back as money out of the account; handed back later the
+// cheque would pay the client that part twice. So a cheque given back in
+// parts, or paying several instalments, stays the shop's, bought back with
+// that money: once it pays nothing more it is a cheque in hand like any
+// other.
 void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received, const Money& cash)
 {
     const QList<ChequeShare> shares = chequeShares(tr, i.codigo);
@@ -513,6 +533,13 @@ void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received
                                                {{QStringLiteral("c"), s.cheque}}));
         if (stillPays > Money(0))
             continue;
+        const Money value = Money::fromVariant(kit::db::scalar(
+            tr, QStringLiteral("select VALOR from CHEQUES where CODIGO = :c"), {{QStringLiteral("c"), s.cheque}}));
+        if (part != value) {
+            kit::db::execute(tr, QStringLiteral("delete from RECEBECHEQUE where CODCHEQUE = :c"),
+                             {{QStringLiteral("c"), s.cheque}});
+            continue;
+        }
         const int gone = kit::db::execute(
             tr, QStringLiteral("delete from CHEQUES where CODIGO = :c and BX is null and PRED is null"),
             {{QStringLiteral("c"), s.cheque}});
@@ -617,8 +644,10 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         const Money quitLeft = i.quitado - fromQuit;
         // Only a closing releases an instalment's rows here: money given
         // back on an open instalment lowers what its open rows were paid
-        // and leaves rows released otherwise (by hand) as they are.
-        const CommissionRows rows = commissionRows(tr, i, !i.settled());
+        // and leaves rows released otherwise (by hand) as they are; on a
+        // settled one, rows a master released by hand before the closing
+        // stay his.
+        const CommissionRows rows = withoutHandReleased(tr, commissionRows(tr, i, !i.settled()));
         const Money aposLeft = aposQuitadoLeft(i, amount, quitLeft);
         // What is left received still pays the instalment (the reversal
         // gave back part of its interest): it stays settled and released,

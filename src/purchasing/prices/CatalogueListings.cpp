@@ -18,6 +18,9 @@ using kit::text::Money;
 namespace {
 
 const QString kMask = QStringLiteral("##########,0.00");
+// A stock balance: the m² of stone carry three decimals, and with two the
+// lines would not be their unit times the balance printed beside it.
+const QString kBalance = QStringLiteral("##########,0.000");
 
 double num(const QVariantMap& r, const char* f)
 {
@@ -98,7 +101,9 @@ std::optional<StockSituation> stockSituation(kit::db::Database& db, const QStrin
                       {"UN", r.value("UN")},
                       {"_RULE", true}};
         if (!f.conferencia) {
-            const double s = num(r, "SALDO_M2");
+            // The balance as it prints, with the three decimals of the m²
+            // of stone (a sale takes 0,825 m² off it).
+            const double s = kit::text::roundHalfUp(num(r, "SALDO_M2"), 3);
             // Each amount as it prints: the unit to the cent, the line that
             // unit times the stock to the cent, the totals the sums of lines.
             const Money venda = Money::fromDouble(num(r, "VL_VENDA")).rounded(kit::text::kCents);
@@ -107,7 +112,7 @@ std::optional<StockSituation> stockSituation(kit::db::Database& db, const QStrin
             l.insert(QStringLiteral("SALDO_M2"), s);
             l.insert(QStringLiteral("VL_VENDA"), QVariant::fromValue(venda));
             l.insert(QStringLiteral("VLR_EST"), QVariant::fromValue(vlrEst));
-            saldo += Money::fromDouble(s);
+            saldo += Money::fromDouble(s);  // exact at three decimals
             estoque += vlrEst;
             const QString origem = str(r, "ORIGEM");
             if (const std::optional<double> c = costInReais(origem, num(r, "CUSTO"), dollar, euro)) {
@@ -135,7 +140,7 @@ std::optional<StockSituation> stockSituation(kit::db::Database& db, const QStrin
                     {QStringLiteral("NCM"), QStringLiteral("NCM"), 117, 20},
                     {QStringLiteral("UN"), QStringLiteral("UN"), 138, 9},
                     {QStringLiteral("Sal.Min."), QStringLiteral("SALDO_MINIMO"), 148, 17, m2},
-                    {QStringLiteral("Sal.At."), QStringLiteral("SALDO_M2"), 166, 19, m2},
+                    {QStringLiteral("Sal.At."), QStringLiteral("SALDO_M2"), 166, 19, kBalance},
                     {QStringLiteral("Vlr. Unit."), QStringLiteral("VL_VENDA"), 186, 20, kMask},
                     {QStringLiteral("Vlr.Est."), QStringLiteral("VLR_EST"), 207, 22, kMask},
                     {QStringLiteral("V.Cust.Unit"), QStringLiteral("CUSTO_UNIT"), 230, 19, kMask},
@@ -144,7 +149,7 @@ std::optional<StockSituation> stockSituation(kit::db::Database& db, const QStrin
     spec.groups = {{QString(), QString(), lines}};
     spec.summaryCaption = QStringLiteral("Totais............:");
     spec.summaryCaptionAt = 117;
-    spec.summaryUnder = {{QStringLiteral("SALDO_M2"), kit::text::formatFloat(kMask, saldo)},
+    spec.summaryUnder = {{QStringLiteral("SALDO_M2"), kit::text::formatFloat(kBalance, saldo)},
                          {QStringLiteral("VLR_EST"), kit::text::formatFloat(kMask, estoque)},
                          {QStringLiteral("CUSTO_TOT"), kit::text::formatFloat(kMask, custo)}};
     return out;
@@ -300,7 +305,7 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
         const QString m8 = QStringLiteral("########,0.00");
         column(o.p3Fab, QStringLiteral("Nº Fab."), QStringLiteral("C_FABRICANTE"), 0, 22);
         column(o.p3Desc, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 23, 62);
-        column(o.p3Saldo, QStringLiteral("Saldo"), QStringLiteral("SALDO_M2"), 86, 20, m8);
+        column(o.p3Saldo, QStringLiteral("Saldo"), QStringLiteral("SALDO_M2"), 86, 20, kBalance);
         column(o.p3Custo, QStringLiteral("Custo Un."), QStringLiteral("CUSTO_UN"), 107, 22, m8);
         column(o.p3Custo, QString(), QStringLiteral("MOEDA"), 130, 8);
         column(o.p3Frete, QStringLiteral("Frete"), QStringLiteral("FRETE"), 139, 20, m8);
@@ -319,7 +324,7 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
             const Money ipi = reais.percent(num(r, "IPI"), kit::text::kCents);
             const Money icms = reais.percent(num(r, "ICMS_D"), kit::text::kCents);
             const Money frete = Money::fromDouble(num(r, "FRETE")).rounded(kit::text::kCents);
-            const double saldo = num(r, "SALDO_M2");
+            const double saldo = kit::text::roundHalfUp(num(r, "SALDO_M2"), 3);  // as it prints
             const Money total = (reais + frete + ipi + icms).times(saldo, kit::text::kCents);
             first += reais.times(saldo, kit::text::kCents);
             second += total;

@@ -12,8 +12,12 @@ using namespace kit::report;
 QVector<QVariantMap> goodsEntryRows(kit::db::Database& db, const GoodsEntryFilter& f)
 {
     // The whole last day counts: receipts carry their time.
+    // "Qtde M2" is what came in of the item (what the stock took), not what
+    // was ordered: an order settled without the adjustment keeps the
+    // ordered quantity in QTDE.
     QString sql = QStringLiteral(
-        "select i.DATA_MOVIMENTO, i.COD_PRO, i.PRODUTO, i.VALOR, i.QTDE, h.VLICMS, h.N_NOTA, h.CFOP, "
+        "select i.DATA_MOVIMENTO, i.COD_PRO, i.PRODUTO, i.VALOR, coalesce(i.QTDE_ENTRADA, i.QTDE) as QTDE, h.VLICMS, "
+        "h.N_NOTA, h.CFOP, "
         "h.FORNECEDOR as FORN from ENTRADA1 i left join ENTRADA h on h.CODIGO = i.N_ENTRADA "
         "where i.DATA_MOVIMENTO >= :d1 and i.DATA_MOVIMENTO < :d2 and i.TIPO = '2' and i.ENTRADA = 'OK' ");
     QVariantMap p{{"d1", f.de}, {"d2", f.ate.addDays(1)}};

@@ -53,11 +53,12 @@ QVector<QVariantMap> piecesPerService(kit::db::Transaction& tr, const QDate& fro
         tr, QStringLiteral("select CODIGO, DESCRICAO from SERVICO where CHAVE = 'X' order by CODIGO"));
     noGroups = groups.isEmpty();
     QVector<QVariantMap> out;
-    kit::db::Query q(tr, QStringLiteral("select count(*), sum(QTDE) from MOVIMENTO1 where DATA >= :d1 and DATA <= :d2 "
+    // The whole last day counts, whatever hour a sale carries.
+    kit::db::Query q(tr, QStringLiteral("select count(*), sum(QTDE) from MOVIMENTO1 where DATA >= :d1 and DATA < :d2 "
                                         "and TIPO = '2' and ITEM_SERV = :s"));
     for (const QVariantMap& g : groups) {
         q.bind(QStringLiteral("d1"), from)
-            .bind(QStringLiteral("d2"), to)
+            .bind(QStringLiteral("d2"), to.addDays(1))
             .bind(QStringLiteral("s"), g.value(QStringLiteral("CODIGO")));
         q.open();
         if (q.field(0).asInt() > 0)

@@ -84,7 +84,9 @@ bool TF_Relvenda::printSpec(ListingSpec& s)
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 18},
                  {QStringLiteral("Pedido"), QStringLiteral("N_VENDAS"), 19, 14},
                  {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 34, 62},
-                 {QStringLiteral("Qtde."), QStringLiteral("QTDE_R"), 97, 16, money},
+                 // the m² of stone with their three decimals: each cost line
+                 // is this quantity times the unit cost beside it
+                 {QStringLiteral("Qtde."), QStringLiteral("QTDE_R"), 97, 16, QStringLiteral("##########,0.000")},
                  {QStringLiteral("V.Un.Ven"), QStringLiteral("UN_VEN"), 114, 20, money},
                  {QStringLiteral("V.Tot.Ven"), QStringLiteral("TOTAL_VISTA"), 135, 22, money},
                  {QStringLiteral("Tot.Ger.Ven"), QStringLiteral("TOT_GER_VEN"), 158, 24, money},

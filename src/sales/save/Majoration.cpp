@@ -30,8 +30,11 @@ void applyMajoration(kit::db::Transaction& tr, int user, double index, bool whol
                             q.field(QStringLiteral("PRECO_UNIT")).money(),
                             q.field(QStringLiteral("TOTAL_VISTA")).money()});
     }
+    // Each value to the cent, as the majoration tool's two-decimal boxes
+    // raise it: a unit price finer than a cent prints a line whose quantity
+    // times the printed unit is not its total.
     const kit::text::RoundingPoint at = whole ? kit::text::kWholeHalfEven : kit::text::kMoneyPlaces;
-    auto raised = [&](Money m) { return m + m.percent(index, at); };
+    auto raised = [&](Money m) { return (m + m.percent(index, at)).rounded(kit::text::kCents); };
     kit::db::Query upd(tr,
                        QStringLiteral("update X_MOVITEMP set TOTAL_PRAZO_M = TOTAL_PRAZO, PRECO_UNIT_M = PRECO_UNIT, "
                                       "TOTAL_VISTA_M = TOTAL_VISTA, TOTAL_PRAZO = :p, PRECO_UNIT = :u, "

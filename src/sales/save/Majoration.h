@@ -24,7 +24,8 @@ inline const QString kFirmaMajoracaoVendedor = QStringLiteral("90.000.005/0001-0
 double majorationIndex(kit::db::Transaction& tr, kit::text::Money value);
 
 // Raises TOTAL_PRAZO, PRECO_UNIT and TOTAL_VISTA of the user's raw-material
-// items by `index` percent, to whole reais (halves to even) when `whole`,
+// items by `index` percent, the raise to whole reais (halves to even) when
+// `whole`, each value to the cent,
 // keeping the old values in the *_M columns. Other kinds stay.
 void applyMajoration(kit::db::Transaction& tr, int user, double index, bool whole);
 

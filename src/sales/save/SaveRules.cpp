@@ -32,7 +32,10 @@ ItemRt itemRt(const SaveItem& it, double f, const RtSwitches& s)
     out.takesPart =
         !((it.kind == QLatin1String("2") && !s.rtOnResale) || (it.kind == QLatin1String("4") && s.noRtOnLabour));
     const bool added = !s.clNotAdded && out.takesPart;
-    const Money a = it.addition;
+    // The surcharge as its box and the paper show it, to the cent: a
+    // percentage tool or the majoration leaves it finer, and carried so into
+    // the total the item's line would not add up to its room's subtotal.
+    const Money a = it.addition.rounded(kCents);
     // The area the item line priced the item with: the working area's
     // decimals (two with CONTROLE 9, else three), so that the save finds the
     // total the seller saw.

@@ -3,6 +3,7 @@
 // the own cheques end as they were before the payment.
 #include "../PayablesFixture.h"
 
+#include "finance/cheques/ChequeDestination.h"
 #include "finance/cheques/OwnCheques.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/payables/PaymentRecord.h"
@@ -397,6 +398,31 @@ TEST_F(PaymentTraceTest, AWholeReversalGivesTheReceivedChequesBack)
             EXPECT_EQ(count("CHEQUES", "BX = '1'"), 2);
             exec("delete from CHEQUES");
         }
+}
+
+// A cheque taken at the cash desk's cheque panel, handed to a supplier,
+// whose receipt the cash desk then gave back in money (its link to the
+// instalment at 0): returned by the supplier it is back in hand as the
+// shop's, paid for with that money, and a write-off of it later, in
+// "Destinação e Baixa", is undone like any other.
+TEST_F(PaymentTraceTest, AChequeTheSupplierReturnsIsTheShopsAgain)
+{
+    for (Seat reverser : kSeats) {
+        SCOPED_TRACE(kSeatNames[int(reverser)]);
+        fresh(QVariant());
+        exec("delete from RECEBECHEQUE");
+        const int key = title("200,00");
+        const int a = cheque("000012", "200,00");
+        pay(Seat::Pagamentos, key, "", Money(200), {a});
+        exec("insert into RECEBECHEQUE (CODCHEQUE, CODPARCELA, VALOR) values (:c, 1, 0)", {{"c", a}});
+        reverse(reverser, key, Money(200));
+        ASSERT_EQ(count("CHEQUES", "BX is null and PRED is null and CODIGO = :a", {{"a", a}}), 1);
+        ASSERT_TRUE(finance::cheques::toggleWriteOff(ctx, a, QDate(2024, 3, 25)));
+        prompts->expectConfirm(finance::cheques::kConfirmaExtorno, true);
+        EXPECT_TRUE(finance::cheques::toggleWriteOff(ctx, a, QDate(2024, 3, 26)));
+        EXPECT_EQ(count("CHEQUES", "BX is null and CODIGO = :a", {{"a", a}}), 1);
+        exec("delete from CHEQUES");
+    }
 }
 
 // A database made before payments were recorded gets their tables from the

@@ -127,11 +127,15 @@ TEST_F(ChequePanelTest, ACheckPostedByThePanelIsKeptByTheRegister)
     }
 }
 
-// Giving back what the panel's cheques paid gives the cheques back: a cheque
-// that pays no instalment any more, while still in hand, leaves the register
-// as the client takes it back with the money; one deposited meanwhile stays.
-// Cheques of 300,00 and 200,00 over three instalments of 200,00: the first
-// pays the first instalment and half the second, the other the rest.
+// Giving back what the panel's cheques paid gives a cheque back only whole:
+// a cheque leaves the register (the client takes it back) when one reversal
+// gives back all it paid, while it is in hand. A part given back goes back
+// as money out of the account, and the cheque it came from is then the
+// shop's, paid for with that money: it stays in hand, also once it pays
+// nothing more. Whatever the road, the cheques one reversal hands back are
+// never worth more than it gives back. Cheques of 300,00 and 200,00 over
+// three instalments of 200,00: the first pays the first instalment and half
+// the second, the other the rest; each is given back in parts.
 TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
 {
     order(12);
@@ -167,14 +171,16 @@ TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
     } steps[] = {
         {a, 200, "10 11"},  // cheque 10 still pays half the second instalment
         {b, 50, "10 11"},   // what cheque 11 paid of it goes back first
-        {b, 150, "11"},     // cheque 10 pays nothing more
-        {c, 100, ""},
+        {b, 150, "10 11"},  // cheque 10 pays nothing more: 200,00 of it went back as money
+        {c, 100, "10 11"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(QStringLiteral("estorno de %1 da parcela %2").arg(s.amount).arg(s.instalment).toStdString());
+        const Money before = money("select coalesce(sum(VALOR), 0) from CHEQUES");
         prompts->expectConfirm(kConfirmaEstorno, true);
         ASSERT_EQ(Collection(ctx).reverse(s.instalment, QDate(2026, 12, 15), Money(s.amount), "CX"), Outcome::Done);
         EXPECT_EQ(inHand(), QString::fromLatin1(s.inHand));
+        EXPECT_LE(before - money("select coalesce(sum(VALOR), 0) from CHEQUES"), Money(s.amount));
     }
     EXPECT_EQ(paid(a) + paid(b) + paid(c), Money());
     EXPECT_EQ(saldo().toDouble(), 0.0);
@@ -195,6 +201,66 @@ TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
     EXPECT_FALSE(finance::cheques::toggleWriteOff(
         ctx, scalar("select CODIGO from CHEQUES where DOCUMENTO = '12'").toInt(), QDate(2026, 12, 18)));
     EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '12' and BX = '1'"), 1);
+}
+
+// The roads of a reversal over the panel's cheques, each on its own order:
+// what stays in hand at the end, and at every reversal the cheques handed
+// back are worth no more than what it takes out of the account.
+TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
+{
+    const struct {
+        const char* road;
+        std::vector<int> cheques;                    // their values, saved in this order
+        std::vector<int> instalments;                // their values
+        std::vector<std::pair<int, int>> reversals;  // (instalment, amount)
+        const char* inHand;                          // at the end
+    } roads[] = {
+        {"um cheque estornado de uma vez", {500}, {500}, {{0, 500}}, ""},
+        {"dois cheques numa parcela, de uma vez", {300, 200}, {500}, {{0, 500}}, ""},
+        {"um cheque estornado em duas vezes", {500}, {500}, {{0, 200}, {0, 300}}, "1"},
+        {"um cheque em duas parcelas", {300}, {200, 100}, {{0, 200}, {1, 100}}, "1"},
+        {"parte estornada, depois o cheque inteiro de outra parcela", {300, 200}, {300, 200}, {{1, 50}, {0, 300}}, "2"},
+    };
+    int code = 30;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        ++code;
+        order(code);
+        QList<int> keys;
+        for (std::size_t i = 0; i < r.instalments.size(); ++i)
+            keys << instalment(code, int(i) + 1, due1.addMonths(int(i)), QString::number(r.instalments[i]));
+        ScratchCheque ch;
+        ch.client = 1;
+        ch.emitente = "ANA";
+        ch.dtven = QDate(2027, 1, 15);
+        for (std::size_t i = 0; i < r.cheques.size(); ++i) {
+            ch.documento = QStringLiteral("%1-%2").arg(code).arg(i + 1);
+            ch.valor = Money(r.cheques[i]);
+            finance::cheques::addScratchCheque(db(), 7, ch);
+        }
+        Money expected = Money::fromVariant(saldo());
+        for (int v : r.cheques)
+            expected += Money(v);
+        prompts->expectConfirm(kConfirmaCheques, true);
+        ASSERT_EQ(Collection(ctx).saveChequePanel(keys, 1, "CX", 7), Outcome::Done);
+        const QString mine = QStringLiteral("DOCUMENTO starting with '%1-'").arg(code);
+        for (const auto& [which, amount] : r.reversals) {
+            const Money before = money("select coalesce(sum(VALOR), 0) from CHEQUES where " + mine);
+            prompts->expectConfirm(kConfirmaEstorno, true);
+            ASSERT_EQ(Collection(ctx).reverse(keys.at(which), QDate(2026, 12, 15), Money(amount), "CX"), Outcome::Done);
+            EXPECT_LE(before - money("select coalesce(sum(VALOR), 0) from CHEQUES where " + mine), Money(amount))
+                << "estorno de " << amount;
+            expected -= Money(amount);
+        }
+        QStringList left;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(
+            tr, "select DOCUMENTO from CHEQUES where BX is null and PRED is null and " + mine + " order by DOCUMENTO");
+        for (q.open(); !q.eof(); q.next())
+            left << q.field(0).asString().mid(QString::number(code).size() + 1);
+        EXPECT_EQ(left.join(u' '), QString::fromLatin1(r.inHand));
+        EXPECT_EQ(Money::fromVariant(saldo()), expected);
+    }
 }
 
 using ChequePanelTwoSeats = ReceivablesTest;

@@ -326,6 +326,43 @@ TEST_F(CorrectionsTest, AReversalOfAPartialReceiptLeavesRowsReleasedByHand)
         EXPECT_EQ(count(table, "HIST_PGTO = '1' and VALOR_PGTO = 10 and DATA_PGTO = :d", {{"d", due1}}), 1) << table;
 }
 
+// Released by hand before the instalment was settled, the rows owe nothing to
+// the receipt that closed it: giving that receipt back, in part or whole,
+// reopens only the rows it released (here the second architect's) and leaves
+// the master's as released, with their own amount and due date.
+TEST_F(CorrectionsTest, AReversalOfASettlementLeavesRowsReleasedByHandBeforeIt)
+{
+    for (const int back : {700, 1000}) {
+        SCOPED_TRACE(back);
+        order(12 + back);
+        const int k = instalment(12 + back, 1, due1, "1000", 2);
+        {
+            // the seller's row and the first architect's, by hand
+            kit::db::Transaction tr(db());
+            finance::commissions::releaseRows(
+                tr, finance::commissions::Payee::Seller,
+                {scalar("select CODIGO from COMISSOES where C_VENDA = :v", {{"v", 12 + back}}).toInt()});
+            finance::commissions::releaseRows(
+                tr, finance::commissions::Payee::Architect,
+                {scalar("select min(CODIGO) from COMIARQ where C_VENDA = :v", {{"v", 12 + back}}).toInt()});
+            tr.commit();
+        }
+        prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+        ASSERT_EQ(settle(entry(k, "300")), Outcome::Partial);
+        ASSERT_EQ(settle(entry(k, "700")), Outcome::Done);
+        ASSERT_EQ(count("COMIARQ", "C_VENDA = :v and HIST_PGTO = '1'", {{"v", 12 + back}}), 2);
+
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        EXPECT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), Money(back), "CX"), Outcome::Done);
+        EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+        const QVariantMap mine{{"v", 12 + back}, {"d", due1}};
+        EXPECT_EQ(count("COMISSOES", "C_VENDA = :v and HIST_PGTO = '1' and VALOR_PGTO = 10 and DATA_PGTO = :d", mine),
+                  1);
+        EXPECT_EQ(count("COMIARQ", "C_VENDA = :v and HIST_PGTO = '1' and VALOR_PGTO = 10 and DATA_PGTO = :d", mine), 1);
+        EXPECT_EQ(count("COMIARQ", "C_VENDA = :v and HIST_PGTO = '0' and DATA_PGTO is null", {{"v", 12 + back}}), 1);
+    }
+}
+
 TEST_F(CorrectionsTest, SupportQuitRefusesAPaidValueNotAboveZero)
 {
     order(12);

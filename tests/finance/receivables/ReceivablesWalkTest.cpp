@@ -20,7 +20,8 @@
 // - an instalment that received something, or is settled, offers
 //   "Estorno".
 // At the end it reverses every instalment wholly and finds the start again,
-// the cheque panel's cheques out of hand with it.
+// no cheque in hand still paying an instalment; no reversal hands back
+// cheques worth more than it gives back.
 // A failure prints the seed, the step and the steps to replay it. Over the
 // CI seeds each kind of command must have gone through at least once.
 #include "ReceivablesFixture.h"
@@ -229,9 +230,21 @@ protected:
                       .arg(QLatin1String(t)));
         lines(
             QStringLiteral("select 'CONTASA', CODIGO, coalesce(VALOR_PG, 0), HIST_PGTO from CONTASA order by CODIGO"));
-        // The cheque panel's cheques go back with the money they paid.
-        lines(QStringLiteral("select 'CHEQUES em mão', count(*) from CHEQUES where BX is null and PRED is null"));
+        // Every cheque the panel took is handed back with the money it paid
+        // or, where part of it went back as money, stays the shop's: none
+        // in hand still pays an instalment.
+        lines(
+            QStringLiteral("select 'CHEQUES em mão pagando parcelas', count(*) from CHEQUES c where c.BX is null "
+                           "and c.PRED is null and exists (select 1 from RECEBECHEQUE r where r.CODCHEQUE = "
+                           "c.CODIGO and r.VALOR > 0)"));
         return out;
+    }
+
+    // The value of every cheque in the register.
+    Money chequesRegistered()
+    {
+        kit::db::Transaction tr(db());
+        return Money::fromVariant(kit::db::scalar(tr, QStringLiteral("select coalesce(sum(VALOR), 0) from CHEQUES")));
     }
 
     QMap<int, Row> rows()
@@ -637,8 +650,15 @@ protected:
                 chooseAccount(conta);
                 said = QStringLiteral("Estorno %1: %2, %3, %4").arg(which, m(amount), conta, dayText(day));
                 taken << said;
+                const Money chequesBefore = chequesRegistered();
                 u.BitBtn6->click();
                 const Row now = rows().value(cur.codigo);
+                // The cheques handed back to the client go back with what
+                // the reversal gives back, never with more.
+                if (const Money handed = chequesBefore - chequesRegistered(); handed > amount) {
+                    fault = QStringLiteral("%1: estorno de %2 devolveu cheques de %3").arg(which, m(amount), m(handed));
+                    break;
+                }
                 if (now.pg == was.pg && now.hist == was.hist && now.cartorio == was.cartorio) {
                     if (finalPhase && !(amount.isZero() && was.hist != QLatin1String("1")))
                         fault = QStringLiteral("%1: o estorno de tudo foi recusado").arg(which);

@@ -1,5 +1,6 @@
 #include "reports/sales/ItemSales.h"
 #include "reports/sales/SalesMovement.h"
+#include "reports/sales/SalesUtilities.h"
 #include "reports/sales/SellerAnalytics.h"
 #include "reports/sales/U_Proven.h"
 #include "reports/sales/U_Relarqui.h"
@@ -82,7 +83,9 @@ TEST_F(ItemSalesTest, GroupsTotalTheirItemsAndPrintSaleAndCost)
 // 10 % of loss is 11,06), each line's cost quantity x that unit cost to the
 // cent, and the running cost the sum of the lines printed above it. Kept to
 // four decimals, two lines of 1,5 m² at 10,01 printed 15,02 each and ran to
-// 30,03.
+// 30,03. A stone sold by 0,825 m² prints its quantity with the three
+// decimals its cost is worked from: 0,825 x 10,01 = 8,26 (printed 0,83 the
+// line would not be its quantity times its unit).
 TEST_F(ItemSalesTest, ThePrintedCostsOfAGroupAddUp)
 {
     product(1, "GRANITO", "PEDRAS", 10.01);
@@ -90,6 +93,7 @@ TEST_F(ItemSalesTest, ThePrintedCostsOfAGroupAddUp)
     item({.id = 1, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 1.5, .total = 30});
     item({.id = 2, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 1.5, .total = 30});
     item({.id = 3, .order = 1, .data = kItemDay, .produto = "2", .grupo = "PEDRAS", .m2 = 2, .total = 40});
+    item({.id = 4, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .m2 = 0.825, .total = 20});
     exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
     TF_Relvenda form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
     form.ui->MaskEdit1->setText(QStringLiteral("05/03/2024"));
@@ -97,8 +101,10 @@ TEST_F(ItemSalesTest, ThePrintedCostsOfAGroupAddUp)
     reports::ListingSpec spec;
     ASSERT_TRUE(form.printSpec(spec));
     const auto doc = reports::GroupedListing(spec).generate();
-    QStringList units, lines, running;
+    QStringList quantities, units, lines, running;
     for (const auto& page : doc.pages) {
+        for (const auto* it : page.itemsNamed(QStringLiteral("QTDE_R")))
+            quantities << it->text;
         for (const auto* it : page.itemsNamed(QStringLiteral("UN_CUS")))
             units << it->text;
         for (const auto* it : page.itemsNamed(QStringLiteral("TOT_CUS")))
@@ -106,9 +112,15 @@ TEST_F(ItemSalesTest, ThePrintedCostsOfAGroupAddUp)
         for (const auto* it : page.itemsNamed(QStringLiteral("TOT_GER_CUS")))
             running << it->text;
     }
-    EXPECT_EQ(units, (QStringList{"10,01", "10,01", "11,06"}));
-    EXPECT_EQ(lines, (QStringList{"15,02", "15,02", "22,12"}));
-    EXPECT_EQ(running, (QStringList{"15,02", "30,04", "52,16"}));
+    EXPECT_EQ(units, (QStringList{"10,01", "10,01", "11,06", "10,01"}));
+    EXPECT_EQ(lines, (QStringList{"15,02", "15,02", "22,12", "8,26"}));
+    EXPECT_EQ(running, (QStringList{"15,02", "30,04", "52,16", "60,42"}));
+    ASSERT_EQ(quantities.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto figure = [](const QString& t) { return kit::text::Money::parse(t).value_or(kit::text::Money(-1)); };
+        EXPECT_EQ(figure(units[i]).times(figure(quantities[i]).toDouble(), kit::text::kCents), figure(lines[i]))
+            << quantities[i].toStdString() << " x " << units[i].toStdString();
+    }
 }
 
 // A sale of the period's last day saved with its hour counts in every sales
@@ -138,6 +150,13 @@ TEST_F(ItemSalesTest, ASaleOfTheLastDayAtAnyHourCountsInEverySalesReport)
                             ":d, '1', 25)")
                  .arg(QLatin1String(table)),
              {{"d", lastDay}});
+
+    // the item's finishing service, counted by "Total de Peças por Serviço";
+    // a slab of the lot sold that day
+    exec(QStringLiteral("insert into SERVICO (CODIGO, DESCRICAO, CHAVE) values (7, 'POLIMENTO', 'X')"));
+    exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 7 where I_VENDAS = 1"));
+    exec(QStringLiteral("insert into CHAPA (CODIGO, NLOTE, STATUS, DATA, VL_VENDA) values (1, 12, '2', :d, 900)"),
+         {{"d", lastDay}});
 
     const QDate from(2024, 3, 1);
     const QDate to(2024, 3, 31);
@@ -188,6 +207,12 @@ TEST_F(ItemSalesTest, ASaleOfTheLastDayAtAnyHourCountsInEverySalesReport)
              TF_Relarqui f(ctx);
              return rows(f, false);
          }},
+        {"Total de Peças por Serviço",
+         [&](auto& tr) {
+             bool noGroups = false;
+             return int(piecesPerService(tr, from, to, noGroups).size());
+         }},
+        {"Chapas Vendidas", [&](auto& tr) { return int(slabsSold(tr, from, to, QStringLiteral("12")).size()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);

@@ -422,6 +422,29 @@ TEST_F(SalesSaveWriteTest, MajorationRaisesRawMaterialAndIsSavedAgain)
     EXPECT_EQ(again.sales, Money(11100));
 }
 
+// Without "Com Arredondamento" the save's majoration raises each unit price
+// and surcharge to the cent, as the tool's two-decimal boxes do: 333,33
+// raised 10 % is 366,66, and the item's total is its 20 m² at the unit price
+// the paper prints (7.333,20, not 7.333,26 under a unit printed 366,66).
+TEST_F(SalesSaveWriteTest, TheSavesMajorationRaisesPricesToTheCent)
+{
+    insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
+    item("COZINHA", kGranito, "1", 1, 20, 333.33, 6666.60, 3.33);
+    const SaveOutcome b = save(budget());
+    SaveDocument d = budget();
+    d.document = b.code;
+    d.majoration = 10;
+    U_Vendas.VendaModo = QStringLiteral("2");
+    SalesSave s(db(), session(), U_Vendas);
+    s.confirmTerm = false;
+    s.majorate = SalesSave::Raise{10, false};
+    ASSERT_TRUE(s.run(d).saved);
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", c), 366.66);
+    EXPECT_DOUBLE_EQ(money("select TOTAL_PRAZO from MOVIMENTO1 where N_VENDAS = :c", c), 3.66);
+    EXPECT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", c), 7333.2 + 3.66);
+}
+
 }  // namespace
 
 namespace {

@@ -65,6 +65,19 @@ TEST(SaveItemRt, ShareAndTotalByKindAndSwitches)
         {"the area as the line priced it: 0,825 x 620,50", rawMaterial(0.825, 620.5), 0, added, 0, 511.91},
         {"with CONTROLE 9 the area of two decimals", rawMaterial(0.825, 620.5), 0, RtSwitches{.areaTwoDecimals = true},
          0, 515.02},
+        // A surcharge of 3,33 lowered 10 % by a percentage tool is 2,997: it
+        // counts as the 3,00 its box and the paper show, so the total is
+        // whole cents the room's subtotal adds as printed.
+        {"a surcharge below the cent out of the base", rawMaterial(1.8, 500, 2.997), 10, addOut, 100, 1003},
+        {"a surcharge below the cent, CL 1", rawMaterial(1.8, 500, 2.997), 10, cl, 90.3, 903},
+        {"a surcharge below the cent in the base", rawMaterial(1.8, 500, 2.997), 10, added, 100.33, 1003.33},
+        {"a surcharge below the cent on a resale out of the RT",
+         [] {
+             SaveItem i = product("2", 3, 10);
+             i.addition = Money::fromDouble(2.997);
+             return i;
+         }(),
+         10, added, 0, 33, false},
     };
     for (const ItemRtCase& c : cases) {
         SCOPED_TRACE(c.name);

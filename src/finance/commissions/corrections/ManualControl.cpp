@@ -32,8 +32,10 @@ int releaseRows(kit::db::Transaction& tr, Payee p, const QList<int>& codes)
     int n = 0;
     for (int codigo : codes)
         n += kit::db::execute(tr,
+                              // marked as the master's: a cash-desk reversal leaves it
                               QStringLiteral("update %1 set HIST_PGTO = '1', VALOR_PGTO = COMISSAO_ARQ, "
-                                             "DATA_PGTO = DATA_VENCIMENTO where CODIGO = :c and HIST_PGTO = '0'")
+                                             "DATA_PGTO = DATA_VENCIMENTO, BAIXA_MANUAL = 'S' where CODIGO = :c and "
+                                             "HIST_PGTO = '0'")
                                   .arg(accountTable(p)),
                               {{QStringLiteral("c"), codigo}});
     return n;

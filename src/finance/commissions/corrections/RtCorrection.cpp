@@ -29,10 +29,11 @@ QVariant midnight(const QDate& d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
 }
 
-// An RT row takes its instalment's payment: date, amount, state, due date.
+// An RT row takes its instalment's payment: date, amount, state, due date;
+// released or not, it is the instalment's again, no longer the master's.
 const QString kRtPayment = QStringLiteral(
     "update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, HIST_PGTO = :hist, "
-    "DATA_VENCIMENTO = :ven where CODIGO = :c");
+    "DATA_VENCIMENTO = :ven, BAIXA_MANUAL = null where CODIGO = :c");
 
 QVariantMap rtPayment(const receivables::Instalment& i, int rtRow)
 {
