@@ -676,7 +676,8 @@ const std::vector<ListEntry> kLists = {
      "the cheque's boxes; a cheque reached during \"&Alterar\" is the one altered",
      nullptr,
      {},
-     std::nullopt,
+     // an alteration dates the cheque on its day
+     Confirm{{"Alterar"}, "Edit7", "WALKED", {"Confirmar"}, "CHEQUES", "CODIGO", {"DATA"}},
      EditOpen{{"Alterar"}, "Edit4", "WALKED", [](QDialog& f) { pressNamed(f, "Cancelar"); }}},
     {"TF_Bpagar01", "EvDBGrid3D1", Follows::Chosen,
      "the amount proposed and \"Estorno\" are the title the user chose: \"Confirma\" pays it",
