@@ -540,6 +540,39 @@ protected:
         return scalar(QStringLiteral("select count(*) from %1 where ").arg(table) + where.arg(column), {{"v", text}})
                    .toInt() > 0;
     }
+    // A value a picker gave holds in the row the save wrote: one that also
+    // holds, in another column, a box typed in the same window (the picked
+    // values stand in other rows too: the catalogue's, the row altered).
+    bool pickedInRowSaved(const Walker& w, const char* window, const QString& table, const QString& column,
+                          const QString& text)
+    {
+        QStringList typedThere;
+        QVariantMap params{{"v", text}};
+        for (auto it = w.typed.cbegin(); it != w.typed.cend(); ++it) {
+            if (w.pickedBoxes.contains(it.key()))
+                continue;
+            for (const kit::ui::BoxColumn* c = kit::ui::boxColumnsBegin(); c != kit::ui::boxColumnsEnd(); ++c) {
+                if (QLatin1String(c->window) != QLatin1String(window) || QLatin1String(c->box) != it.key() ||
+                    QLatin1String(c->table) != table || !kit::ui::boxColumnHolds(db(), *c))
+                    continue;
+                const QString p = QStringLiteral("t%1").arg(params.size());
+                const QString other = QLatin1String(c->column);
+                typedThere << (isMemo(table, other) ? QStringLiteral("%1 containing :%2")
+                                                    : QStringLiteral("%1 = cast(:%2 as varchar(4000))"))
+                                  .arg(other, p);
+                params.insert(p, it.value());
+            }
+        }
+        if (typedThere.isEmpty()) {
+            ADD_FAILURE() << window << ": no box typed in " << table.toStdString() << " tells the row that "
+                          << column.toStdString() << " was picked into";
+            return false;
+        }
+        return scalar(QStringLiteral("select count(*) from %1 where %2 = cast(:v as varchar(4000)) and (%3)")
+                          .arg(table, column, typedThere.join(QStringLiteral(" or "))),
+                      params)
+                   .toInt() > 0;
+    }
     bool isMemo(const QString& table, const QString& column)
     {
         return scalar(QStringLiteral("select f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf join RDB$FIELDS f "
@@ -563,6 +596,7 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
     // (184), which leaves the documents' commands off.
     QString libera(198, u'S');
     libera[183] = u'N';
+    Walker::startRun();
     apptest::EveryWindow everyWindow(db(), libera);
     walk = &everyWindow;
     QStringList faults;
@@ -606,7 +640,8 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
                         continue;
                     if (workTables && scalar(QStringLiteral("select count(*) from ") + table).toInt() == 0)
                         continue;
-                    if (!holds(table, column, it.value(), isMemo(table, column)))
+                    if (w.pickedBoxes.contains(box) ? !pickedInRowSaved(w, d.window, table, column, it.value())
+                                                    : !holds(table, column, it.value(), isMemo(table, column)))
                         faults << QLatin1String(d.window) + u'.' + box +
                                       QStringLiteral(" (%1 characters): ").arg(it.value().size()) + table + u'.' +
                                       column + QStringLiteral(" does not hold it whole") +
