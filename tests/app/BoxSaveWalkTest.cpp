@@ -35,12 +35,18 @@
 #include "sales/consult/archive/DeadArchive.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/VendasJointTools.h"
+#include "sales/tools/VendasRoomTools.h"
+#include "sales/tools/VendasTools.h"
 #include "shell/U_Abertura.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -248,6 +254,10 @@ const Driver kDocumentDrivers[] = {
     {"TF_Vendas",
      [](Walker& w) {
          salesRows(w);
+         // the group "Montagem Direta" prices its item in
+         w.exec(
+             QStringLiteral("update or insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (1, 'BANCADA', "
+                            "'M2', 20)"));
          // every item but labour goes to the production order
          w.exec(QStringLiteral("update PARAM set ENTREGA = '1'"));
      },
@@ -260,7 +270,7 @@ const Driver kDocumentDrivers[] = {
          // the client's name as the document keeps it
          w.type(f, "Edit2");
          w.typeAll(f, {"Edit18", "Edit10", "Edit32", "Edit11", "Edit12", "Edit13", "Edit31", "Edit14", "Edit19",
-                       "Edit20", "Edit33"});
+                       "Edit20", "Edit33", "Edit36"});
          // the site registered for the client ("Novo" of the panel)
          ASSERT_TRUE(w.click(f, "BitBtn38"));
          v.cmdNovoClick();
@@ -271,7 +281,49 @@ const Driver kDocumentDrivers[] = {
          v.RealEdit2Exit();
          w.setValue(f, "RealEdit3", 1);
          v.RealEdit3Exit();
+         // the measures' sum typed over, three pieces added ("+": kept
+         // from its fourth line on)
+         ASSERT_TRUE(w.click(f, "SpeedButton10"));
+         w.type(f, "Memo3");
+         for (int piece = 0; piece < 3; ++piece)
+             ASSERT_TRUE(w.click(f, "btSomaMais"));
+         ASSERT_TRUE(w.click(f, "btSomaConcluir"));
          v.BitBtn13Click();
+         // the joint's mark of the item (list "5")
+         ASSERT_TRUE(w.click(f, "CheckBox17"));
+         w.type(f, "Edit23");
+         sales::jointToolsOf(v)->Button2Click();
+         sales::jointToolsOf(v)->BitBtn23Click();
+         // a second item by "Montagem Direta", in the room typed there
+         auto* direct = f.findChild<QCheckBox*>(QStringLiteral("CheckBox48"));
+         direct->setChecked(true);
+         v.cmdNovoClick();
+         sales::QuickEntryPanel* quick = sales::quickEntryOf(v);
+         ASSERT_NE(quick, nullptr);
+         w.setText(f, "Edit43", QStringLiteral("1"));
+         ASSERT_TRUE(quick->Edit43Exit());
+         quick->Edit46->setText(QStringLiteral("10"));
+         ASSERT_TRUE(quick->Edit46Exit());
+         for (kit::ui::RealEdit* e : {quick->RealEdit62, quick->RealEdit63, quick->RealEdit64})
+             e->setValue(1);
+         w.type(f, "Edit47");
+         ASSERT_TRUE(quick->BitBtn47Click()) << w.prompts.shown.join(u'|').toStdString();
+         quick->close();
+         direct->setChecked(false);
+         // the text of the current item's room ("Gravar Texto")
+         sales::roomToolsOf(v)->SpeedButton12Click();
+         w.type(f, "Memo4");
+         sales::roomToolsOf(v)->BitBtn37Click();
+         // that room copied into another ("Copiar Ambiente")
+         action(f, "CopiarAmbiente1")->trigger();
+         sales::RoomCopyPanel* copy = sales::roomCopyPanelOf(v);
+         copy->findChild<QLineEdit*>(QStringLiteral("Edit21"))
+             ->setText(f.findChild<QLineEdit*>(QStringLiteral("Edit15"))->text());
+         copy->Edit21Exit();
+         w.type(f, "Edit22");
+         copy->Edit22Exit();
+         copy->BitBtn14Click();
+         copy->BitBtn19Click();
          w.typeAll(f, {"Memo1", "Edit16"});
          ASSERT_TRUE(w.click(f, "BitBtn2")) << w.prompts.shown.join(u'|').toStdString();
          const int code = w.scalar(QStringLiteral("select max(CODIGO) from MOVIMENTO")).toInt();
@@ -309,8 +361,10 @@ const Driver kDocumentDrivers[] = {
      nullptr,
      // the archive's copies are read above, before the order came back; the
      // receivables of an order are written by its own save, which this
-     // budget made an order by hand does not run
-     {QStringLiteral("MOVIMENTO_M.OBS"), QStringLiteral("MOVIMENTO1_M.DESCRICAO1"), QStringLiteral("CONTASR.CLIENTE")}},
+     // budget made an order by hand does not run; a room copied takes no
+     // text (its rename, walked apart, does)
+     {QStringLiteral("MOVIMENTO_M.OBS"), QStringLiteral("MOVIMENTO1_M.DESCRICAO1"), QStringLiteral("CONTASR.CLIENTE"),
+      QStringLiteral("X_HIST_AMBIENTE.AMBIENTE"), QStringLiteral("HIST_AMBIENTE.AMBIENTE")}},
     {"TF_Consped",
      storedBudget,
      [](Walker& w, QDialog& f) {
@@ -497,9 +551,6 @@ const NotWalked kNotWalked[] = {
     {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
     {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
     {"TF_Excels", "", "no driver yet: a supplier's price sheet"},
-    {"TF_Vendas", "Edit22 Edit23 Edit25 Edit27 Edit36 Edit47 Memo3 Memo4 Memo7",
-     "no driver yet: the room copy, the joint mark, the quick entry, the profile, the measures' sum, the room "
-     "texts and the order's rules"},
 };
 
 bool notWalked(const QString& window, const QString& box)

@@ -8,9 +8,18 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/modules/U_Pespro_md.h"
 #include "sales/modules/U_Vendas_mod.h"
+#include "sales/pickers/U_Pestroca.h"
+#include "sales/tools/MaterialPanel.h"
+#include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/VendasRoomTools.h"
+#include "sales/tools/VendasTools.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace boxsavewalk {
@@ -73,12 +82,105 @@ void moduleEditor(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
+// A new budget of client 1 with one item of the granite in `room`, by the
+// sales form's own item entry.
+void budgetWithItem(Walker& w, QDialog& f, const QString& room)
+{
+    auto& v = static_cast<sales::TF_Vendas&>(f);
+    salesPickers(w);
+    ASSERT_TRUE(w.click(f, "BitBtn1"));
+    sales::TF_Vendas::choose(f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1")), QStringLiteral("PEDRO"));
+    v.cmdNovoClick();
+    w.setText(f, "Edit15", room);
+    for (auto [box, exit] : {std::pair{"RealEdit1", &sales::TF_Vendas::RealEdit1Exit},
+                             std::pair{"RealEdit2", &sales::TF_Vendas::RealEdit2Exit},
+                             std::pair{"RealEdit3", &sales::TF_Vendas::RealEdit3Exit}}) {
+        w.setValue(f, box, 1);
+        (v.*exit)();
+    }
+    v.BitBtn13Click();
+    ASSERT_EQ(v.tMovitemp.recordCount(), 1) << w.prompts.shown.join(u'|').toStdString();
+}
+
+// "Copiar Ambiente" with "Substituir somente o nome do Ambiente": the room
+// of a budget's item, and its text, renamed to the name typed; "&Gravar".
+void roomRenamed(Walker& w, QDialog& f)
+{
+    auto& v = static_cast<sales::TF_Vendas&>(f);
+    budgetWithItem(w, f, QStringLiteral("SALA"));
+    sales::roomToolsOf(v)->SpeedButton12Click();
+    f.findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->setPlainText(QStringLiteral("PISO POLIDO"));
+    sales::roomToolsOf(v)->BitBtn37Click();
+    action(f, "CopiarAmbiente1")->trigger();
+    sales::RoomCopyPanel* panel = sales::roomCopyPanelOf(v);
+    panel->findChild<QLineEdit*>(QStringLiteral("Edit21"))->setText(QStringLiteral("SALA"));
+    panel->Edit21Exit();
+    w.type(f, "Edit22");
+    panel->Edit22Exit();
+    panel->findChild<QCheckBox*>(QStringLiteral("CheckBox41"))->setChecked(true);
+    panel->BitBtn14Click();
+    panel->BitBtn19Click();
+    // read while the work tables stand
+    ASSERT_EQ(w.scalar(QStringLiteral("select count(*) from X_HIST_AMBIENTE where AMBIENTE = :r"),
+                       {{"r", w.typed.value(QStringLiteral("Edit22"))}})
+                  .toInt(),
+              1)
+        << w.prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(w.click(f, "BitBtn2")) << w.prompts.shown.join(u'|').toStdString();
+}
+
+// The stored budget 50 and a stone whose description (`MaterialDescription`)
+// "Substituir Material" gives its item.
+void budgetAndStone(Walker& w)
+{
+    storedBudget(w);
+    w.exec(QStringLiteral("update or insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA, GRUPO) "
+                          "values (11, :d, '1', 'M2', '1', 600, 'GRANITOS')"),
+           {{"d", Walker::textOf(60)}});
+}
+
+// Budget 50 loaded, "&Alterar": the order's rules typed ("Inclusão de itens
+// nas normas para execução do pedido"), its granite substituted by the stone
+// 11 chosen in the substitution's search, "&Gravar".
+void budgetAltered(Walker& w, QDialog& f)
+{
+    auto& v = static_cast<sales::TF_Vendas&>(f);
+    w.forms.scripts.insert(QStringLiteral("TF_Consped"), [](QDialog& d) {
+        auto& c = static_cast<sales::consult::TF_Consped&>(d);
+        if (c.Qy_Movimento.locate(QStringLiteral("CODIGO"), 50))
+            c.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+        return int(QDialog::Accepted);
+    });
+    w.forms.scripts.insert(QStringLiteral("TF_Pestroca"), [](QDialog& d) {
+        static_cast<sales::pickers::TF_Pestroca&>(d).search().list().locate(QStringLiteral("CODIGO"), 11);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(w.click(f, "BitBtn5"));
+    ASSERT_TRUE(w.click(f, "BitBtn4")) << w.prompts.shown.join(u'|').toStdString();
+    action(f, "Inclusodeitensnasnormasparaexecuodopedido1")->trigger();
+    w.type(f, "Memo7");
+    ASSERT_TRUE(w.click(f, "BitBtn67"));
+    action(f, "SubstituirMaterial1")->trigger();
+    ASSERT_TRUE(w.click(f, "SpeedButton6"));
+    ASSERT_TRUE(w.forms.opened.contains(QStringLiteral("TF_Pestroca")));
+    // the stone's code and description, as the search gives them: the
+    // description is a text of its own, the code names the stone's row
+    w.typed.insert(QStringLiteral("Edit25"), f.findChild<QLineEdit*>(QStringLiteral("Edit25"))->text());
+    w.picked("Edit27", f.findChild<QLineEdit*>(QStringLiteral("Edit27"))->text());
+    ASSERT_EQ(w.typed.value(QStringLiteral("Edit27")), QStringLiteral("11"));
+    sales::materialPanelOf(v)->BitBtn22Click();
+    sales::materialPanelOf(v)->BitBtn24Click();
+    ASSERT_TRUE(w.click(f, "BitBtn2")) << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> salesDrivers()
 {
     return {
         {"TF_Vendas_mod", moduleRows, moduleEditor},
+        {"TF_Vendas", salesRows, roomRenamed},
+        {"TF_Vendas", budgetAndStone, budgetAltered},
         {"TF_Acompanhamento", storedBudget,
          [](Walker& w, QDialog& f) {
              consultBudget(f);
