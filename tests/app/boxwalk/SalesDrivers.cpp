@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <memory>
 
 namespace boxsavewalk {
 
@@ -173,14 +174,46 @@ void budgetAltered(Walker& w, QDialog& f)
     ASSERT_TRUE(w.click(f, "BitBtn2")) << w.prompts.shown.join(u'|').toStdString();
 }
 
+// The stored budget 50 and a product whose code takes the whole of the
+// item's code (ten digits, a marker of its own), to exchange its item for.
+auto exchangeRows(std::shared_ptr<QString> code)
+{
+    return [code](Walker& w) {
+        storedBudget(w);
+        *code = Walker::textOf(10, true);
+        w.exec(QStringLiteral("update or insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA) "
+                              "values (:c, 'QUARTZO BRANCO', '1', 'M2', '1', 700)"),
+               {{"c", code->toLongLong()}});
+    };
+}
+
+// "Alterar Pedido" of budget 50's item: the product's code typed, its
+// description typed over the catalogue's, "Confirma", "Sim".
+auto itemExchanged(std::shared_ptr<QString> code)
+{
+    return [code](Walker& w, QDialog& f) {
+        auto& c = static_cast<sales::consult::TF_Consped&>(f);
+        ASSERT_TRUE(c.Qy_Movimento.locate(QStringLiteral("CODIGO"), 50));
+        action(f, "AlterarPedido1")->trigger();
+        w.typeText(f, "Edit6", *code);
+        c.Edit6Exit();
+        ASSERT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Edit7"))->text(), QStringLiteral("QUARTZO BRANCO"));
+        w.type(f, "Edit7");
+        ASSERT_TRUE(w.click(f, "BitBtn6")) << w.prompts.shown.join(u'|').toStdString();
+        ASSERT_TRUE(w.click(f, "BitBtn7"));
+    };
+}
+
 }  // namespace
 
 std::vector<Driver> salesDrivers()
 {
+    const auto exchanged = std::make_shared<QString>();
     return {
         {"TF_Vendas_mod", moduleRows, moduleEditor},
         {"TF_Vendas", salesRows, roomRenamed},
         {"TF_Vendas", budgetAndStone, budgetAltered},
+        {"TF_Consped", exchangeRows(exchanged), itemExchanged(exchanged)},
         {"TF_Acompanhamento", storedBudget,
          [](Walker& w, QDialog& f) {
              consultBudget(f);
