@@ -546,7 +546,6 @@ struct NotWalked {
     const char* why;
 };
 const NotWalked kNotWalked[] = {
-    {"TF_Consped_mdf", "", "no driver yet: a module expanded into a budget"},
     {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
     {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
     {"TF_Excels", "", "no driver yet: a supplier's price sheet"},

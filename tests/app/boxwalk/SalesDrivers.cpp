@@ -6,6 +6,7 @@
 #include "registers/pattern/SearchDialog.h"
 #include "sales/consult/U_Consped.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/modules/U_Consped_mdf.h"
 #include "sales/modules/U_Pespro_md.h"
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/pickers/U_Pestroca.h"
@@ -204,6 +205,39 @@ auto itemExchanged(std::shared_ptr<QString> code)
     };
 }
 
+// Module 1 of one product item, the granite.
+void moduleOfGranite(Walker& w)
+{
+    salesRows(w);
+    w.exec(QStringLiteral("update or insert into MODULO (CODIGO, DESCRICAO, CODTIT) values (1, 'LAVATORIO', 1)"));
+    w.exec(
+        QStringLiteral("update or insert into MODULO1 (COD1, N_VENDAS, COD_PRODUTO, DESCRICAO, QTDE, UM, LINHA, "
+                       "TIPO_ITEM) values (1, 1, '10', 'GRANITO PRETO', 1, 'M2', '2', '2')"));
+}
+
+// The sales form's "Módulos" into a new budget: module 1 chosen, its item
+// confirmed, the room typed, "&Retornar"; the budget's "&Gravar".
+void moduleExpanded(Walker& w, QDialog& f)
+{
+    auto& v = static_cast<sales::TF_Vendas&>(f);
+    salesPickers(w);
+    ASSERT_TRUE(w.click(f, "BitBtn1"));
+    sales::TF_Vendas::choose(f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1")), QStringLiteral("PEDRO"));
+    w.forms.scripts.insert(QStringLiteral("TF_Consped_mdf"), [&w](QDialog& d) {
+        auto& m = static_cast<sales::modules::TF_Consped_mdf&>(d);
+        m.BitBtn11Click();
+        m.DBGrid2CellClick();
+        m.BitBtn13Click();
+        w.type(d, "Edit9");
+        m.BitBtn1Click();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(w.click(f, "BitBtn32"));
+    ASSERT_TRUE(w.forms.opened.contains(QStringLiteral("TF_Consped_mdf")));
+    ASSERT_EQ(v.tMovitemp.recordCount(), 1) << w.prompts.shown.join(u'|').toStdString();
+    ASSERT_TRUE(w.click(f, "BitBtn2")) << w.prompts.shown.join(u'|').toStdString();
+}
+
 }  // namespace
 
 std::vector<Driver> salesDrivers()
@@ -214,6 +248,7 @@ std::vector<Driver> salesDrivers()
         {"TF_Vendas", salesRows, roomRenamed},
         {"TF_Vendas", budgetAndStone, budgetAltered},
         {"TF_Consped", exchangeRows(exchanged), itemExchanged(exchanged)},
+        {"TF_Consped_mdf", moduleOfGranite, moduleExpanded, "TF_Vendas"},
         {"TF_Acompanhamento", storedBudget,
          [](Walker& w, QDialog& f) {
              consultBudget(f);
