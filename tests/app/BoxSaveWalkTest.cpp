@@ -5,12 +5,14 @@
 // through the window's own buttons (and, where the table names a column a
 // later action copies the text into, takes that action too), and then every
 // column the table lists for the box is read back: each holds the text as
-// the box showed it, whole. Work tables are read while their rows stand.
+// the box showed it, whole (no two boxes of a run are typed alike, the
+// shortest included; a value a picker gave, which other rows may hold too,
+// counts only in the row the save wrote). Work tables are read while their
+// rows stand.
 // The walk runs under the default records, the customer firm whose
 // observations are longer and print model 7.
 //
-// A row of the table that no driver reaches and that is not named below as
-// not walked yet fails the walk.
+// A row of the table that no driver reaches fails the walk.
 #include "boxwalk/Walker.h"
 
 #include "EveryWindow.h"
@@ -539,27 +541,6 @@ const Driver kDrivers[] = {
     manualPosting("TF_Landeb", false),
 };
 
-// Boxes of the table no driver reaches yet, by window, with why.
-struct NotWalked {
-    const char* window;
-    const char* boxes;  // separated by blanks; empty: every box of the window
-    const char* why;
-};
-const NotWalked kNotWalked[] = {
-    {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
-    {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
-    {"TF_Excels", "", "no driver yet: a supplier's price sheet"},
-};
-
-bool notWalked(const QString& window, const QString& box)
-{
-    for (const NotWalked& n : kNotWalked)
-        if (window == QLatin1String(n.window) &&
-            (!*n.boxes || QString::fromLatin1(n.boxes).split(u' ', Qt::SkipEmptyParts).contains(box)))
-            return true;
-    return false;
-}
-
 // The records of a run, as the box table's conditions read them.
 struct Records {
     const char* name;
@@ -728,29 +709,18 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
         else
             readBack(false);
     }
-    // every row of the table holding now is reached, or named as not walked
+    // every row of the table holding now is reached
     QStringList notReached;
     for (const kit::ui::BoxColumn* c = kit::ui::boxColumnsBegin(); c != kit::ui::boxColumnsEnd(); ++c) {
         const QString where = QLatin1String(c->window) + u'.' + QLatin1String(c->box);
-        if (reached.contains(where) || !kit::ui::boxColumnHolds(db(), *c))
-            continue;
-        if (!notWalked(QLatin1String(c->window), QLatin1String(c->box)))
+        if (!reached.contains(where) && kit::ui::boxColumnHolds(db(), *c))
             notReached << where;
     }
     notReached.removeDuplicates();
-    // and no box a driver reaches is still named as not walked
-    QStringList stale;
-    for (const QString& where : reached) {
-        const QString window = where.section(u'.', 0, 0), box = where.section(u'.', 1);
-        if (notWalked(window, box))
-            stale << where;
-    }
-    stale.sort();
     RecordProperty("windows", windows);
     RecordProperty("boxes", int(reached.size()));
     EXPECT_EQ(faults, QStringList{}) << faults.join(u'\n').toStdString();
     EXPECT_EQ(notReached, QStringList{}) << "boxes no driver reaches:\n" << notReached.join(u'\n').toStdString();
-    EXPECT_EQ(stale, QStringList{}) << "walked, yet named as not walked:\n" << stale.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, BoxSaveWalk, ::testing::Values("Default", "Firm19", "PrintModel7"),
