@@ -44,14 +44,20 @@ void consultBudget(QDialog& f)
 }
 
 // A module title of the longest code a module's item keeps
-// (`MODULO1.CODCLI` 10); the granite and the group BANCADA it is priced in.
+// (`MODULO1.CODCLI` 10); a stone and a group of the longest names
+// (`PRODUTOS.DESCRICAO` 120, `SERVICO.DESCRICAO` 40) it is priced in, so
+// the item's text, the group's name, ", " and the stone's, runs past what
+// the item keeps (`MODULO1.DESCRICAO` 60).
 void moduleRows(Walker& w)
 {
     salesRows(w);
     w.exec(QStringLiteral("update or insert into MODULO_TIT (CODIGO, DESCRICAO) values (1234567890, 'BANCADAS')"));
-    w.exec(
-        QStringLiteral("update or insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (1, 'BANCADA', 'M2', "
-                       "20)"));
+    w.exec(QStringLiteral("update or insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (1, :d, 'M2', "
+                          "20)"),
+           {{"d", Walker::textOf(40)}});
+    w.exec(QStringLiteral("update or insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM, VL_VENDA, GRUPO) "
+                          "values (13, :d, '1', 'M2', '1', 500, 'GRANITOS')"),
+           {{"d", Walker::textOf(120)}});
 }
 
 // "Módulos": the title chosen and the module's name typed over, an item of
@@ -64,7 +70,7 @@ void moduleEditor(Walker& w, QDialog& f)
         return int(QDialog::Accepted);
     });
     w.forms.scripts.insert(QStringLiteral("TF_Pespro_md"), [](QDialog& d) {
-        static_cast<sales::modules::TF_Pespro_md&>(d).lists().standOn(10, 1);
+        static_cast<sales::modules::TF_Pespro_md&>(d).lists().standOn(13, 1);
         d.close();
         return int(QDialog::Accepted);
     });
@@ -72,8 +78,14 @@ void moduleEditor(Walker& w, QDialog& f)
     w.picked("Edit5", QStringLiteral("1234567890"));
     w.type(f, "Edit2");
     ASSERT_TRUE(w.click(f, "cmdNovo"));
-    // the item's text, unit and group unit, as the picker gives them
-    w.picked("Edit3", QStringLiteral("BANCADA, GRANITO PRETO"));
+    // the item's text, unit and group unit, as the picker gives them: the
+    // text as far as the box shows it
+    const QString item = w.scalar(QStringLiteral("select s.DESCRICAO || ', ' || p.DESCRICAO from SERVICO s, "
+                                                 "PRODUTOS p where s.CODIGO = 1 and p.CODIGO = 13"))
+                             .toString();
+    const QString shown = f.findChild<QLineEdit*>(QStringLiteral("Edit3"))->text();
+    ASSERT_EQ(shown, item.left(60));
+    w.picked("Edit3", shown);
     w.picked("Edit4", QStringLiteral("M2"));
     w.picked("Edit17", QStringLiteral("M2"));
     w.type(f, "Edit6");
