@@ -5,12 +5,14 @@
 // through the window's own buttons (and, where the table names a column a
 // later action copies the text into, takes that action too), and then every
 // column the table lists for the box is read back: each holds the text as
-// the box showed it, whole. Work tables are read while their rows stand.
+// the box showed it, whole (no two boxes of a run are typed alike, the
+// shortest included; a value a picker gave, which other rows may hold too,
+// counts only in the row the save wrote). Work tables are read while their
+// rows stand.
 // The walk runs under the default records, the customer firm whose
 // observations are longer and print model 7.
 //
-// A row of the table that no driver reaches and that is not named below as
-// not walked yet fails the walk.
+// A row of the table that no driver reaches fails the walk.
 #include "boxwalk/Walker.h"
 
 #include "EveryWindow.h"
@@ -35,12 +37,18 @@
 #include "sales/consult/archive/DeadArchive.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/VendasJointTools.h"
+#include "sales/tools/VendasRoomTools.h"
+#include "sales/tools/VendasTools.h"
 #include "shell/U_Abertura.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -248,6 +256,10 @@ const Driver kDocumentDrivers[] = {
     {"TF_Vendas",
      [](Walker& w) {
          salesRows(w);
+         // the group "Montagem Direta" prices its item in
+         w.exec(
+             QStringLiteral("update or insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (1, 'BANCADA', "
+                            "'M2', 20)"));
          // every item but labour goes to the production order
          w.exec(QStringLiteral("update PARAM set ENTREGA = '1'"));
      },
@@ -260,7 +272,7 @@ const Driver kDocumentDrivers[] = {
          // the client's name as the document keeps it
          w.type(f, "Edit2");
          w.typeAll(f, {"Edit18", "Edit10", "Edit32", "Edit11", "Edit12", "Edit13", "Edit31", "Edit14", "Edit19",
-                       "Edit20", "Edit33"});
+                       "Edit20", "Edit33", "Edit36"});
          // the site registered for the client ("Novo" of the panel)
          ASSERT_TRUE(w.click(f, "BitBtn38"));
          v.cmdNovoClick();
@@ -271,7 +283,49 @@ const Driver kDocumentDrivers[] = {
          v.RealEdit2Exit();
          w.setValue(f, "RealEdit3", 1);
          v.RealEdit3Exit();
+         // the measures' sum typed over, three pieces added ("+": kept
+         // from its fourth line on)
+         ASSERT_TRUE(w.click(f, "SpeedButton10"));
+         w.type(f, "Memo3");
+         for (int piece = 0; piece < 3; ++piece)
+             ASSERT_TRUE(w.click(f, "btSomaMais"));
+         ASSERT_TRUE(w.click(f, "btSomaConcluir"));
          v.BitBtn13Click();
+         // the joint's mark of the item (list "5")
+         ASSERT_TRUE(w.click(f, "CheckBox17"));
+         w.type(f, "Edit23");
+         sales::jointToolsOf(v)->Button2Click();
+         sales::jointToolsOf(v)->BitBtn23Click();
+         // a second item by "Montagem Direta", in the room typed there
+         auto* direct = f.findChild<QCheckBox*>(QStringLiteral("CheckBox48"));
+         direct->setChecked(true);
+         v.cmdNovoClick();
+         sales::QuickEntryPanel* quick = sales::quickEntryOf(v);
+         ASSERT_NE(quick, nullptr);
+         w.setText(f, "Edit43", QStringLiteral("1"));
+         ASSERT_TRUE(quick->Edit43Exit());
+         quick->Edit46->setText(QStringLiteral("10"));
+         ASSERT_TRUE(quick->Edit46Exit());
+         for (kit::ui::RealEdit* e : {quick->RealEdit62, quick->RealEdit63, quick->RealEdit64})
+             e->setValue(1);
+         w.type(f, "Edit47");
+         ASSERT_TRUE(quick->BitBtn47Click()) << w.prompts.shown.join(u'|').toStdString();
+         quick->close();
+         direct->setChecked(false);
+         // the text of the current item's room ("Gravar Texto")
+         sales::roomToolsOf(v)->SpeedButton12Click();
+         w.type(f, "Memo4");
+         sales::roomToolsOf(v)->BitBtn37Click();
+         // that room copied into another ("Copiar Ambiente")
+         action(f, "CopiarAmbiente1")->trigger();
+         sales::RoomCopyPanel* copy = sales::roomCopyPanelOf(v);
+         copy->findChild<QLineEdit*>(QStringLiteral("Edit21"))
+             ->setText(f.findChild<QLineEdit*>(QStringLiteral("Edit15"))->text());
+         copy->Edit21Exit();
+         w.type(f, "Edit22");
+         copy->Edit22Exit();
+         copy->BitBtn14Click();
+         copy->BitBtn19Click();
          w.typeAll(f, {"Memo1", "Edit16"});
          ASSERT_TRUE(w.click(f, "BitBtn2")) << w.prompts.shown.join(u'|').toStdString();
          const int code = w.scalar(QStringLiteral("select max(CODIGO) from MOVIMENTO")).toInt();
@@ -309,8 +363,10 @@ const Driver kDocumentDrivers[] = {
      nullptr,
      // the archive's copies are read above, before the order came back; the
      // receivables of an order are written by its own save, which this
-     // budget made an order by hand does not run
-     {QStringLiteral("MOVIMENTO_M.OBS"), QStringLiteral("MOVIMENTO1_M.DESCRICAO1"), QStringLiteral("CONTASR.CLIENTE")}},
+     // budget made an order by hand does not run; a room copied takes no
+     // text (its rename, walked apart, does)
+     {QStringLiteral("MOVIMENTO_M.OBS"), QStringLiteral("MOVIMENTO1_M.DESCRICAO1"), QStringLiteral("CONTASR.CLIENTE"),
+      QStringLiteral("X_HIST_AMBIENTE.AMBIENTE"), QStringLiteral("HIST_AMBIENTE.AMBIENTE")}},
     {"TF_Consped",
      storedBudget,
      [](Walker& w, QDialog& f) {
@@ -485,32 +541,6 @@ const Driver kDrivers[] = {
     manualPosting("TF_Landeb", false),
 };
 
-// Boxes of the table no driver reaches yet, by window, with why.
-struct NotWalked {
-    const char* window;
-    const char* boxes;  // separated by blanks; empty: every box of the window
-    const char* why;
-};
-const NotWalked kNotWalked[] = {
-    {"TF_Consped", "Edit6 Edit7", "no driver yet: the exchange of an order's item"},
-    {"TF_Consped_mdf", "", "no driver yet: a module expanded into a budget"},
-    {"TF_ExcelKv", "", "no driver yet: a supplier's price sheet"},
-    {"TF_ExcelQD", "", "no driver yet: a supplier's price sheet"},
-    {"TF_Excels", "", "no driver yet: a supplier's price sheet"},
-    {"TF_Vendas", "Edit22 Edit23 Edit25 Edit27 Edit36 Edit47 Memo3 Memo4 Memo7",
-     "no driver yet: the room copy, the joint mark, the quick entry, the profile, the measures' sum, the room "
-     "texts and the order's rules"},
-};
-
-bool notWalked(const QString& window, const QString& box)
-{
-    for (const NotWalked& n : kNotWalked)
-        if (window == QLatin1String(n.window) &&
-            (!*n.boxes || QString::fromLatin1(n.boxes).split(u' ', Qt::SkipEmptyParts).contains(box)))
-            return true;
-    return false;
-}
-
 // The records of a run, as the box table's conditions read them.
 struct Records {
     const char* name;
@@ -540,6 +570,39 @@ protected:
         return scalar(QStringLiteral("select count(*) from %1 where ").arg(table) + where.arg(column), {{"v", text}})
                    .toInt() > 0;
     }
+    // A value a picker gave holds in the row the save wrote: one that also
+    // holds, in another column, a box typed in the same window (the picked
+    // values stand in other rows too: the catalogue's, the row altered).
+    bool pickedInRowSaved(const Walker& w, const char* window, const QString& table, const QString& column,
+                          const QString& text)
+    {
+        QStringList typedThere;
+        QVariantMap params{{"v", text}};
+        for (auto it = w.typed.cbegin(); it != w.typed.cend(); ++it) {
+            if (w.pickedBoxes.contains(it.key()))
+                continue;
+            for (const kit::ui::BoxColumn* c = kit::ui::boxColumnsBegin(); c != kit::ui::boxColumnsEnd(); ++c) {
+                if (QLatin1String(c->window) != QLatin1String(window) || QLatin1String(c->box) != it.key() ||
+                    QLatin1String(c->table) != table || !kit::ui::boxColumnHolds(db(), *c))
+                    continue;
+                const QString p = QStringLiteral("t%1").arg(params.size());
+                const QString other = QLatin1String(c->column);
+                typedThere << (isMemo(table, other) ? QStringLiteral("%1 containing :%2")
+                                                    : QStringLiteral("%1 = cast(:%2 as varchar(4000))"))
+                                  .arg(other, p);
+                params.insert(p, it.value());
+            }
+        }
+        if (typedThere.isEmpty()) {
+            ADD_FAILURE() << window << ": no box typed in " << table.toStdString() << " tells the row that "
+                          << column.toStdString() << " was picked into";
+            return false;
+        }
+        return scalar(QStringLiteral("select count(*) from %1 where %2 = cast(:v as varchar(4000)) and (%3)")
+                          .arg(table, column, typedThere.join(QStringLiteral(" or "))),
+                      params)
+                   .toInt() > 0;
+    }
     bool isMemo(const QString& table, const QString& column)
     {
         return scalar(QStringLiteral("select f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf join RDB$FIELDS f "
@@ -563,6 +626,7 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
     // (184), which leaves the documents' commands off.
     QString libera(198, u'S');
     libera[183] = u'N';
+    Walker::startRun();
     apptest::EveryWindow everyWindow(db(), libera);
     walk = &everyWindow;
     QStringList faults;
@@ -606,7 +670,8 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
                         continue;
                     if (workTables && scalar(QStringLiteral("select count(*) from ") + table).toInt() == 0)
                         continue;
-                    if (!holds(table, column, it.value(), isMemo(table, column)))
+                    if (w.pickedBoxes.contains(box) ? !pickedInRowSaved(w, d.window, table, column, it.value())
+                                                    : !holds(table, column, it.value(), isMemo(table, column)))
                         faults << QLatin1String(d.window) + u'.' + box +
                                       QStringLiteral(" (%1 characters): ").arg(it.value().size()) + table + u'.' +
                                       column + QStringLiteral(" does not hold it whole") +
@@ -644,29 +709,18 @@ TEST_P(BoxSaveWalk, WhatIsTypedIsReadBackWholeFromEveryColumn)
         else
             readBack(false);
     }
-    // every row of the table holding now is reached, or named as not walked
+    // every row of the table holding now is reached
     QStringList notReached;
     for (const kit::ui::BoxColumn* c = kit::ui::boxColumnsBegin(); c != kit::ui::boxColumnsEnd(); ++c) {
         const QString where = QLatin1String(c->window) + u'.' + QLatin1String(c->box);
-        if (reached.contains(where) || !kit::ui::boxColumnHolds(db(), *c))
-            continue;
-        if (!notWalked(QLatin1String(c->window), QLatin1String(c->box)))
+        if (!reached.contains(where) && kit::ui::boxColumnHolds(db(), *c))
             notReached << where;
     }
     notReached.removeDuplicates();
-    // and no box a driver reaches is still named as not walked
-    QStringList stale;
-    for (const QString& where : reached) {
-        const QString window = where.section(u'.', 0, 0), box = where.section(u'.', 1);
-        if (notWalked(window, box))
-            stale << where;
-    }
-    stale.sort();
     RecordProperty("windows", windows);
     RecordProperty("boxes", int(reached.size()));
     EXPECT_EQ(faults, QStringList{}) << faults.join(u'\n').toStdString();
     EXPECT_EQ(notReached, QStringList{}) << "boxes no driver reaches:\n" << notReached.join(u'\n').toStdString();
-    EXPECT_EQ(stale, QStringList{}) << "walked, yet named as not walked:\n" << stale.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, BoxSaveWalk, ::testing::Values("Default", "Firm19", "PrintModel7"),

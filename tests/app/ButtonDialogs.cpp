@@ -62,6 +62,7 @@
 #include "shell/untHistoricoDados.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDate>
 
 namespace apptest {
@@ -193,9 +194,15 @@ void EveryWindow::visitDialogsOfCommands(const Check& check)
         shown(d);
     });
     show("TF_Pesqpro", [&] {
+        // over the products register open, as its "&Pesquisa" finds it: the
+        // search puts the register on the row chosen, listing that row's
+        // kind (every kind listed here, so both rows show)
         registers::TF_Produto products(main, ctx);
+        products.show();
+        QCoreApplication::processEvents();
         registers::TF_Pesqpro d(&products.rules(), &products, ctx);
         shown(d);
+        products.close();
     });
     show("TF_Pesqproe", [&] {
         printing::TF_Pesqproe d(

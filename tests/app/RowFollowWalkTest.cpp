@@ -36,6 +36,7 @@
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
+#include "finance/cheques/U_Cheques.h"
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -53,6 +54,7 @@
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "printing/dispatch/ClientMaterialPanel.h"
 #include "sales/consult/ConsultContext.h"
+#include "sales/consult/U_Consped.h"
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
@@ -203,6 +205,9 @@ const char* const kTwoRows[] = {
     "values (101, 101, 'ANA', '2026-01-10', 500, 0, '0')",
     "insert into CONTASA (CODIGO, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, VALOR_PG, HIST_PGTO) "
     "values (202, 202, 'BETO', '2026-02-11', 700, 0, '0')",
+    // a second advance of ANA's, to be used on her instalments
+    "insert into CONTASA (CODIGO, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, VALOR_PG, HIST_PGTO) "
+    "values (303, 101, 'ANA', '2026-03-12', 900, 100, '0')",
     "insert into TABDESH (CODIGO, DESCRI) values (101, 'BOLETO')",
     "insert into TABDESH (CODIGO, DESCRI) values (202, 'CARTAO')",
     "insert into MOVIPRO (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, DATA, DATA_PREVISAO, FINAL, CODCLI) "
@@ -282,6 +287,19 @@ const char* const kTwoRows[] = {
     "VALOR) values (2021, 202, '1300/1', 202, 202, 'BETO', '1', 101, 'POLIDO', 8, '2026-02-11', 4, 0.6, 'M2', 30)",
     "insert into PCP1 (CODIGO, OP, OPD, CPCP, CODCLI, NOMCLI, LINHA, SERVICO, DSERVICO, QTDE, DATA, COMP, LARG, UN, "
     "VALOR) values (2022, 202, '1300/1', 202, 202, 'BETO', '2', 202, 'BOLEADO', 9, '2026-02-12', 5, 0.3, 'ML', 40)",
+    // two postings of work on each plan, one sawing, one finishing
+    "insert into PCP_MOV (CODIGO, OP, OPD, CPCP, DATA, CODEXEC, EXEC, TIPO, TCERRA, TACABA, TEXECUTA, LINHA, SERVICO, "
+    "DSERVICO, QTDE_CERRA, QTDE_ACABA) values (1011, 101, '1200/1', 101, '2026-01-12', 101, 'JOAO', 'C', 30, 0, 30, "
+    "'1', 101, 'POLIDO', 2, 0)",
+    "insert into PCP_MOV (CODIGO, OP, OPD, CPCP, DATA, CODEXEC, EXEC, TIPO, TCERRA, TACABA, TEXECUTA, LINHA, SERVICO, "
+    "DSERVICO, QTDE_CERRA, QTDE_ACABA) values (1012, 101, '1200/2', 102, '2026-01-13', 202, 'PEDRO', 'A', 0, 45, 45, "
+    "'2', 202, 'BOLEADO', 0, 3)",
+    "insert into PCP_MOV (CODIGO, OP, OPD, CPCP, DATA, CODEXEC, EXEC, TIPO, TCERRA, TACABA, TEXECUTA, LINHA, SERVICO, "
+    "DSERVICO, QTDE_CERRA, QTDE_ACABA) values (2021, 202, '1300/1', 201, '2026-02-12', 101, 'JOAO', 'C', 20, 0, 20, "
+    "'1', 101, 'POLIDO', 4, 0)",
+    "insert into PCP_MOV (CODIGO, OP, OPD, CPCP, DATA, CODEXEC, EXEC, TIPO, TCERRA, TACABA, TEXECUTA, LINHA, SERVICO, "
+    "DSERVICO, QTDE_CERRA, QTDE_ACABA) values (2022, 202, '1300/2', 202, '2026-02-13', 202, 'PEDRO', 'A', 0, 50, 50, "
+    "'2', 202, 'BOLEADO', 0, 5)",
     // two measurements booked for today in each agenda
     "insert into ORDMED (CODIGO, NOMEDI, NOMVEN, ORCPED, DTANOT, DTMARC, OBS, CODCLI, NOMCLI, ENDERECO, FONE, BAIRRO, "
     "CIDADE, MOTMED) values (101, 'JOAO', 'ANA', '1200', '2026-01-10', current_date, 'MANHA', 101, 'ANA', 'RUA A', "
@@ -695,10 +713,22 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"bt_alterar"}, "DBEdit3", "WALKED", {"bt_grava"}, "CONTAS", "CONTA"}},
+    {"TF_Cheques",
+     "DBGrid1",
+     Follows::Every,
+     "a register: its boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEdit5", "WALKED", {"bt_grava"}, "CHEQUES", "CODIGO"}},
     {"TF_ContasP", "DBGrid1", Follows::Every, "the title the boxes show is the one the list stands on"},
     {"TF_Consped", "EvDBGrid3D1", Follows::Every,
      "the client, architect, comment and overdue button are the document's the list stands on",
      [](QDialog& f) { f.findChild<QAbstractButton*>(QStringLiteral("RadioButton6"))->click(); }},
+    {"TF_Consped", "DBGrid2", Follows::Nothing, "the order's items: \"Alterar Pedido\" holds the item it opens on",
+     [](QDialog& f) {
+         f.findChild<QAbstractButton*>(QStringLiteral("RadioButton6"))->click();
+         static_cast<sales::consult::TF_Consped&>(f).Qy_Movimento.locate(QStringLiteral("CODIGO"), 1300);
+     }},
     {"TF_Consped_and", "EvDBGrid3D1", Follows::Every, "the romaneio's items are those of the one listed current"},
     {"TF_Consped_mdf",
      "DBGrid2",
@@ -719,6 +749,16 @@ const std::vector<ListEntry> kLists = {
     {"TF_Consped_cq", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
     {"TF_Consped_rm", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
     {"TF_Consvenda", "EvDBGrid3D1", Follows::Every, "the items shown are those of the order the look-up returns"},
+    {"TF_Trocac", "DBGrid1", Follows::Nothing, "the credit moved is the one the list stands on when asked",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
+    {"TF_Trocac", "DBGrid2", Follows::Nothing, "the installer taking it is the one the list stands on when asked",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", QStringLiteral("1300"));
+         leaveNamed(f, "Edit1");
+     }},
     {"TF_Corrigeos", "DBGrid3", Follows::Chosen,
      "the items listed, which \"Executar\" marks, are those of the header the user chose"},
     {"TF_DOS", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
@@ -764,6 +804,15 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "TABREC", "CODIGO"}},
+    {"TF_Recebimento", "DBGrid1", Follows::Every, "the amount proposed to use is that of the advance the list stands on",
+     [](QDialog& f) {
+         // the client's name typed: her instalments listed, the panel on the
+         // first open one, her advances under it
+         auto* name = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+         name->setText(QStringLiteral("ANA"));
+         Q_EMIT name->textEdited(name->text());
+         leaveNamed(f, "Edit1");
+     }},
     {"TF_Recebimento",
      "EvDBGrid3D2",
      Follows::Apart,
@@ -1087,10 +1136,9 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Arqmortor.DBGrid2", "", true},
     {"TF_Arqmortor.EvDBGrid3D1", "", true},
     {"TF_Bpagar01.EvDBGrid3D1", "", true},
-    {"TF_Cheques.DBGrid1", "", true},
+    {"TF_Cheques.DBGrid1", "from the menu, for no instalment: a client's cheques come up from the collection", false},
     {"TF_Concomi.EvDBGrid3D1", "", true},
     {"TF_Consbol.DBGrid1", "", true},
-    {"TF_Consped.DBGrid2", "", true},
     {"TF_Consped.EvDBGrid3D1", "", true},
     {"TF_Consped_mdf.EvDBGrid3D1", "", true},
     {"TF_Consped_mod.EvDBGrid3D1", "", true},
@@ -1131,16 +1179,16 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Lancolos.EvDBGrid3D2", "", true},
     {"TF_Lanrec.EvDBGrid3D1", "", true},
     {"TF_Lisfal.DBGrid1", "", true},
-    {"TF_Marcos.DBGrid1", "", true},
+    {"TF_Marcos.DBGrid1", "the order typed: one row", false},
     {"TF_Marcos.DBGrid2", "", true},
     {"TF_Marcos.DBGrid3", "", true},
     {"TF_Marcos.EdGrid1", "", true},
     {"TF_Mdireta1.DBGrid5", "", true},
-    {"TF_Medicao.DBGrid2", "", true},
+    {"TF_Medicao.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
     {"TF_Medicao.EvDBGrid3D1", "", true},
     {"TF_Medicao_01.EvDBGrid3D1", "", true},
     {"TF_Medicao_Tolmar.DBGrid1", "", true},
-    {"TF_Medicaor_01.DBGrid2", "", true},
+    {"TF_Medicaor_01.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
     {"TF_Medicaor_01.EvDBGrid3D1", "", true},
     {"TF_Modlanc.DBGrid1", "", true},
     {"TF_Modlanc.DBGrid2", "the journal row of the current posting: one at most", false},
@@ -1157,7 +1205,6 @@ const std::vector<ShortList> kShortLists = {
     {"TF_PCP_Inicio.EvDBGrid3D1", "", true},
     {"TF_PCP_Inicio.EvDBGrid3D2", "", true},
     {"TF_PCP_Inicio.EvDBGrid3D3", "", true},
-    {"TF_PCP_Inicio.EvDBGrid3D4", "", true},
     {"TF_PCP_Rela.EvDBGrid3D1", "", true},
     {"TF_Pcp_Tolmar.DBGrid1", "", true},
     {"TF_Pcp_Tolmar.DBGrid2", "", true},
@@ -1178,7 +1225,6 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Provenda.DBGrid1", "", true},
     {"TF_Prunit.DBGrid1", "", true},
     {"TF_Prunit.DBGrid2", "", true},
-    {"TF_Recebimento.DBGrid1", "", true},
     {"TF_RelMatv.EvDBGrid3D1", "", true},
     {"TF_Reland.EvDBGrid3D1", "", true},
     {"TF_Reland.EvDBGrid3D2", "", true},
@@ -1193,8 +1239,6 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Totalpc.DBGrid1", "", true},
     {"TF_Transch.DBGrid1", "", true},
     {"TF_Transch.DBGrid2", "", true},
-    {"TF_Trocac.DBGrid1", "", true},
-    {"TF_Trocac.DBGrid2", "", true},
     {"TF_Vencli.DBGrid1", "", true},
     {"frmCentroCustoConta.DBGrid1", "", true},
     {"frmCentroCustoRelatorio.gridTempCentroCusto", "", true},
@@ -1938,6 +1982,17 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     apptest::EveryWindow walk(db());
     standOnOrder1300();
     walk.visitEverything([&](const QString&, QDialog& form) { rows.check(form); });
+    // the cheques of ANA's, as "Cheques" of the collection opens them on her
+    // instalment
+    walk.openWith(
+        QStringLiteral("TF_Cheques"),
+        [] {
+            finance::receivables::Instalment instalment;
+            instalment.cCliente = 101;
+            finance::cheques::TF_Cheques form(instalment, nullptr, registers::currentContext());
+            kit::ui::execModal(form);
+        },
+        [&](const QString&, QDialog& form) { rows.check(form); });
     for (const ListEntry& e : kLists) {
         const QString where = QLatin1String(e.window) + u'.' + QLatin1String(e.list);
         if (!rows.met.contains(where))

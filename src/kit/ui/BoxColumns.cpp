@@ -85,8 +85,6 @@ constexpr BoxColumn kBoxColumns[] = {
     {"TF_Entrada", "DBMemo1", "OCORRENCIAS", "TEXTO"},
     {"TF_Entrada", "Edit4", "ENTRADA", "PRAZO_PGTO"},
     {"TF_Entrada", "Edit5", "ENTRADA", "CONDI_PGTO"},
-    {"TF_ExcelKv", "Edit4", "PRODUTOS", "LINHA"},
-    {"TF_ExcelQD", "Edit4", "PRODUTOS", "LINHA"},
     {"TF_Excels", "Edit4", "PRODUTOS", "LINHA"},
     {"TF_Extras", "Edit2", "CONTASR", "CLIENTE"},
     {"TF_Funcionarios", "ComboBox1", "FUNCIONARIOS", "EST_CIVIL"},

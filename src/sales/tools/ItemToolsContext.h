@@ -45,8 +45,9 @@ struct ItemToolsContext {
     // Reads the form's items again as they were shown, after the multiplier
     // or a room copy wrote them.
     std::function<void()> refreshItems = [] {};
-    // Reads the form's room texts again after a room was renamed.
-    std::function<void()> reopenRoomTexts = [] {};
+    // Reads the form's room texts again after room `from` was renamed `to`;
+    // the room text panel follows its room to the new name.
+    std::function<void(const QString& from, const QString& to)> roomRenamed = [](const QString&, const QString&) {};
     // The document's settings for the substitution of a material.
     std::function<SubstitutionSettings()> substitutionSettings = [] { return SubstitutionSettings{}; };
     // The substitution clears the header's discount ("Valor do Desc.") and

@@ -111,7 +111,7 @@ void RoomCopyPanel::BitBtn14Click()
         return;
     }
     if (renameOnly)
-        ctx_.reopenRoomTexts();
+        ctx_.roomRenamed(ui->Edit21->text(), ui->Edit22->text());
     else
         tMovDupli_->close();
     ctx_.refreshItems();

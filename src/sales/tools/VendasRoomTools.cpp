@@ -113,6 +113,12 @@ void VendasRoomTools::itemRoomShown(const QString& room, const QString& text)
     form_.ui->Memo4->setPlainText(text);
 }
 
+void VendasRoomTools::roomRenamed(const QString& from, const QString& to)
+{
+    if (textRoom() == from)
+        textRoom_ = to;
+}
+
 VendasRoomTools::~VendasRoomTools() = default;
 
 bool VendasRoomTools::eventFilter(QObject* watched, QEvent* e)

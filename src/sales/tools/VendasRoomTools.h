@@ -45,6 +45,9 @@ public:
     // text, unless it holds one typed for its own room and not stored yet,
     // which stays with that room.
     void itemRoomShown(const QString& room, const QString& text);
+    // Room `from` was renamed `to`, its text with it: a panel showing that
+    // room's text shows it under the new name, stored there, not pending.
+    void roomRenamed(const QString& from, const QString& to);
 
     void ExcluirAmbiente1Click();
     void SpeedButton12Click();

@@ -146,7 +146,11 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         f.tMovitemp.first();
     };
     c.refreshItems = [&f] { f.tMovitemp.refresh(); };
-    c.reopenRoomTexts = [&f] { f.scratch.openRoomTexts(f.Qy_X_Hamb); };
+    c.roomRenamed = [&f](const QString& from, const QString& to) {
+        f.scratch.openRoomTexts(f.Qy_X_Hamb);
+        if (VendasRoomTools* rooms = roomToolsOf(f))
+            rooms->roomRenamed(from, to);
+    };
     c.substitutionSettings = [&f] {
         SubstitutionSettings s;
         s.indSer = f.params().indSer == QLatin1String("1");

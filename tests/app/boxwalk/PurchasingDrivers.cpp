@@ -10,6 +10,8 @@
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Pesqentra.h"
 #include "purchasing/stock/U_Movestoque.h"
+#include "purchasing/workbooks/U_ExcelShape.h"
+#include "support/BuildPaths.h"
 
 #include <QAbstractButton>
 
@@ -108,12 +110,34 @@ void nfePurchase(Walker& w, QDialog& f)
         << w.prompts.shown.join(u'|').toStdString();
 }
 
+// "Exportador de Excel para Firebird" of a supplier's sheet (`workbook`,
+// one of the import tests' fixtures; the two firms' variants take no line): its path typed, "Preparar - XLS", the
+// products' line typed ("LINHA:"), "Criar Arquivo", "Exportar".
+auto priceSheet(const char* workbook)
+{
+    return [workbook](Walker& w, QDialog& f) {
+        auto& x = static_cast<purchasing::workbooks::TF_ExcelShape&>(f);
+        w.setText(f, "Edit1",
+                  QString::fromUtf8(testsupport::testSourceDir()) + QStringLiteral("/purchasing/xls/") +
+                      QLatin1String(workbook));
+        x.BitBtn1Click();
+        ASSERT_EQ(x.sheet().size(), 3) << w.prompts.shown.join(u'|').toStdString();
+        w.type(f, "Edit4");
+        x.Button2Click();
+        x.BitBtn2Click();
+        ASSERT_GE(w.scalar(QStringLiteral("select count(*) from PRODUTOS where GRUPO in ('CUBAS', 'PISOS')")).toInt(),
+                  2)
+            << w.prompts.shown.join(u'|').toStdString();
+    };
+}
+
 }  // namespace
 
 std::vector<Driver> purchasingDrivers()
 {
     return {
         {"TF_Movestoque", salesRows, stockCorrection},
+        {"TF_Excels", nullptr, priceSheet("excels.xls")},
         {"TF_Entrada", purchaseBudget, purchase},
         {"TfrmCompraDados", nullptr, nfePurchase, nullptr,
          [](Walker&, QWidget* owner) {

@@ -21,19 +21,25 @@ namespace boxsavewalk {
 namespace {
 
 int markerCount = 0;
+int shortCount = 0;
 
 // What a box of `limit` characters is typed with: the limit, ending in a
-// marker of its own; digits where the box takes nothing else.
+// marker of its own ("#" and the run's count in base 36; "9" and the count
+// for a box of digits). A box too short for a fill before its marker is
+// typed with a count of its own, as many characters as the box takes: no
+// two boxes of a run are typed alike, so a cut never reads back as what
+// another box stored.
 QString textFor(int limit, bool digits)
 {
-    const int n = ++markerCount;
     if (limit >= kit::ui::kNoBoxLimit)
         limit = 400;
-    const QString marker = digits ? QStringLiteral("9%1").arg(n) : QStringLiteral("#%1").arg(n);
-    const QChar fill = digits ? u'1' : QChar(u'A' + n % 26);
-    if (limit <= marker.size())
-        return QString(limit, fill);
-    return QString(limit - marker.size(), fill) + marker;
+    const int base = digits ? 10 : 36;
+    const QString marker =
+        (digits ? QStringLiteral("9") : QStringLiteral("#")) + QString::number(++markerCount, base).toUpper();
+    const QChar fill = digits ? u'1' : QChar(u'A' + markerCount % 26);
+    if (limit > marker.size())
+        return QString(limit - marker.size(), fill) + marker;
+    return QString::number(++shortCount, base).toUpper().rightJustified(limit, u'0').right(limit);
 }
 
 bool takesOnlyDigits(const QLineEdit* e)
@@ -46,6 +52,12 @@ bool takesOnlyDigits(const QLineEdit* e)
 }
 
 }  // namespace
+
+void Walker::startRun()
+{
+    markerCount = 0;
+    shortCount = 0;
+}
 
 QString Walker::textOf(int width, bool digits)
 {

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
@@ -79,10 +80,18 @@ public:
     void typeText(QDialog& form, const char* box, const QString& text);
     // A box the window fills from the row a picker chose, not typed: keeps
     // the text the row holds, to be read back whole from its columns.
-    void picked(const char* box, const QString& text) { typed.insert(QLatin1String(box), text); }
+    // It is read back in the row the save wrote: one that holds a box typed
+    // in the same window in another of its columns.
+    void picked(const char* box, const QString& text)
+    {
+        typed.insert(QLatin1String(box), text);
+        pickedBoxes.insert(QLatin1String(box));
+    }
     // A text of `width` characters ending in a marker of its own (digits
     // only where asked), for a row a window reads what it shows from.
     static QString textOf(int width, bool digits = false);
+    // Each run of the walk counts its markers afresh.
+    static void startRun();
     void exec(const QString& sql, const QVariantMap& params = {});
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
 
@@ -91,6 +100,8 @@ public:
     Forms forms;
     // box -> what it showed once typed
     QMap<QString, QString> typed;
+    // the boxes of `typed` filled by a picker, not typed
+    QSet<QString> pickedBoxes;
 
 private:
     template <class W>
