@@ -1127,32 +1127,9 @@ struct ShortList {
 };
 
 const std::vector<ShortList> kShortLists = {
-    {"TF_Agencol.EvDBGrid3D2", "", true},
-    {"TF_Altcaixa.DBGrid1", "", true},
-    {"TF_Altcolo.DBGrid1", "", true},
-    {"TF_Arqlog.DBGrid1", "", true},
-    {"TF_Arqmorto.DBGrid2", "", true},
-    {"TF_Arqmorto.EvDBGrid3D1", "", true},
-    {"TF_Arqmortor.DBGrid2", "", true},
-    {"TF_Arqmortor.EvDBGrid3D1", "", true},
-    {"TF_Bpagar01.EvDBGrid3D1", "", true},
     {"TF_Cheques.DBGrid1", "from the menu, for no instalment: a client's cheques come up from the collection", false},
-    {"TF_Concomi.EvDBGrid3D1", "", true},
-    {"TF_Consbol.DBGrid1", "", true},
-    {"TF_Consped.EvDBGrid3D1", "", true},
-    {"TF_Consped_mdf.EvDBGrid3D1", "", true},
-    {"TF_Consped_mod.EvDBGrid3D1", "", true},
-    {"TF_Consvenda.DBGrid2", "", true},
-    {"TF_Corcomi.DBGrid2", "", true},
-    {"TF_Corcomi.DBGrid3", "", true},
-    {"TF_Correcao_os.DBGrid2", "", true},
     {"TF_Corrigeos.DBGrid2", "the order item the current service-order item comes from: one row", false},
-    {"TF_Cpinst.DBGrid1", "", true},
-    {"TF_Ctarec.EvDBGrid3D2", "", true},
-    {"TF_Ctarec.EvDBGrid3D3", "", true},
     {"TF_DOS.DBGrid2", "", true},
-    {"TF_DOS.DBGrid3", "", true},
-    {"TF_DistRtc.DBGrid2", "", true},
     {"TF_Entra.DBGrid2", "", true},
     {"TF_Entra.EvDBGrid3D1", "", true},
     {"TF_Entrada.DBGrid1", "", true},
@@ -1164,94 +1141,28 @@ const std::vector<ShortList> kShortLists = {
     {"TF_ExcelQD.StringGrid1", "", true},
     {"TF_Excels.DBGrid1", "", true},
     {"TF_Excels.StringGrid1", "", true},
-    {"TF_Excluped.DBGrid2", "", true},
-    {"TF_Excluped.EvDBGrid3D1", "", true},
-    {"TF_Excluped_mod.EvDBGrid3D1", "", true},
-    {"TF_Extras.DBGrid1", "", true},
-    {"TF_Financa.DBGrid1", "", true},
-    {"TF_Imagem_mod.EvDBGrid3D1", "", true},
-    {"TF_Impmed.EvDBGrid3D1", "", true},
-    {"TF_Impmed.EvDBGrid3D3", "", true},
-    {"TF_Impmedr.EvDBGrid3D1", "", true},
-    {"TF_Impmedr.EvDBGrid3D3", "", true},
-    {"TF_Lancol.EvDBGrid3D2", "", true},
-    {"TF_Lancolos.DBGrid5", "", true},
-    {"TF_Lancolos.EvDBGrid3D2", "", true},
-    {"TF_Lanrec.EvDBGrid3D1", "", true},
-    {"TF_Lisfal.DBGrid1", "", true},
     {"TF_Marcos.DBGrid1", "the order typed: one row", false},
-    {"TF_Marcos.DBGrid2", "", true},
-    {"TF_Marcos.DBGrid3", "", true},
-    {"TF_Marcos.EdGrid1", "", true},
     {"TF_Mdireta1.DBGrid5", "", true},
     {"TF_Medicao.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
-    {"TF_Medicao.EvDBGrid3D1", "", true},
-    {"TF_Medicao_01.EvDBGrid3D1", "", true},
-    {"TF_Medicao_Tolmar.DBGrid1", "", true},
     {"TF_Medicaor_01.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
-    {"TF_Medicaor_01.EvDBGrid3D1", "", true},
-    {"TF_Modlanc.DBGrid1", "", true},
     {"TF_Modlanc.DBGrid2", "the journal row of the current posting: one at most", false},
     {"TF_Modlanc.DBGrid3", "the journal row of the current posting: one at most", false},
     {"TF_Modlanc.DBGrid4", "the account of the current posting: one row", false},
-    {"TF_Movdia.DBGrid1", "", true},
-    {"TF_Movestoque.DBGrid2", "", true},
     {"TF_Movestoquel.DBGrid2", "", true},
-    {"TF_Movos.EvDBGrid3D1", "", true},
-    {"TF_Ordentr.DBGrid2", "", true},
-    {"TF_Ordprod.DBGrid2", "", true},
     {"TF_OsBS.DBGrid1", "", true},
     {"TF_OsBS.DBGrid2", "", true},
-    {"TF_PCP_Inicio.EvDBGrid3D1", "", true},
-    {"TF_PCP_Inicio.EvDBGrid3D2", "", true},
-    {"TF_PCP_Inicio.EvDBGrid3D3", "", true},
-    {"TF_PCP_Rela.EvDBGrid3D1", "", true},
-    {"TF_Pcp_Tolmar.DBGrid1", "", true},
-    {"TF_Pcp_Tolmar.DBGrid2", "", true},
-    {"TF_Pcp_Tolmar.DBGrid3", "", true},
-    {"TF_Pcp_Tolmar.DBGrid4", "", true},
-    {"TF_Pedorc.DBGrid1", "", true},
-    {"TF_Pedorc.DBGrid2", "", true},
-    {"TF_Pendencias.DBGrid1", "", true},
     {"TF_Pesqentra.DBGrid2", "", true},
-    {"TF_Pesqentra.EvDBGrid3D1", "", true},
-    {"TF_Pesqmed.DBGrid2", "", true},
-    {"TF_Pesqrec.DBGrid1", "", true},
-    {"TF_Pginstal.DBGrid1", "", true},
-    {"TF_Pgvende.EvDBGrid3D2", "", true},
     {"TF_Produca.DBGrid1", "", true},
-    {"TF_Producao.DBGrid1", "", true},
-    {"TF_Projetos_Tolmar.DBGrid1", "", true},
-    {"TF_Provenda.DBGrid1", "", true},
     {"TF_Prunit.DBGrid1", "", true},
-    {"TF_Prunit.DBGrid2", "", true},
-    {"TF_RelMatv.EvDBGrid3D1", "", true},
-    {"TF_Reland.EvDBGrid3D1", "", true},
-    {"TF_Reland.EvDBGrid3D2", "", true},
-    {"TF_Relcre.DBGrid1", "", true},
     {"TF_Relprodu.EvDBGrid3D1", "", true},
-    {"TF_Relven.DBGrid1", "", true},
-    {"TF_Result_dre.DBGrid1", "", true},
-    {"TF_Result_dreg.DBGrid1", "", true},
-    {"TF_SitFinc.EvDBGrid3D1", "", true},
     {"TF_Sitfin.EvDBGrid3D1", "", true},
     {"TF_Sql.DBGrid1", "", true},
     {"TF_Totalpc.DBGrid1", "", true},
-    {"TF_Transch.DBGrid1", "", true},
-    {"TF_Transch.DBGrid2", "", true},
-    {"TF_Vencli.DBGrid1", "", true},
     {"frmCentroCustoConta.DBGrid1", "", true},
-    {"frmCentroCustoRelatorio.gridTempCentroCusto", "", true},
-    {"frmCentroCustoSelecao.gridTempCentroCusto", "", true},
     {"frmCompra.gridDados", "", true},
     {"frmDashboard.filtroComercialGastosAno", "", true},
-    {"frmHistorico.gridDados", "", true},
-    {"frmPagar.gridDados", "", true},
-    {"frmPesqServico.gridDados", "", true},
-    {"frmReceber.gridDados", "", true},
     {"frmRelChapasVendidas.gridDados", "", true},
     {"frmRelResumoPCP.gridDados", "", true},
-    {"frmRelResumoPCP.gridFuncionario", "", true},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -1602,6 +1513,7 @@ public:
     QStringList faults;
     QStringList short_;  // lists shown with fewer than two rows
     QSet<QString> met;
+    QSet<QString> walkedLists;  // every list walked with two rows or more
     int lists = 0;
     QSet<QString> windows;
 
@@ -1611,6 +1523,7 @@ private:
     void walk(QDialog& form, QAbstractItemView* list)
     {
         const QString where = kit::ui::formName(form) + u'.' + list->objectName();
+        walkedLists << where;
         const ListEntry* entry = entries_.value(where);
         QPointer<QAbstractItemView> alive(list);
         const int a = 0, b = 1;
@@ -2008,6 +1921,11 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         for (const ShortList& k : kShortLists)
             known.insert(QLatin1String(k.where), &k);
         rows.short_.removeDuplicates();
+        // a list the table still calls short that came up with two rows
+        for (const ShortList& k : kShortLists)
+            if (rows.walkedLists.contains(QLatin1String(k.where)) && !rows.short_.contains(QLatin1String(k.where)))
+                rows.faults << QLatin1String(k.where) +
+                                   QStringLiteral(": walked with two rows, and the table still names it short");
         for (const QString& where : rows.short_) {
             const ShortList* k = known.value(where);
             if (!k)
