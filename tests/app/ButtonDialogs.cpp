@@ -164,7 +164,7 @@ void EveryWindow::visitDialogsOfCommands(const Check& check)
         shown(d);
     });
     show("TF_Entra", [&] {
-        purchasing::purchases::TF_Entra d(buying, 1, main);
+        purchasing::purchases::TF_Entra d(buying, purchaseOrder_, main);
         shown(d);
     });
     show("TF_Pesqentra", [&] {

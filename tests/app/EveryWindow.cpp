@@ -115,7 +115,7 @@ void EveryWindow::visitEverything(const Check& check)
                 openFrom(&form, QLatin1String(over), check);
         });
     openWith(
-        QStringLiteral("TF_OsBS"), [this] { operations::osside::openProjeto(db_, 1, main_.get()); }, check);
+        QStringLiteral("TF_OsBS"), [this] { operations::osside::openProjeto(db_, projectOs_, main_.get()); }, check);
     visitDialogsOfCommands(check);
 }
 

@@ -69,6 +69,11 @@ public:
     // From now on, a form a walked window opens is walked too, the first time
     // it opens (a picker a search opens), and refused after its check.
     void walkDialogsOpened(bool on) { walkOpened_ = on; }
+    // The O.S. the project pictures open over (a fixture's own; 1 by default).
+    void setProjectOs(int codigo) { projectOs_ = codigo; }
+    // The purchase order the goods receipt opens on (a fixture's own; by
+    // default the one of one item the dialogs' walk adds).
+    void setPurchaseOrder(int codigo) { purchaseOrder_ = codigo; }
     // Every window: those the menu opens, those that open over the
     // service-order search, the project pictures over a fixture's O.S., the
     // dialogs only a command of another window opens, and every dialog those
@@ -111,6 +116,8 @@ private:
     QStringList formsAsked_;
     QStringList notOpened_;
     bool walkOpened_ = false;
+    int projectOs_ = 1;
+    int purchaseOrder_ = 1;
     QSet<QString> walked_;
     int checkOpened(QDialog& form, const QString& name);
 };

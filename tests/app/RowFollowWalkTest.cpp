@@ -53,6 +53,7 @@
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "printing/dispatch/ClientMaterialPanel.h"
+#include "purchasing/purchases/U_Pesqentra.h"
 #include "sales/consult/ConsultContext.h"
 #include "sales/consult/U_Consped.h"
 #include "sales/form/SalesState.h"
@@ -61,6 +62,7 @@
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
+#include "shell/BuiltInCodes.h"
 #include "shell/CallerCodes.h"
 #include "shell/audit/U_Arqlog.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -443,6 +445,42 @@ const char* const kTwoRows[] = {
     "values (2021, 202, 202, 'MARMORES LTDA', 202, 'CUBA', 2, 600, '1')",
     "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
     "values (2022, 202, 202, 'MARMORES LTDA', 303, 'RALO', 1, 300, '1')",
+    // the pieces of two services sold, two NF-e purchases of two issuers,
+    // two slabs of one batch sold, two production postings, two accounts of
+    // the cost centres, a returned budget of the year before
+    "update SERVICO set CHAVE = 'X' where CODIGO in (101, 202)",
+    "update MOVIMENTO1 set ITEM_SERV = 101 where I_VENDAS = 12001",
+    "update MOVIMENTO1 set ITEM_SERV = 202 where I_VENDAS = 13001",
+    "insert into PESSOA (PESDOCUMENTO, PESNOME) values ('11222333000181', 'PEDRAS SA')",
+    "insert into PESSOA (PESDOCUMENTO, PESNOME) values ('11444777000161', 'MARMORES LTDA')",
+    "insert into COMPRA (COMCODIGO, COMNUMERONFE, COMDATALANC, COMDATAEMISSAONFE, PESDOCUMENTO, COMEMITENTETELEFONE, "
+    "COMNOTATOTALNFE, COMNOTABASEICMS, COMNOTAVALORICMS, COMNOTABASEICMSST, COMNOTAVALORICMSST, COMNATOPERNFE, "
+    "COMMODELONFE, COMSERIENFE, COMCHAVENFE, COMCHAVENFEDV, COMEMITENTEMUNICIPIO, COMEMITENTEUF) values (101, 1001, "
+    "'2026-01-12', '2026-01-10', '11222333000181', '1133330000', 500, 400, 48, 0, 0, 'COMPRA', 55, 1, "
+    "'35260111222333000181550010000010011000010011', 1, 'SAO PAULO', 'SP')",
+    "insert into COMPRA (COMCODIGO, COMNUMERONFE, COMDATALANC, COMDATAEMISSAONFE, PESDOCUMENTO, COMEMITENTETELEFONE, "
+    "COMNOTATOTALNFE, COMNOTABASEICMS, COMNOTAVALORICMS, COMNOTABASEICMSST, COMNOTAVALORICMSST, COMNATOPERNFE, "
+    "COMMODELONFE, COMSERIENFE, COMCHAVENFE, COMCHAVENFEDV, COMEMITENTEMUNICIPIO, COMEMITENTEUF) values (202, 2002, "
+    "'2026-02-13', '2026-02-11', '11444777000161', '2733330000', 900, 800, 96, 100, 12, 'REMESSA', 65, 2, "
+    "'32260211444777000161650020000020021000020022', 2, 'VITORIA', 'ES')",
+    "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_CUSTO, VL_IMPOSTOS, VL_VENDA, NLOTE, "
+    "DATA, STATUS) values (101, 'CH-01', 'PRETO SAO GABRIEL', 3.1, 1.9, 5.89, 300, 30, 600, 7, '2026-01-10 10:00', "
+    "'2')",
+    "insert into CHAPA (CODIGO, NUMERO, DESCRICAO, COMP, ALTURA, QTDE_M2, VL_CUSTO, VL_IMPOSTOS, VL_VENDA, NLOTE, "
+    "DATA, STATUS) values (202, 'CH-02', 'BRANCO PIGUES', 2.8, 1.7, 4.76, 400, 40, 900, 7, '2026-02-11 11:00', "
+    "'2')",
+    "insert into PCP_MOV (CODIGO, DATA, CODEXEC, EXEC, SERVICO, DSERVICO, QTDE_CERRA, TCERRA, QTDE_ACABA, TACABA, "
+    "VALOR) values (101, '2026-01-12', 505, 'EDSON', 101, 'POLIDO', 2, 30, 1, 10, 20)",
+    "insert into PCP_MOV (CODIGO, DATA, CODEXEC, EXEC, SERVICO, DSERVICO, QTDE_CERRA, TCERRA, QTDE_ACABA, TACABA, "
+    "VALOR) values (202, '2026-02-12', 606, 'FABIO', 202, 'BOLEADO', 4, 50, 3, 25, 45)",
+    "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (505, 'RECEITAS', 0)",
+    "insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (606, 'DESPESAS', 0)",
+    "update MOVIMENTO set DATA = '2025-04-11' where CODIGO = 91",
+    // the O.S. of order 1300 concluded: its services, sinks and labour made
+    "update MOVENTREGA set DT_CONCLUSAO = '2026-02-20' where CODIGO = 61",
+    "update MOVENTREGA set AUTORIZA = '1' where CODIGO = 62",
+    // the O.S. items carry their O.S.'s day, as a save writes it
+    "update MOVENTREGA1 i set DATA = (select e.DATA from MOVENTREGA e where e.CODIGO = i.N_VENDAS)",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -594,6 +632,30 @@ void rowOf(QDialog& f, const char* list, int row)
 {
     if (auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list)); v && v->model())
         v->setCurrentIndex(v->model()->index(row, 0));
+    settleAll();
+}
+
+// The list's row that shows `text` in a cell made current, as the user's
+// arrow keys make it.
+void rowWith(QDialog& f, const char* list, const QString& text)
+{
+    auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list));
+    if (!v || !v->model())
+        return;
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (v->model()->index(r, c).data().toString().trimmed() == text) {
+                rowOf(f, list, r);
+                return;
+            }
+}
+
+// A double click on the list's row, as the user takes it.
+void doubleClickRow(QDialog& f, const char* list, int row)
+{
+    rowOf(f, list, row);
+    if (auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list)); v && v->model())
+        Q_EMIT v->doubleClicked(v->model()->index(row, 0));
     settleAll();
 }
 
@@ -1115,6 +1177,89 @@ const std::vector<ListEntry> kLists = {
      }},
     {"frmPesqServico", "gridDados", Follows::Chosen, "the service priced and saved is the one the user picked"},
     {"TF_Pesqentra", "EvDBGrid3D1", Follows::Every, "the items listed are the current purchase order's"},
+    // lists that come up over a document found, a period run, a batch or a
+    // statement typed
+    {"TF_DOS", "DBGrid2", Follows::Nothing,
+     "the raw-material pieces of the O.S. listed current: a double click adds one to the cutting list",
+     [](QDialog& f) { rowWith(f, "DBGrid1", QStringLiteral("1300/2")); }},
+    {"TF_Entrada", "DBGrid1", Follows::Nothing, "the items of the purchase document found",
+     [](QDialog& f) {
+         testsupport::ScriptedModalsGuard forms;
+         forms->expect(QStringLiteral("TF_Pesqentra"), [](QDialog& d) {
+             static_cast<purchasing::purchases::TF_Pesqentra&>(d).list().set().locate(QStringLiteral("CODIGO"), 202);
+             d.close();
+         });
+         pressNamed(f, "BitBtn8");
+     }},
+    {"TF_Mdireta1", "DBGrid5", Follows::Nothing, "the addresses taken to print: a double click takes one out",
+     [](QDialog& f) {
+         pressNamed(f, "RadioButton1");
+         for (int row : {0, 1})
+             doubleClickRow(f, "DBGrid1", row);
+     }},
+    {"TF_Movestoquel", "DBGrid2", Follows::Nothing, "the stock position of the day run, with or without stock",
+     [](QDialog& f) {
+         for (const char* box : {"CheckBox2", "CheckBox3"})
+             f.findChild<QAbstractButton*>(QLatin1String(box))->setChecked(false);
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Produca", "DBGrid1", Follows::Nothing, "the items of the service orders of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "Button1");
+     }},
+    {"TF_Relprodu", "EvDBGrid3D1", Follows::Nothing, "the production of the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         leaveNamed(f, "MaskEdit2");
+         pressNamed(f, "BitBtn2");
+     }},
+    {"TF_Sitfin", "EvDBGrid3D1", Follows::Nothing, "the instalments of the sales form's client",
+     [](QDialog& f) { pressNamed(f, "BitBtn1"); }},
+    {"TF_Sql", "DBGrid1", Follows::Nothing, "the rows of the statement run",
+     [](QDialog& f) {
+         typeNamed(f, "Edit1", shell::consoleCode());
+         leaveNamed(f, "Edit1");
+         if (auto* m = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+             m->setPlainText(QStringLiteral("select CODIGO, DESCRICAO from GRUPOS where CODIGO in (101, 202)"));
+         pressNamed(f, "BitBtn1");
+     }},
+    {"TF_Totalpc", "DBGrid1", Follows::Nothing, "the pieces sold of each service in the period",
+     [](QDialog& f) {
+         widePeriod(f, "MaskEdit1", "MaskEdit2");
+         pressNamed(f, "BitBtn1");
+     }},
+    {"frmCompra", "gridDados", Follows::Nothing, "the NF-e purchases of the period: \"Visualizar\" opens the current one",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         pressNamed(f, "btnPesquisar");
+     }},
+    {"frmRelChapasVendidas", "gridDados", Follows::Nothing, "the slabs of the batch sold in the period",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         typeNamed(f, "edtNumeroLote", QStringLiteral("7"));
+         pressNamed(f, "btnPesquisar");
+     }},
+    {"TF_Prunit", "DBGrid1", Follows::Nothing, "the latest sale of each product sold, read by the run",
+     [](QDialog& f) { pressNamed(f, "BitBtn1"); }},
+    {"TF_Entra",
+     "DBGrid2",
+     Follows::Every,
+     "the quantity and value proposed to receive are the current item's: \"&Confirma\" receives it",
+     nullptr,
+     {},
+     Confirm{{},
+             "RealEdit1",
+             "1",
+             {"BitBtn6"},
+             "ENTRADA1",
+             "CODIGO",
+             {"VLR_ENTRADA", "VLR_LANC", "ENTRADA", "DATA_MOVIMENTO", "N_PEDIDO"}}},
+    {"frmRelResumoPCP", "gridDados", Follows::Nothing, "the production posted in the period, by service",
+     [](QDialog& f) {
+         widePeriod(f, "edtDataIni", "edtDataFim");
+         pressNamed(f, "btnPesquisar");
+     }},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not
@@ -1129,10 +1274,7 @@ struct ShortList {
 const std::vector<ShortList> kShortLists = {
     {"TF_Cheques.DBGrid1", "from the menu, for no instalment: a client's cheques come up from the collection", false},
     {"TF_Corrigeos.DBGrid2", "the order item the current service-order item comes from: one row", false},
-    {"TF_DOS.DBGrid2", "", true},
-    {"TF_Entra.DBGrid2", "", true},
-    {"TF_Entra.EvDBGrid3D1", "", true},
-    {"TF_Entrada.DBGrid1", "", true},
+    {"TF_Entra.EvDBGrid3D1", "the purchase order received, by its code: one row", false},
     {"TF_Excel.DBGrid1", "", true},
     {"TF_Excel.StringGrid1", "", true},
     {"TF_ExcelKv.DBGrid1", "", true},
@@ -1142,27 +1284,13 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Excels.DBGrid1", "", true},
     {"TF_Excels.StringGrid1", "", true},
     {"TF_Marcos.DBGrid1", "the order typed: one row", false},
-    {"TF_Mdireta1.DBGrid5", "", true},
     {"TF_Medicao.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
     {"TF_Medicaor_01.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
     {"TF_Modlanc.DBGrid2", "the journal row of the current posting: one at most", false},
     {"TF_Modlanc.DBGrid3", "the journal row of the current posting: one at most", false},
     {"TF_Modlanc.DBGrid4", "the account of the current posting: one row", false},
-    {"TF_Movestoquel.DBGrid2", "", true},
-    {"TF_OsBS.DBGrid1", "", true},
-    {"TF_OsBS.DBGrid2", "", true},
+    {"TF_OsBS.DBGrid1", "the O.S. the pictures are kept for, by its code: one row", false},
     {"TF_Pesqentra.DBGrid2", "", true},
-    {"TF_Produca.DBGrid1", "", true},
-    {"TF_Prunit.DBGrid1", "", true},
-    {"TF_Relprodu.EvDBGrid3D1", "", true},
-    {"TF_Sitfin.EvDBGrid3D1", "", true},
-    {"TF_Sql.DBGrid1", "", true},
-    {"TF_Totalpc.DBGrid1", "", true},
-    {"frmCentroCustoConta.DBGrid1", "", true},
-    {"frmCompra.gridDados", "", true},
-    {"frmDashboard.filtroComercialGastosAno", "", true},
-    {"frmRelChapasVendidas.gridDados", "", true},
-    {"frmRelResumoPCP.gridDados", "", true},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -1894,7 +2022,28 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     RowWalk rows(db());
     apptest::EveryWindow walk(db());
     standOnOrder1300();
-    walk.visitEverything([&](const QString&, QDialog& form) { rows.check(form); });
+    // the project pictures over an O.S. of three items, the goods receipt of
+    // the purchase order of two
+    walk.setProjectOs(62);
+    walk.setPurchaseOrder(202);
+    // The client's financial situation of the sales form opens over the
+    // form's document: walked there, on order 1300, and not where the
+    // registry opens it alone, with no document to show.
+    bool overSales = false, situationOpened = false;
+    apptest::EveryWindow::Check check = [&](const QString&, QDialog& form) {
+        const QString name = kit::ui::formName(form);
+        if (name == QLatin1String("TF_Sitfin") && !overSales)
+            return;
+        rows.check(form);
+        if (name == QLatin1String("TF_Vendas") && !situationOpened && form.isVisible()) {
+            situationOpened = true;
+            loadSales(form, 1300, false);
+            overSales = true;
+            walk.openFrom(&form, QStringLiteral("TF_Sitfin"), check);
+            overSales = false;
+        }
+    };
+    walk.visitEverything(check);
     // the cheques of ANA's, as "Cheques" of the collection opens them on her
     // instalment
     walk.openWith(
@@ -1905,7 +2054,7 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
             finance::cheques::TF_Cheques form(instalment, nullptr, registers::currentContext());
             kit::ui::execModal(form);
         },
-        [&](const QString&, QDialog& form) { rows.check(form); });
+        check);
     for (const ListEntry& e : kLists) {
         const QString where = QLatin1String(e.window) + u'.' + QLatin1String(e.list);
         if (!rows.met.contains(where))
