@@ -649,25 +649,25 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
                            {"CLI_REFERENCIA", reference},
                            {"CLI_TELEFONE", phones}});
     const QString address = street + QStringLiteral(", ") + number;
-    for (const bool street : {false, true}) {
-        SCOPED_TRACE(street ? "street agenda" : "agenda");
+    for (const bool streetAgenda : {false, true}) {
+        SCOPED_TRACE(streetAgenda ? "street agenda" : "agenda");
         std::unique_ptr<AgendaForm> f;
-        if (street)
+        if (streetAgenda)
             f = std::make_unique<TF_Medicaor_01>();
         else
             f = std::make_unique<TF_Medicao_01>();
-        if (street) {
+        if (streetAgenda) {
             f->MaskEdit4->setDate(day);
             f->MaskEdit4Exit();
         }
         f->BitBtn1Click();
         {
-            TF_Pesqclim p(f.get(), street ? "TF_Pesqclimr_01" : "TF_Pesqclim_01");
+            TF_Pesqclim p(f.get(), streetAgenda ? "TF_Pesqclimr_01" : "TF_Pesqclim_01");
             p.accept();
         }
         f->MaskEdit2->setDate(day);
         f->BitBtn5Click();
-        const QString table = street ? QStringLiteral("ORDMEDR") : QStringLiteral("ORDMED");
+        const QString table = streetAgenda ? QStringLiteral("ORDMEDR") : QStringLiteral("ORDMED");
         const struct {
             QLineEdit* box;
             const char* column;
