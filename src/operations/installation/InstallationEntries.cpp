@@ -388,22 +388,42 @@ void showLastEntry(Transaction& tr, ItemSource source, int iVendas)
                      {{QStringLiteral("n"), installer}, {QStringLiteral("d"), date}, {QStringLiteral("i"), iVendas}});
 }
 
-void showLastEntryOfCredit(Transaction& tr, int creditCode)
+EntryOnItem entryOnItem(Transaction& tr, int creditCode)
 {
-    Query c(tr, QStringLiteral("select I_VENDA, CODITEM, NUMOS from COMICOLO where CODIGO = :c"));
+    EntryOnItem e;
+    Query c(tr, QStringLiteral("select I_VENDA, CODITEM, NUMOS, COLOCADOR, DATA from COMICOLO where CODIGO = :c"));
     c.bind(QStringLiteral("c"), creditCode);
     c.open();
     if (c.eof())
-        return;
+        return e;
     // By O.S. the credit names its item in CODITEM; by order it carries no
     // O.S.; a payment or an extra entry has no item.
     const bool byWorkOrder = !c.field(QStringLiteral("CODITEM")).isNull();
-    const bool byOrder = !byWorkOrder && !c.field(QStringLiteral("I_VENDA")).isNull() &&
-                         c.field(QStringLiteral("NUMOS")).asString().isEmpty();
-    const int item = c.field(byWorkOrder ? QStringLiteral("CODITEM") : QStringLiteral("I_VENDA")).asInt();
-    c.close();
-    if (byWorkOrder || byOrder)
-        showLastEntry(tr, byWorkOrder ? ItemSource::WorkOrder : ItemSource::Order, item);
+    const bool byOrder =
+        !byWorkOrder && !c.field(QStringLiteral("I_VENDA")).isNull() && c.field(QStringLiteral("NUMOS")).isNull();
+    e.ofItem = byWorkOrder || byOrder;
+    e.source = byWorkOrder ? ItemSource::WorkOrder : ItemSource::Order;
+    e.item = c.field(byWorkOrder ? QStringLiteral("CODITEM") : QStringLiteral("I_VENDA")).asInt();
+    e.installer = c.field(QStringLiteral("COLOCADOR")).asString().left(40);
+    e.date = c.field(QStringLiteral("DATA")).value();
+    return e;
+}
+
+void followEntry(Transaction& tr, const EntryOnItem& e)
+{
+    if (!e.ofItem)
+        return;
+    // The installation schedule writes the same two columns: an item
+    // scheduled after this entry keeps its planned installer and date.
+    const bool shown =
+        !kit::db::scalar(
+             tr,
+             QStringLiteral("select 1 from ") + itemTable(e.source) + QStringLiteral(" where I_VENDAS = :i and ") +
+                 installerColumn(e.source) + QStringLiteral(" = :n and DTCOL = :d"),
+             {{QStringLiteral("i"), e.item}, {QStringLiteral("n"), e.installer}, {QStringLiteral("d"), e.date}})
+             .isNull();
+    if (shown)
+        showLastEntry(tr, e.source, e.item);
 }
 
 void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,

@@ -145,8 +145,21 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
 // from its last entry left, by CODIGO; none when no entry is left. What a
 // reversal or an installer change leaves the item naming.
 void showLastEntry(kit::db::Transaction& tr, ItemSource source, int iVendas);
-// The same for the item a credit was made for (none for a payment row).
-void showLastEntryOfCredit(kit::db::Transaction& tr, int creditCode);
+// The item a credit was made for and what its entry wrote on it: the
+// installer as the item's column holds it, and the entry's date. None for a
+// payment row.
+struct EntryOnItem {
+    bool ofItem = false;
+    ItemSource source = ItemSource::Order;
+    int item = 0;
+    QString installer;
+    QVariant date;
+};
+EntryOnItem entryOnItem(kit::db::Transaction& tr, int creditCode);
+// After the entry changed (moved to another installer): the item names the
+// installer and date of its last entry, but only while it still showed this
+// entry; a schedule or another entry written on it since stays.
+void followEntry(kit::db::Transaction& tr, const EntryOnItem& e);
 
 // The reversal log's "who and when" text.
 QString reversalSignature(const QDateTime& when, const QString& userName);

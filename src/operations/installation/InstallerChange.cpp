@@ -31,10 +31,11 @@ QString installerChangeText(int credit, const QString& numos, int venda, const Q
 
 void moveCredit(kit::db::Transaction& tr, int credit, const Installer& to)
 {
+    const EntryOnItem before = entryOnItem(tr, credit);
     // An entry another seat deleted meanwhile is refused, not reported moved.
     kit::db::updateOne(tr, kMoveCreditSql, movedTo(credit, to));
     // The item names the installer of its last entry: the one who did it.
-    showLastEntryOfCredit(tr, credit);
+    followEntry(tr, before);
 }
 
 int moveWorkOrderCredits(kit::db::Transaction& tr, const registers::Context& ctx, const QList<int>& credits,
@@ -53,8 +54,9 @@ int moveWorkOrderCredits(kit::db::Transaction& tr, const registers::Context& ctx
                                                  q.field(QStringLiteral("VENDA")).asInt(),
                                                  q.field(QStringLiteral("COLOCADOR")).asString(), to);
         q.close();
+        const EntryOnItem before = entryOnItem(tr, credit);
         kit::db::execute(tr, kMoveCreditSql, movedTo(credit, to));
-        showLastEntryOfCredit(tr, credit);
+        followEntry(tr, before);
         registers::writeHistory(tr, ctx, kHistPlaceInstallerChange, text);
         ++moved;
     }

@@ -4,6 +4,7 @@
 #include "operations/installation/U_Lancol.h"
 #include "operations/installation/U_Lancolos.h"
 #include "operations/installation/U_Trocac.h"
+#include "operations/installation/scheduling/InstallationSchedule.h"
 
 #include "operations/MeasureFixture.h"
 
@@ -401,6 +402,37 @@ TEST_F(WorkOrderEntriesTest, AnEntryMovedToAnotherInstallerMovesItsItemsLastInst
     t.ConfirmaClick();
     EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 911").toString(), "BETO");
     EXPECT_EQ(scalar("select cast(DTCOL as date) from MOVIMENTO1 where I_VENDAS = 911").toDate(), QDate(2026, 12, 10));
+}
+
+// An item scheduled after its entry names the installer and date planned
+// (the installation order prints that date): moving the earlier entry to
+// another installer leaves the schedule as it is.
+TEST_F(WorkOrderEntriesTest, AnEntryMovedLeavesTheItemsScheduleAsPlanned)
+{
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 911},
+                             {"N_VENDAS", 1532},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", "COLOCAÇÃO DO PEDIDO"},
+                             {"QTDE", 4},
+                             {"PR_CUSTO", 50}});
+    insertRow("TERCERIZADO", {{"CODIGO", 3}, {"NOME", "CARLOS"}});
+    Entry byOrder = osEntry(911, 1);
+    byOrder.source = ItemSource::Order;
+    postEntry(db(), ctx, byOrder);
+    scheduleItem(db(), ctx, 911, Installer{2, QStringLiteral("BETO")}, QDate(2026, 12, 20),
+                 QStringLiteral("20/12/2026"));
+
+    TF_Trocac t;
+    t.Edit1->setText("1532");
+    t.Edit1Exit();
+    ASSERT_EQ(t.credits().recordCount(), 1);
+    t.installers().locate("NOME", "CARLOS");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    t.ConfirmaClick();
+    EXPECT_EQ(scalar("select COLOCADOR from COMICOLO where I_VENDA = 911").toString(), "CARLOS");
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 911").toString(), "BETO");
+    EXPECT_EQ(scalar("select cast(DTCOL as date) from MOVIMENTO1 where I_VENDAS = 911").toDate(), QDate(2026, 12, 20));
 }
 
 // Installer changes. Three credits of O.S. 1532/2 and one posted by order.
