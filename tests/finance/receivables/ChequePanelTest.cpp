@@ -205,22 +205,31 @@ TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
 
 // The roads of a reversal over the panel's cheques, each on its own order:
 // what stays in hand at the end, and at every reversal the cheques handed
-// back are worth no more than what it takes out of the account.
+// back are worth no more than what it takes out of the account. A cheque
+// leaves only the account it came into (CX): a reversal taken from the bank
+// pays the client out of the bank, and the cheque stays in the cash drawer,
+// the shop's. Each account ends holding what its drawer holds, and no cheque
+// left in hand is taken for one whose receipt went back.
 TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
 {
+    insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "002"}, {"DESCRI", "BANCO"}, {"TITUL", "LOJA"}, {"RECUR", "GERAL"}});
     const struct {
         const char* road;
         std::vector<int> cheques;                    // their values, saved in this order
         std::vector<int> instalments;                // their values
         std::vector<std::pair<int, int>> reversals;  // (instalment, amount)
         const char* inHand;                          // at the end
+        const char* conta = "CX";                    // the reversals' account
     } roads[] = {
         {"um cheque estornado de uma vez", {500}, {500}, {{0, 500}}, ""},
         {"dois cheques numa parcela, de uma vez", {300, 200}, {500}, {{0, 500}}, ""},
         {"um cheque estornado em duas vezes", {500}, {500}, {{0, 200}, {0, 300}}, "1"},
         {"um cheque em duas parcelas", {300}, {200, 100}, {{0, 200}, {1, 100}}, "1"},
         {"parte estornada, depois o cheque inteiro de outra parcela", {300, 200}, {300, 200}, {{1, 50}, {0, 300}}, "2"},
+        {"um cheque estornado de uma vez, pelo banco", {500}, {500}, {{0, 500}}, "1", "BB"},
+        {"dois cheques numa parcela, pelo banco", {300, 200}, {500}, {{0, 500}}, "1 2", "BB"},
     };
+    Money bank;  // what the reversals took out of the bank
     int code = 30;
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
@@ -247,10 +256,11 @@ TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
         for (const auto& [which, amount] : r.reversals) {
             const Money before = money("select coalesce(sum(VALOR), 0) from CHEQUES where " + mine);
             prompts->expectConfirm(kConfirmaEstorno, true);
-            ASSERT_EQ(Collection(ctx).reverse(keys.at(which), QDate(2026, 12, 15), Money(amount), "CX"), Outcome::Done);
+            ASSERT_EQ(Collection(ctx).reverse(keys.at(which), QDate(2026, 12, 15), Money(amount), r.conta),
+                      Outcome::Done);
             EXPECT_LE(before - money("select coalesce(sum(VALOR), 0) from CHEQUES where " + mine), Money(amount))
                 << "estorno de " << amount;
-            expected -= Money(amount);
+            (QLatin1String(r.conta) == u"CX" ? expected : bank) -= Money(amount);
         }
         QStringList left;
         kit::db::Transaction tr(db());
@@ -260,6 +270,14 @@ TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
             left << q.field(0).asString().mid(QString::number(code).size() + 1);
         EXPECT_EQ(left.join(u' '), QString::fromLatin1(r.inHand));
         EXPECT_EQ(Money::fromVariant(saldo()), expected);
+        EXPECT_EQ(Money::fromVariant(saldo("BB")), bank);
+        // Every cheque left in hand is the cash drawer's own: none is left
+        // linked, at nothing, as if its receipt had gone back with it.
+        EXPECT_EQ(count("CHEQUES c",
+                        "c.BX is null and c.PRED is null and exists (select 1 from RECEBECHEQUE x "
+                        "where x.CODCHEQUE = c.CODIGO) and not exists (select 1 from RECEBECHEQUE x "
+                        "where x.CODCHEQUE = c.CODIGO and x.VALOR > 0)"),
+                  0);
     }
 }
 
