@@ -526,6 +526,11 @@ void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received
             break;
         const Money part = s.paid < left ? s.paid : left;
         left -= part;
+        // The cheque held first: what it still pays is read next, and a
+        // cheque paying two instalments may be given back on two seats at
+        // once, each reading the other's part as still paid; both would
+        // leave it linked at nothing.
+        lockRow(tr, QStringLiteral("CHEQUES"), s.cheque);
         kit::db::execute(
             tr, QStringLiteral("update RECEBECHEQUE set VALOR = :v where CODCHEQUE = :c and CODPARCELA = :i"),
             {{QStringLiteral("v"), s.paid - part}, {QStringLiteral("c"), s.cheque}, {QStringLiteral("i"), i.codigo}});

@@ -3,8 +3,10 @@
 #include "finance/cheques/ChequeDestination.h"
 #include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/ScratchCheques.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 
 namespace financetest {
 
@@ -311,6 +313,63 @@ TEST_F(ChequePanelTwoSeats, TheSameChequesSavedFromTwoSeatsAreRecordedOnce)
     EXPECT_EQ(count("CHEQUES"), 1);
     EXPECT_EQ(count("CAIXA"), 1);
     EXPECT_EQ(saldo().toDouble(), 500.0);
+}
+
+// A cheque of 300,00 pays two instalments (200,00 and 100,00) and each is
+// given back on its own seat. While the other seat is in the middle of
+// giving back its part of the cheque, this seat's reversal of the other
+// instalment is told and leaves everything as it was: done at once, each
+// would read the other's part as still paid and leave the cheque in hand
+// linked at nothing, taken by "Destinação e Baixa" for a cheque whose
+// receipt went back, so a deposit of it could not be undone. One after the
+// other the cheque ends in hand, the shop's, unlinked, and its deposit is
+// undone like any other's.
+TEST_F(ChequePanelTwoSeats, TheTwoReversalsOfAChequesInstalmentsGiveItBackOnce)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "200", 1);
+    const int b = instalment(12, 2, due1.addMonths(1), "100", 1);
+    ScratchCheque ch;
+    ch.client = 1;
+    ch.emitente = "ANA";
+    ch.documento = "10";
+    ch.valor = Money(300);
+    ch.dtven = QDate(2027, 1, 15);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    prompts->expectConfirm(kConfirmaCheques, true);
+    ASSERT_EQ(Collection(ctx).saveChequePanel({a, b}, 1, "CX", 7), Outcome::Done);
+    const int cheque = scalar("select CODIGO from CHEQUES").toInt();
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    {
+        // the other seat giving back its instalment's part of the cheque
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), cheque}});
+        kit::db::execute(seat,
+                         QStringLiteral("update RECEBECHEQUE set VALOR = 0 where CODCHEQUE = :c and CODPARCELA = :b"),
+                         {{QStringLiteral("c"), cheque}, {QStringLiteral("b"), b}});
+        prompts->expectConfirm(kConfirmaEstorno, true)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        EXPECT_EQ(Collection(ctx).reverse(a, QDate(2026, 12, 15), Money(200), "CX"), Outcome::Failed);
+        seat.rollback();
+    }
+    EXPECT_EQ(paid(a), Money(200));
+    EXPECT_EQ(saldo().toDouble(), 300.0);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(Collection(ctx).reverse(a, QDate(2026, 12, 15), Money(200), "CX"), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(Collection(second).reverse(b, QDate(2026, 12, 15), Money(100), "CX"), Outcome::Done);
+    EXPECT_EQ(count("CHEQUES", "BX is null and PRED is null"), 1);
+    EXPECT_EQ(count("RECEBECHEQUE"), 0);
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+    ASSERT_TRUE(finance::cheques::toggleWriteOff(ctx, cheque, QDate(2026, 12, 16)));
+    prompts->expectConfirm(finance::cheques::kConfirmaExtorno, true);
+    EXPECT_TRUE(finance::cheques::toggleWriteOff(ctx, cheque, QDate(2026, 12, 17)));
+    EXPECT_EQ(count("CHEQUES", "BX is null"), 1);
 }
 
 }  // namespace financetest
