@@ -507,8 +507,11 @@ QList<ChequeShare> chequeShares(Transaction& tr, int instalment)
 // cheque would pay the client that part twice. So a cheque given back in
 // parts, or paying several instalments, stays the shop's, bought back with
 // that money: once it pays nothing more it is a cheque in hand like any
-// other.
-void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received, const Money& cash)
+// other. A cheque leaves only the account it came into (`conta` is the
+// reversal's): given back from another account, the money comes out of that
+// one and the cheque stays the shop's, in the drawer its receipt credited.
+void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received, const Money& cash,
+                     const QString& conta)
 {
     const QList<ChequeShare> shares = chequeShares(tr, i.codigo);
     if (shares.isEmpty() || cash <= Money(0))
@@ -523,6 +526,11 @@ void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received
             break;
         const Money part = s.paid < left ? s.paid : left;
         left -= part;
+        // The cheque held first: what it still pays is read next, and a
+        // cheque paying two instalments may be given back on two seats at
+        // once, each reading the other's part as still paid; both would
+        // leave it linked at nothing.
+        lockRow(tr, QStringLiteral("CHEQUES"), s.cheque);
         kit::db::execute(
             tr, QStringLiteral("update RECEBECHEQUE set VALOR = :v where CODCHEQUE = :c and CODPARCELA = :i"),
             {{QStringLiteral("v"), s.paid - part}, {QStringLiteral("c"), s.cheque}, {QStringLiteral("i"), i.codigo}});
@@ -535,7 +543,14 @@ void giveBackCheques(Transaction& tr, const Instalment& i, const Money& received
             continue;
         const Money value = Money::fromVariant(kit::db::scalar(
             tr, QStringLiteral("select VALOR from CHEQUES where CODIGO = :c"), {{QStringLiteral("c"), s.cheque}}));
-        if (part != value) {
+        // The account whose cash-book row received the cheque; none for a
+        // cheque whose row is gone, which goes back as before.
+        const QVariant cameInto = kit::db::scalar(
+            tr,
+            QStringLiteral("select x.CONTA from CHEQUES c join CAIXA x on x.CODIGO = c.CODCAIXA where c.CODIGO = :c"),
+            {{QStringLiteral("c"), s.cheque}});
+        const bool sameAccount = cameInto.isNull() || cameInto.toString().trimmed() == conta.trimmed();
+        if (part != value || !sameAccount) {
             kit::db::execute(tr, QStringLiteral("delete from RECEBECHEQUE where CODCHEQUE = :c"),
                              {{QStringLiteral("c"), s.cheque}});
             continue;
@@ -622,7 +637,7 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
             giveBackToAdvance(tr, i, share, part, date, seller);
             cash -= part;
         }
-        giveBackCheques(tr, i, i.valorPg - i.quitado - byAdvances, cash);
+        giveBackCheques(tr, i, i.valorPg - i.quitado - byAdvances, cash, conta);
         if (cash > Money(0)) {
             ledger::Posting p;
             p.conta = conta;

@@ -3,8 +3,10 @@
 #include "finance/cheques/ChequeDestination.h"
 #include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/ScratchCheques.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 
 namespace financetest {
 
@@ -205,22 +207,31 @@ TEST_F(ChequePanelTest, ReversalsGiveBackTheChequesThatPaidNothingMore)
 
 // The roads of a reversal over the panel's cheques, each on its own order:
 // what stays in hand at the end, and at every reversal the cheques handed
-// back are worth no more than what it takes out of the account.
+// back are worth no more than what it takes out of the account. A cheque
+// leaves only the account it came into (CX): a reversal taken from the bank
+// pays the client out of the bank, and the cheque stays in the cash drawer,
+// the shop's. Each account ends holding what its drawer holds, and no cheque
+// left in hand is taken for one whose receipt went back.
 TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
 {
+    insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "002"}, {"DESCRI", "BANCO"}, {"TITUL", "LOJA"}, {"RECUR", "GERAL"}});
     const struct {
         const char* road;
         std::vector<int> cheques;                    // their values, saved in this order
         std::vector<int> instalments;                // their values
         std::vector<std::pair<int, int>> reversals;  // (instalment, amount)
         const char* inHand;                          // at the end
+        const char* conta = "CX";                    // the reversals' account
     } roads[] = {
         {"um cheque estornado de uma vez", {500}, {500}, {{0, 500}}, ""},
         {"dois cheques numa parcela, de uma vez", {300, 200}, {500}, {{0, 500}}, ""},
         {"um cheque estornado em duas vezes", {500}, {500}, {{0, 200}, {0, 300}}, "1"},
         {"um cheque em duas parcelas", {300}, {200, 100}, {{0, 200}, {1, 100}}, "1"},
         {"parte estornada, depois o cheque inteiro de outra parcela", {300, 200}, {300, 200}, {{1, 50}, {0, 300}}, "2"},
+        {"um cheque estornado de uma vez, pelo banco", {500}, {500}, {{0, 500}}, "1", "BB"},
+        {"dois cheques numa parcela, pelo banco", {300, 200}, {500}, {{0, 500}}, "1 2", "BB"},
     };
+    Money bank;  // what the reversals took out of the bank
     int code = 30;
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
@@ -247,10 +258,11 @@ TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
         for (const auto& [which, amount] : r.reversals) {
             const Money before = money("select coalesce(sum(VALOR), 0) from CHEQUES where " + mine);
             prompts->expectConfirm(kConfirmaEstorno, true);
-            ASSERT_EQ(Collection(ctx).reverse(keys.at(which), QDate(2026, 12, 15), Money(amount), "CX"), Outcome::Done);
+            ASSERT_EQ(Collection(ctx).reverse(keys.at(which), QDate(2026, 12, 15), Money(amount), r.conta),
+                      Outcome::Done);
             EXPECT_LE(before - money("select coalesce(sum(VALOR), 0) from CHEQUES where " + mine), Money(amount))
                 << "estorno de " << amount;
-            expected -= Money(amount);
+            (QLatin1String(r.conta) == u"CX" ? expected : bank) -= Money(amount);
         }
         QStringList left;
         kit::db::Transaction tr(db());
@@ -260,6 +272,14 @@ TEST_F(ChequePanelTest, AChequeGoesBackToTheClientOnlyWhole)
             left << q.field(0).asString().mid(QString::number(code).size() + 1);
         EXPECT_EQ(left.join(u' '), QString::fromLatin1(r.inHand));
         EXPECT_EQ(Money::fromVariant(saldo()), expected);
+        EXPECT_EQ(Money::fromVariant(saldo("BB")), bank);
+        // Every cheque left in hand is the cash drawer's own: none is left
+        // linked, at nothing, as if its receipt had gone back with it.
+        EXPECT_EQ(count("CHEQUES c",
+                        "c.BX is null and c.PRED is null and exists (select 1 from RECEBECHEQUE x "
+                        "where x.CODCHEQUE = c.CODIGO) and not exists (select 1 from RECEBECHEQUE x "
+                        "where x.CODCHEQUE = c.CODIGO and x.VALOR > 0)"),
+                  0);
     }
 }
 
@@ -293,6 +313,63 @@ TEST_F(ChequePanelTwoSeats, TheSameChequesSavedFromTwoSeatsAreRecordedOnce)
     EXPECT_EQ(count("CHEQUES"), 1);
     EXPECT_EQ(count("CAIXA"), 1);
     EXPECT_EQ(saldo().toDouble(), 500.0);
+}
+
+// A cheque of 300,00 pays two instalments (200,00 and 100,00) and each is
+// given back on its own seat. While the other seat is in the middle of
+// giving back its part of the cheque, this seat's reversal of the other
+// instalment is told and leaves everything as it was: done at once, each
+// would read the other's part as still paid and leave the cheque in hand
+// linked at nothing, taken by "Destinação e Baixa" for a cheque whose
+// receipt went back, so a deposit of it could not be undone. One after the
+// other the cheque ends in hand, the shop's, unlinked, and its deposit is
+// undone like any other's.
+TEST_F(ChequePanelTwoSeats, TheTwoReversalsOfAChequesInstalmentsGiveItBackOnce)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "200", 1);
+    const int b = instalment(12, 2, due1.addMonths(1), "100", 1);
+    ScratchCheque ch;
+    ch.client = 1;
+    ch.emitente = "ANA";
+    ch.documento = "10";
+    ch.valor = Money(300);
+    ch.dtven = QDate(2027, 1, 15);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    prompts->expectConfirm(kConfirmaCheques, true);
+    ASSERT_EQ(Collection(ctx).saveChequePanel({a, b}, 1, "CX", 7), Outcome::Done);
+    const int cheque = scalar("select CODIGO from CHEQUES").toInt();
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    {
+        // the other seat giving back its instalment's part of the cheque
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), cheque}});
+        kit::db::execute(seat,
+                         QStringLiteral("update RECEBECHEQUE set VALOR = 0 where CODCHEQUE = :c and CODPARCELA = :b"),
+                         {{QStringLiteral("c"), cheque}, {QStringLiteral("b"), b}});
+        prompts->expectConfirm(kConfirmaEstorno, true)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        EXPECT_EQ(Collection(ctx).reverse(a, QDate(2026, 12, 15), Money(200), "CX"), Outcome::Failed);
+        seat.rollback();
+    }
+    EXPECT_EQ(paid(a), Money(200));
+    EXPECT_EQ(saldo().toDouble(), 300.0);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(Collection(ctx).reverse(a, QDate(2026, 12, 15), Money(200), "CX"), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(Collection(second).reverse(b, QDate(2026, 12, 15), Money(100), "CX"), Outcome::Done);
+    EXPECT_EQ(count("CHEQUES", "BX is null and PRED is null"), 1);
+    EXPECT_EQ(count("RECEBECHEQUE"), 0);
+    EXPECT_EQ(saldo().toDouble(), 0.0);
+    ASSERT_TRUE(finance::cheques::toggleWriteOff(ctx, cheque, QDate(2026, 12, 16)));
+    prompts->expectConfirm(finance::cheques::kConfirmaExtorno, true);
+    EXPECT_TRUE(finance::cheques::toggleWriteOff(ctx, cheque, QDate(2026, 12, 17)));
+    EXPECT_EQ(count("CHEQUES", "BX is null"), 1);
 }
 
 }  // namespace financetest

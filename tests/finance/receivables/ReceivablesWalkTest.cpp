@@ -21,7 +21,8 @@
 //   "Estorno".
 // At the end it reverses every instalment wholly and finds the start again,
 // no cheque in hand still paying an instalment; no reversal hands back
-// cheques worth more than it gives back.
+// cheques worth more than it gives back, nor a cheque that came into another
+// account than the one it is taken from.
 // A failure prints the seed, the step and the steps to replay it. Over the
 // CI seeds each kind of command must have gone through at least once.
 #include "ReceivablesFixture.h"
@@ -245,6 +246,18 @@ protected:
     {
         kit::db::Transaction tr(db());
         return Money::fromVariant(kit::db::scalar(tr, QStringLiteral("select coalesce(sum(VALOR), 0) from CHEQUES")));
+    }
+
+    // The value of the cheques in the register whose receipt came into
+    // another account than `conta`.
+    Money chequesOfOtherAccounts(const QString& conta)
+    {
+        kit::db::Transaction tr(db());
+        return Money::fromVariant(
+            kit::db::scalar(tr,
+                            QStringLiteral("select coalesce(sum(c.VALOR), 0) from CHEQUES c join CAIXA x on "
+                                           "x.CODIGO = c.CODCAIXA where x.CONTA <> :c"),
+                            {{QStringLiteral("c"), conta}}));
     }
 
     QMap<int, Row> rows()
@@ -651,12 +664,19 @@ protected:
                 said = QStringLiteral("Estorno %1: %2, %3, %4").arg(which, m(amount), conta, dayText(day));
                 taken << said;
                 const Money chequesBefore = chequesRegistered();
+                const Money othersBefore = chequesOfOtherAccounts(conta);
                 u.BitBtn6->click();
                 const Row now = rows().value(cur.codigo);
                 // The cheques handed back to the client go back with what
-                // the reversal gives back, never with more.
+                // the reversal gives back, never with more, and only out of
+                // the account the reversal is taken from.
                 if (const Money handed = chequesBefore - chequesRegistered(); handed > amount) {
                     fault = QStringLiteral("%1: estorno de %2 devolveu cheques de %3").arg(which, m(amount), m(handed));
+                    break;
+                }
+                if (const Money handed = othersBefore - chequesOfOtherAccounts(conta); handed > Money(0)) {
+                    fault = QStringLiteral("%1: estorno de %2 pela conta %3 devolveu cheques de %4 de outra conta")
+                                .arg(which, m(amount), conta, m(handed));
                     break;
                 }
                 if (now.pg == was.pg && now.hist == was.hist && now.cartorio == was.cartorio) {
