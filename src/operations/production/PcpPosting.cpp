@@ -293,9 +293,9 @@ int PcpPosting::addManualLine(const PcpLine& from, qint64 catalogueCode, const Q
                       {QStringLiteral("nomcli"), from.nomcli},
                       {QStringLiteral("data"), QDate::currentDate()},
                       {QStringLiteral("servico"), catalogueCode + kManualServiceOffset},
-                      // As far as the line holds, as the lines the plan makes
-                      // from the catalogue (whose descriptions run longer).
-                      {QStringLiteral("dservico"), descricao.left(50)},
+                      // Whole, as the lines the plan makes from the catalogue
+                      // (the line takes a product's whole description).
+                      {QStringLiteral("dservico"), descricao.left(120)},
                       {QStringLiteral("qtde"), qtde},
                       {QStringLiteral("valor"), valor}});
     if (!kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, kGravacaoFalhou))

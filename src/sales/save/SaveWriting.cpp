@@ -344,9 +344,14 @@ void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, co
         return;
     const bool withLoss = params_.on(49);
     StockLines lines;
+    // By the rule the cancel, the return to budget, the exchange and the
+    // deletion give the stock back by: a product out of use now moves by the
+    // kind its item carries (the one stored), so what comes back is what
+    // this save took.
     for (const Item& i : p.items) {
         if (const SaveProduct* prod = p.productOf(i))
-            lines.add(i.productCode.toInt(), prod->kind, prod->loss, i.it.area, i.it.qty, withLoss);
+            lines.add(i.productCode.toInt(), stockKind(prod->kind, i.it.kind), prod->loss, i.it.area, i.it.qty,
+                      withLoss);
     }
     moveStock(tr, lines, StockDirection::Lower);
 }

@@ -198,9 +198,9 @@ TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
     EXPECT_EQ(f.tPcp().recordCount(), 2);
 }
 
-// A service whose catalogue description is longer than a plan line takes
-// is added all the same, its description as far as the line holds, as the
-// lines the plan itself makes from the catalogue; the posting copies it.
+// A service whose catalogue description is longer than the old plan line
+// (50) is added all the same, its description whole, as the lines the plan
+// itself makes from the catalogue keep it; the posting copies it.
 TEST_F(PcpFormsTest, AServiceOfALongDescriptionIsAddedToThePlan)
 {
     const QString longName = QStringLiteral("POLIMENTO DE BORDA BOLEADA COM ACABAMENTO ESPECIAL FINO E ESPELHADO");
@@ -215,8 +215,7 @@ TEST_F(PcpFormsTest, AServiceOfALongDescriptionIsAddedToThePlan)
         EXPECT_EQ(d.result(), QDialog::Accepted);
     });
     f.btnServicoIncluir->click();
-    EXPECT_EQ(scalar(QStringLiteral("select DSERVICO from PCP1 where SERVICO = 999000057")).toString(),
-              longName.left(50));
+    EXPECT_EQ(scalar(QStringLiteral("select DSERVICO from PCP1 where SERVICO = 999000057")).toString(), longName);
 }
 
 // "Selecionar", a click, a key released or Enter in the list: each chooses

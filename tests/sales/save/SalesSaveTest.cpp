@@ -4,6 +4,7 @@
 // majoration, and one transaction that a failure rolls back whole.
 #include "SalesSaveFixture.h"
 
+#include "sales/consult/ConsultActions.h"
 #include "sales/form/ShowConfig.h"
 #include "sales/plan/PaymentPlan.h"
 #include "sales/save/Majoration.h"
@@ -201,6 +202,33 @@ TEST_F(SalesSaveWriteTest, OrderLowersStockWithTheLoss)
     save(asOrder(budget(), b.code, true, b.grand));
     EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 6.15);
     EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 20"), 18.0);
+}
+
+// A stone put out of use between its budget and the order ("Desativar"
+// writes "5" over its kind) is lowered by the kind its item carries, the
+// rule the cancel gives it back by, so the cancel gives back what the save
+// took and no more. A stone picked while out of use keeps "5" on its item
+// and moves no stock either way.
+TEST_F(SalesSaveWriteTest, AStoneOutOfUseAtTheOrderIsLoweredAsTheCancelGivesItBack)
+{
+    const struct {
+        const char* itemKind;
+        double afterOrder;
+    } cases[] = {{"1", 6.5}, {"5", 10.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.itemKind);
+        exec("delete from X_MOVITEMP");
+        exec("update PRODUTOS set SALDO_M2 = 10, LINHA = '1' where CODIGO = 10");
+        item("COZINHA", kGranito, c.itemKind, 1, 3.5, 100, 350);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome b = save(budget());
+        exec("update PRODUTOS set LINHA = '5' where CODIGO = 10");
+        U_Vendas.VendaModo = QStringLiteral("2");
+        save(asOrder(budget(), b.code, true, b.grand));
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), c.afterOrder);
+        sales::consult::ConsultActions(ctx).cancelOrder(b.code, false, true);
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+    }
 }
 
 TEST_F(SalesSaveWriteTest, AlterationReplacesItemsAndRoomTexts)

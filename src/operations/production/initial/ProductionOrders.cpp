@@ -1,5 +1,7 @@
 #include "operations/production/initial/ProductionOrders.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -243,7 +245,8 @@ GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int orde
     Query items(tr,
                 QStringLiteral("select I_VENDAS, DESCRICAO, DESCRICAO1, QTDE_PR, QTDE_LAN, COMP_LAN, LARG_LAN, "
                                "COD_PRODUTO, AMBIENTE, TIPO_ITEM, OBS, TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = "
-                               ":o and OS = 'X' and TIPO_ITEM < '4' order by I_VENDAS with lock"));
+                               ":o and OS = 'X' and (TIPO_ITEM < '4' or %1) order by I_VENDAS with lock")
+                    .arg(sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"))));
     items.bind(QStringLiteral("o"), order);
     QVector<QVariantMap> picked;
     for (items.open(); !items.eof(); items.next()) {
@@ -309,7 +312,8 @@ GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int orde
                   kit::text::parseInt(r.value(QStringLiteral("COD_PRODUTO")).toString().trimmed()).value_or(0))
             .bind(QStringLiteral("comp"), comp)
             .bind(QStringLiteral("larg"), larg)
-            .bind(QStringLiteral("junta"), r.value(QStringLiteral("TIPO_ITEM")))
+            // A stone sold while out of use ("5") is produced as a stone.
+            .bind(QStringLiteral("junta"), sales::soldKind(r.value(QStringLiteral("TIPO_ITEM")).toString()))
             .bind(QStringLiteral("obs"), r.value(QStringLiteral("OBS")));
         insert.exec();
         mark.bind(QStringLiteral("i"), r.value(QStringLiteral("I_VENDAS")));

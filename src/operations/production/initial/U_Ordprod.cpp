@@ -1,5 +1,7 @@
 #include "operations/production/initial/U_Ordprod.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "ui_U_Ordprod.h"
 
 #include "operations/installation/scheduling/U_Agencol.h"
@@ -298,9 +300,11 @@ void TF_Ordprod::reloadItems(int keepItem)
     Qy_Movimento1->close();
     if (!currentOrder())
         return;
-    // Installation labour (kind "4") is never produced here.
-    Qy_Movimento1->setSql(
-        QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :o and TIPO_ITEM < '4' order by I_VENDAS"));
+    // Installation labour (kind "4") is never produced here; a stone sold
+    // while out of use (kind "5") is, as a stone.
+    Qy_Movimento1->setSql(QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :o and (TIPO_ITEM < '4' or %1) "
+                                         "order by I_VENDAS")
+                              .arg(sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"))));
     Qy_Movimento1->bind(QStringLiteral("o"), currentOrder());
     Qy_Movimento1->open();
     if (keepItem)
@@ -313,8 +317,9 @@ void TF_Ordprod::reloadItems(int keepItem)
 // empty, so a length typed for the slab before is never picked for it.
 void TF_Ordprod::rawBoxes()
 {
-    const bool raw = Qy_Movimento1->isActive() && !Qy_Movimento1->isEmpty() &&
-                     Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1");
+    const bool raw =
+        Qy_Movimento1->isActive() && !Qy_Movimento1->isEmpty() &&
+        sales::soldKind(Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString()) == QLatin1String("1");
     RealEdit2->setEnabled(raw);
     RealEdit3->setEnabled(raw);
     if (!raw) {

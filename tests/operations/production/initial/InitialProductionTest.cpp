@@ -292,6 +292,28 @@ TEST_F(InitialProductionTest, PickOnTheFormAsksAndMovesOn)
     f.VisualizarClick();
 }
 
+// A stone picked in the sale while out of use is stored with kind "5" and
+// sold by its area: it is listed to produce, takes its length and width,
+// and goes into the production order as a stone, so its delivery orders
+// and the analysis count it with the other stones.
+TEST_F(InitialProductionTest, AStoneSoldWhileOutOfUseIsProducedAsAStone)
+{
+    item(4, "5", 1, 300);
+    TF_Ordprod f;
+    ASSERT_TRUE(f.items().locate(QStringLiteral("I_VENDAS"), 4));
+    EXPECT_TRUE(f.RealEdit2->isEnabled());
+    EXPECT_TRUE(f.RealEdit3->isEnabled());
+    f.RealEdit1->setValue(1);
+    f.RealEdit2->setValue(1.5);
+    f.RealEdit3->setValue(0.6);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 4").toString(), "X");
+    generate();
+    EXPECT_EQ(scalar("select JUNTA from MOVIPRO1 where N_ITEM = 4").toString(), "1");
+    EXPECT_NEAR(num("select M2_LANC from MOVIPRO1 where N_ITEM = 4"), 0.9, 1e-9);
+}
+
 // A press with `button` on row `from` of the grid and its release on row `to`.
 void pressAndRelease(QAbstractItemView* grid, int from, int to, Qt::MouseButton button)
 {
