@@ -34,6 +34,7 @@
 //
 // ROW_WALK_TRACE=1 prints every list walked and what it found.
 #include "EveryWindow.h"
+#include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
 #include "finance/cheques/U_Cheques.h"
@@ -481,6 +482,9 @@ const char* const kTwoRows[] = {
     "update MOVENTREGA set AUTORIZA = '1' where CODIGO = 62",
     // the O.S. items carry their O.S.'s day, as a save writes it
     "update MOVENTREGA1 i set DATA = (select e.DATA from MOVENTREGA e where e.CODIGO = i.N_VENDAS)",
+    // the first purchase order's second item
+    "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
+    "values (1012, 101, 101, 'PEDRAS SA', 404, 'SIFAO', 4, 80, '1')",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -657,6 +661,20 @@ void doubleClickRow(QDialog& f, const char* list, int row)
     if (auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list)); v && v->model())
         Q_EMIT v->doubleClicked(v->model()->index(row, 0));
     settleAll();
+}
+
+// A supplier's workbook of the import tests' fixtures, prepared ("Preparar")
+// and staged ("Criar Arquivo"/"Exportar") as the user does: its sheet and its
+// staged rows listed.
+void workbookStaged(QDialog& f, const char* workbook, bool line)
+{
+    typeNamed(
+        f, "Edit1",
+        QString::fromUtf8(testsupport::testSourceDir()) + QStringLiteral("/purchasing/xls/") + QLatin1String(workbook));
+    pressNamed(f, "BitBtn1");
+    if (line)
+        typeNamed(f, "Edit4", QStringLiteral("2"));
+    pressNamed(f, "Button2");
 }
 
 // An agenda's bookings of today, its day typed and left.
@@ -1260,6 +1278,14 @@ const std::vector<ListEntry> kLists = {
          widePeriod(f, "edtDataIni", "edtDataFim");
          pressNamed(f, "btnPesquisar");
      }},
+    {"TF_Excel", "StringGrid1", Follows::Nothing, "the workbook's sheet as read",
+     [](QDialog& f) { workbookStaged(f, "excel_atualizar.xls", false); }},
+    {"TF_ExcelKv", "StringGrid1", Follows::Nothing, "the workbook's sheet as read",
+     [](QDialog& f) { workbookStaged(f, "excelkv.xls", false); }},
+    {"TF_ExcelQD", "StringGrid1", Follows::Nothing, "the workbook's sheet as read",
+     [](QDialog& f) { workbookStaged(f, "excelqd.xls", false); }},
+    {"TF_Excels", "StringGrid1", Follows::Nothing, "the workbook's sheet as read",
+     [](QDialog& f) { workbookStaged(f, "excels.xls", true); }},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not
@@ -1275,14 +1301,6 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Cheques.DBGrid1", "from the menu, for no instalment: a client's cheques come up from the collection", false},
     {"TF_Corrigeos.DBGrid2", "the order item the current service-order item comes from: one row", false},
     {"TF_Entra.EvDBGrid3D1", "the purchase order received, by its code: one row", false},
-    {"TF_Excel.DBGrid1", "", true},
-    {"TF_Excel.StringGrid1", "", true},
-    {"TF_ExcelKv.DBGrid1", "", true},
-    {"TF_ExcelKv.StringGrid1", "", true},
-    {"TF_ExcelQD.DBGrid1", "", true},
-    {"TF_ExcelQD.StringGrid1", "", true},
-    {"TF_Excels.DBGrid1", "", true},
-    {"TF_Excels.StringGrid1", "", true},
     {"TF_Marcos.DBGrid1", "the order typed: one row", false},
     {"TF_Medicao.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
     {"TF_Medicaor_01.DBGrid2", "the strip of days: one row, a day chosen by its column", false},
@@ -1290,7 +1308,6 @@ const std::vector<ShortList> kShortLists = {
     {"TF_Modlanc.DBGrid3", "the journal row of the current posting: one at most", false},
     {"TF_Modlanc.DBGrid4", "the account of the current posting: one row", false},
     {"TF_OsBS.DBGrid1", "the O.S. the pictures are kept for, by its code: one row", false},
-    {"TF_Pesqentra.DBGrid2", "", true},
 };
 
 // Answers "Sim" to every question (a window's preparation).
