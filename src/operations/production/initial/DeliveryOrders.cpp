@@ -10,6 +10,7 @@
 #include "kit/text/Format.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 namespace operations::production {
@@ -212,8 +213,8 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
         q.bind(QStringLiteral("c"), code);
         for (q.open(); !q.eof(); q.next()) {
             QVariantMap r;
-            for (const char* f : {"CODIGO", "DESCRICAO", "AMBIENTE", "M2_LANC", "COMPRIMENTO", "LARGURA", "OBS", "PR",
-                                  "QTDE", "PRODUTO_LINHA", "PESO"})
+            for (const char* f : {"CODIGO", "DESCRICAO", "AMBIENTE", "M2_LANC", "M2_SAIDA", "COMPRIMENTO", "LARGURA",
+                                  "OBS", "PR", "QTDE", "PRODUTO_LINHA", "PESO"})
                 r.insert(QLatin1String(f), q.value(QLatin1String(f)));
             items << r;
         }
@@ -248,9 +249,11 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
     for (const QVariantMap& r : items) {
         ++g.items;
         // Pieces of a resale product: its quantity by the product's weight,
-        // halves to the even neighbour; of the part this delivery order
-        // carries (its share of the item in the unit confirmed), so the
-        // romaneios of an item delivered in parts add up to its pieces.
+        // halves to the even neighbour. A delivery order that carries a part
+        // counts the pieces of everything confirmed so far (its share of the
+        // item in the unit confirmed) less those the item's other delivery
+        // orders carry, so the romaneios of an item delivered in parts add up
+        // to its pieces even where a part's own count falls on a half.
         QVariant pieces;
         if (r.value(QStringLiteral("PRODUTO_LINHA")).toString().trimmed() == QLatin1String("2") &&
             !r.value(QStringLiteral("PESO")).isNull()) {
@@ -258,10 +261,16 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
             const double whole = itemTotal(unitOf(r.value(QStringLiteral("PR")).toString().trimmed()), qtde,
                                            r.value(QStringLiteral("COMPRIMENTO")).toDouble(),
                                            r.value(QStringLiteral("LARGURA")).toDouble());
-            const double carried = r.value(QStringLiteral("M2_LANC")).toDouble();
-            const double share = whole > 0 ? carried / whole : 1.0;
-            pieces = int(kit::text::roundBankers(
+            const double confirmed = r.value(QStringLiteral("M2_SAIDA")).toDouble();
+            const double share = whole > 0 ? confirmed / whole : 1.0;
+            const int soFar = int(kit::text::roundBankers(
                 kit::text::roundHalfUp(qtde * share * r.value(QStringLiteral("PESO")).toDouble(), 6)));
+            const int carried =
+                kit::db::scalar(tr,
+                                QStringLiteral("select coalesce(sum(N_ITEM), 0) from MOVIENTR1 where COD_PRODUTO = :c"),
+                                {{QStringLiteral("c"), r.value(QStringLiteral("CODIGO"))}})
+                    .toInt();
+            pieces = std::max(0, soFar - carried);
         }
         insert
             .bind(QStringLiteral("c"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIENTR1_ID"))))

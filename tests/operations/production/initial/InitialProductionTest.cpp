@@ -799,6 +799,43 @@ TEST_F(InitialDeliveryTest, APartDeliveredCountsItsOwnPieces)
     EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
 }
 
+// The pieces of an item of PESO 2,5 and quantity 3 are 8 (7,5 to the even
+// neighbour); delivered in parts, on however many romaneios, a part's own
+// count falling on a half, or a romaneio deleted between two parts, the
+// romaneios still add up to 8.
+TEST_F(InitialDeliveryTest, ThePartsOfAnItemAddUpToItsPieces)
+{
+    insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.5}});
+    struct Case {
+        const char* what;
+        std::vector<double> parts;
+        int deletedAfter;  // the first romaneio deleted after this many parts, its part confirmed again
+    };
+    const Case cases[] = {{"whole", {3}, 0},
+                          {"1 then 2", {1, 2}, 0},
+                          {"1, 1 and 1", {1, 1, 1}, 0},
+                          {"the first of 1 + 1 deleted, 1 and 1 again", {1, 1, 1}, 2}};
+    for (const Case& c : cases) {
+        for (const char* t : {"MOVIENTR1", "MOVIENTR", "MOVIPRO1", "MOVIPRO"})
+            exec(QStringLiteral("delete from ") + QLatin1String(t));
+        exec("update MOVIMENTO1 set OS = null");
+        const int code = sentToDelivery(3, 0, 0, 900);
+        const int item = productionItem(code);
+        QList<int> deliveries;
+        int step = 0;
+        for (double part : c.parts) {
+            confirmDelivery(db(), item, DeliveryUnit::Pieces, part);
+            deliveries << generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+            if (++step == c.deletedAfter) {
+                deleteDeliveryOrder(db(), ctx, deliveries.takeFirst());
+                confirmDelivery(db(), item, DeliveryUnit::Pieces, c.parts.front());
+                deliveries << generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+            }
+        }
+        EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 8) << c.what;
+    }
+}
+
 TEST_F(InitialDeliveryTest, DatesOfADeliveryOrder)
 {
     const int code = sentToDelivery(2, 1.5, 0.6);
