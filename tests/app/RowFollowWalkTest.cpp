@@ -339,8 +339,10 @@ const char* const kTwoRows[] = {
     "values (101, 1200, 'JOAO', 50, '0', '2026-02-10')",
     "insert into COMISSOES (CODIGO, C_VENDA, VENDEDOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO) "
     "values (202, 1300, 'PEDRO', 240, '0', '2026-03-11')",
+    // (due last of ANA's, so the receipts, listed by due date, open on
+    // instalments of two orders, hers alone as of two clients)
     "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
-    "values (505, 1200, 2, 101, 'ANA', '2026-01-10', '2026-03-10', 500, 0, '0')",
+    "values (505, 1200, 2, 101, 'ANA', '2026-01-10', '2026-05-20', 500, 0, '0')",
     "insert into COMIARQ (CODIGO, C_VENDA, ARQUITETO, COMISSAO_ARQ, VALOR, HIST_PGTO, DATA_VENCIMENTO) "
     "values (303, 1200, 'BIA', 25, 500, '0', '2026-03-10')",
     "insert into MOVIMENTO_M (CODG, CODIGO, TIPO, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR) "
