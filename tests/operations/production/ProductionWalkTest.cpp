@@ -248,6 +248,21 @@ protected:
                                              q.field(3).asDouble(), q.field(4).asDouble(), q.field(5).asDouble()});
         return rows;
     }
+    // What the O.S. item of the user's list row `cod1` has delivered as
+    // stored, as an unmarked row of the list holds it.
+    ScratchRow storedDelivery(int cod1)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select m.LIQUIDACAO, m.QTDE_E, m.QTDE_M2_E from X_MOVITEMP x join "
+                                            "MOVENTREGA1 m on m.I_VENDAS = x.ITEM_IND where x.COD1 = :c and "
+                                            "x.USUARIO = :u"));
+        q.bind(QStringLiteral("c"), cod1);
+        q.bind(QStringLiteral("u"), kUser);
+        q.open();
+        if (q.eof())
+            return {QStringLiteral("?")};
+        return {q.field(0).asString().trimmed(), q.field(1).asDouble(), q.field(2).asDouble()};
+    }
     static QString describe(const ScratchRow& s)
     {
         return QStringLiteral("\"%1\" %2 %3 m² (%4 x %5)")
@@ -532,14 +547,18 @@ protected:
                         editor.DBGrid6DblClick();
                     }
                 }
-                // A row unmarked is as it was before its mark.
+                // A row unmarked is as it was before its mark, or, where
+                // another window changed what its O.S. item delivered since
+                // the list was read (a delivery order deleted), as that item
+                // now stands.
                 const QMap<int, ScratchRow> now = scratchRows();
                 for (auto it = now.begin(); it != now.end() && fault.isEmpty(); ++it) {
                     const ScratchRow& old = was.value(it.key());
                     if (old.mark != QLatin1String("X") && it->mark == QLatin1String("X"))
                         beforeMark.insert(it.key(), old);
                     else if (old.mark == QLatin1String("X") && it->mark != QLatin1String("X") &&
-                             beforeMark.contains(it.key()) && !(beforeMark.value(it.key()) == *it))
+                             beforeMark.contains(it.key()) && !(beforeMark.value(it.key()) == *it) &&
+                             !(storedDelivery(it.key()) == *it))
                         fault = QStringLiteral("linha %1 desmarcada: %2, antes da marca %3")
                                     .arg(it.key())
                                     .arg(describe(*it), describe(beforeMark.value(it.key())));
