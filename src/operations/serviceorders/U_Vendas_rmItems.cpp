@@ -669,6 +669,13 @@ void TF_Vendas_rm::DBGrid6CellClick()
     ui->BitBtn14->setEnabled(b.enabled);
     ui->RealEdit6->setEnabled(b.measuresEnabled);
     ui->RealEdit8->setEnabled(b.measuresEnabled);
+    // The measures stand for this row too: an item other than a stone shows
+    // none, never the length and width of the stone shown before ("OK"
+    // would refuse the item over them).
+    if (!b.measuresEnabled) {
+        ui->RealEdit6->setValue(0);
+        ui->RealEdit8->setValue(0);
+    }
     if (!b.enabled)
         return;
     ui->RealEdit4->setValue(b.qtde);

@@ -603,6 +603,28 @@ TEST_F(OsEditorForm, TheDeliveryListShowsTheCurrentRowAgain)
     }
 }
 
+// A stone's length and width do not stay in the measure boxes of an item of
+// another kind reached after it (a click, a right click, the arrows): "OK"
+// marks the quantity typed of that item, not "Comprimento da peça, maior do
+// que a produzida" over the stone's figures.
+TEST_F(OsEditorForm, AnItemReachedAfterAStoneIsMarkedWithoutItsMeasures)
+{
+    storeItem(503, 40, "1", 2, {{"DESCRICAO", "BANCADA"}, {"COMPRIMENTO", 1.5}, {"LARGURA", 0.6}});
+    storeItem(504, 40, "2", 2, {{"DESCRICAO", "SOLEIRA"}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    ASSERT_DOUBLE_EQ(form->ui->RealEdit6->value(), 1.5);
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 504));
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), 2);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit6->value(), 0);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit8->value(), 0);
+    form->ui->RealEdit4->setValue(1);
+    form->BitBtn14Click();
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble(), 1);
+}
+
 TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
 {
     consult(40);
