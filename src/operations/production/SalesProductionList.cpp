@@ -1,5 +1,7 @@
 #include "operations/production/SalesProductionList.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -23,6 +25,9 @@ std::optional<KindChoice> kindChoice(const SalesListOptions& o)
         const char* condition;
         const char* words;
     };
+    // A stone sold while out of use ("5") is raw material: the conditions
+    // that take materials and leave no kind out take it already.
+    static const QString materialsOnly = sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"));
     static const Row rows[] = {
         {true, true, true, false, "TIPO_ITEM <> '4'", "Materiais, Produtos de Revenda e Serviços do Pedido"},
         {true, true, false, true, "TIPO_ITEM <> '3'", "Materiais, Produtos de Revenda e Mão de Obra do Pedido"},
@@ -30,13 +35,14 @@ std::optional<KindChoice> kindChoice(const SalesListOptions& o)
         {true, true, false, false, "TIPO_ITEM not in ('3', '4')", "Materiais e Produtos de Revenda do Pedido"},
         {true, false, true, false, "TIPO_ITEM not in ('2', '4')", "Materiais e Serviços"},
         {true, false, false, true, "TIPO_ITEM not in ('2', '3')", "Materiais e Mão de Obra"},
-        {true, false, false, false, "TIPO_ITEM = '1'", "Materiais do Pedido"},
+        {true, false, false, false, nullptr, "Materiais do Pedido"},
         {false, true, false, false, "TIPO_ITEM = '2'", "Produtos de Revenda do Pedido"},
         {false, false, true, false, "TIPO_ITEM = '3'", "Serviços do Pedido"},
         {false, false, false, true, "TIPO_ITEM = '4'", "Mão de Obra do Pedido"}};
     for (const Row& row : rows)
         if (row.m == m && row.r == r && row.s == s && row.i == i)
-            return KindChoice{QString::fromUtf8(row.condition), QString::fromUtf8(row.words)};
+            return KindChoice{row.condition ? QString::fromUtf8(row.condition) : materialsOnly,
+                              QString::fromUtf8(row.words)};
     return std::nullopt;
 }
 
@@ -124,8 +130,11 @@ bool SalesProductionList::process(const SalesListOptions& o)
         if (!kinds->condition.isEmpty())
             sql += QStringLiteral(" and i.") + kinds->condition;
     }
-    sql += o.perProduct ? QStringLiteral(" order by i.TIPO_ITEM, i.COD_PRODUTO, i.I_VENDAS")
-                        : QStringLiteral(" order by i.DATA, i.N_VENDAS, i.TIPO_ITEM, i.I_VENDAS");
+    // By the kind each item was sold as: a stone sold while out of use comes
+    // with the other stones, and with its product's line.
+    const QString soldKind = sales::soldKindOf(QStringLiteral("i.TIPO_ITEM"));
+    sql += o.perProduct ? QStringLiteral(" order by %1, i.COD_PRODUTO, i.I_VENDAS").arg(soldKind)
+                        : QStringLiteral(" order by i.DATA, i.N_VENDAS, %1, i.I_VENDAS").arg(soldKind);
 
     auto addTotals = [&](const SoldItem& it) {
         (it.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(it.quantity);
@@ -173,7 +182,7 @@ bool SalesProductionList::process(const SalesListOptions& o)
             s.anyGenerated =
                 s.anyGenerated || stateQuery.field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("G");
             s.anyUnsent = s.anyUnsent || unsent;
-            const int kind = kindIndex(stateQuery.field(QStringLiteral("TIPO_ITEM")).asString());
+            const int kind = kindIndex(sales::soldKind(stateQuery.field(QStringLiteral("TIPO_ITEM")).asString()));
             if (unsent && kind >= 0)
                 s.pending[kind] += stateQuery.field(QStringLiteral("TOTAL_VISTA")).money();
         }
@@ -305,7 +314,7 @@ bool SalesProductionList::process(const SalesListOptions& o)
             for (q.open(); !q.eof(); q.next()) {
                 SoldItem it;
                 it.order = q.field(QStringLiteral("N_VENDAS")).asInt();
-                it.kind = kindIndex(q.field(QStringLiteral("TIPO_ITEM")).asString());
+                it.kind = kindIndex(sales::soldKind(q.field(QStringLiteral("TIPO_ITEM")).asString()));
                 it.codigo = q.field(QStringLiteral("COD_PRODUTO")).asString();
                 it.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
                 it.um = q.field(QStringLiteral("UM")).asString();

@@ -24,4 +24,12 @@ inline QString soldAsRawMaterial(const QString& column)
     return column + QStringLiteral(" in ('1', '5')");
 }
 
+// A statement's expression of the kind a stored item was sold as, for the
+// TIPO_ITEM column named `column`: what soldKind reads, so a list ordered or
+// grouped by kind keeps such a stone with the other stones.
+inline QString soldKindOf(const QString& column)
+{
+    return QStringLiteral("case when %1 = '5' then '1' else %1 end").arg(column);
+}
+
 }  // namespace sales

@@ -213,6 +213,61 @@ TEST_F(SalesProductionListTest, ProductLinesAddUpToTheTotals)
     }
 }
 
+// A stone picked in the sale while out of use is stored with kind "5" and
+// sold by its area, as raw material: every road of the list takes it with
+// the other stones, by its m², under "Materia Prima", in the boxes' choice,
+// in its order's subtotals and pending values, and in its product's line.
+TEST_F(SalesProductionListTest, AStoneSoldWhileOutOfUseIsListedAsRawMaterial)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    sold({.key = 1,
+          .order = 1520,
+          .kind = QStringLiteral("1"),
+          .code = QStringLiteral("10"),
+          .m2 = 1.5,
+          .total = 150,
+          .os = QStringLiteral("G")});
+    sold({.key = 2, .order = 1520, .kind = QStringLiteral("5"), .code = QStringLiteral("10"), .m2 = 2, .total = 200});
+    sold({.key = 3,
+          .order = 1520,
+          .kind = QStringLiteral("2"),
+          .code = QStringLiteral("5"),
+          .total = 30,
+          .os = QStringLiteral("G"),
+          .descricao = QStringLiteral("CUBA INOX")});
+    const QString head = QStringLiteral("1520|1520 - 05/03/2024 - JOSE|-|-|-|-");
+    SalesListOptions materials = period();
+    materials.radio = Radio::All;
+    materials.todos = false;
+    materials.materia = true;
+    SalesListOptions perProduct = period();
+    perProduct.radio = Radio::All;
+    perProduct.perProduct = true;
+    SalesListOptions pending = period();
+    pending.radio = Radio::All;
+    pending.sentSplit = true;
+    pending.onlyPending = true;
+    const struct {
+        const char* road;
+        SalesListOptions options;
+        bool synthetic;
+        QStringList lines;
+    } roads[] = {
+        {"Materiais do Pedido",
+         materials,
+         false,
+         {head, "-|-|ITEM|1,5|-|150", "-|-|ITEM|2|-|200", "0|-|TOTAIS DE MATERIA PRIMA|3,5|0|350"}},
+        {"Totalizado por Produto", perProduct, false, {"1|-|ITEM|3,5|-|350", "2|-|CUBA INOX|1|-|30"}},
+        {"Somente Pendentes", pending, true, {head, "0|-|TOTAIS DE MATERIA PRIMA|3,5|200|150"}},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        ASSERT_TRUE(run(r.options));
+        EXPECT_EQ(lines(7, r.synthetic), r.lines);
+        EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), r.options.sentSplit ? 0.0 : 3.5);
+    }
+}
+
 // A client name as long as the register takes is kept whole in the list and
 // printed whole under "PEDIDO", going on within its column.
 TEST_F(SalesProductionListTest, TheWholeClientNameIsListedAndPrinted)
