@@ -1288,6 +1288,8 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) { workbookStaged(f, "excelqd.xls", false); }},
     {"TF_Excels", "StringGrid1", Follows::Nothing, "the workbook's sheet as read",
      [](QDialog& f) { workbookStaged(f, "excels.xls", true); }},
+    {"TF_Corcomi", "DBGrid1", Follows::Every,
+     "the instalments and RT rows \"Corrigir\" pairs, and the order's number, are the current order's"},
 };
 
 // The lists the windows show with fewer than two rows and the walk does not

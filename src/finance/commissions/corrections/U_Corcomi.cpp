@@ -53,6 +53,9 @@ TF_Corcomi::TF_Corcomi(QWidget* parent, const registers::Context& ctx)
     Qy_Movimento_->setSql(QStringLiteral("select * from MOVIMENTO where TIPO = '2' order by CODIGO"));
     Qy_Movimento_->open();
     showOrder();
+    // The instalments and RT rows listed, which "Corrigir" pairs, are those of
+    // the order the list stands on, however it got there.
+    kit::ui::onEvent(Qy_Movimento_.get(), &kit::db::DataSet::scrolled, this, [this] { showOrder(); });
 
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
