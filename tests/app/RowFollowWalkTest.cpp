@@ -937,6 +937,10 @@ const std::vector<ListEntry> kLists = {
      "the item line is the current item's: \"&Alterar\" writes it",
      [](QDialog& f) { loadSales(f, 50, true); },
      {},
+     // No change-and-confirm: "Confirma" turns on only once the line has
+     // been passed box by box (quantity, measures, price: each exit prices
+     // the item again), which a box typed and a button pressed do not do.
+     // The item altered after a right click is proved on the form itself.
      std::nullopt,
      // an item's quantity altered, the document cancelled
      EditOpen{{"BitBtn15"}, "RealEdit1", "7", [](QDialog& f) { salesForm(f).BitBtn7Click(); }}},
@@ -977,7 +981,7 @@ const std::vector<ListEntry> kLists = {
          printing::clientMaterialPanelOf(salesForm(f))->IncluirMateriaisdoCliente1Click();
      },
      {},
-     std::nullopt,
+     Confirm{{"BitBtn50"}, "Memo6", "WALKED", {"BitBtn52"}, "MAT_CLI", "CODIGO"},
      EditOpen{{"BitBtn50"}, "Memo6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn55"); }}},
     {"TF_Vendas", "DBGrid15", Follows::Chosen, "a new material takes the room of the item the user chose"},
     {"TF_Vendas_and", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
@@ -1013,7 +1017,19 @@ const std::vector<ListEntry> kLists = {
          editor.BitBtn4Click();
      },
      {},
-     std::nullopt,
+     // the item's note altered and confirmed in the user's work rows; the
+     // alteration confirms a product picked again (closing the picker is the
+     // choice), so the line takes that product's text, unit, measures,
+     // price and costs, and keeps the note typed and its own row
+     Confirm{{"BitBtn15"},
+             "Edit6",
+             "WALKED",
+             {"SpeedButton8", "BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"COMISSAO_VISTA", "COMPRIMENTO", "DESCONTO", "DESCRICAO", "GL", "LARGURA", "PRECO_UNIT", "PRECO_VISTA",
+              "PR_CUSTO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_CUSTO_PRODUCAO", "PR_FRETE", "PR_GANHO_LIQ",
+              "PR_ICMS_D", "QTDE", "QTDE_M2", "TOTAL_PRAZO", "UM", "UN"}},
      // an item's note altered, the module cancelled
      EditOpen{{"BitBtn15"}, "Edit6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn7"); }}},
     // lists that come up over a chosen order, period or kind
