@@ -717,11 +717,17 @@ const std::vector<ListEntry> kLists = {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
          leaveNamed(f, "MaskEdit2");
      }},
-    {"TF_Lancol", "EvDBGrid3D2", Follows::Chosen, "the cost, quantity and buttons are those of the item the user chose",
+    {"TF_Lancol",
+     "EvDBGrid3D2",
+     Follows::Chosen,
+     "the cost, quantity and buttons are those of the item the user chose",
      [](QDialog& f) {
          typeNamed(f, "Edit1", QStringLiteral("1300"));
          leaveNamed(f, "Edit1");
-     }},
+     },
+     {},
+     // "Alterar" corrects the cost and quantity shown of the item chosen
+     Confirm{{}, "RealEdit3", "7", {"BitBtnAlterar"}, "MOVIMENTO1", "I_VENDAS"}},
     {"TF_Marcos", "EdGrid1", Follows::Chosen,
      "the work item the user chose shows the order item it is linked to, and so the room to mark"},
     {"TF_PCP_Inicio", "EvDBGrid3D1", Follows::Every,
@@ -785,7 +791,13 @@ const std::vector<ListEntry> kLists = {
          f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
          w.MaskEdit2Exit();
      }},
-    {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
+    {"TF_Cadobra",
+     "DBGrid1",
+     Follows::Every,
+     "the work site's boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEditENDERECO", "WALKED", {"bt_grava"}, "END_OBRA", "CODIGO"}},
     {"TF_Conta",
      "DBGrid1",
      Follows::Every,
