@@ -812,6 +812,9 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"bt_alterar"}, "DBEdit5", "WALKED", {"bt_grava"}, "CHEQUES", "CODIGO"}},
+    // No change-and-confirm here: the second title is partly paid, and a
+    // title with a payment is not altered ("Alterar" tells so and opens
+    // nothing); the first, unpaid, is the only one the window would change.
     {"TF_ContasP", "DBGrid1", Follows::Every, "the title the boxes show is the one the list stands on"},
     {"TF_Consped", "EvDBGrid3D1", Follows::Every,
      "the client, architect, comment and overdue button are the document's the list stands on",
@@ -857,9 +860,16 @@ const std::vector<ListEntry> kLists = {
     {"TF_DistRtc", "DbEd1", Follows::Every, "the index left to give and the slices are the current order's"},
     {"TF_Excluped_rm", "DBGrid1", Follows::Every, "the items shown are those of the O.S. deleted"},
     {"TF_Imagem", "EvDBGrid3D1", Follows::Every, "the picture is the current product's"},
+    // No change-and-confirm here: the window is opened by the sales form's
+    // save, and its alteration writes the cheque to that document's client;
+    // opened with no document, as here, it would move the fixture's cheque to
+    // no client and take it from the client's cheque register. Tried with
+    // that column let be, the alteration writes the row reached, and only it.
     {"TF_Lanchec", "DBGrid1", Follows::Every, "the cheque's boxes follow the row the grid edits"},
     {"TF_Lanrec", "EvDBGrid3D1", Follows::Chosen,
      "the boxes show the receivable the user picks; a list read again for a client leaves them"},
+    // No change-and-confirm here: the window only adds advances; a listed
+    // advance is never changed in it.
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
      "the boxes show the advance the user picked; the list read again for a client leaves them"},
     {"TF_Majora",
