@@ -719,11 +719,17 @@ const std::vector<ListEntry> kLists = {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
          leaveNamed(f, "MaskEdit2");
      }},
-    {"TF_Lancol", "EvDBGrid3D2", Follows::Chosen, "the cost, quantity and buttons are those of the item the user chose",
+    {"TF_Lancol",
+     "EvDBGrid3D2",
+     Follows::Chosen,
+     "the cost, quantity and buttons are those of the item the user chose",
      [](QDialog& f) {
          typeNamed(f, "Edit1", QStringLiteral("1300"));
          leaveNamed(f, "Edit1");
-     }},
+     },
+     {},
+     // "Alterar" corrects the cost and quantity shown of the item chosen
+     Confirm{{}, "RealEdit3", "7", {"BitBtnAlterar"}, "MOVIMENTO1", "I_VENDAS"}},
     {"TF_Marcos", "EdGrid1", Follows::Chosen,
      "the work item the user chose shows the order item it is linked to, and so the room to mark"},
     {"TF_PCP_Inicio", "EvDBGrid3D1", Follows::Every,
@@ -787,7 +793,13 @@ const std::vector<ListEntry> kLists = {
          f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
          w.MaskEdit2Exit();
      }},
-    {"TF_Cadobra", "DBGrid1", Follows::Every, "the work site's boxes are bound to the list"},
+    {"TF_Cadobra",
+     "DBGrid1",
+     Follows::Every,
+     "the work site's boxes are bound to the list",
+     nullptr,
+     {},
+     Confirm{{"bt_alterar"}, "DBEditENDERECO", "WALKED", {"bt_grava"}, "END_OBRA", "CODIGO"}},
     {"TF_Conta",
      "DBGrid1",
      Follows::Every,
@@ -802,6 +814,9 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"bt_alterar"}, "DBEdit5", "WALKED", {"bt_grava"}, "CHEQUES", "CODIGO"}},
+    // No change-and-confirm here: the second title is partly paid, and a
+    // title with a payment is not altered ("Alterar" tells so and opens
+    // nothing); the first, unpaid, is the only one the window would change.
     {"TF_ContasP", "DBGrid1", Follows::Every, "the title the boxes show is the one the list stands on"},
     {"TF_Consped", "EvDBGrid3D1", Follows::Every,
      "the client, architect, comment and overdue button are the document's the list stands on",
@@ -847,9 +862,16 @@ const std::vector<ListEntry> kLists = {
     {"TF_DistRtc", "DbEd1", Follows::Every, "the index left to give and the slices are the current order's"},
     {"TF_Excluped_rm", "DBGrid1", Follows::Every, "the items shown are those of the O.S. deleted"},
     {"TF_Imagem", "EvDBGrid3D1", Follows::Every, "the picture is the current product's"},
+    // No change-and-confirm here: the window is opened by the sales form's
+    // save, and its alteration writes the cheque to that document's client;
+    // opened with no document, as here, it would move the fixture's cheque to
+    // no client and take it from the client's cheque register. Tried with
+    // that column let be, the alteration writes the row reached, and only it.
     {"TF_Lanchec", "DBGrid1", Follows::Every, "the cheque's boxes follow the row the grid edits"},
     {"TF_Lanrec", "EvDBGrid3D1", Follows::Chosen,
      "the boxes show the receivable the user picks; a list read again for a client leaves them"},
+    // No change-and-confirm here: the window only adds advances; a listed
+    // advance is never changed in it.
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
      "the boxes show the advance the user picked; the list read again for a client leaves them"},
     {"TF_Majora",
