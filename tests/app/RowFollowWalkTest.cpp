@@ -704,9 +704,14 @@ const std::vector<ListEntry> kLists = {
          pressNamed(f, "Button1");
      }},
     {"TF_Marcos", "DBGrid3", Follows::Every, "the items listed are the current work order's"},
-    {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
-    {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
-    {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's"},
+    {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday,
+     // an alteration signs the booking with the user who made it
+     {}, Confirm{{"BitBtn3"}, "Edit6", "WALKED", {"BitBtn5"}, "ORDMED", "CODIGO", {"CODUSU", "USUARIO"}}},
+    {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday,
+     {}, Confirm{{"BitBtn3"}, "Edit6", "WALKED", {"BitBtn5"}, "ORDMEDR", "CODIGO", {"CODUSU", "USUARIO"}}},
+    {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", nullptr, {},
+     // the same bookings as TF_Medicao's, which the walk altered before
+     Confirm{{"BitBtn3"}, "Edit6", "CHANGED", {"BitBtn5"}, "ORDMED", "CODIGO", {"CODUSU", "USUARIO"}}},
     {"TF_Relven", "DBGrid1", Follows::Nothing, "a report's rows: the print reads its own",
      [](QDialog& f) {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
