@@ -984,9 +984,30 @@ const std::vector<ListEntry> kLists = {
      EditOpen{{"BitBtn50"}, "Memo6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn55"); }}},
     {"TF_Vendas", "DBGrid15", Follows::Chosen, "a new material takes the room of the item the user chose"},
     {"TF_Vendas_and", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); },
+     {},
+     // the line confirmed is dated on the alteration's day and numbered in
+     // its sequence; its sizes (none stored: 0), m² and total are the boxes'
+     Confirm{{"BitBtn4", "BitBtn15"},
+             "RealEdit1",
+             "7",
+             {"BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA"}}},
     {"TF_Vendas_rm", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
+     {},
+     // the line confirmed is dated on the alteration's day and numbered in
+     // its sequence; its sizes (none stored: 0), m² and term total are the
+     // boxes'
+     Confirm{{"BitBtn4", "BitBtn15"},
+             "RealEdit1",
+             "7",
+             {"BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
     {"TF_Vendas_rm", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          // "Cancelar" empties the items a load before left, as "Consultar" does
@@ -996,7 +1017,18 @@ const std::vector<ListEntry> kLists = {
          e.GerarOrdemdeEntrega1Click();
      }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
+     {},
+     // the line confirmed is dated on the alteration's day and numbered in
+     // its sequence; its sizes (none stored: 0), m² and term total are the
+     // boxes'
+     Confirm{{"BitBtn4", "BitBtn15"},
+             "RealEdit1",
+             "7",
+             {"BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
     {"TF_Vendas_rmd", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
