@@ -847,6 +847,10 @@ const std::vector<ListEntry> kLists = {
     {"TF_Corrigeos", "DBGrid3", Follows::Chosen,
      "the items listed, which \"Executar\" marks, are those of the header the user chose"},
     {"TF_DOS", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
+    // No change-and-confirm: "Incluir" adds a slice to the order reached and
+    // raises its given index by the index typed, it does not store what is
+    // typed in the order's row (the order reached goes from 2 to 3 with 1
+    // typed, the other order stays as it was).
     {"TF_DistRtc", "DbEd1", Follows::Every, "the index left to give and the slices are the current order's"},
     {"TF_Excluped_rm", "DBGrid1", Follows::Every, "the items shown are those of the O.S. deleted"},
     {"TF_Imagem", "EvDBGrid3D1", Follows::Every, "the picture is the current product's"},
@@ -898,6 +902,9 @@ const std::vector<ListEntry> kLists = {
          Q_EMIT name->textEdited(name->text());
          leaveNamed(f, "Edit1");
      }},
+    // No change-and-confirm: the panel keeps the instalment picked, so after
+    // a right-button press on another one its actions are off by design; and
+    // they receive, return or protest money rather than store a box typed.
     {"TF_Recebimento",
      "EvDBGrid3D2",
      Follows::Apart,
