@@ -706,9 +706,14 @@ const std::vector<ListEntry> kLists = {
          pressNamed(f, "Button1");
      }},
     {"TF_Marcos", "DBGrid3", Follows::Every, "the items listed are the current work order's"},
-    {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
-    {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday},
-    {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's"},
+    {"TF_Medicao", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday,
+     // an alteration signs the booking with the user who made it
+     {}, Confirm{{"BitBtn3"}, "Edit6", "WALKED", {"BitBtn5"}, "ORDMED", "CODIGO", {"CODUSU", "USUARIO"}}},
+    {"TF_Medicaor_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", bookingsOfToday,
+     {}, Confirm{{"BitBtn3"}, "Edit6", "WALKED", {"BitBtn5"}, "ORDMEDR", "CODIGO", {"CODUSU", "USUARIO"}}},
+    {"TF_Medicao_01", "EvDBGrid3D1", Follows::Every, "the booking's boxes are the current booking's", nullptr, {},
+     // the same bookings as TF_Medicao's, which the walk altered before
+     Confirm{{"BitBtn3"}, "Edit6", "CHANGED", {"BitBtn5"}, "ORDMED", "CODIGO", {"CODUSU", "USUARIO"}}},
     {"TF_Relven", "DBGrid1", Follows::Nothing, "a report's rows: the print reads its own",
      [](QDialog& f) {
          widePeriod(f, "MaskEdit1", "MaskEdit2");
@@ -859,6 +864,10 @@ const std::vector<ListEntry> kLists = {
     {"TF_Corrigeos", "DBGrid3", Follows::Chosen,
      "the items listed, which \"Executar\" marks, are those of the header the user chose"},
     {"TF_DOS", "DBGrid1", Follows::Every, "the O.S.'s items are those of the one listed current"},
+    // No change-and-confirm: "Incluir" adds a slice to the order reached and
+    // raises its given index by the index typed, it does not store what is
+    // typed in the order's row (the order reached goes from 2 to 3 with 1
+    // typed, the other order stays as it was).
     {"TF_DistRtc", "DbEd1", Follows::Every, "the index left to give and the slices are the current order's"},
     {"TF_Excluped_rm", "DBGrid1", Follows::Every, "the items shown are those of the O.S. deleted"},
     {"TF_Imagem", "EvDBGrid3D1", Follows::Every, "the picture is the current product's"},
@@ -917,6 +926,9 @@ const std::vector<ListEntry> kLists = {
          Q_EMIT name->textEdited(name->text());
          leaveNamed(f, "Edit1");
      }},
+    // No change-and-confirm: the panel keeps the instalment picked, so after
+    // a right-button press on another one its actions are off by design; and
+    // they receive, return or protest money rather than store a box typed.
     {"TF_Recebimento",
      "EvDBGrid3D2",
      Follows::Apart,
@@ -1007,9 +1019,30 @@ const std::vector<ListEntry> kLists = {
      EditOpen{{"BitBtn50"}, "Memo6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn55"); }}},
     {"TF_Vendas", "DBGrid15", Follows::Chosen, "a new material takes the room of the item the user chose"},
     {"TF_Vendas_and", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); },
+     {},
+     // the line confirmed is dated on the alteration's day and numbered in
+     // its sequence; its sizes (none stored: 0), m² and total are the boxes'
+     Confirm{{"BitBtn4", "BitBtn15"},
+             "RealEdit1",
+             "7",
+             {"BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA"}}},
     {"TF_Vendas_rm", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
+     {},
+     // the line confirmed is dated on the alteration's day and numbered in
+     // its sequence; its sizes (none stored: 0), m² and term total are the
+     // boxes'
+     Confirm{{"BitBtn4", "BitBtn15"},
+             "RealEdit1",
+             "7",
+             {"BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
     {"TF_Vendas_rm", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          // "Cancelar" empties the items a load before left, as "Consultar" does
@@ -1019,7 +1052,18 @@ const std::vector<ListEntry> kLists = {
          e.GerarOrdemdeEntrega1Click();
      }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
+     {},
+     // the line confirmed is dated on the alteration's day and numbered in
+     // its sequence; its sizes (none stored: 0), m² and term total are the
+     // boxes'
+     Confirm{{"BitBtn4", "BitBtn15"},
+             "RealEdit1",
+             "7",
+             {"BitBtn13"},
+             "X_MOVITEMP",
+             "COD1",
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
     {"TF_Vendas_rmd", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
