@@ -524,6 +524,9 @@ struct Confirm {
     std::vector<const char*> alsoChanging = {};
     // The window's changes are committed when it closes: read from its list.
     bool readFromList = false;
+    // Columns of the row reached whose figure the confirm must store (the
+    // line's total at the quantity typed, say), with that figure.
+    std::vector<std::pair<const char*, double>> expected = {};
 };
 
 // The edit step: with the first row shown, `begin` pressed (every question
@@ -1022,27 +1025,33 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); },
      {},
      // the line confirmed is dated on the alteration's day and numbered in
-     // its sequence; its sizes (none stored: 0), m² and total are the boxes'
+     // its sequence; its sizes (none stored: 0), m² and total are the
+     // boxes', its total the quantity typed at its price
      Confirm{{"BitBtn4", "BitBtn15"},
              "RealEdit1",
              "7",
              {"BitBtn13"},
              "X_MOVITEMP",
              "COD1",
-             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA"}}},
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA"},
+             false,
+             {{"TOTAL_VISTA", 7 * 50.0}}}},
     {"TF_Vendas_rm", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
      {},
      // the line confirmed is dated on the alteration's day and numbered in
      // its sequence; its sizes (none stored: 0), m² and term total are the
-     // boxes'
+     // boxes', and its total is the quantity typed at its price, the
+     // "Qtde" left by the click on "&Confirma"
      Confirm{{"BitBtn4", "BitBtn15"},
              "RealEdit1",
              "7",
              {"BitBtn13"},
              "X_MOVITEMP",
              "COD1",
-             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO", "TOTAL_VISTA"},
+             false,
+             {{"TOTAL_VISTA", 7 * 50.0}}}},
     {"TF_Vendas_rm", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          // "Cancelar" empties the items a load before left, as "Consultar" does
@@ -1056,14 +1065,17 @@ const std::vector<ListEntry> kLists = {
      {},
      // the line confirmed is dated on the alteration's day and numbered in
      // its sequence; its sizes (none stored: 0), m² and term total are the
-     // boxes'
+     // boxes', and its total is the quantity typed at its price, the
+     // "Qtde" left by the click on "&Confirma"
      Confirm{{"BitBtn4", "BitBtn15"},
              "RealEdit1",
              "7",
              {"BitBtn13"},
              "X_MOVITEMP",
              "COD1",
-             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO", "TOTAL_VISTA"},
+             false,
+             {{"TOTAL_VISTA", 7 * 50.0}}}},
     {"TF_Vendas_rmd", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
@@ -1863,6 +1875,18 @@ private:
         return true;
     }
 
+    // A mouse press on a button that takes the focus moves it there first:
+    // the box typed is left, and its leaving handler runs, before the click.
+    static void takeFocusAsAClick(QDialog& form, const char* name)
+    {
+        auto* b = form.findChild<QAbstractButton*>(QLatin1String(name));
+        if (!b || !b->isVisibleTo(&form) || !b->isEnabled() || !(b->focusPolicy() & Qt::ClickFocus))
+            return;
+        QApplication::setActiveWindow(&form);
+        b->setFocus(Qt::MouseFocusReason);
+        settleAll();
+    }
+
     // Types `text` over what the box holds, key by key.
     static bool typeInto(QDialog& form, const char* name, const QString& text)
     {
@@ -1949,11 +1973,13 @@ private:
             if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
                 if (auto* e = form.findChild<QLineEdit*>(QLatin1String(c.box)))
                     std::cout << "  typed: " << e->text().toStdString() << std::endl;
-            for (const char* name : c.confirm)
+            for (const char* name : c.confirm) {
+                takeFocusAsAClick(form, name);
                 if (!press(form, name)) {
                     fault(where, QStringLiteral("confirm: ") + QLatin1String(name) + QStringLiteral(" is off"));
                     return;
                 }
+            }
         }
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "  after confirm: editing " << ds->isEditing() << ", " << c.key << " "
@@ -1993,6 +2019,11 @@ private:
                 wrong << QStringLiteral("the row reached has %1 \"%2\" for its own \"%3\"")
                              .arg(it.key(), now.toString(), it.value().toString());
         }
+        for (const auto& [column, figure] : c.expected)
+            if (std::abs(afterB.value(QLatin1String(column)).toDouble() - figure) > 0.005)
+                wrong << QStringLiteral("the row reached has %1 \"%2\", not %3")
+                             .arg(QLatin1String(column), afterB.value(QLatin1String(column)).toString())
+                             .arg(figure);
         if (!holdsChange)
             wrong << QStringLiteral("the row reached does not hold \"%1\"%2")
                          .arg(QLatin1String(c.typed),
