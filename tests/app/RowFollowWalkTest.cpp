@@ -1034,15 +1034,15 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
      {},
      // the line confirmed is dated on the alteration's day and numbered in
-     // its sequence; its sizes (none stored: 0), m² and term total are the
-     // boxes'
+     // its sequence; its sizes (none stored: 0), m², total and term total
+     // are the boxes' (the total of the quantity typed)
      Confirm{{"BitBtn4", "BitBtn15"},
              "RealEdit1",
              "7",
              {"BitBtn13"},
              "X_MOVITEMP",
              "COD1",
-             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA", "TOTAL_PRAZO"}}},
     {"TF_Vendas_rm", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          // "Cancelar" empties the items a load before left, as "Consultar" does
@@ -1055,15 +1055,15 @@ const std::vector<ListEntry> kLists = {
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
      {},
      // the line confirmed is dated on the alteration's day and numbered in
-     // its sequence; its sizes (none stored: 0), m² and term total are the
-     // boxes'
+     // its sequence; its sizes (none stored: 0), m², total and term total
+     // are the boxes' (the total of the quantity typed)
      Confirm{{"BitBtn4", "BitBtn15"},
              "RealEdit1",
              "7",
              {"BitBtn13"},
              "X_MOVITEMP",
              "COD1",
-             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_PRAZO"}}},
+             {"DATA", "I_VENDAS", "COMPRIMENTO", "LARGURA", "QTDE_M2", "TOTAL_VISTA", "TOTAL_PRAZO"}}},
     {"TF_Vendas_rmd", "DBGrid6", Follows::Every, "the amounts to deliver are the current item's",
      [](QDialog& f) {
          auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
