@@ -369,23 +369,35 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     tr.commit();
 }
 
-void showLastEntry(Transaction& tr, ItemSource source, int iVendas)
+namespace {
+
+// The installer and date of the item's last entry left, by CODIGO (nulls
+// when none is left), as the item's columns hold them.
+QVariantMap lastEntryOf(Transaction& tr, ItemSource source, int iVendas)
 {
     QVariant installer(QMetaType(QMetaType::QString)), date(QMetaType(QMetaType::QDateTime));
-    {
-        Query last(tr, QStringLiteral("select first 1 COLOCADOR, DATA from COMICOLO where ") +
-                           itemCreditCondition(source) + QStringLiteral(" order by CODIGO desc"));
-        last.bind(QStringLiteral("i"), iVendas);
-        last.open();
-        if (!last.eof()) {
-            installer = last.field(QStringLiteral("COLOCADOR")).asString().left(40);
-            date = last.field(QStringLiteral("DATA")).value();
-        }
+    Query last(tr, QStringLiteral("select first 1 COLOCADOR, DATA from COMICOLO where ") + itemCreditCondition(source) +
+                       QStringLiteral(" order by CODIGO desc"));
+    last.bind(QStringLiteral("i"), iVendas);
+    last.open();
+    if (!last.eof()) {
+        installer = last.field(QStringLiteral("COLOCADOR")).asString().left(40);
+        date = last.field(QStringLiteral("DATA")).value();
     }
-    kit::db::execute(tr,
-                     QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ") + installerColumn(source) +
-                         QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
-                     {{QStringLiteral("n"), installer}, {QStringLiteral("d"), date}, {QStringLiteral("i"), iVendas}});
+    return {{QStringLiteral("n"), installer}, {QStringLiteral("d"), date}, {QStringLiteral("i"), iVendas}};
+}
+
+QString showLastEntrySql(ItemSource source)
+{
+    return QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ") + installerColumn(source) +
+           QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i");
+}
+
+}  // namespace
+
+void showLastEntry(Transaction& tr, ItemSource source, int iVendas)
+{
+    kit::db::execute(tr, showLastEntrySql(source), lastEntryOf(tr, source, iVendas));
 }
 
 EntryOnItem entryOnItem(Transaction& tr, int creditCode)
@@ -414,16 +426,16 @@ void followEntry(Transaction& tr, const EntryOnItem& e)
     if (!e.ofItem)
         return;
     // The installation schedule writes the same two columns: an item
-    // scheduled after this entry keeps its planned installer and date.
-    const bool shown =
-        !kit::db::scalar(
-             tr,
-             QStringLiteral("select 1 from ") + itemTable(e.source) + QStringLiteral(" where I_VENDAS = :i and ") +
-                 installerColumn(e.source) + QStringLiteral(" = :n and DTCOL = :d"),
-             {{QStringLiteral("i"), e.item}, {QStringLiteral("n"), e.installer}, {QStringLiteral("d"), e.date}})
-             .isNull();
-    if (shown)
-        showLastEntry(tr, e.source, e.item);
+    // scheduled after this entry keeps its planned installer and date. The
+    // check is the update's own condition, so a schedule another seat saves
+    // while the entry moves is never overwritten.
+    QVariantMap p = lastEntryOf(tr, e.source, e.item);
+    p.insert(QStringLiteral("shown"), e.installer);
+    p.insert(QStringLiteral("showndate"), e.date);
+    kit::db::execute(tr,
+                     showLastEntrySql(e.source) + QStringLiteral(" and ") + installerColumn(e.source) +
+                         QStringLiteral(" = :shown and DTCOL = :showndate"),
+                     p);
 }
 
 void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,

@@ -13,6 +13,7 @@
 
 #include "operations/MeasureFixture.h"
 
+#include "kit/db/BusyCursor.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
@@ -179,6 +180,73 @@ TEST_F(InstallationActionsTwoSeats, AnAlteredReportKeepsWhatAnotherSeatChangedEl
                   sameColumn ? "declaracao" : "nova declaracao");
         EXPECT_EQ(f.mode(), sameColumn ? TF_Boletim::Mode::Alter : TF_Boletim::Mode::None);
         EXPECT_EQ(f.Memo1->toPlainText(), "depois");
+    }
+}
+
+// "Troca de Colocadores" moves an entry the item still shows, and the item
+// then names the entry's new installer; another seat schedules the item
+// (BETO on 20/12) at any moment of that change. A schedule saved is never
+// overwritten by the change: the item ends on BETO 20/12 whenever the other
+// seat's save went through, and on the moved entry otherwise.
+TEST_F(InstallationActionsTwoSeats, AScheduleSavedWhileAnEntryMovesStays)
+{
+    const QDateTime entryDate(QDate(2026, 12, 10), QTime(0, 0));
+    insertRow("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "ANA"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 10}, {"N_VENDAS", 1532}, {"TIPO_ITEM", "4"}, {"QTDE", 1}});
+    insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+    insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "BETO"}});
+    insertRow("TERCERIZADO", {{"CODIGO", 3}, {"NOME", "CARLOS"}});
+    insertRow("COMICOLO", {{"CODIGO", 4},
+                           {"VENDA", 1532},
+                           {"I_VENDA", 10},
+                           {"CODCOL", 1},
+                           {"COLOCADOR", "ZECA"},
+                           {"DATA", entryDate},
+                           {"CREDI", 5}});
+    // The other seat does not wait: a save that meets this seat's change
+    // uncommitted is refused there, and nothing of it is stored.
+    other_->setLockTimeout(0);
+    // The other seat saves its schedule as this seat's statement number
+    // `at` starts, for every statement the change runs.
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        exec("update COMICOLO set CODCOL = 1, COLOCADOR = 'ZECA' where CODIGO = 4");
+        exec("update MOVIMENTO1 set OC = null, CODCOL = 1, NOMCOL = 'ZECA', DTCOL = :d where I_VENDAS = 10",
+             {{QStringLiteral("d"), entryDate}});
+        exec("delete from HISTORICO");
+        TF_Trocac t;
+        t.Edit1->setText("1532");
+        t.Edit1Exit();
+        t.installers().locate("NOME", "CARLOS");
+        int started = 0;
+        bool inside = false;
+        bool fired = false;
+        bool scheduled = false;
+        kit::db::BusyCursor::setWorkObserver([&] {
+            if (inside || ++started != at)
+                return;
+            inside = true;
+            fired = true;
+            try {
+                scheduleItem(*other_, ctx, 10, Installer{2, QStringLiteral("BETO")}, QDate(2026, 12, 20),
+                             QStringLiteral("20/12/2026"));
+                scheduled = true;
+            } catch (const std::exception&) {}
+            inside = false;
+        });
+        {
+            testsupport::ScriptedPromptsGuard prompts;
+            prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+            t.ConfirmaClick();
+        }
+        kit::db::BusyCursor::setWorkObserver({});
+        if (!fired)
+            break;
+        EXPECT_EQ(scalar("select COLOCADOR from COMICOLO where CODIGO = 4").toString(), "CARLOS");
+        EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 10").toString(),
+                  scheduled ? "BETO" : "CARLOS");
+        EXPECT_EQ(scalar("select cast(DTCOL as date) from MOVIMENTO1 where I_VENDAS = 10").toDate(),
+                  scheduled ? QDate(2026, 12, 20) : QDate(2026, 12, 10));
     }
 }
 

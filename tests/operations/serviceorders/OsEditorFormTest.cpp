@@ -6,6 +6,7 @@
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsItemPricing.h"
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QRadioButton>
+#include <QThread>
 #include <functional>
 
 #include "sales/SalesForms.h"
@@ -33,6 +35,11 @@
 
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Keys.h"
+
+// The application's own road for a key that may be a shortcut (a button's
+// "&Letter"): true when a shortcut took it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 using namespace operations::serviceorders;
 
@@ -116,6 +123,43 @@ TEST_F(OsEditorForm, ConsultAlterAndSave)
         EXPECT_FALSE(closed->isEnabled()) << closed->objectName().toStdString();
     EXPECT_TRUE(u.BitBtn5->isEnabled());
     EXPECT_TRUE(u.BitBtn3->isEnabled());
+}
+
+// "&Confirma" pressed by its key (Alt+C) while the quantity is still being
+// typed: the item keeps the total of the quantity shown, as when the box is
+// left first; a quantity refused there confirms nothing.
+TEST_F(OsEditorForm, ConfirmByItsKeyWhileTypingTheQuantityStoresItsTotal)
+{
+    struct Case {
+        const char* typed;
+        double qtde;
+        double total;
+    };
+    for (const Case& c : {Case{"7", 7, 70}, Case{"-1", 1, 10}}) {
+        SCOPED_TRACE(c.typed);
+        consult(40);
+        prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+        form->BitBtn4Click();
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+        form->BitBtn15Click();
+        uitest::showActive(form.get());
+        form->ui->RealEdit1->setFocus();
+        form->ui->RealEdit1->selectAll();
+        uitest::type(form->ui->RealEdit1, QString::fromLatin1(c.typed));
+        if (c.qtde == 1)
+            prompts->expectInformation(kQuantidadeObrigatoria);
+        ASSERT_TRUE(qt_sendShortcutOverrideEvent(form->ui->RealEdit1, 0, Qt::Key_C, Qt::AltModifier,
+                                                 QStringLiteral("c"), false, 1));
+        // the button's click is animated: it lands a moment later
+        for (int k = 0; k < 30; ++k) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+        EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE")).asDouble(), c.qtde);
+        EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("TOTAL_VISTA")).asDouble(), c.total);
+        form->BitBtn7Click();
+    }
 }
 
 // "Desdobrar" ("Mod. C") puts a second row of the item under the same COD2,
