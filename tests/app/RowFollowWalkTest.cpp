@@ -30,7 +30,9 @@
 // window's edit of the first row, types into one box and moves the list to
 // the second row under it (as a refused confirm reading the list again
 // does): a held edit keeps every box as typed and its row, a re-target edit
-// shows the row reached and keeps that one.
+// shows the row reached and keeps that one. A line whose confirm waits for
+// its boxes to be passed (each one left prices it again) is passed with
+// Enter, as the user does.
 //
 // ROW_WALK_TRACE=1 prints every list walked and what it found.
 #include "EveryWindow.h"
@@ -50,6 +52,7 @@
 #include "kit/ui/EditHold.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
 #include "kit/ui/RowFollow.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
@@ -90,6 +93,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -527,6 +531,16 @@ struct Confirm {
     // Columns of the row reached whose figure the confirm must store (the
     // line's total at the quantity typed, say), with that figure.
     std::vector<std::pair<const char*, double>> expected = {};
+    // The line is passed box by box as the user does after `alter`: the
+    // window's Enter from the box it focuses on to the first `confirm`
+    // button, each box left by the focus so its leaving runs, `box` typed
+    // when reached (or after, when the keys pass it by: the confirm then
+    // takes the focus from it, as a click does).
+    bool byKeys = false;
+    // The box of the document's total, which moves by the change of the row
+    // reached's `rowTotal` alone.
+    const char* documentTotal = nullptr;
+    const char* rowTotal = nullptr;
 };
 
 // The edit step: with the first row shown, `begin` pressed (every question
@@ -974,11 +988,27 @@ const std::vector<ListEntry> kLists = {
      "the item line is the current item's: \"&Alterar\" writes it",
      [](QDialog& f) { loadSales(f, 50, true); },
      {},
-     // No change-and-confirm: "Confirma" turns on only once the line has
-     // been passed box by box (quantity, measures, price: each exit prices
-     // the item again), which a box typed and a button pressed do not do.
-     // The item altered after a right click is proved on the form itself.
-     std::nullopt,
+     // The item's quantity altered: "Confirma" turns on only once the line
+     // has been passed box by box (each exit prices the item again), so the
+     // walk passes it with Enter; the line keeps its product, texts,
+     // measures and price, its total is the new quantity at that price, and
+     // the document's total moves by that line's difference alone.
+     Confirm{.alter = {"BitBtn15"},
+             .box = "RealEdit1",
+             .typed = "7",
+             .confirm = {"BitBtn13"},
+             .table = "X_MOVITEMP",
+             .key = "COD1",
+             // what the confirmation works out of itself: the document's
+             // day, number and discount, the product's cost composition,
+             // the net gain, surcharge, freight and cash price of the line
+             .alsoChanging = {"DATA", "PEDIDO", "DESCONTO", "PR_CUSTO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS",
+                              "PR_CUSTO_PRODUCAO", "PR_FRETE", "PR_GANHO_LIQ", "PR_ICMS_D", "GL", "IDS", "TOTAL_PRAZO",
+                              "ID_FRETE", "PRECO_VISTA", "TOTAL_VISTA"},
+             .expected = {{"TOTAL_VISTA", 7 * 100.0}},
+             .byKeys = true,
+             .documentTotal = "RealEdit10",
+             .rowTotal = "TOTAL_VISTA"},
      // an item's quantity altered, the document cancelled
      EditOpen{{"BitBtn15"}, "RealEdit1", "7", [](QDialog& f) { salesForm(f).BitBtn7Click(); }}},
     {"TF_Vendas", "DBGrid5", Follows::Chosen, "the line discount's room and material are the row the user chose",
@@ -1913,6 +1943,56 @@ private:
         return true;
     }
 
+    // Enter pressed on the focused box, the key's release going where the
+    // focus went, as the keyboard delivers them.
+    static void pressEnterOn(QWidget* at)
+    {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(at, &down);
+        QWidget* now = QApplication::focusWidget();
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(now ? now : at, &up);
+        settle();
+    }
+
+    // The line passed box by box with Enter, `c.box` typed on the way (see
+    // Confirm::byKeys); what went wrong, or nothing.
+    static QString passByKeys(QDialog& form, const Confirm& c)
+    {
+        QApplication::setActiveWindow(&form);
+        const QWidget* stop = form.findChild<QWidget*>(QLatin1String(c.confirm.front()));
+        bool typed = false;
+        QStringList passed;
+        for (int step = 0; step < 16; ++step) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at || at == stop || !inside(at, &form))
+                break;
+            if (!typed && at->objectName() == QLatin1String(c.box)) {
+                typeInto(form, c.box, QLatin1String(c.typed));
+                typed = true;
+            }
+            passed << at->objectName();
+            pressEnterOn(at);
+            if (QApplication::focusWidget() == at)
+                return QStringLiteral("Enter stays on ") + at->objectName() + QStringLiteral(" (passed: ") +
+                       passed.join(QStringLiteral(", ")) + u')';
+        }
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "  passed by Enter: " << passed.join(QStringLiteral(", ")).toStdString() << std::endl;
+        if (QApplication::focusWidget() != stop)
+            return QStringLiteral("Enter never reaches ") + QLatin1String(c.confirm.front()) +
+                   QStringLiteral(" (passed: ") + passed.join(QStringLiteral(", ")) + u')';
+        if (!typed && !typeInto(form, c.box, QLatin1String(c.typed)))
+            return QLatin1String(c.box) + QStringLiteral(" cannot be typed");
+        return {};
+    }
+
+    static double boxFigure(QDialog& form, const char* name)
+    {
+        auto* box = form.findChild<kit::ui::RealEdit*>(QLatin1String(name));
+        return box ? box->value() : std::nan("");
+    }
+
     QVariantMap storedRow(const Confirm& c, const QVariant& key, kit::db::DataSet* ds = nullptr)
     {
         if (c.readFromList && ds) {
@@ -1952,6 +2032,7 @@ private:
         kRoads.front().run(form, list, a, b);
         settle();
         closePopups();
+        const double totalBefore = c.documentTotal ? boxFigure(form, c.documentTotal) : 0.0;
         QStringList said;
         {
             SayingYes yes;
@@ -1966,7 +2047,12 @@ private:
                     fault(where, QStringLiteral("confirm: ") + QLatin1String(name) + QStringLiteral(" is off"));
                     return;
                 }
-            if (!typeInto(form, c.box, QLatin1String(c.typed))) {
+            if (c.byKeys) {
+                if (const QString wrong = passByKeys(form, c); !wrong.isEmpty()) {
+                    fault(where, QStringLiteral("confirm: ") + wrong);
+                    return;
+                }
+            } else if (!typeInto(form, c.box, QLatin1String(c.typed))) {
                 fault(where, QStringLiteral("confirm: ") + QLatin1String(c.box) + QStringLiteral(" cannot be typed"));
                 return;
             }
@@ -2024,6 +2110,18 @@ private:
                 wrong << QStringLiteral("the row reached has %1 \"%2\", not %3")
                              .arg(QLatin1String(column), afterB.value(QLatin1String(column)).toString())
                              .arg(figure);
+        if (c.documentTotal && c.rowTotal) {
+            const double moved = afterB.value(QLatin1String(c.rowTotal)).toDouble() -
+                                 beforeB.value(QLatin1String(c.rowTotal)).toDouble();
+            const double now = boxFigure(form, c.documentTotal);
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                std::cout << "  " << c.documentTotal << ": " << totalBefore << " -> " << now << std::endl;
+            if (!(std::abs(now - (totalBefore + moved)) < 0.005))
+                wrong << QStringLiteral("the document's total %1 is %2, not %3 (the row reached's change alone)")
+                             .arg(QLatin1String(c.documentTotal))
+                             .arg(now, 0, 'f', 2)
+                             .arg(totalBefore + moved, 0, 'f', 2);
+        }
         if (!holdsChange)
             wrong << QStringLiteral("the row reached does not hold \"%1\"%2")
                          .arg(QLatin1String(c.typed),
