@@ -491,6 +491,10 @@ const char* const kTwoRows[] = {
     // the first purchase order's second item
     "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, FORNECEDOR, COD_PRO, PRODUTO, QTDE, VALOR, TIPO) "
     "values (1012, 101, 101, 'PEDRAS SA', 404, 'SIFAO', 4, 80, '1')",
+    // ANA's two open advances differ in every column her advances panel
+    // lists but her own code and name and the open mark: the second, partly
+    // used, carries the day of that use and what it was paid for
+    "update CONTASA set DTPGTO = '2026-03-20', CONTABIL = 'SINAL COZINHA' where CODIGO = 303",
 };
 
 // The items of a sales document as its consultation copies them into the
@@ -541,6 +545,9 @@ struct Confirm {
     // reached's `rowTotal` alone.
     const char* documentTotal = nullptr;
     const char* rowTotal = nullptr;
+    // The column the figure typed is added to (an amount used out of a
+    // balance): the row reached holds its own figure plus the one typed.
+    const char* addedTo = nullptr;
 };
 
 // The edit step: with the first row shown, `begin` pressed (every question
@@ -679,6 +686,24 @@ void doubleClickRow(QDialog& f, const char* list, int row)
     rowOf(f, list, row);
     if (auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list)); v && v->model())
         Q_EMIT v->doubleClicked(v->model()->index(row, 0));
+    settleAll();
+}
+
+// A left click on the list's row, as the user picks it.
+void clickRow(QDialog& f, const char* list, int row)
+{
+    auto* v = f.findChild<QAbstractItemView*>(QLatin1String(list));
+    if (!v || !v->model())
+        return;
+    const QModelIndex cell = v->model()->index(row, 0);
+    v->scrollTo(cell);
+    const QPointF at = v->visualRect(cell).center();
+    v->setFocus(Qt::MouseFocusReason);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, v->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &e);
+    }
     settleAll();
 }
 
@@ -934,7 +959,10 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"bt_alterar"}, "DBEdit2", "WALKED", {"bt_grava"}, "TABREC", "CODIGO"}},
-    {"TF_Recebimento", "DBGrid1", Follows::Every, "the amount proposed to use is that of the advance the list stands on",
+    {"TF_Recebimento",
+     "DBGrid1",
+     Follows::Every,
+     "the amount proposed to use is that of the advance the list stands on",
      [](QDialog& f) {
          // the client's name typed: her instalments listed, the panel on the
          // first open one, her advances under it
@@ -942,7 +970,26 @@ const std::vector<ListEntry> kLists = {
          name->setText(QStringLiteral("ANA"));
          Q_EMIT name->textEdited(name->text());
          leaveNamed(f, "Edit1");
-     }},
+         // her first instalment picked: the panel and its actions are its;
+         // the account the use is journalled on chosen
+         clickRow(f, "EvDBGrid3D2", 0);
+         if (auto* account = f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1")))
+             for (int i = 0; i < account->count(); ++i)
+                 if (account->itemData(i).toString().trimmed() == QLatin1String("CX"))
+                     account->setCurrentIndex(i);
+     },
+     {},
+     // "Baixar com Adiantamento" uses the amount typed out of the advance
+     // reached (its use dated and signed with the instalment's comment),
+     // and out of no other
+     Confirm{.alter = {},
+             .box = "RealEdit11",
+             .typed = "50",
+             .confirm = {"BitBtn8"},
+             .table = "CONTASA",
+             .key = "CODIGO",
+             .alsoChanging = {"DTPGTO", "TIPO", "JUROS", "MULTA", "TARIFA", "CARTORIO", "DATAD", "COMENTARIO"},
+             .addedTo = "VALOR_PG"}},
     // No change-and-confirm: the panel keeps the instalment picked, so after
     // a right-button press on another one its actions are off by design; and
     // they receive, return or protest money rather than store a box typed.
@@ -2098,8 +2145,12 @@ private:
                 continue;
             bool number = false;
             const double typedNumber = QString::fromLatin1(c.typed).toDouble(&number);
-            if (!holdsChange && (now.toString().trimmed().compare(QLatin1String(c.typed), Qt::CaseInsensitive) == 0 ||
-                                 (number && now.canConvert<double>() && now.toDouble() == typedNumber)))
+            const bool added = c.addedTo && it.key() == QLatin1String(c.addedTo) && number &&
+                               std::abs(now.toDouble() - (it.value().toDouble() + typedNumber)) < 0.005;
+            if (!holdsChange &&
+                (added ||
+                 (!c.addedTo && (now.toString().trimmed().compare(QLatin1String(c.typed), Qt::CaseInsensitive) == 0 ||
+                                 (number && now.canConvert<double>() && now.toDouble() == typedNumber)))))
                 holdsChange = true;
             else
                 wrong << QStringLiteral("the row reached has %1 \"%2\" for its own \"%3\"")
