@@ -1123,8 +1123,9 @@ const std::vector<ListEntry> kLists = {
      {},
      // the item's boxes are not the user's: "&Alterar", its search button,
      // another product picked, "&Confirma"; the item takes that product's
-     // text, kind, unit, price and costs, and the picker's quantity, and
-     // keeps its own row and the rest of its line
+     // text, kind, unit, price and costs, and the picker's quantity (none)
+     // with the total that quantity makes at that price, and keeps its own
+     // row and the rest of its line
      Confirm{.alter = {"BitBtn15", "SpeedButton8"},
              .box = nullptr,
              .typed = "BOLEADO, TORNEAMENTO",
@@ -1134,7 +1135,8 @@ const std::vector<ListEntry> kLists = {
              .alsoChanging = {"COD_PRODUTO", "COMISSAO_VISTA", "COMPRIMENTO", "DESCONTO", "GL", "GRUPO", "LARGURA",
                               "LINHA", "MARCA", "N_FABRICANTE", "PRECO_UNIT", "PRECO_VISTA", "PR_CUSTO",
                               "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_CUSTO_PRODUCAO", "PR_FRETE", "PR_GANHO_LIQ",
-                              "PR_ICMS_D", "QTDE", "QTDE_M2", "TOTAL_PRAZO", "UM", "UN"},
+                              "PR_ICMS_D", "QTDE", "QTDE_M2", "TOTAL_PRAZO", "TOTAL_VISTA", "UM", "UN"},
+             .expected = {{"QTDE", 0.0}, {"PRECO_UNIT", 25.0}, {"TOTAL_VISTA", 0.0}},
              .answered = Answered{"TF_Pespro_md", pickTorneamento}},
      // an item's product picked again, the module cancelled
      EditOpen{.begin = {"BitBtn15", "SpeedButton8"},
