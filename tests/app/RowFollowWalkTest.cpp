@@ -26,7 +26,10 @@
 // bring them up. Where the table gives a confirm, the walk also alters the
 // row reached by a right-button press, confirms, and reads the rows back:
 // the row reached holds the change and its own other values, the row shown
-// before is as it was. Where the table gives an edit, the walk opens the
+// before is as it was. The walk types only where the user types: a box
+// hidden from the user fails the step, and a window whose item boxes are not
+// the user's makes its change in the picker it opens, answered as the user
+// answers it. Where the table gives an edit, the walk opens the
 // window's edit of the first row, types into one box and moves the list to
 // the second row under it (as a refused confirm reading the list again
 // does): a held edit keeps every box as typed and its row, a re-target edit
@@ -96,6 +99,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -516,12 +520,22 @@ enum class Follows {
     Nothing,  // brought up with two rows, nothing on the window stands for its row
 };
 
+// A form the change is made in (a picker the window opens), answered as the
+// user answers it.
+struct Answered {
+    const char* form;
+    std::function<void(QDialog&)> script;
+};
+
 // The change-and-confirm step: with the first row shown, the second made
 // current by a right-button press, `alter` pressed, `box` given `typed`,
 // `confirm` pressed (every question answered "Sim"); then `table` read by
 // `key` (the list's own column of that name): the second row holds the
 // change in one column and its own other values (but `alsoChanging`, which
-// the confirm writes of itself), the first is as it was.
+// the confirm writes of itself), the first is as it was. Where the window's
+// item boxes are not the user's to type in, `box` is none and the change is
+// made in the form `answered` (opened by a button of `alter`): `typed` is
+// then what the changed column holds.
 struct Confirm {
     std::vector<const char*> alter;
     const char* box;
@@ -548,6 +562,7 @@ struct Confirm {
     // The column the figure typed is added to (an amount used out of a
     // balance): the row reached holds its own figure plus the one typed.
     const char* addedTo = nullptr;
+    std::optional<Answered> answered = std::nullopt;
 };
 
 // The edit step: with the first row shown, `begin` pressed (every question
@@ -556,12 +571,14 @@ struct Confirm {
 // to the second row under the edit, as a refused confirm that reads the list
 // again or a tool walking it moves it; then `end` closes the edit. A held edit keeps every box that stands for the row as it was,
 // the typed one included, and the row it began on; a re-target edit shows the
-// row reached and keeps that row.
+// row reached and keeps that row. As in the confirm step, with no `box` the
+// change is made in the form `answered`, opened by a button of `begin`.
 struct EditOpen {
     std::vector<const char*> begin;
     const char* box;
     const char* typed;
     std::function<void(QDialog&)> end;
+    std::optional<Answered> answered = std::nullopt;
 };
 
 struct ListEntry {
@@ -727,6 +744,15 @@ void bookingsOfToday(QDialog& f)
     if (auto* d = f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit4")))
         d->setDate(QDate::currentDate());
     leaveNamed(f, "MaskEdit4");
+}
+
+// "Pesquisa de Produtos e Serviços" of the module editor answered as the
+// user changes an item's product: the service TORNEAMENTO found by its
+// description, "Retorna".
+void pickTorneamento(QDialog& picker)
+{
+    typeEdited(picker, "Edit3", QStringLiteral("TORNEAMENTO"));
+    pressNamed(picker, "cmdVoltar");
 }
 
 // The table: every list that stands for its row.
@@ -1172,21 +1198,29 @@ const std::vector<ListEntry> kLists = {
          editor.BitBtn4Click();
      },
      {},
-     // the item's note altered and confirmed in the user's work rows; the
-     // alteration confirms a product picked again (closing the picker is the
-     // choice), so the line takes that product's text, unit, measures,
-     // price and costs, and keeps the note typed and its own row
-     Confirm{{"BitBtn15"},
-             "Edit6",
-             "WALKED",
-             {"SpeedButton8", "BitBtn13"},
-             "X_MOVITEMP",
-             "COD1",
-             {"COMISSAO_VISTA", "COMPRIMENTO", "DESCONTO", "DESCRICAO", "GL", "LARGURA", "PRECO_UNIT", "PRECO_VISTA",
-              "PR_CUSTO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_CUSTO_PRODUCAO", "PR_FRETE", "PR_GANHO_LIQ",
-              "PR_ICMS_D", "QTDE", "QTDE_M2", "TOTAL_PRAZO", "UM", "UN"}},
-     // an item's note altered, the module cancelled
-     EditOpen{{"BitBtn15"}, "Edit6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn7"); }}},
+     // the item's boxes are not the user's: "&Alterar", its search button,
+     // another product picked, "&Confirma"; the item takes that product's
+     // text, kind, unit, price and costs, and the picker's quantity (none)
+     // with the total that quantity makes at that price, and keeps its own
+     // row and the rest of its line
+     Confirm{.alter = {"BitBtn15", "SpeedButton8"},
+             .box = nullptr,
+             .typed = "BOLEADO, TORNEAMENTO",
+             .confirm = {"BitBtn13"},
+             .table = "X_MOVITEMP",
+             .key = "COD1",
+             .alsoChanging = {"COD_PRODUTO", "COMISSAO_VISTA", "COMPRIMENTO", "DESCONTO", "GL", "GRUPO", "LARGURA",
+                              "LINHA", "MARCA", "N_FABRICANTE", "PRECO_UNIT", "PRECO_VISTA", "PR_CUSTO",
+                              "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_CUSTO_PRODUCAO", "PR_FRETE", "PR_GANHO_LIQ",
+                              "PR_ICMS_D", "QTDE", "QTDE_M2", "TOTAL_PRAZO", "TOTAL_VISTA", "UM", "UN"},
+             .expected = {{"QTDE", 0.0}, {"PRECO_UNIT", 25.0}, {"TOTAL_VISTA", 0.0}},
+             .answered = Answered{"TF_Pespro_md", pickTorneamento}},
+     // an item's product picked again, the module cancelled
+     EditOpen{.begin = {"BitBtn15", "SpeedButton8"},
+              .box = nullptr,
+              .typed = "TORNEAMENTO",
+              .end = [](QDialog& f) { pressNamed(f, "BitBtn7"); },
+              .answered = Answered{"TF_Pespro_md", pickTorneamento}}},
     // lists that come up over a chosen order, period or kind
     {"TF_Agencol", "EvDBGrid3D2", Follows::Nothing, "the installation items of the order typed",
      [](QDialog& f) {
@@ -1964,12 +1998,17 @@ private:
         settleAll();
     }
 
-    // Types `text` over what the box holds, key by key.
-    static bool typeInto(QDialog& form, const char* name, const QString& text)
+    // Types `text` over what the box holds, key by key, as the user types
+    // it: only into a box the user sees and may type in. Why not, or empty.
+    static QString typeInto(QDialog& form, const char* name, const QString& text)
     {
         auto* box = form.findChild<QWidget*>(QLatin1String(name));
-        if (!box || !box->isEnabled())
-            return false;
+        if (!box)
+            return QStringLiteral("is not on the window");
+        if (!box->isVisibleTo(&form))
+            return QStringLiteral("is not shown to the user: type where the user types");
+        if (!box->isEnabled())
+            return QStringLiteral("is off");
         box->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(box))
             e->selectAll();
@@ -1987,7 +2026,18 @@ private:
             QApplication::sendEvent(box, &release);
         }
         settle();
-        return true;
+        return {};
+    }
+
+    // The form the change is made in, answered by its script while the
+    // result lives (none: every form as the walk of every window takes it).
+    static std::unique_ptr<testsupport::ScriptedModalsGuard> answeredBy(const std::optional<Answered>& a)
+    {
+        if (!a)
+            return nullptr;
+        auto forms = std::make_unique<testsupport::ScriptedModalsGuard>();
+        (*forms)->expect(QLatin1String(a->form), a->script);
+        return forms;
     }
 
     // Enter pressed on the focused box, the key's release going where the
@@ -2015,7 +2065,8 @@ private:
             if (!at || at == stop || !inside(at, &form))
                 break;
             if (!typed && at->objectName() == QLatin1String(c.box)) {
-                typeInto(form, c.box, QLatin1String(c.typed));
+                if (const QString why = typeInto(form, c.box, QLatin1String(c.typed)); !why.isEmpty())
+                    return QLatin1String(c.box) + u' ' + why;
                 typed = true;
             }
             passed << at->objectName();
@@ -2029,8 +2080,9 @@ private:
         if (QApplication::focusWidget() != stop)
             return QStringLiteral("Enter never reaches ") + QLatin1String(c.confirm.front()) +
                    QStringLiteral(" (passed: ") + passed.join(QStringLiteral(", ")) + u')';
-        if (!typed && !typeInto(form, c.box, QLatin1String(c.typed)))
-            return QLatin1String(c.box) + QStringLiteral(" cannot be typed");
+        if (!typed)
+            if (const QString why = typeInto(form, c.box, QLatin1String(c.typed)); !why.isEmpty())
+                return QLatin1String(c.box) + u' ' + why;
         return {};
     }
 
@@ -2089,6 +2141,7 @@ private:
                 ~Keep() { out = y.said; }
             } keep{yes, said};
             PromptsInstalled installed(&yes);
+            const auto answering = answeredBy(c.answered);
             for (const char* name : c.alter)
                 if (!press(form, name)) {
                     fault(where, QStringLiteral("confirm: ") + QLatin1String(name) + QStringLiteral(" is off"));
@@ -2099,13 +2152,15 @@ private:
                     fault(where, QStringLiteral("confirm: ") + wrong);
                     return;
                 }
-            } else if (!typeInto(form, c.box, QLatin1String(c.typed))) {
-                fault(where, QStringLiteral("confirm: ") + QLatin1String(c.box) + QStringLiteral(" cannot be typed"));
-                return;
+            } else if (c.box) {
+                if (const QString why = typeInto(form, c.box, QLatin1String(c.typed)); !why.isEmpty()) {
+                    fault(where, QStringLiteral("confirm: ") + QLatin1String(c.box) + u' ' + why);
+                    return;
+                }
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                    if (auto* e = form.findChild<QLineEdit*>(QLatin1String(c.box)))
+                        std::cout << "  typed: " << e->text().toStdString() << std::endl;
             }
-            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
-                if (auto* e = form.findChild<QLineEdit*>(QLatin1String(c.box)))
-                    std::cout << "  typed: " << e->text().toStdString() << std::endl;
             for (const char* name : c.confirm) {
                 takeFocusAsAClick(form, name);
                 if (!press(form, name)) {
@@ -2220,6 +2275,7 @@ private:
         leftClick(list, a);
         SayingYes yes;
         PromptsInstalled installed(&yes);
+        std::unique_ptr<testsupport::ScriptedModalsGuard> answering = answeredBy(e.answered);
         for (const char* name : e.begin)
             if (!press(form, name)) {
                 fault(where, QStringLiteral("edit: ") + QLatin1String(name) + QStringLiteral(" is off"));
@@ -2237,11 +2293,13 @@ private:
             close();
             return;
         }
-        if (!typeInto(form, e.box, QLatin1String(e.typed))) {
-            fault(where, QStringLiteral("edit: ") + QLatin1String(e.box) + QStringLiteral(" cannot be typed"));
-            close();
-            return;
-        }
+        answering.reset();
+        if (e.box)
+            if (const QString why = typeInto(form, e.box, QLatin1String(e.typed)); !why.isEmpty()) {
+                fault(where, QStringLiteral("edit: ") + QLatin1String(e.box) + u' ' + why);
+                close();
+                return;
+            }
         const bool held = hold->form() == kit::ui::EditForm::Held;
         const QVariant began = hold->key();
         const Screen typed = screenOf(form, list);

@@ -68,6 +68,13 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
     return m;
 }
 
+Money measuredTotal(const ModuleLine& line)
+{
+    return line.unit.trimmed() == QLatin1String("M2")
+               ? line.unitPrice.times(line.width * line.length * line.quantity, kCents)
+               : line.unitPrice.times(line.quantity, kCents);
+}
+
 void loadItemInto(ModuleLine& line, const kit::db::DataSet& items, bool click)
 {
     auto text = [&items](const char* f) { return items.field(QLatin1String(f)).asString(); };
@@ -92,10 +99,7 @@ void loadItemInto(ModuleLine& line, const kit::db::DataSet& items, bool click)
     }
     if (click) {
         const Money vista = money("TOTAL_VISTA");
-        const Money measured = unit == QLatin1String("M2")
-                                   ? line.unitPrice.times(line.width * line.length * line.quantity, kCents)
-                                   : line.unitPrice.times(line.quantity, kCents);
-        line.rt = roundHalfUp((vista - measured).toDouble(), 2);
+        line.rt = roundHalfUp((vista - measuredTotal(line)).toDouble(), 2);
     }
 }
 

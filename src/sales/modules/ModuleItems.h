@@ -48,6 +48,11 @@ struct ModuleLine {
 QVariantMap moduleItemColumns(const ModuleLine& line, const sales::ProductFacts& product,
                               const QString& groupDescription, bool newItem, int m2Decimals, int user);
 
+// The line's total at its own quantity and price: the square metres
+// (quantity x length x width) of an item sold by "M2", the quantity of any
+// other, at the unit price.
+Money measuredTotal(const ModuleLine& line);
+
 // A click on the grid (`click`) or a key released in it puts the current
 // scratch row into the line; the click also works out the total with the
 // surcharge of an item sold by area or length (kept in `surchargeInTotal`,

@@ -89,6 +89,11 @@ public:
             u.SpeedButton9->setEnabled(*f.surchargeButtonEnabled);
         if (f.descriptionEnabled)
             u.Edit3->setEnabled(*f.descriptionEnabled);
+        // The pick leaves the item a quantity (none) and a price: its total
+        // follows them, never the total the item had or showed with its
+        // surcharge, so the line confirmed adds up.
+        u.RealEdit7->setMoney(measuredTotal(form_.line()));
+        form_.surchargeInTotal_ = {};
     }
 
 private:

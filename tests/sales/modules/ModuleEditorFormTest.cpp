@@ -291,9 +291,10 @@ TEST_F(ModuleEditorFormTest, AnItemReachedByARightClickIsConfirmedWithItsOwnLine
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where DESCRICAO = 'BANCADA, '")), 1);
 }
 
-// An item of a stone shows its total with its surcharge; altered and saved,
-// or repeated with F5, it keeps the total it had: the surcharge is stored
-// apart, not added to the total once more at every alteration.
+// An item of a stone shows its total with its surcharge; repeated with F5
+// it keeps the total it had, and altered through the item search it takes
+// the total of the pick (none at the price picked): the surcharge is stored
+// apart either way, not added to the total once more at every alteration.
 TEST_F(ModuleEditorFormTest, AnItemAlteredOrRepeatedKeepsItsTotal)
 {
     title(3, "BANCADAS");
@@ -328,6 +329,84 @@ TEST_F(ModuleEditorFormTest, AnItemAlteredOrRepeatedKeepsItsTotal)
     EXPECT_EQ(count(QStringLiteral("MODULO1"),
                     QStringLiteral("where N_VENDAS = 8 and TOTAL_VISTA = 300 and PRECO_VISTA = 300 and "
                                    "TOTAL_PRAZO = 20")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("MODULO1"),
+                    QStringLiteral("where N_VENDAS = 8 and QTDE = 0 and TOTAL_VISTA = 0 and PRECO_VISTA = 0 and "
+                                   "TOTAL_PRAZO = 20")),
+              1);
+}
+
+// An item altered through the item search takes the product picked and the
+// quantity the search leaves (none), and its total follows them: the stored
+// line is its quantity at its price, whatever total it had or showed with its
+// surcharge, and the module's items sum to what they did but for that line.
+TEST_F(ModuleEditorFormTest, AnItemAlteredThroughTheSearchAddsUpAtThePickedPrice)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "1", "10", "BANCADA, ",
+               {{"ITEM_SERV", 1},
+                {"PRECO_UNIT", 100},
+                {"COMPRIMENTO", 2},
+                {"LARGURA", 1.5},
+                {"TOTAL_VISTA", 300},
+                {"PRECO_VISTA", 300},
+                {"TOTAL_PRAZO", 20}});
+    moduleItem(8, 2, "2", "20", "CUBA INOX",
+               {{"ITEM_SERV", 1}, {"UM", "PC"}, {"QTDE", 2}, {"PRECO_UNIT", 50}, {"TOTAL_VISTA", 100}});
+    product(30, "2", "CUBA DUPLA", 300, {{"UN", "PC"}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    sales::modules::ModuleEditor& e = f->editor();
+
+    const auto line = [this](int cod1) {
+        return scalar(QStringLiteral("select cast(QTDE as numeric(15, 2)) || '|' || cast(PRECO_UNIT as numeric(15, 2)) "
+                                     "|| '|' || cast(TOTAL_VISTA as numeric(15, 2)) || '|' || cast(PRECO_VISTA as "
+                                     "numeric(15, 2)) || '|' || cast(TOTAL_PRAZO as numeric(15, 2)) from X_MOVITEMP "
+                                     "where COD1 = :k"),
+                      {{"k", cod1}})
+            .toString();
+    };
+    const auto total = [this](const QString& where) {
+        return scalar(QStringLiteral("select sum(TOTAL_VISTA) from X_MOVITEMP ") + where).toDouble();
+    };
+    struct Case {
+        const char* what;
+        int row;  // in the list
+        int product;
+        const char* stored;  // QTDE|PRECO_UNIT|TOTAL_VISTA|PRECO_VISTA|TOTAL_PRAZO
+    };
+    const Case cases[] = {
+        // 2 x 50 = 100 before; none at 300 now
+        {"a sink changed for a dearer one", 1, 30, "0.00|300.00|0.00|0.00|0.00"},
+        // shown as 320 with its surcharge of 20, which stays apart; at the
+        // group's index (IND_SER "1") the stone costs 120 now
+        {"a stone picked again", 0, 10, "0.00|120.00|0.00|0.00|20.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e.tMovitemp.moveTo(c.row);
+        const int altered = e.tMovitemp.field(QStringLiteral("COD1")).asInt();
+        const int other = altered == 1 ? 2 : 1;
+        const QString otherBefore = line(other);
+        const double others = total(QStringLiteral("where COD1 <> %1").arg(altered));
+        f->DBGrid1CellClick();
+        u.BitBtn15->click();
+        pickerChooses(c.product, 1);
+        u.SpeedButton8->click();
+        u.BitBtn13->click();
+        EXPECT_EQ(line(altered), QLatin1String(c.stored));
+        EXPECT_EQ(line(other), otherBefore);
+        EXPECT_DOUBLE_EQ(total({}), others + total(QStringLiteral("where COD1 = %1").arg(altered)));
+    }
+    prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true);
+    u.BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8")), 2);
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8 and TOTAL_VISTA = 0 and "
+                                                              "PRECO_VISTA = 0 and QTDE = 0")),
               2);
 }
 
