@@ -44,6 +44,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/ui/DataLink.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
@@ -1408,6 +1409,27 @@ const std::vector<ShortList> kShortLists = {
     {"TF_OsBS.DBGrid1", "the O.S. the pictures are kept for, by its code: one row", false},
 };
 
+// The boxes and labels that show a value of the document or of the user's own
+// choice, and stand for no list's row, where the walk cannot tell it from how
+// the window is built, each with why. A box that shows a value found only in
+// the row a road left fails the walk unless it is bound to another data set,
+// stands for another list of the window (it follows that list's row), or is
+// named here (itself or a panel holding it).
+struct NotOfTheRow {
+    const char* where;  // window.widget or window.panel
+    const char* why;
+};
+
+const std::vector<NotOfTheRow> kNotOfTheRow = {
+    {"TF_Vendas.Panel1", "the document's header: its number, day, client, typed or loaded with the document"},
+    {"TF_Vendas_and.Edit5", "the document's client code, loaded with the service order"},
+    {"TF_Vendas_rm.Edit5", "the document's client code, loaded with the service order"},
+    {"TF_Vendas_rmd.Edit5", "the document's client code, loaded with the service order"},
+    {"TF_Vendas_mod.Edit5", "the module's title, chosen for the module edited"},
+    {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
+    {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
+};
+
 // Answers "Sim" to every question (a window's preparation).
 class SayingYes : public kit::ui::Prompts {
 public:
@@ -1529,6 +1551,49 @@ QStringList differing(const Screen& a, const Screen& b)
             out << k;
     out.sort();
     return out;
+}
+
+// What a widget that shows text shows (a box, a label, a combo), trimmed;
+// nothing for any other widget.
+std::optional<QString> shownText(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text().trimmed();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->text().trimmed();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText().trimmed();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text().trimmed();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->toPlainText().trimmed();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return rich->toPlainText().trimmed();
+    return std::nullopt;
+}
+
+// The texts a list's row shows, cell by cell.
+QSet<QString> rowValues(QAbstractItemView* list, int row)
+{
+    QSet<QString> out;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        if (auto* table = qobject_cast<QTableView*>(list); !table || !table->isColumnHidden(c))
+            out << cellText(list, row, c).trimmed();
+    return out;
+}
+
+// Whether a value can tell one row from another: not empty, not a figure of
+// nothing, not a figure of one digit (a type, a level, a quantity of one,
+// met in every part of a window).
+bool telling(const QString& v)
+{
+    if (v.isEmpty())
+        return false;
+    QString figure = v;
+    figure.remove(u'.').replace(u',', u'.');
+    bool number = false;
+    const double x = figure.toDouble(&number);
+    return !(number && (x == 0 || (v.size() == 1 && v.at(0).isDigit())));
 }
 
 void settle()
@@ -1751,6 +1816,7 @@ public:
             walked << list;
             walk(form, list);
         }
+        tellStale(window);
     }
 
     QStringList faults;
@@ -1774,6 +1840,9 @@ private:
         const Screen firstA = screenOf(form, list);
         leftClick(list, b);
         const Screen onB = screenOf(form, list);
+        const QSet<QString> valuesA = rowValues(list, a), valuesB = rowValues(list, b);
+        const QSet<QString> onlyA = onlyOf(valuesA, valuesB), onlyB = onlyOf(valuesB, valuesA);
+        staleOn(form, list, where, QStringLiteral("a click on the second row"), onlyA);
         leftClick(list, a);
         const Screen onA = screenOf(form, list);
         if (!alive || !form.isVisible())
@@ -1786,6 +1855,7 @@ private:
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "list " << where.toStdString() << ": " << standing.join(QStringLiteral(", ")).toStdString()
                       << std::endl;
+        standingOf_.insert(where, standing);
         if (standing.isEmpty()) {
             if (entry && entry->how == Follows::Nothing)
                 met << where;
@@ -1841,6 +1911,7 @@ private:
                 if (reached.value(k, QStringLiteral("(hidden)")) != after.value(k, QStringLiteral("(hidden)")))
                     wrong << k + QStringLiteral(" shows \"") + reached.value(k, QStringLiteral("(hidden)")) +
                                  QStringLiteral("\" for \"") + after.value(k, QStringLiteral("(hidden)")) + u'"';
+            staleOn(form, list, where, QLatin1String(road.name), road.backwards ? onlyB : onlyA);
             if (!wrong.isEmpty())
                 fault(where,
                       QLatin1String(road.name) + QStringLiteral(": ") + wrong.mid(0, 3).join(QStringLiteral("; ")) +
@@ -1852,6 +1923,97 @@ private:
             confirmOn(form, list, where, *entry->confirm);
         if (alive && form.isVisible() && entry && entry->edit)
             editOn(form, list, where, standing, *entry->edit);
+    }
+
+    // The values of one row the other does not show, and that tell a row.
+    static QSet<QString> onlyOf(const QSet<QString>& row, const QSet<QString>& other)
+    {
+        QSet<QString> out;
+        for (const QString& v : row)
+            if (!other.contains(v) && telling(v))
+                out << v;
+        return out;
+    }
+
+    // The visible widgets that show a value found only in the row left: a
+    // box the window fills by hand that the road left on that row. Told at
+    // the end of the window, once every list of it has said what stands for
+    // its row.
+    struct Stale {
+        QString where, road, widget, text;
+    };
+
+    void staleOn(QDialog& form, QAbstractItemView* list, const QString& where, const QString& road,
+                 const QSet<QString>& left)
+    {
+        // the boxes bound to another data set show that one's row
+        QSet<const QWidget*> bound;
+        for (const kit::ui::DataLink* link : form.findChildren<kit::ui::DataLink*>())
+            if (link->dataSet() != dataSetOf(list))
+                for (QWidget* w : form.findChildren<QWidget*>())
+                    if (link->binds(w))
+                        bound << w;
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (bound.contains(w))
+                continue;
+            if (!w->isVisibleTo(&form) || inside(w, list) || qobject_cast<QMenu*>(w))
+                continue;
+            bool told = false;
+            for (const QWidget* p = w->parentWidget(); p && p != &form && !told; p = p->parentWidget())
+                told = qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+                       qobject_cast<const QComboBox*>(p);
+            if (told)
+                continue;
+            const std::optional<QString> text = shownText(w);
+            if (text && left.contains(*text))
+                stale_.push_back({where, road, pathOf(w, &form), *text});
+        }
+    }
+
+    // The stale widgets of the window that stand for no other list of it
+    // and are not named as the document's.
+    void tellStale(const QString& window)
+    {
+        QSet<QString> named;
+        for (const NotOfTheRow& n : kNotOfTheRow)
+            named << QLatin1String(n.where);
+        QMap<QString, QStringList> told;  // where and road: what is stale
+        QStringList order;
+        // (a window opened from another is told before the other ends)
+        std::vector<Stale> others;
+        for (const Stale& s : stale_) {
+            if (!s.where.startsWith(window + u'.')) {
+                others.push_back(s);
+                continue;
+            }
+            bool isNamed = false;
+            for (const QString& part : s.widget.split(u'/'))
+                isNamed = isNamed || named.contains(window + u'.' + part);
+            if (isNamed)
+                continue;
+            QString otherList;
+            for (auto it = standingOf_.begin(); it != standingOf_.end() && otherList.isEmpty(); ++it)
+                if (it.key() != s.where && it.key().startsWith(window + u'.') && it.value().contains(s.widget))
+                    otherList = it.key();
+            if (!otherList.isEmpty()) {
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                    std::cout << "  " << s.where.toStdString() << ": " << s.widget.toStdString()
+                              << " shows another list's row (" << otherList.toStdString() << ")" << std::endl;
+                continue;
+            }
+            const QString key = s.where + QStringLiteral(": ") + s.road;
+            if (!told.contains(key))
+                order << key;
+            told[key] << s.widget + QStringLiteral(" shows \"") + s.text + QStringLiteral("\" of the other row");
+        }
+        for (const QString& key : order) {
+            const QStringList& w = told[key];
+            faults << key + QStringLiteral(": ") + w.mid(0, 3).join(QStringLiteral("; ")) +
+                          (w.size() > 3 ? QStringLiteral("; and %1 more").arg(w.size() - 3) : QString());
+        }
+        stale_ = others;
+        for (auto it = standingOf_.begin(); it != standingOf_.end();)
+            it = it.key().startsWith(window + u'.') ? standingOf_.erase(it) : std::next(it);
     }
 
     // A button or a menu command of the window, pressed as the user does.
@@ -2143,6 +2305,8 @@ private:
 
     QHash<QString, const ListEntry*> entries_;
     kit::db::Database& db_;
+    std::vector<Stale> stale_;
+    QMap<QString, QStringList> standingOf_;  // window.list: what stands for its row
 };
 
 class RowFollowWalkTest : public testsupport::DbTest {};
