@@ -12,7 +12,14 @@
 //   release on the other, a letter typed in the list (its search), the data
 //   set moved (a search, a delete, a print), the navigator, and a re-list
 //   (the list read again, from the second row back to the first): each of
-//   those widgets then shows what a click on that row shows.
+//   those widgets then shows what a click on that row shows;
+// - after a click on the second row and after each road, no visible box or
+//   label (the shape of a box the window fills by hand and a road leaves
+//   behind) shows a value found only in the row left: a value of its cells
+//   that the row reached does not show, neither empty nor a figure of nothing
+//   or of one digit. A box that stands for another list of the window (found
+//   so when that list is walked) shows that list's row, and the document's own
+//   boxes are named in a table with why.
 //
 // Every list found standing for its row is in the table below, with how it
 // follows: every road (most), the user's own roads in the list only (boxes
@@ -44,7 +51,6 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
-#include "kit/ui/DataLink.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
@@ -1412,9 +1418,9 @@ const std::vector<ShortList> kShortLists = {
 // The boxes and labels that show a value of the document or of the user's own
 // choice, and stand for no list's row, where the walk cannot tell it from how
 // the window is built, each with why. A box that shows a value found only in
-// the row a road left fails the walk unless it is bound to another data set,
-// stands for another list of the window (it follows that list's row), or is
-// named here (itself or a panel holding it).
+// the row a road left fails the walk unless it stands for another list of the
+// window (it follows that list's row), or is named here (itself or a panel
+// holding it).
 struct NotOfTheRow {
     const char* where;  // window.widget or window.panel
     const char* why;
@@ -1946,16 +1952,7 @@ private:
     void staleOn(QDialog& form, QAbstractItemView* list, const QString& where, const QString& road,
                  const QSet<QString>& left)
     {
-        // the boxes bound to another data set show that one's row
-        QSet<const QWidget*> bound;
-        for (const kit::ui::DataLink* link : form.findChildren<kit::ui::DataLink*>())
-            if (link->dataSet() != dataSetOf(list))
-                for (QWidget* w : form.findChildren<QWidget*>())
-                    if (link->binds(w))
-                        bound << w;
         for (QWidget* w : form.findChildren<QWidget*>()) {
-            if (bound.contains(w))
-                continue;
             if (!w->isVisibleTo(&form) || inside(w, list) || qobject_cast<QMenu*>(w))
                 continue;
             bool told = false;
@@ -1990,6 +1987,9 @@ private:
             for (const QString& part : s.widget.split(u'/'))
                 isNamed = isNamed || named.contains(window + u'.' + part);
             if (isNamed)
+                continue;
+            // what stands for this list is told by the check above
+            if (standingOf_.value(s.where).contains(s.widget))
                 continue;
             QString otherList;
             for (auto it = standingOf_.begin(); it != standingOf_.end() && otherList.isEmpty(); ++it)
