@@ -1828,6 +1828,7 @@ public:
     QStringList faults;
     QStringList short_;  // lists shown with fewer than two rows
     QSet<QString> met;
+    QSet<QString> namedMet;     // the document's boxes met showing a row's value
     QSet<QString> walkedLists;  // every list walked with two rows or more
     int lists = 0;
     QSet<QString> windows;
@@ -1985,7 +1986,10 @@ private:
             }
             bool isNamed = false;
             for (const QString& part : s.widget.split(u'/'))
-                isNamed = isNamed || named.contains(window + u'.' + part);
+                if (named.contains(window + u'.' + part)) {
+                    isNamed = true;
+                    namedMet << window + u'.' + part;
+                }
             if (isNamed)
                 continue;
             // what stands for this list is told by the check above
@@ -2358,6 +2362,10 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!rows.met.contains(where))
             rows.faults << where + QStringLiteral(": in the table, never met standing for its row");
     }
+    for (const NotOfTheRow& n : kNotOfTheRow)
+        if (!rows.namedMet.contains(QLatin1String(n.where)))
+            rows.faults << QLatin1String(n.where) +
+                               QStringLiteral(": named as the document's, and never met showing a list's row value");
     sales::consult::setCurrentConsultation(std::nullopt);
     // the documents loaded leave no mode to the windows opened after
     sales::U_Vendas = sales::SalesState{};
