@@ -87,6 +87,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QMouseEvent>
@@ -97,6 +98,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -1578,28 +1580,37 @@ std::optional<QString> shownText(const QWidget* w)
     return std::nullopt;
 }
 
-// The texts a list's row shows, cell by cell.
+// A value as the walk compares it: a figure by its amount, however a list or
+// a box formats it ("1.000,00", "1000"), a text as shown.
+QString valueOf(const QString& shown)
+{
+    const QString v = shown.trimmed();
+    bool number = false;
+    const double x = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(v, &number);
+    return number ? u'#' + QString::number(x, 'f', 4) : v;
+}
+
+// The values a list's row shows, cell by cell.
 QSet<QString> rowValues(QAbstractItemView* list, int row)
 {
     QSet<QString> out;
     for (int c = 0; c < list->model()->columnCount(); ++c)
         if (auto* table = qobject_cast<QTableView*>(list); !table || !table->isColumnHidden(c))
-            out << cellText(list, row, c).trimmed();
+            out << valueOf(cellText(list, row, c));
     return out;
 }
 
 // Whether a value can tell one row from another: not empty, not a figure of
-// nothing, not a figure of one digit (a type, a level, a quantity of one,
-// met in every part of a window).
+// nothing, not a whole figure of one digit (a type, a level, a quantity of
+// one, met in every part of a window).
 bool telling(const QString& v)
 {
     if (v.isEmpty())
         return false;
-    QString figure = v;
-    figure.remove(u'.').replace(u',', u'.');
-    bool number = false;
-    const double x = figure.toDouble(&number);
-    return !(number && (x == 0 || (v.size() == 1 && v.at(0).isDigit())));
+    if (!v.startsWith(u'#'))
+        return true;
+    const double x = v.mid(1).toDouble();
+    return x != 0 && !(x == std::trunc(x) && std::abs(x) < 10);
 }
 
 void settle()
@@ -1963,7 +1974,7 @@ private:
             if (told)
                 continue;
             const std::optional<QString> text = shownText(w);
-            if (text && left.contains(*text))
+            if (text && left.contains(valueOf(*text)))
                 stale_.push_back({where, road, pathOf(w, &form), *text});
         }
     }
