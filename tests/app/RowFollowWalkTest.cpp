@@ -12,7 +12,14 @@
 //   release on the other, a letter typed in the list (its search), the data
 //   set moved (a search, a delete, a print), the navigator, and a re-list
 //   (the list read again, from the second row back to the first): each of
-//   those widgets then shows what a click on that row shows.
+//   those widgets then shows what a click on that row shows;
+// - after a click on the second row and after each road, no visible box or
+//   label (the shape of a box the window fills by hand and a road leaves
+//   behind) shows a value found only in the row left: a value of its cells
+//   that the row reached does not show, neither empty nor a figure of nothing
+//   or of one digit. A box that stands for another list of the window (found
+//   so when that list is walked) shows that list's row, and the document's own
+//   boxes are named in a table with why.
 //
 // Every list found standing for its row is in the table below, with how it
 // follows: every road (most), the user's own roads in the list only (boxes
@@ -86,6 +93,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QMouseEvent>
@@ -1519,6 +1527,27 @@ const std::vector<ShortList> kShortLists = {
     {"TF_OsBS.DBGrid1", "the O.S. the pictures are kept for, by its code: one row", false},
 };
 
+// The boxes and labels that show a value of the document or of the user's own
+// choice, and stand for no list's row, where the walk cannot tell it from how
+// the window is built, each with why. A box that shows a value found only in
+// the row a road left fails the walk unless it stands for another list of the
+// window (it follows that list's row), or is named here (itself or a panel
+// holding it).
+struct NotOfTheRow {
+    const char* where;  // window.widget or window.panel
+    const char* why;
+};
+
+const std::vector<NotOfTheRow> kNotOfTheRow = {
+    {"TF_Vendas.Panel1", "the document's header: its number, day, client, typed or loaded with the document"},
+    {"TF_Vendas_and.Edit5", "the document's client code, loaded with the service order"},
+    {"TF_Vendas_rm.Edit5", "the document's client code, loaded with the service order"},
+    {"TF_Vendas_rmd.Edit5", "the document's client code, loaded with the service order"},
+    {"TF_Vendas_mod.Edit5", "the module's title, chosen for the module edited"},
+    {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
+    {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
+};
+
 // Answers "Sim" to every question (a window's preparation).
 class SayingYes : public kit::ui::Prompts {
 public:
@@ -1640,6 +1669,58 @@ QStringList differing(const Screen& a, const Screen& b)
             out << k;
     out.sort();
     return out;
+}
+
+// What a widget that shows text shows (a box, a label, a combo), trimmed;
+// nothing for any other widget.
+std::optional<QString> shownText(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text().trimmed();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->text().trimmed();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText().trimmed();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text().trimmed();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->toPlainText().trimmed();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return rich->toPlainText().trimmed();
+    return std::nullopt;
+}
+
+// A value as the walk compares it: a figure by its amount, however a list or
+// a box formats it ("1.000,00", "1000"), a text as shown.
+QString valueOf(const QString& shown)
+{
+    const QString v = shown.trimmed();
+    bool number = false;
+    const double x = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(v, &number);
+    return number ? u'#' + QString::number(x, 'f', 4) : v;
+}
+
+// The values a list's row shows, cell by cell.
+QSet<QString> rowValues(QAbstractItemView* list, int row)
+{
+    QSet<QString> out;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        if (auto* table = qobject_cast<QTableView*>(list); !table || !table->isColumnHidden(c))
+            out << valueOf(cellText(list, row, c));
+    return out;
+}
+
+// Whether a value can tell one row from another: not empty, not a figure of
+// nothing, not a whole figure of one digit (a type, a level, a quantity of
+// one, met in every part of a window).
+bool telling(const QString& v)
+{
+    if (v.isEmpty())
+        return false;
+    if (!v.startsWith(u'#'))
+        return true;
+    const double x = v.mid(1).toDouble();
+    return x != 0 && !(x == std::trunc(x) && std::abs(x) < 10);
 }
 
 void settle()
@@ -1862,11 +1943,13 @@ public:
             walked << list;
             walk(form, list);
         }
+        tellStale(window);
     }
 
     QStringList faults;
     QStringList short_;  // lists shown with fewer than two rows
     QSet<QString> met;
+    QSet<QString> namedMet;     // the document's boxes met showing a row's value
     QSet<QString> walkedLists;  // every list walked with two rows or more
     int lists = 0;
     QSet<QString> windows;
@@ -1885,6 +1968,9 @@ private:
         const Screen firstA = screenOf(form, list);
         leftClick(list, b);
         const Screen onB = screenOf(form, list);
+        const QSet<QString> valuesA = rowValues(list, a), valuesB = rowValues(list, b);
+        const QSet<QString> onlyA = onlyOf(valuesA, valuesB), onlyB = onlyOf(valuesB, valuesA);
+        staleOn(form, list, where, QStringLiteral("a click on the second row"), onlyA);
         leftClick(list, a);
         const Screen onA = screenOf(form, list);
         if (!alive || !form.isVisible())
@@ -1897,6 +1983,7 @@ private:
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "list " << where.toStdString() << ": " << standing.join(QStringLiteral(", ")).toStdString()
                       << std::endl;
+        standingOf_.insert(where, standing);
         if (standing.isEmpty()) {
             if (entry && entry->how == Follows::Nothing)
                 met << where;
@@ -1952,6 +2039,7 @@ private:
                 if (reached.value(k, QStringLiteral("(hidden)")) != after.value(k, QStringLiteral("(hidden)")))
                     wrong << k + QStringLiteral(" shows \"") + reached.value(k, QStringLiteral("(hidden)")) +
                                  QStringLiteral("\" for \"") + after.value(k, QStringLiteral("(hidden)")) + u'"';
+            staleOn(form, list, where, QLatin1String(road.name), road.backwards ? onlyB : onlyA);
             if (!wrong.isEmpty())
                 fault(where,
                       QLatin1String(road.name) + QStringLiteral(": ") + wrong.mid(0, 3).join(QStringLiteral("; ")) +
@@ -1963,6 +2051,94 @@ private:
             confirmOn(form, list, where, *entry->confirm);
         if (alive && form.isVisible() && entry && entry->edit)
             editOn(form, list, where, standing, *entry->edit);
+    }
+
+    // The values of one row the other does not show, and that tell a row.
+    static QSet<QString> onlyOf(const QSet<QString>& row, const QSet<QString>& other)
+    {
+        QSet<QString> out;
+        for (const QString& v : row)
+            if (!other.contains(v) && telling(v))
+                out << v;
+        return out;
+    }
+
+    // The visible widgets that show a value found only in the row left: a
+    // box the window fills by hand that the road left on that row. Told at
+    // the end of the window, once every list of it has said what stands for
+    // its row.
+    struct Stale {
+        QString where, road, widget, text;
+    };
+
+    void staleOn(QDialog& form, QAbstractItemView* list, const QString& where, const QString& road,
+                 const QSet<QString>& left)
+    {
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&form) || inside(w, list) || qobject_cast<QMenu*>(w))
+                continue;
+            bool told = false;
+            for (const QWidget* p = w->parentWidget(); p && p != &form && !told; p = p->parentWidget())
+                told = qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+                       qobject_cast<const QComboBox*>(p);
+            if (told)
+                continue;
+            const std::optional<QString> text = shownText(w);
+            if (text && left.contains(valueOf(*text)))
+                stale_.push_back({where, road, pathOf(w, &form), *text});
+        }
+    }
+
+    // The stale widgets of the window that stand for no other list of it
+    // and are not named as the document's.
+    void tellStale(const QString& window)
+    {
+        QSet<QString> named;
+        for (const NotOfTheRow& n : kNotOfTheRow)
+            named << QLatin1String(n.where);
+        QMap<QString, QStringList> told;  // where and road: what is stale
+        QStringList order;
+        // (a window opened from another is told before the other ends)
+        std::vector<Stale> others;
+        for (const Stale& s : stale_) {
+            if (!s.where.startsWith(window + u'.')) {
+                others.push_back(s);
+                continue;
+            }
+            bool isNamed = false;
+            for (const QString& part : s.widget.split(u'/'))
+                if (named.contains(window + u'.' + part)) {
+                    isNamed = true;
+                    namedMet << window + u'.' + part;
+                }
+            if (isNamed)
+                continue;
+            // what stands for this list is told by the check above
+            if (standingOf_.value(s.where).contains(s.widget))
+                continue;
+            QString otherList;
+            for (auto it = standingOf_.begin(); it != standingOf_.end() && otherList.isEmpty(); ++it)
+                if (it.key() != s.where && it.key().startsWith(window + u'.') && it.value().contains(s.widget))
+                    otherList = it.key();
+            if (!otherList.isEmpty()) {
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                    std::cout << "  " << s.where.toStdString() << ": " << s.widget.toStdString()
+                              << " shows another list's row (" << otherList.toStdString() << ")" << std::endl;
+                continue;
+            }
+            const QString key = s.where + QStringLiteral(": ") + s.road;
+            if (!told.contains(key))
+                order << key;
+            told[key] << s.widget + QStringLiteral(" shows \"") + s.text + QStringLiteral("\" of the other row");
+        }
+        for (const QString& key : order) {
+            const QStringList& w = told[key];
+            faults << key + QStringLiteral(": ") + w.mid(0, 3).join(QStringLiteral("; ")) +
+                          (w.size() > 3 ? QStringLiteral("; and %1 more").arg(w.size() - 3) : QString());
+        }
+        stale_ = others;
+        for (auto it = standingOf_.begin(); it != standingOf_.end();)
+            it = it.key().startsWith(window + u'.') ? standingOf_.erase(it) : std::next(it);
     }
 
     // A button or a menu command of the window, pressed as the user does.
@@ -2350,6 +2526,8 @@ private:
 
     QHash<QString, const ListEntry*> entries_;
     kit::db::Database& db_;
+    std::vector<Stale> stale_;
+    QMap<QString, QStringList> standingOf_;  // window.list: what stands for its row
 };
 
 class RowFollowWalkTest : public testsupport::DbTest {};
@@ -2401,6 +2579,10 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!rows.met.contains(where))
             rows.faults << where + QStringLiteral(": in the table, never met standing for its row");
     }
+    for (const NotOfTheRow& n : kNotOfTheRow)
+        if (!rows.namedMet.contains(QLatin1String(n.where)))
+            rows.faults << QLatin1String(n.where) +
+                               QStringLiteral(": named as the document's, and never met showing a list's row value");
     sales::consult::setCurrentConsultation(std::nullopt);
     // the documents loaded leave no mode to the windows opened after
     sales::U_Vendas = sales::SalesState{};
