@@ -17,9 +17,9 @@
 //   label (the shape of a box the window fills by hand and a road leaves
 //   behind) shows a value found only in the row left: a value of its cells
 //   that the row reached does not show, neither empty nor a figure of nothing
-//   or of one digit. A box that stands for another list of the window (found
-//   so when that list is walked) shows that list's row, and the document's own
-//   boxes are named in a table with why.
+//   or of one digit nor today's date. A box that stands for another list of
+//   the window (found so when that list is walked) shows that list's row, and
+//   the document's own boxes are named in a table with why.
 //
 // Every list found standing for its row is in the table below, with how it
 // follows: every road (most), the user's own roads in the list only (boxes
@@ -87,6 +87,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -1546,6 +1547,7 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
     {"TF_Vendas_mod.Edit5", "the module's title, chosen for the module edited"},
     {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
     {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
+    {"TF_Recebimento.Edit1", "the client's name the cashier typed to find her instalments"},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -1712,10 +1714,11 @@ QSet<QString> rowValues(QAbstractItemView* list, int row)
 
 // Whether a value can tell one row from another: not empty, not a figure of
 // nothing, not a whole figure of one digit (a type, a level, a quantity of
-// one, met in every part of a window).
+// one, met in every part of a window), not today's date (the day a window
+// proposes for what is done now, and the day a row the walk changed holds).
 bool telling(const QString& v)
 {
-    if (v.isEmpty())
+    if (v.isEmpty() || v == QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
         return false;
     if (!v.startsWith(u'#'))
         return true;
