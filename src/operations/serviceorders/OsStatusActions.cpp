@@ -110,25 +110,27 @@ StatusActionResult OsStatusActions::approveProject(int codigo, const QDate& date
     const QVariant approved = scalar(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"),
                                      {{QStringLiteral("c"), codigo}});
     if (approved.isNull()) {
-        // The forecast the approval replaces is kept for its reversal.
-        r.headerChanged =
-            updateOne(tr,
-                      QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA_ANT = ENTREGA, ENTREGA = :e "
-                                     "where CODIGO = :c"),
-                      {{QStringLiteral("c"), codigo},
-                       {QStringLiteral("d"), date},
-                       {QStringLiteral("e"), date.addDays(days)}}) > 0;
+        // The forecast the approval replaces is kept for its reversal, and
+        // the forecast it sets beside it.
+        r.headerChanged = updateOne(tr,
+                                    QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA_ANT = ENTREGA, "
+                                                   "ENTREGA = :e, ENTREGA_APEXEC = :e where CODIGO = :c"),
+                                    {{QStringLiteral("c"), codigo},
+                                     {QStringLiteral("d"), date},
+                                     {QStringLiteral("e"), date.addDays(days)}}) > 0;
     } else {
         if (!kit::ui::prompts().confirm(kEstornaProjeto))
             return r;
         // The forecast before the approval comes back while the one it set
-        // stands; one changed since stays as it was changed.
+        // stands; one changed since stays as it was changed. An O.S.
+        // approved before the approval kept its forecast is recognised by
+        // the days set now.
         r.headerChanged =
             updateOne(
                 tr,
-                QStringLiteral("update MOVENTREGA set ENTREGA = case when ENTREGA is not distinct from :e "
-                               "then ENTREGA_ANT else ENTREGA end, ENTREGA_ANT = null, DT_APEXEC = null "
-                               "where CODIGO = :c"),
+                QStringLiteral("update MOVENTREGA set ENTREGA = case when ENTREGA is not distinct from "
+                               "coalesce(ENTREGA_APEXEC, :e) then ENTREGA_ANT else ENTREGA end, "
+                               "ENTREGA_ANT = null, ENTREGA_APEXEC = null, DT_APEXEC = null where CODIGO = :c"),
                 {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), approved.toDateTime().date().addDays(days)}}) > 0;
     }
     tr.commit();
