@@ -88,6 +88,7 @@ create table MOVENTREGA (
     PREV_PRODUCAO          timestamp,
     PREV_INSTALACAO        timestamp,
     ENTREGA_ANT            timestamp,
+    ENTREGA_APEXEC         timestamp,
     constraint PK_MOVENTREGA primary key (CODIGO)
 );
 create generator GEN_MOVENTREGA_ID;

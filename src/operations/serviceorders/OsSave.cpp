@@ -125,19 +125,61 @@ void markWholeRow(Row& r)
 // to the cent; a line carrying the whole item keeps its value. (The line
 // kept the whole item's value, so a note printed with values charged the
 // whole item for a part of it.)
-void valueWhatItCarries(Row& r)
+//
+// The delivery that completes an item delivered in parts takes what its
+// earlier lines left, so the parts add up to the item: 3 pieces of 100,00
+// one by one are 33,33 + 33,33 + 33,34, not 99,99. Only while every earlier
+// line of the item is worth its own share: a line stored with the item's
+// whole value for its part (as they were once), or one this O.S. item
+// cannot be told from, leaves no remainder to trust, and the part keeps its
+// share.
+void valueWhatItCarries(Transaction& tr, Row& r)
 {
+    using kit::text::Money;
     const bool byArea = text(r, "LINHA") == QLatin1String("1") && num(r, "QTDE_M2") > 0;
     const double ordered = num(r, byArea ? "QTDE_M2" : "QTDE");
     const double carried = num(r, byArea ? "QTDE_M2_E" : "QTDE_E");
     if (ordered <= 0 || carried >= ordered - 0.00005)
         return;
-    for (const char* c : {"TOTAL_VISTA", "TOTAL_PRAZO"}) {
-        const QString column = QString::fromLatin1(c);
+    const QStringList columns{QStringLiteral("TOTAL_VISTA"), QStringLiteral("TOTAL_PRAZO")};
+    const auto shareOf = [&](const Money& whole, double part) {
+        return whole.times(part).dividedBy(ordered, kit::text::kCents);
+    };
+    // The item's earlier delivery lines: what each carried and is worth.
+    QVector<QPair<double, Row>> earlier;
+    double before = 0;
+    {
+        Query q(tr, QStringLiteral("select l.QTDE_E, l.QTDE_M2_E, l.TOTAL_VISTA, l.TOTAL_PRAZO from MOVENTREGA1 l "
+                                   "join MOVENTREGA d on d.CODIGO = l.N_VENDAS "
+                                   "where l.ITEM_OS = :k and d.TIPO = '2'"));
+        q.bind(QStringLiteral("k"), r.value(QStringLiteral("ITEM_IND")));
+        for (q.open(); !q.eof(); q.next()) {
+            const double part = q.field(byArea ? QStringLiteral("QTDE_M2_E") : QStringLiteral("QTDE_E")).asDouble();
+            Row values;
+            for (const QString& c : columns)
+                values.insert(c, q.value(c));
+            earlier.append({part, values});
+            before += part;
+        }
+    }
+    const bool completes = kit::text::roundHalfUp(before + carried, 4) >= ordered - 0.00005;
+    for (const QString& column : columns) {
         if (r.value(column).isNull())
             continue;
-        const kit::text::Money whole = kit::text::Money::fromVariant(r.value(column));
-        r.insert(column, whole.times(carried).dividedBy(ordered, kit::text::kCents).toDouble());
+        const Money whole = Money::fromVariant(r.value(column));
+        Money value = shareOf(whole, carried);
+        if (completes) {
+            Money left = whole;
+            bool eachItsShare = true;
+            for (const auto& [part, values] : earlier) {
+                const Money stored = Money::fromVariant(values.value(column));
+                eachItsShare = eachItsShare && !values.value(column).isNull() && stored == shareOf(whole, part);
+                left -= stored;
+            }
+            if (eachItsShare)
+                value = left;
+        }
+        r.insert(column, value.toDouble());
     }
 }
 
@@ -378,7 +420,7 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         if (!installation)
             for (Row& r : written) {
                 raiseSourceItem(tr, src->codigo, r);
-                valueWhatItCarries(r);
+                valueWhatItCarries(tr, r);
             }
         const NewHeader h = insertNewHeader(tr, *src, in);
         if (h.codigo == 0) {

@@ -1,6 +1,7 @@
 #include "operations/serviceorders/OsStatusActions.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 #include "kit/ui/Prompts.h"
@@ -107,29 +108,41 @@ StatusActionResult OsStatusActions::approveProject(int codigo, const QDate& date
 {
     StatusActionResult r;
     Transaction tr(db_);
-    const QVariant approved = scalar(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"),
-                                     {{QStringLiteral("c"), codigo}});
+    const QVariantMap key{{QStringLiteral("c"), codigo}};
+    const QVariant approved = scalar(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"), key);
+    // The O.S. is held first (deleted meanwhile by another seat: told so);
+    // each write then asks of the O.S. what this seat read, so a seat that
+    // approved or reversed meanwhile is never written over: refused.
     if (approved.isNull()) {
-        // The forecast the approval replaces is kept for its reversal.
+        updateOne(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = :c"), key);
+        // The forecast the approval replaces is kept for its reversal, and
+        // the forecast it sets beside it.
+        const QDate forecast = date.addDays(days);
         r.headerChanged =
             updateOne(tr,
-                      QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA_ANT = ENTREGA, ENTREGA = :e "
-                                     "where CODIGO = :c"),
-                      {{QStringLiteral("c"), codigo},
-                       {QStringLiteral("d"), date},
-                       {QStringLiteral("e"), date.addDays(days)}}) > 0;
+                      QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA_ANT = ENTREGA, "
+                                     "ENTREGA = :e, ENTREGA_APEXEC = :e "
+                                     "where CODIGO = :c and DT_APEXEC is null"),
+                      {{QStringLiteral("c"), codigo}, {QStringLiteral("d"), date}, {QStringLiteral("e"), forecast}},
+                      kit::db::kRowChangedText) > 0;
     } else {
         if (!kit::ui::prompts().confirm(kEstornaProjeto))
             return r;
+        updateOne(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = :c"), key);
         // The forecast before the approval comes back while the one it set
-        // stands; one changed since stays as it was changed.
+        // stands; one changed since stays as it was changed. An O.S.
+        // approved before the approval kept its forecast is recognised by
+        // the days set now.
         r.headerChanged =
-            updateOne(
-                tr,
-                QStringLiteral("update MOVENTREGA set ENTREGA = case when ENTREGA is not distinct from :e "
-                               "then ENTREGA_ANT else ENTREGA end, ENTREGA_ANT = null, DT_APEXEC = null "
-                               "where CODIGO = :c"),
-                {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), approved.toDateTime().date().addDays(days)}}) > 0;
+            updateOne(tr,
+                      QStringLiteral("update MOVENTREGA set ENTREGA = case when ENTREGA is not distinct from "
+                                     "coalesce(ENTREGA_APEXEC, :e) then ENTREGA_ANT else ENTREGA end, "
+                                     "ENTREGA_ANT = null, ENTREGA_APEXEC = null, DT_APEXEC = null "
+                                     "where CODIGO = :c and DT_APEXEC = :a"),
+                      {{QStringLiteral("c"), codigo},
+                       {QStringLiteral("a"), approved},
+                       {QStringLiteral("e"), approved.toDateTime().date().addDays(days)}},
+                      kit::db::kRowChangedText) > 0;
     }
     tr.commit();
     return r;

@@ -8,7 +8,10 @@
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "ui_U_Consped_rm.h"
 
+#include "kit/db/BusyCursor.h"
 #include "kit/db/Database.h"
 #include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
@@ -193,6 +196,107 @@ TEST_F(OsActionsTwoSeats, AStepFromAStatusAnotherSeatLeftIsRefused)
                       .toString(),
                   c.left);
         EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 50);
+    }
+}
+
+// "Autorizar a Execução do Projeto" confirmed on this seat while another
+// seat confirms the same O.S. (on 12/03): the other seat's approval is
+// committed as this seat's statement number `at` starts, for every
+// statement of the confirmation. One approval stands, with its own forecast,
+// and what its reversal gives back is the forecast the O.S. had before any
+// (01/04); this seat, when its approval is not the one standing, was told:
+// asked whether to reverse the approval it found, or refused.
+TEST_F(OsActionsTwoSeats, TwoSeatsApprovingOneProjectKeepTheForecastBeforeBoth)
+{
+    const QDate before(2025, 4, 1), mine(2025, 3, 10), theirs(2025, 3, 12);
+    const QString refused = kErroGravacaoSituacao + u'\n' + kit::db::kRowChangedText;
+    exec("update PARAM set NDIASEXEC = 10");
+    auto other = openAnother();
+    // The other seat does not wait: a confirmation that meets this seat's
+    // uncommitted approval is refused there, and nothing of it is stored.
+    other->setLockTimeout(0);
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        exec("delete from MOVENTREGA");
+        storeOs(40, 1532, 1, {{"ENTREGA", before}});
+        TF_Consped_rm s(nullptr, ctx);
+        s.show();
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.AutorizaraExecuo1Click();
+        s.ui->MaskEdit6->setDate(mine);
+        int started = 0;
+        bool inside = false, fired = false, theirsStored = false;
+        testsupport::ScriptedPromptsGuard asked;
+        // Either seat that finds the O.S. approved is asked whether to
+        // reverse it, and keeps it.
+        asked->answerOthersBy([](const kit::ui::PromptRecord&, const QString&) {
+            return kit::ui::ScriptedPrompts::Reply{kit::ui::Answer::No, {}};
+        });
+        kit::db::BusyCursor::setWorkObserver([&] {
+            if (inside || ++started != at)
+                return;
+            inside = fired = true;
+            try {
+                theirsStored = OsStatusActions(*other).approveProject(40, theirs, 10).headerChanged;
+            } catch (const kit::db::DbError&) {}
+            inside = false;
+        });
+        s.BitBtn6Click();
+        kit::db::BusyCursor::setWorkObserver({});
+        if (!fired)
+            break;
+        const QDate approved = scalar("select cast(DT_APEXEC as date) from MOVENTREGA").toDate();
+        EXPECT_EQ(approved, theirsStored ? theirs : mine);
+        EXPECT_EQ(scalar("select cast(ENTREGA as date) from MOVENTREGA").toDate(), approved.addDays(10));
+        EXPECT_EQ(scalar("select cast(ENTREGA_ANT as date) from MOVENTREGA").toDate(), before);
+        if (theirsStored) {
+            QStringList told;
+            for (const kit::ui::PromptRecord& p : asked->shown())
+                told << p.text;
+            EXPECT_TRUE(told.contains(kEstornaProjeto) || told.contains(refused)) << told.join(u'|').toStdString();
+        }
+    }
+}
+
+// The reversal's question waits while another seat reverses the same
+// approval (and, on the second road, approves the O.S. again on 12/03).
+// The reversal confirmed then is refused and the O.S. stays as the other
+// seat left it: its approval, if any, still gives back the forecast before
+// (01/04).
+TEST_F(OsActionsTwoSeats, AReversalOfAnApprovalAnotherSeatReversedMeanwhileIsRefused)
+{
+    const QDate before(2025, 4, 1), mine(2025, 3, 10), theirs(2025, 3, 12);
+    exec("update PARAM set NDIASEXEC = 10");
+    auto other = openAnother();
+    for (const bool approvedAgain : {false, true}) {
+        SCOPED_TRACE(approvedAgain ? "reversed and approved again" : "reversed");
+        exec("delete from MOVENTREGA");
+        storeOs(40, 1532, 1, {{"ENTREGA", before}});
+        OsStatusActions(db()).approveProject(40, mine, 10);
+        TF_Consped_rm s(nullptr, ctx);
+        s.show();
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.AutorizaraExecuo1Click();
+        s.ui->MaskEdit6->setDate(mine);
+        {
+            testsupport::ScriptedPromptsGuard asked;
+            asked->expectConfirm(kEstornaProjeto, true).meanwhile([&] {
+                OsStatusActions(*other).approveProject(40, mine, 10);
+                if (approvedAgain)
+                    OsStatusActions(*other).approveProject(40, theirs, 10);
+            });
+            // the other seat's own question
+            asked->expectConfirm(kEstornaProjeto, true);
+            asked->expectInformation(kErroGravacaoSituacao + u'\n' + kit::db::kRowChangedText);
+            s.BitBtn6Click();
+        }
+        const QString left = scalar(
+                                 "select coalesce(cast(cast(DT_APEXEC as date) as varchar(10)), '-') || ' ' || "
+                                 "coalesce(cast(cast(ENTREGA as date) as varchar(10)), '-') || ' ' || "
+                                 "coalesce(cast(cast(ENTREGA_ANT as date) as varchar(10)), '-') from MOVENTREGA")
+                                 .toString();
+        EXPECT_EQ(left, approvedAgain ? QStringLiteral("2025-03-12 2025-03-22 2025-04-01")
+                                      : QStringLiteral("- 2025-04-01 -"));
     }
 }
 

@@ -143,6 +143,79 @@ TEST_F(OsSaveTest, ADeliveryLineIsWorthWhatItCarries)
     EXPECT_DOUBLE_EQ(value(second.codigo, 78), 50);
 }
 
+// An item delivered in parts is charged whole over its delivery orders:
+// 3 pieces worth 100,00 (110,00 in instalments) going one by one are
+// 33,33 + 33,33 + 33,34 (36,67 + 36,67 + 36,66), the delivery that
+// completes the item taking what the earlier ones left; 3 slabs of 0,50 m²
+// likewise by their area. A delivery order stored with the item's whole
+// value for its part (as they were before) leaves no remainder to trust:
+// the later lines keep their share.
+TEST_F(OsSaveTest, TheDeliveriesOfAnItemAddUpToTheItem)
+{
+    struct Road {
+        const char* what;
+        const char* kind;
+        QVariantMap item;            // the O.S. item beside 3 pieces worth 100,00
+        QVariantMap part;            // what each delivery marks
+        bool earlierWholeLine;       // one piece already went on a line worth 100,00
+        QList<double> vista, prazo;  // each new line
+    };
+    const Road roads[] = {
+        {"pieces", "2", {{"TOTAL_PRAZO", 110.0}}, {{"QTDE_E", 1}}, false, {33.33, 33.33, 33.34}, {36.67, 36.67, 36.66}},
+        {"square metres",
+         "1",
+         {{"COMPRIMENTO", 1.0}, {"LARGURA", 0.5}, {"QTDE_M2", 1.5}},
+         {{"QTDE_E", 1}, {"COMPRIMENTO_E", 1.0}, {"LARGURA_E", 0.5}, {"QTDE_M2_E", 0.5}},
+         false,
+         {33.33, 33.33, 33.34},
+         {}},
+        {"an earlier line stored whole",
+         "2",
+         {{"TOTAL_PRAZO", 110.0}, {"QTDE_E", 1}, {"LIQUIDACAO", "P"}},
+         {{"QTDE_E", 1}},
+         true,
+         {33.33, 33.33},
+         {36.67, 36.67}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        storeOs(40, 1532, 1);
+        QVariantMap stored = road.item;
+        stored.insert("COD_ITEM", 80);
+        storeItem(601, 40, road.kind, 3, stored);
+        if (road.earlierWholeLine) {
+            storeOs(39, 1532, 1, {{"TIPO", "2"}});
+            storeItem(600, 39, road.kind, 1,
+                      {{"TIPO", "2"},
+                       {"ITEM_OS", 601},
+                       {"QTDE_E", 1},
+                       {"LIQUIDACAO", "E"},
+                       {"TOTAL_PRAZO", 110.0},
+                       {"COD_ITEM", QVariant()}});
+        }
+        for (int k = 0; k < road.vista.size(); ++k) {
+            SCOPED_TRACE(k);
+            load();
+            mark(601, road.part);
+            const OsSaveResult r = OsSave(db()).save(input(OsSaveMode::NewDelivery, true));
+            ASSERT_TRUE(r.saved);
+            const auto value = [&](const char* column) {
+                return scalar(
+                    QStringLiteral("select %1 from MOVENTREGA1 where N_VENDAS = :c").arg(QLatin1String(column)),
+                    {{"c", r.codigo}});
+            };
+            EXPECT_DOUBLE_EQ(value("TOTAL_VISTA").toDouble(), road.vista[k]);
+            if (road.prazo.isEmpty())
+                EXPECT_TRUE(value("TOTAL_PRAZO").isNull());
+            else
+                EXPECT_DOUBLE_EQ(value("TOTAL_PRAZO").toDouble(), road.prazo[k]);
+        }
+        EXPECT_EQ(item(601, "LIQUIDACAO").toString(), QStringLiteral("E"));
+    }
+}
+
 TEST_F(OsSaveTest, ModBCarriesEveryOpenRowWholeOnce)
 {
     storeOrder();

@@ -4,6 +4,8 @@
 #include "OsFixture.h"
 
 #include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "ui_U_Consped_rm.h"
 
 using namespace operations::serviceorders;
 
@@ -90,6 +92,42 @@ TEST_F(OsStatusActionsTest, AReversedApprovalGivesTheForecastBack)
     prompts->expectConfirm(kEstornaProjeto, true);
     OsStatusActions(db()).approveProject(40, QDate(2025, 3, 10), 30);
     EXPECT_EQ(scalar("select ENTREGA from MOVENTREGA where CODIGO = 40").toDate(), QDate(2025, 4, 15));
+}
+
+// The shop changes "Dias Corridos p/Entrega após Aprovação do Projeto de
+// Execução:" from 10 to 15 between an approval and its reversal: the
+// reversal still gives back the forecast the O.S. had before (01/04) in
+// place of the approval's own (10/03 + 10 days: 20/03). An
+// O.S. approved before the approval kept its forecast is recognised as
+// before, by the days set now.
+TEST_F(OsStatusActionsTest, AReversalGivesTheForecastBackAfterTheDaysChanged)
+{
+    const QDate before(2025, 4, 1), approvalDay(2025, 3, 10);
+    const auto forecast = [this] { return scalar("select cast(ENTREGA as date) from MOVENTREGA where CODIGO = 40"); };
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    const auto confirm = [&](int days) {
+        exec("update PARAM set NDIASEXEC = :n", {{"n", days}});
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.AutorizaraExecuo1Click();
+        s.ui->MaskEdit6->setDate(approvalDay);
+        s.BitBtn6Click();
+    };
+
+    exec("update MOVENTREGA set ENTREGA = :d where CODIGO = 40", {{"d", before}});
+    confirm(10);
+    EXPECT_EQ(forecast().toDate(), QDate(2025, 3, 20));
+    prompts->expectConfirm(kEstornaProjeto, true);
+    confirm(15);
+    EXPECT_EQ(forecast().toDate(), before);
+    EXPECT_TRUE(scalar("select DT_APEXEC from MOVENTREGA where CODIGO = 40").isNull());
+
+    // Approved before the approval kept its forecast (10/03 + 15 days).
+    exec("update MOVENTREGA set DT_APEXEC = :a, ENTREGA = :e, ENTREGA_ANT = :b where CODIGO = 40",
+         {{"a", approvalDay}, {"e", QDate(2025, 3, 25)}, {"b", before}});
+    prompts->expectConfirm(kEstornaProjeto, true);
+    confirm(15);
+    EXPECT_EQ(forecast().toDate(), before);
 }
 
 }  // namespace
