@@ -243,10 +243,12 @@ void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>&
             x.width = 1;
         if (s.on1(17))
             priceByWidth();
+        // By length × quantity to the centimetre, or by the area at the
+        // shop's decimals: as the save prices the piece.
         if (alwaysByLength || group.indice > 0)
-            x.total = x.unitPrice.times(x.length * x.quantity, kCents);
+            x.total = x.unitPrice.times(roundHalfUp(x.length * x.quantity, 2), kCents);
         else
-            x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents);
+            x.total = x.unitPrice.times(area(x, c), kCents);
     }
     addRt(x, c);
 }
@@ -284,8 +286,9 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
 }
 
 // An item of a group with an index sold by the linear metre is priced by
-// length × quantity (at its price per piece of its width where the shop
-// widens it): counting its width again would undercount it. A measured item is
+// length × quantity to the centimetre, as the save prices it (at its price
+// per piece of its width where the shop widens it): counting its width
+// again would undercount it. A measured item is
 // priced by its area at the shop's decimals, as the width exit and the save
 // price it, any other by its quantity.
 Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
@@ -296,7 +299,7 @@ Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroup
         // (an item entered before its width exit) is made one first.
         const Money piece =
             c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
-        return piece.times(x.length * x.quantity, kCents);
+        return piece.times(roundHalfUp(x.length * x.quantity, 2), kCents);
     }
     if (x.unit == QLatin1String("M2") && x.length > 0)
         return x.unitPrice.times(area(x, c), kCents);

@@ -3,6 +3,7 @@
 // resale products carrying RT (RT "X"), whole boxes, the surcharge in money
 // and in percent, zero sizes, the service group's index, and the refusals.
 #include "sales/form/ItemPricing.h"
+#include "sales/save/SaveRules.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -478,3 +479,59 @@ TEST(ItemPricing, HeightsOutsideTheGroupsLimitsWarnAndPriceOn)
 }
 
 }  // namespace
+
+// A stone sold by the linear metre, 2 pieces of 1,237 m by 0,6 m at 100,00:
+// the width exit, "$" with 25,00 and the price left in edition show the
+// total the save then stores (`save::itemRt`, no RT): by length × quantity
+// to the centimetre (2,47 m) with the group's index, by the area at the
+// shop's decimals (1,484 m²) without.
+TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
+{
+    struct Case {
+        const char* name;
+        double index;  // the group's
+        PricingExit exit;
+        double total;
+    };
+    const Case cases[] = {
+        {"by length, width exit", 10, PricingExit::Width, 247.00},
+        {"by length, 25,00 on \"$\"", 10, PricingExit::Surcharge, 272.00},
+        {"by length, the price left", 10, PricingExit::UnitPrice, 272.00},
+        {"by area, width exit", 0, PricingExit::Width, 148.40},
+        {"by area, 25,00 on \"$\"", 0, PricingExit::Surcharge, 173.40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricingGiven g = pricingBase();
+        onAt(g.ctx.params.controle, 5);
+        g.ctx.params.indSer = QStringLiteral("1");
+        g.product.kind = QStringLiteral("1");
+        g.group = ServiceGroupFacts{1, c.index, QStringLiteral("ML"), 0, 0};
+        g.line.unit = QStringLiteral("M2");
+        g.line.serviceUnit = QStringLiteral("ML");
+        g.line.quantity = 2;
+        g.line.length = 1.237;
+        g.line.width = 0.6;
+        g.line.unitPrice = 100;
+        ItemLine x = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx).line;
+        if (c.exit != PricingExit::Width) {
+            x.surcharge = 25;
+            x = (c.exit == PricingExit::Surcharge ? ItemPricing::surchargeExit(x, g.product, g.group, g.ctx)
+                                                  : ItemPricing::unitPriceExit(x, g.product, g.group, g.ctx))
+                    .line;
+        }
+        EXPECT_EQ(x.total, Money::fromDouble(c.total));
+        save::SaveItem stored;
+        stored.kind = QStringLiteral("1");
+        stored.un = QStringLiteral("ML");
+        stored.qty = x.quantity;
+        stored.length = x.length;
+        stored.width = x.width;
+        stored.area = x.length * x.width * x.quantity;
+        stored.price = x.unitPrice;
+        stored.addition = x.surcharge;
+        stored.groupIndex = c.index;
+        const save::RtSwitches sw{.indSer = true};
+        EXPECT_EQ(save::itemRt(stored, save::rtFactor(0, false), sw).total, x.total);
+    }
+}
