@@ -243,10 +243,12 @@ void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>&
             x.width = 1;
         if (s.on1(17))
             priceByWidth();
+        // By length × quantity to the centimetre, or by the area at the
+        // shop's decimals: as the save prices the piece.
         if (alwaysByLength || group.indice > 0)
-            x.total = x.unitPrice.times(x.length * x.quantity, kCents);
+            x.total = x.unitPrice.times(roundHalfUp(x.length * x.quantity, 2), kCents);
         else
-            x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents);
+            x.total = x.unitPrice.times(area(x, c), kCents);
     }
     addRt(x, c);
 }
@@ -284,8 +286,9 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
 }
 
 // An item of a group with an index sold by the linear metre is priced by
-// length × quantity (at its price per piece of its width where the shop
-// widens it): counting its width again would undercount it. A measured item is
+// length × quantity to the centimetre, as the save prices it (at its price
+// per piece of its width where the shop widens it): counting its width
+// again would undercount it. A measured item is
 // priced by its area at the shop's decimals, as the width exit and the save
 // price it, any other by its quantity.
 Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
@@ -296,7 +299,7 @@ Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroup
         // (an item entered before its width exit) is made one first.
         const Money piece =
             c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
-        return piece.times(x.length * x.quantity, kCents);
+        return piece.times(roundHalfUp(x.length * x.quantity, 2), kCents);
     }
     if (x.unit == QLatin1String("M2") && x.length > 0)
         return x.unitPrice.times(area(x, c), kCents);
@@ -315,6 +318,10 @@ Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroup
 void ItemPricing::moneyRule(ItemLine& x, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
                             const PricingContext& c)
 {
+    if (pricedByCount(p.kind)) {
+        countRule(x, p, c);
+        return;
+    }
     const SalesParams& s = c.params;
     const Money value = lineValue(x, g, c);
     x.total = value + x.surcharge;
@@ -326,6 +333,34 @@ void ItemPricing::moneyRule(ItemLine& x, const ProductFacts& p, const std::optio
     }
     if (s.cl != QLatin1String("1"))
         x.total += x.rtValue;
+}
+
+// An item sold by count on "$" or with its price left in edition shows what
+// the save stores: its value and the amount added (none with "Com
+// Arredondamento", whose box keeps the percentage typed), and the
+// architect's RT grossed up on both (on the value alone with CONTROLE 27
+// "F") where the item takes part in the RT, none where it takes no part, the
+// percentage of the value kept out of the total with CL "1". Changed from the
+// first design, where the line kept the RT its quantity gave (a percentage of
+// the total, or none on a service) and the save grossed it up: 9 sinks at
+// 100,00 with 25,00 and an RT of 10 % showed 1.015,00 and stored 1.027,78.
+void ItemPricing::countRule(ItemLine& x, const ProductFacts& p, const PricingContext& c)
+{
+    const SalesParams& s = c.params;
+    const Money value = x.unitPrice.times(x.quantity, kCents);
+    const Money added = s.on1(28) ? Money() : x.surcharge.rounded(kCents);
+    const bool takesPart = !(p.kind == QLatin1String("2") && s.rt.trimmed() != QLatin1String("X")) &&
+                           !(p.kind == QLatin1String("4") && s.on1(19));
+    const bool additionOffRt = s.controle.size() >= 27 && s.controle.at(26) == u'F';
+    x.total = value + added;
+    if (!takesPart || x.rtPercent >= 100) {
+        x.rtValue = 0;
+    } else if (s.cl.trimmed() == QLatin1String("1")) {
+        x.rtValue = value.percent(x.rtPercent, kCents);
+    } else {
+        x.rtValue = grossUpRt(additionOffRt ? value : value + added, x.rtPercent);
+        x.total += x.rtValue;
+    }
 }
 
 void ItemPricing::percentRule(ItemLine& x, LineResult& r)
@@ -436,7 +471,9 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p,
             x.surcharge = typed;
             return r;
         }
-        if (x.length > 0 && x.unitPrice > 0)
+        if (pricedByCount(p.kind))
+            countRule(x, p, c);
+        else if (x.length > 0 && x.unitPrice > 0)
             x.total = lineValue(x, g, c);
         else
             x.total = x.unitPrice.times(x.quantity, kCents);

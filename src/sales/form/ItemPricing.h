@@ -156,6 +156,7 @@ private:
                           bool alwaysByLength, LineResult& r);
     static void addRt(ItemLine& l, const PricingContext& c);
     static void percentRule(ItemLine& l, LineResult& r);
+    static void countRule(ItemLine& l, const ProductFacts& p, const PricingContext& c);
     static void moneyRule(ItemLine& l, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
                           const PricingContext& c);
     // The line's value before its addition, on the base its exits price it.

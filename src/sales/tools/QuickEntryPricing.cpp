@@ -124,7 +124,9 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
     if (in.product.unit.trimmed() != QLatin1String("M2"))
         return r;
     const double q = in.quantity, c = in.length, w = in.width;
-    r.area = kit::text::roundHalfUp(q * w * c, 3);
+    // The area at the decimals of the shop's area box (two with CONTROLE 9,
+    // else three), as the item line and the save price it.
+    r.area = kit::text::roundHalfUp(q * w * c, s.on(9) ? 2 : 3);
     if (s.indSer != QLatin1String("1")) {
         r.total = r.unitPrice.times(r.area, kCents);
     } else if (in.group.unit.trimmed() != QLatin1String("ML")) {
@@ -143,7 +145,9 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
         const Money u = s.on1(17) ? r.unitPrice.times(w, kCents) : r.unitPrice;
         r.byWidth = s.on1(17);
         r.piecePrice = u;
-        r.total = in.group.index > 0 ? u.times(c * q, kCents) : u.times(q * w * c, kCents);
+        // By length x quantity to the centimetre where the group has an
+        // index, else by the area: as the save prices the piece.
+        r.total = in.group.index > 0 ? u.times(kit::text::roundHalfUp(c * q, 2), kCents) : u.times(r.area, kCents);
     }
     grossUp(r, in);
     r.priced = true;

@@ -3,6 +3,7 @@
 // resale products carrying RT (RT "X"), whole boxes, the surcharge in money
 // and in percent, zero sizes, the service group's index, and the refusals.
 #include "sales/form/ItemPricing.h"
+#include "sales/save/SaveRules.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -276,7 +277,7 @@ const PricingCase kPricingCases[] = {
          g.line.surcharge = 25;
      },
      1027.78, 102.78, -1, 25},
-    {"surcharge in money on a resale item keeps its RT", PricingExit::Surcharge,
+    {"surcharge in money on a resale item carries the RT the save grosses up", PricingExit::Surcharge,
      [](PricingGiven& g) {
          sinks(g);
          g.ctx.params.rt = QStringLiteral("X");
@@ -285,7 +286,7 @@ const PricingCase kPricingCases[] = {
          g.line.total = 990;
          g.line.surcharge = 10;
      },
-     1000, 90, -1, 10},
+     1010, 100, -1, 10},
     {"zero sizes become 1 x 1", PricingExit::Width,
      [](PricingGiven& g) {
          g.product.kind = QStringLiteral("1");
@@ -478,3 +479,116 @@ TEST(ItemPricing, HeightsOutsideTheGroupsLimitsWarnAndPriceOn)
 }
 
 }  // namespace
+
+// A stone sold by the linear metre, 2 pieces of 1,237 m by 0,6 m at 100,00:
+// the width exit, "$" with 25,00 and the price left in edition show the
+// total the save then stores (`save::itemRt`, no RT): by length × quantity
+// to the centimetre (2,47 m) with the group's index, by the area at the
+// shop's decimals (1,484 m²) without.
+TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
+{
+    struct Case {
+        const char* name;
+        double index;  // the group's
+        PricingExit exit;
+        double total;
+    };
+    const Case cases[] = {
+        {"by length, width exit", 10, PricingExit::Width, 247.00},
+        {"by length, 25,00 on \"$\"", 10, PricingExit::Surcharge, 272.00},
+        {"by length, the price left", 10, PricingExit::UnitPrice, 272.00},
+        {"by area, width exit", 0, PricingExit::Width, 148.40},
+        {"by area, 25,00 on \"$\"", 0, PricingExit::Surcharge, 173.40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricingGiven g = pricingBase();
+        onAt(g.ctx.params.controle, 5);
+        g.ctx.params.indSer = QStringLiteral("1");
+        g.product.kind = QStringLiteral("1");
+        g.group = ServiceGroupFacts{1, c.index, QStringLiteral("ML"), 0, 0};
+        g.line.unit = QStringLiteral("M2");
+        g.line.serviceUnit = QStringLiteral("ML");
+        g.line.quantity = 2;
+        g.line.length = 1.237;
+        g.line.width = 0.6;
+        g.line.unitPrice = 100;
+        ItemLine x = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx).line;
+        if (c.exit != PricingExit::Width) {
+            x.surcharge = 25;
+            x = (c.exit == PricingExit::Surcharge ? ItemPricing::surchargeExit(x, g.product, g.group, g.ctx)
+                                                  : ItemPricing::unitPriceExit(x, g.product, g.group, g.ctx))
+                    .line;
+        }
+        EXPECT_EQ(x.total, Money::fromDouble(c.total));
+        save::SaveItem stored;
+        stored.kind = QStringLiteral("1");
+        stored.un = QStringLiteral("ML");
+        stored.qty = x.quantity;
+        stored.length = x.length;
+        stored.width = x.width;
+        stored.area = x.length * x.width * x.quantity;
+        stored.price = x.unitPrice;
+        stored.addition = x.surcharge;
+        stored.groupIndex = c.index;
+        const save::RtSwitches sw{.indSer = true};
+        EXPECT_EQ(save::itemRt(stored, save::rtFactor(0, false), sw).total, x.total);
+    }
+}
+
+// Nine sinks at 100,00 (a service, a labour item alike) with 25,00 typed on
+// "$" or the price left in edition, the document's RT at 10 %: the line
+// shows the total and the RT the save then stores (`save::itemRt`): the RT
+// grossed up on the value with the amount where the item takes part in it,
+// none where it does not, the RT kept out of the sale with CL "1".
+TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        bool rtOnResale;  // PARAM.RT "X"
+        bool clNotAdded;  // PARAM.CL "1"
+        bool noRtOnLabour;
+        PricingExit exit;
+        double total, rt;
+    };
+    const Case cases[] = {
+        {"resale with RT X, \"$\"", "2", true, false, false, PricingExit::Surcharge, 1027.78, 102.78},
+        {"resale with RT X, the price left", "2", true, false, false, PricingExit::UnitPrice, 1027.78, 102.78},
+        {"a service, \"$\"", "3", false, false, false, PricingExit::Surcharge, 1027.78, 102.78},
+        {"resale without RT X, \"$\"", "2", false, false, false, PricingExit::Surcharge, 925, 0},
+        {"labour without RT, \"$\"", "4", true, false, true, PricingExit::Surcharge, 925, 0},
+        {"resale with RT X and CL 1, \"$\"", "2", true, true, false, PricingExit::Surcharge, 925, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricingGiven g = pricingBase();
+        sinks(g);
+        g.product.kind = QString::fromLatin1(c.kind);
+        onAt(g.ctx.params.controle, 5);
+        onAt(g.ctx.params.controle, 27);  // RT paid on the amount added too
+        if (c.noRtOnLabour)
+            onAt(g.ctx.params.controle1, 19);
+        g.ctx.params.rt = c.rtOnResale ? QStringLiteral("X") : QStringLiteral("0");
+        g.ctx.params.cl = c.clNotAdded ? QStringLiteral("1") : QStringLiteral("0");
+        g.line.rtPercent = 10;
+        ItemLine x = ItemPricing::quantityExit(g.line, g.product, g.ctx).line;
+        x.surcharge = 25;
+        x = (c.exit == PricingExit::Surcharge ? ItemPricing::surchargeExit(x, g.product, g.group, g.ctx)
+                                              : ItemPricing::unitPriceExit(x, g.product, g.group, g.ctx))
+                .line;
+        EXPECT_EQ(x.total, Money::fromDouble(c.total));
+        EXPECT_EQ(x.rtValue, Money::fromDouble(c.rt));
+        save::SaveItem stored;
+        stored.kind = g.product.kind;
+        stored.un = QStringLiteral("UN");
+        stored.qty = x.quantity;
+        stored.price = x.unitPrice;
+        stored.addition = x.surcharge;
+        const save::RtSwitches sw{
+            .clNotAdded = c.clNotAdded, .rtOnResale = c.rtOnResale, .noRtOnLabour = c.noRtOnLabour};
+        const save::ItemRt saved = save::itemRt(stored, save::rtFactor(10, c.clNotAdded), sw);
+        EXPECT_EQ(saved.total, x.total);
+        EXPECT_EQ(saved.rt, x.rtValue);
+    }
+}

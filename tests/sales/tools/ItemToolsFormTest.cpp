@@ -1452,6 +1452,57 @@ TEST_F(ItemToolsFormTest, QuickEntryStoresTheLinearMetrePricePerPiece)
     }
 }
 
+// A stone the quick entry adds shows the total "&Gravar" stores: its area at
+// the shop's decimals (two with CONTROLE 9), a piece sold by the linear
+// metre by length x quantity to the centimetre, and one of a group without
+// an index by its area. A stone of 100,00 a square metre.
+TEST_F(ItemToolsFormTest, QuickEntryShowsTheTotalTheSaveStores)
+{
+    struct Case {
+        const char* name;
+        bool twoDecimals;  // CONTROLE 9
+        int group;         // 1 "M2", 3 "ML" with an index, 4 "ML" without
+        double qty, length, width;
+        double total;
+    };
+    const Case cases[] = {
+        {"0,5625 m2 at two decimals", true, 1, 1, 1.25, 0.45, 56.00},
+        {"0,5625 m2 at three decimals", false, 1, 1, 1.25, 0.45, 56.30},
+        {"1,5 x 1,25 m by length", false, 3, 1.5, 1.25, 0.45, 188.00},
+        {"ML without an index, by its area", false, 4, 1, 1.25, 0.45, 56.30},
+    };
+    insert("SERVICO", {{"CODIGO", 3}, {"DESCRICAO", "RODAPE"}, {"UM", "ML"}, {"INDICE", 40}});
+    insert("SERVICO", {{"CODIGO", 4}, {"DESCRICAO", "FILETE"}, {"UM", "ML"}, {"INDICE", 0}});
+    product(60, "1", "GRANITO CINZA", "M2", 100, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset();
+        exec("delete from X_MOVITEMP");
+        exec("delete from MOVIMENTO1");
+        param(QStringLiteral("IND_SER"), c.group == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+        if (c.twoDecimals)
+            switches({9}, {47});
+        else
+            switches({}, {47});
+        sales::TF_Vendas& f = open();
+        startNew();
+        f.cmdNovoClick();
+        sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), c.group));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 60));
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(c.qty);
+        q.RealEdit63->setValue(c.length);
+        q.RealEdit64->setValue(c.width);
+        ASSERT_TRUE(q.BitBtn47Click());
+        q.BitBtn48->click();
+        EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where USUARIO = 7").toDouble(), c.total);
+        prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+        sales::save::BitBtn2Click(f);
+        EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from MOVIMENTO1").toDouble(), c.total);
+    }
+}
+
 // A product registered at another seat after "Novo" is in the panel's own
 // list; the item stores that product, not the row the form's older
 // catalogue stood on. A product gone from the catalogue is refused.

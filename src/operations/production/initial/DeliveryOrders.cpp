@@ -187,6 +187,15 @@ void undoDelivery(kit::db::Database& db, int itemCode)
     if (it.oe != QLatin1String("X"))
         return;
     takeBack(tr, itemCode, it.lanc, {});
+    // A further part undone: the item is back as its last delivery order
+    // left it, the quantity launched the one that order carries. With no
+    // delivery order nothing tells what it was, and it stays.
+    const QVariant carried = kit::db::scalar(
+        tr, QStringLiteral("select first 1 QTDE from MOVIENTR1 where COD_PRODUTO = :c order by CODIGO desc"),
+        {{QStringLiteral("c"), itemCode}});
+    if (!carried.isNull())
+        kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set M2_LANC = :q where CODIGO = :c"),
+                         {{QStringLiteral("q"), carried.toDouble()}, {QStringLiteral("c"), itemCode}});
     tr.commit();
 }
 

@@ -1187,6 +1187,35 @@ const PendingCase kPendingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Delivery, InitialDeliveryPending, ::testing::ValuesIn(kPendingCases),
                          [](const auto& named) { return std::string(named.param.name); });
 
+// A further part confirmed after a delivery order, undone by a double click:
+// the item is back as that delivery order left it, its "Qtde.Lanc." the
+// quantity the last delivery order carries, not the part undone.
+TEST_F(InitialDeliveryTest, UndoingAFurtherPartGivesBackTheQuantityLaunchedBefore)
+{
+    sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr f;
+    const auto confirm = [&](double q) {
+        f.RealEdit1->setValue(q);
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.ConfirmaClick();
+        f.items().first();
+    };
+    struct Step {
+        double delivered;  // this part goes on a delivery order
+        double further;    // then this one is confirmed and undone
+    };
+    for (const Step s : {Step{1, 0.5}, Step{0.5, 0.25}}) {
+        confirm(s.delivered);
+        f.GerarClick();
+        confirm(s.further);
+        f.itemDoubleClick();
+        EXPECT_DOUBLE_EQ(num("select M2_LANC from MOVIPRO1"), s.delivered) << s.further;
+        EXPECT_DOUBLE_EQ(f.items().field("M2_LANC").asDouble(), s.delivered) << s.further;
+        EXPECT_EQ(scalar("select OE from MOVIPRO1").toString(), "G") << s.further;
+    }
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1.5);
+}
+
 // A quantity typed over the proposal: a click or a key released in either
 // item list proposes what is left again, on the item already current; a new
 // column in the item list does so only while pieces are chosen.
