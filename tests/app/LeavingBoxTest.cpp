@@ -2,6 +2,7 @@
 // changed the box or only passed through it, and before a button pressed by
 // its key is pressed.
 #include "EveryWindow.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/OnExit.h"
@@ -202,6 +203,7 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
     int pressed = 0;
     int refused = 0;
     int ambiguous = 0;
+    int halfDates = 0;
     QElapsedTimer clock;
     clock.start();
 
@@ -239,13 +241,24 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
             walk.takeAsked();
             if (!alive || !box || QApplication::focusWidget() != box)
                 continue;
+            // a date box is left with half a date, which it refuses: the
+            // button is then pressed by nothing
+            QPointer<kit::ui::DateEdit> halfADate = qobject_cast<kit::ui::DateEdit*>(box.data());
+            if (halfADate) {
+                halfADate->selectAll();
+                uitest::type(halfADate, QStringLiteral("31"));
+            }
             const QString pair = name + u'.' + button->objectName() + QStringLiteral(" (\"") + button->text() +
-                                 QStringLiteral("\" from ") + box->objectName() + u')';
+                                 QStringLiteral("\" from ") + box->objectName() +
+                                 (halfADate ? QStringLiteral(" holding \"") + halfADate->text() + u'"' : QString()) +
+                                 u')';
             auto* leaving = new LeavingWatch(box);
             auto* press = new PressWatch(button, box, *leaving);
             const int exitsBefore = kit::ui::exitRuns(box);
             SharedKeyWatch sharedKey;
             const bool taken = uitest::pressButtonKey(box, keyOf(*button));
+            // the key reaches the button once what the leaving set off has run
+            QApplication::processEvents();
             walk.takeAsked();  // a leaving may ask, with nothing typed
             windows << name;
             ++buttons;
@@ -253,6 +266,8 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
                 untaken << pair;
             } else if (sharedKey.shared) {
                 ++ambiguous;
+            } else if (press->reached && halfADate) {
+                faults << pair + QStringLiteral(": pressed though the box refused what it held");
             } else if (press->reached) {
                 ++pressed;
                 if (press->focusAtPress != button || press->leftAtPress == 0)
@@ -264,10 +279,13 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
                     faults << pair + QStringLiteral(": pressed before the box's leaving ran");
             } else {
                 ++refused;
+                halfDates += halfADate ? 1 : 0;
                 if (alive && button && button->isEnabled() && button->isVisible() &&
                     QApplication::focusWidget() == button)
                     faults << pair + QStringLiteral(": the box was left and the button not pressed");
             }
+            if (halfADate)
+                halfADate->setDate(QDate());
             if (box)
                 delete leaving;
             if (button)
@@ -276,12 +294,14 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
     });
     const qint64 ms = clock.elapsed();
     std::printf(
-        "button keys: %d windows, %d buttons (%d pressed, %d refused by the leaving, %d shared letters, %d "
-        "taken by no shortcut), %lld ms\n",
-        int(windows.size()), buttons, pressed, refused, ambiguous, int(untaken.size()), static_cast<long long>(ms));
+        "button keys: %d windows, %d buttons (%d pressed, %d refused by the leaving, %d of them from half a "
+        "date, %d shared letters, %d taken by no shortcut), %lld ms\n",
+        int(windows.size()), buttons, pressed, refused, halfDates, ambiguous, int(untaken.size()),
+        static_cast<long long>(ms));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(untaken.isEmpty()) << "keys no shortcut took:\n" << untaken.join(u'\n').toStdString();
     EXPECT_GT(pressed, 0);
+    EXPECT_GT(halfDates, 0);
 }
 
 }  // namespace

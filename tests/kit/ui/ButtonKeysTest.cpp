@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,7 +21,7 @@ namespace {
 
 using uitest::showActive;
 
-enum class Leaving { Takes, Refuses, TurnsTheButtonOff, HidesTheButton };
+enum class Leaving { Takes, Refuses, RefusesOnceTheFocusSettles, TurnsTheButtonOff, HidesTheButton };
 
 TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
 {
@@ -38,6 +39,10 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
          "left 10,5|pressed", false},
         {"the box refuses what was typed: nothing is pressed", false, Qt::StrongFocus, Leaving::Refuses, "left 10,5",
          true},
+        // as a date box left with half a date tells it once the focus has
+        // settled on the next control, and takes it back
+        {"the box refuses once the focus has settled: nothing is pressed", false, Qt::StrongFocus,
+         Leaving::RefusesOnceTheFocusSettles, "left 10,5|refused", true},
         // (Qt hands a button's focus on as it goes grey or hides: here back
         // to the box, the only other control)
         {"the box's leaving turns the button off: nothing is pressed", false, Qt::StrongFocus,
@@ -68,6 +73,11 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
             happened << QStringLiteral("left ") + qtde->text();
             if (c.leaving == Leaving::Refuses)
                 qtde->setFocus();
+            else if (c.leaving == Leaving::RefusesOnceTheFocusSettles)
+                QTimer::singleShot(0, qtde, [&] {
+                    happened << QStringLiteral("refused");
+                    qtde->setFocus();
+                });
             else if (c.leaving == Leaving::TurnsTheButtonOff)
                 confirma->setEnabled(false);
             else if (c.leaving == Leaving::HidesTheButton)
