@@ -9,13 +9,13 @@
 // Installed once for the application (GuardedApplication, the program's and
 // the tests' alike): a button whose key is pressed while the focus stands on
 // another widget of its window takes the focus first, when a click would
-// give it the focus (its focus policy has Qt::ClickFocus); it is pressed only
-// if it still holds the focus and is enabled and shown once what the box's
-// leaving set off has run (a date box tells a date typed halfway as the focus
-// settles, and takes it back), a moment later. A button that
-// takes no focus (a speed button beside a box, one kept off the Enter path)
-// is pressed by its key as by the mouse, the box keeping the focus. Menu
-// items are not buttons: a menu takes no focus from a click either.
+// give it the focus (its focus policy has Qt::ClickFocus); a moment later,
+// once what the box's leaving set off has run (a date box tells a date typed
+// halfway as the focus settles, and takes it back), it is pressed only if it
+// still holds the focus and is enabled and shown. A button that takes no
+// focus (a speed button beside a box, one kept off the Enter path) is
+// pressed by its key as by the mouse, the box keeping the focus. Menu items
+// are not buttons: a menu takes no focus from a click either.
 #pragma once
 
 class QApplication;
