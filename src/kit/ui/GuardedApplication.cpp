@@ -1,5 +1,6 @@
 #include "kit/ui/GuardedApplication.h"
 
+#include "kit/ui/ButtonKeys.h"
 #include "kit/ui/Guarded.h"
 
 #include <QEvent>
@@ -8,7 +9,10 @@
 
 namespace kit::ui {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installButtonKeys(*this);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {

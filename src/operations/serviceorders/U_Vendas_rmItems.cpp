@@ -19,7 +19,6 @@
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
 
-#include <QApplication>
 #include <functional>
 
 namespace operations::serviceorders {
@@ -528,14 +527,6 @@ QString TF_Vendas_rm::productOfRow() const
 
 void TF_Vendas_rm::BitBtn13Click()
 {
-    // "&Confirma" pressed by its key (Alt+C) leaves the box being typed in
-    // as a click on it does: the box's leaving works the item's total out of
-    // the quantity shown, or refuses what was typed and confirms nothing.
-    if (QWidget* typing = QApplication::focusWidget(); typing && typing != ui->BitBtn13 && isAncestorOf(typing)) {
-        ui->BitBtn13->setFocus(Qt::ShortcutFocusReason);
-        if (!ui->BitBtn13->isEnabled() || typing->hasFocus())
-            return;
-    }
     state.PrecoMLModo.clear();
     for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
                        static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->RealEdit9),

@@ -4,7 +4,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QThread>
 #include <QWidget>
+
+// The application's own road for a key that may be a shortcut (a button's
+// "&Letter"): true when a shortcut took it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace uitest {
 
@@ -35,6 +41,29 @@ inline void showActive(QWidget* form)
     form->show();
     form->activateWindow();
     QApplication::setActiveWindow(form);
+}
+
+// A button's key ("&Confirma": Alt+C; a "Cancelar" given Esc) pressed where
+// the focus stands, as the keyboard sends it through the application's
+// shortcuts; true when a shortcut took it.
+inline bool pressButtonKey(QWidget* focus, QKeyCombination key)
+{
+    const int k = int(key.key());
+    const QString text = k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(k).toLower()) : QString();
+    return qt_sendShortcutOverrideEvent(focus, 0, k, key.keyboardModifiers(), text, false, 1);
+}
+inline bool pressButtonKey(QWidget* focus, Qt::Key letter)
+{
+    return pressButtonKey(focus, QKeyCombination(Qt::AltModifier, letter));
+}
+
+// Qt animates a button pressed by its key: the click lands a moment later.
+inline void waitForAnimatedClick()
+{
+    for (int k = 0; k < 30; ++k) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
 }
 
 }  // namespace uitest

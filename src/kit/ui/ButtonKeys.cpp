@@ -1,0 +1,62 @@
+#include "kit/ui/ButtonKeys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QShortcutEvent>
+
+namespace kit::ui {
+
+namespace {
+
+class ButtonKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* found = qobject_cast<QAbstractButton*>(watched);
+        const auto* key = static_cast<QShortcutEvent*>(event);
+        // an ambiguous key (two captions with one letter) only moves the
+        // focus from one to the next, as Qt does: nothing is pressed
+        if (!found || found == handingOn_ || key->isAmbiguous() || !(found->focusPolicy() & Qt::ClickFocus))
+            return false;
+        QWidget* typing = QApplication::focusWidget();
+        if (!typing || typing == found || typing->window() != found->window() || !found->isEnabled())
+            return false;
+        const QPointer<QAbstractButton> button(found);
+        // the box's leaving runs here: it may ask, refuse and take the focus
+        // back, turn the button off, or close the window
+        button->setFocus(Qt::ShortcutFocusReason);
+        // and what it does once the focus has settled on the button (a date
+        // box tells a date typed halfway then, and takes the focus back) runs
+        // before the key is handed on to the button
+        QMetaObject::invokeMethod(
+            this,
+            [this, button, sequence = key->key(), id = key->shortcutId()] {
+                if (!button || !button->isEnabled() || !button->isVisible() || QApplication::focusWidget() != button)
+                    return;
+                QShortcutEvent again(sequence, id);
+                handingOn_ = button;
+                QCoreApplication::sendEvent(button, &again);
+                handingOn_ = nullptr;
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> handingOn_;
+};
+
+}  // namespace
+
+void installButtonKeys(QApplication& app)
+{
+    app.installEventFilter(new ButtonKeys(&app));
+}
+
+}  // namespace kit::ui

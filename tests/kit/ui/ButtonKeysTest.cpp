@@ -1,0 +1,100 @@
+// A button pressed by its key is pressed as a click presses it: the box
+// being typed in is left first, and a box that refuses what was typed keeps
+// the focus and nothing is pressed. A button that takes no focus from a
+// click (a speed button) is pressed by its key as by the mouse.
+#include "Keys.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/OnExit.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kit::ui {
+namespace {
+
+using uitest::showActive;
+
+enum class Leaving { Takes, Refuses, RefusesOnceTheFocusSettles, TurnsTheButtonOff, HidesTheButton };
+
+TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
+{
+    struct Case {
+        const char* name;
+        bool toolButton;
+        Qt::FocusPolicy policy;
+        Leaving leaving;
+        // what happened, in order
+        const char* happened;
+        bool focusStaysInBox;
+    };
+    const Case cases[] = {
+        {"a push button: the box is left, then the button pressed", false, Qt::StrongFocus, Leaving::Takes,
+         "left 10,5|pressed", false},
+        {"the box refuses what was typed: nothing is pressed", false, Qt::StrongFocus, Leaving::Refuses, "left 10,5",
+         true},
+        // as a date box left with half a date tells it once the focus has
+        // settled on the next control, and takes it back
+        {"the box refuses once the focus has settled: nothing is pressed", false, Qt::StrongFocus,
+         Leaving::RefusesOnceTheFocusSettles, "left 10,5|refused", true},
+        // (Qt hands a button's focus on as it goes grey or hides: here back
+        // to the box, the only other control)
+        {"the box's leaving turns the button off: nothing is pressed", false, Qt::StrongFocus,
+         Leaving::TurnsTheButtonOff, "left 10,5", true},
+        {"the box's leaving hides the button: nothing is pressed", false, Qt::StrongFocus, Leaving::HidesTheButton,
+         "left 10,5", true},
+        {"a button taken by clicks only", false, Qt::ClickFocus, Leaving::Takes, "left 10,5|pressed", false},
+        // as its mouse click: the box keeps the focus and is not left
+        {"a speed button", false, Qt::NoFocus, Leaving::Refuses, "pressed", true},
+        {"a tool button", true, Qt::TabFocus, Leaving::Refuses, "pressed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        auto* qtde = new QLineEdit(&form);
+        QAbstractButton* confirma = nullptr;
+        if (c.toolButton)
+            confirma = new QToolButton(&form);
+        else
+            confirma = new QPushButton(&form);
+        confirma->setText(QStringLiteral("&Confirma"));
+        confirma->setFocusPolicy(c.policy);
+        auto* l = new QVBoxLayout(&form);
+        l->addWidget(qtde);
+        l->addWidget(confirma);
+        QStringList happened;
+        onExit(qtde, &form, [&] {
+            happened << QStringLiteral("left ") + qtde->text();
+            if (c.leaving == Leaving::Refuses)
+                qtde->setFocus();
+            else if (c.leaving == Leaving::RefusesOnceTheFocusSettles)
+                QTimer::singleShot(0, qtde, [&] {
+                    happened << QStringLiteral("refused");
+                    qtde->setFocus();
+                });
+            else if (c.leaving == Leaving::TurnsTheButtonOff)
+                confirma->setEnabled(false);
+            else if (c.leaving == Leaving::HidesTheButton)
+                confirma->hide();
+        });
+        onClicked(confirma, &form, [&] { happened << QStringLiteral("pressed"); });
+        showActive(&form);
+        qtde->setFocus();
+        uitest::type(qtde, QStringLiteral("10,5"));
+
+        ASSERT_TRUE(uitest::pressButtonKey(qtde, Qt::Key_C));
+        uitest::waitForAnimatedClick();
+
+        EXPECT_EQ(happened.join(u'|'), QLatin1String(c.happened));
+        EXPECT_EQ(form.focusWidget() == qtde, c.focusStaysInBox);
+    }
+}
+
+}  // namespace
+}  // namespace kit::ui
