@@ -174,6 +174,8 @@ create table MOVENTREGA1 (
 create generator GEN_MOVENTREGA1_ID;
 -- Os itens de uma ordem são sempre lidos pela ordem.
 create index MOVENTREGA1_IDX_N_VENDAS on MOVENTREGA1 (N_VENDAS);
+-- As linhas de entrega de um item da O.S. são somadas a cada nova ordem de entrega.
+create index MOVENTREGA1_IDX_ITEM_OS on MOVENTREGA1 (ITEM_OS);
 
 -- Ordens de instalação; numeradas pelo mesmo gerador das ordens de serviço.
 create table MOVCOLOCA (

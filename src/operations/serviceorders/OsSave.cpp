@@ -128,11 +128,12 @@ void markWholeRow(Row& r)
 //
 // The delivery that completes an item delivered in parts takes what its
 // earlier lines left, so the parts add up to the item: 3 pieces of 100,00
-// one by one are 33,33 + 33,33 + 33,34, not 99,99. Only while every earlier
-// line of the item is worth its own share: a line stored with the item's
-// whole value for its part (as they were once), or one this O.S. item
-// cannot be told from, leaves no remainder to trust, and the part keeps its
-// share.
+// one by one are 33,33 + 33,33 + 33,34, not 99,99. A line that itself took
+// such a remainder is trusted like any share: with the first two of those
+// orders deleted, the two pieces going together are 66,66 beside the 33,34.
+// A line stored with the item's whole value for its part (as they were
+// once), or one this O.S. item cannot be told from, leaves no remainder to
+// trust, and the part keeps its share.
 void valueWhatItCarries(Transaction& tr, Row& r)
 {
     using kit::text::Money;
@@ -170,13 +171,14 @@ void valueWhatItCarries(Transaction& tr, Row& r)
         Money value = shareOf(whole, carried);
         if (completes) {
             Money left = whole;
-            bool eachItsShare = true;
+            bool trusted = true;
             for (const auto& [part, values] : earlier) {
                 const Money stored = Money::fromVariant(values.value(column));
-                eachItsShare = eachItsShare && !values.value(column).isNull() && stored == shareOf(whole, part);
+                const bool storedWhole = stored == whole && part < ordered - 0.00005;
+                trusted = trusted && !values.value(column).isNull() && !storedWhole;
                 left -= stored;
             }
-            if (eachItsShare)
+            if (trusted)
                 value = left;
         }
         r.insert(column, value.toDouble());

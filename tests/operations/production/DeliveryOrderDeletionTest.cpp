@@ -124,6 +124,45 @@ TEST_F(DeliveryOrderDeletionTest, TheItemsGetBackWhatTheDeletedOrderDelivered)
     EXPECT_EQ(items(), afterA);
 }
 
+// Three pieces delivered one by one (the third line taking what the first
+// two left), the first two delivery orders deleted and their two pieces
+// delivered again together: the item is charged whole over the lines that
+// stand, the new one taking what the line left standing did not charge.
+TEST_F(DeliveryOrderDeletionTest, AnItemDeliveredAgainAfterDeletionsIsChargedWhole)
+{
+    const auto charged = [&] {
+        return scalar(
+                   "select sum(l.TOTAL_VISTA) from MOVENTREGA1 l join MOVENTREGA d on d.CODIGO = l.N_VENDAS "
+                   "where d.TIPO = '2' and l.ITEM_OS = 601")
+            .toDouble();
+    };
+    const QMap<int, QVariantMap> onePiece{{601, {{"QTDE_E", 1}}}};
+    // the item's value, the line left standing, the line of the two pieces
+    const struct {
+        double whole, left, again;
+    } roads[] = {{100.0, 33.34, 66.66}, {200.0, 66.66, 133.34}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.whole);
+        exec("delete from MOVENTREGA1 where N_VENDAS <> 40");
+        exec("delete from MOVENTREGA where CODIGO <> 40");
+        exec(
+            "update MOVENTREGA1 set QTDE = 3, TOTAL_VISTA = :v, QTDE_E = null, LIQUIDACAO = null "
+            "where I_VENDAS = 601",
+            {{"v", road.whole}});
+        const int a = deliver(onePiece), b = deliver(onePiece), c = deliver(onePiece);
+        ASSERT_DOUBLE_EQ(charged(), road.whole);
+        EXPECT_EQ(remove(a), WorkOrderDeletionResult::Deleted);
+        EXPECT_EQ(remove(b), WorkOrderDeletionResult::Deleted);
+        const int again = deliver({{601, {{"QTDE_E", 2}}}});
+        const auto line = [&](int order) {
+            return scalar("select TOTAL_VISTA from MOVENTREGA1 where N_VENDAS = :c", {{"c", order}}).toDouble();
+        };
+        EXPECT_DOUBLE_EQ(line(c), road.left);
+        EXPECT_DOUBLE_EQ(line(again), road.again);
+        EXPECT_DOUBLE_EQ(charged(), road.whole);
+    }
+}
+
 // An installation order deleted gives its O.S. back the chance of another:
 // the mark its generation set goes with it.
 TEST_F(DeliveryOrderDeletionTest, AnInstallationOrderDeletedLetsItsOsMakeAnother)
