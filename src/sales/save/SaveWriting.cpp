@@ -273,12 +273,13 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     for (const Item& i : p.items) {
         const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
-        // What this save takes from stock for the item stays with it, so
-        // whatever gives the order's stock back gives back exactly that.
+        // What an order's save takes from stock for the item stays with it,
+        // so whatever gives the order's stock back gives back exactly that
+        // (a budget takes nothing and nothing gives it back).
         copy.bind(QStringLiteral("item"), key)
             .bind(QStringLiteral("k"), i.cod1)
             .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant())
-            .bind(QStringLiteral("baixa"), stockTaken(doc, p, i));
+            .bind(QStringLiteral("baixa"), doc.order ? QVariant(stockTaken(doc, p, i)) : QVariant());
         copy.exec();
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();
