@@ -163,6 +163,7 @@ create table MOVIMENTO1 (
     QTDE_M2_I          double precision,         -- área, acréscimo e total antes do multiplicador do ambiente
     TOTAL_PRAZO_I      double precision,
     TOTAL_VISTA_I      double precision,
+    QTDE_BAIXA         numeric(15,4),            -- o que a gravação do pedido tirou do estoque por este item (nulo: item anterior)
     constraint PK_MOVIMENTO1 primary key (I_VENDAS)
 );
 create generator Gen_MOVIMENTO1_ID;
@@ -372,6 +373,7 @@ create table MOVIMENTO1_M (
     QTDE_M2_I          double precision,         -- área, acréscimo e total antes do multiplicador do ambiente
     TOTAL_PRAZO_I      double precision,
     TOTAL_VISTA_I      double precision,
+    QTDE_BAIXA         numeric(15,4),
     constraint PK_MOVIMENTO1_M primary key (CODG)
 );
 create generator GEN_MOVIMENTO1_M_ID;

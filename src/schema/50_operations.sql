@@ -169,6 +169,7 @@ create table MOVENTREGA1 (
     ID_COL             varchar(1),
     DTCOL              timestamp,
     QUALICOME          varchar(50),
+    QTDE_BAIXA         numeric(15,4),            -- o que a autorização da O.S. tirou do estoque por este item (nulo: item anterior)
     constraint PK_MOVENTREGA1 primary key (I_VENDAS)
 );
 create generator GEN_MOVENTREGA1_ID;

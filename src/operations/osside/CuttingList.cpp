@@ -1,5 +1,7 @@
 #include "operations/osside/CuttingList.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -30,7 +32,8 @@ void CuttingList::addItem(int itemKey)
 
 int CuttingList::addAll(int osCodigo, bool centimetres)
 {
-    return add(QStringLiteral("i.N_VENDAS = :k and i.TIPO_ITEM = '1'"), osCodigo, centimetres);
+    return add(QStringLiteral("i.N_VENDAS = :k and ") + sales::soldAsRawMaterial(QStringLiteral("i.TIPO_ITEM")),
+               osCodigo, centimetres);
 }
 
 int CuttingList::add(const QString& where, const QVariant& key, bool centimetres)

@@ -1,6 +1,7 @@
 #include "operations/osside/U_DOS.h"
 
 #include "operations/serviceorders/OsFormBits.h"
+#include "sales/load/SoldKind.h"
 #include "ui_U_DOS.h"
 
 #include "kit/export/Export.h"
@@ -45,9 +46,10 @@ TF_DOS::TF_DOS(QWidget* parent, const registers::Context& ctx)
                            {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
                            {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 80, QStringLiteral("#,##0.00")}});
     ui->DBGrid1->setDataSetModel(&listModel_);
-    // The raw-material pieces of the O.S. under the cursor.
+    // The raw-material pieces of the O.S. under the cursor (a stone added
+    // to it while out of use among them).
     search_.items().setFilter([](const kit::db::DataSet& ds, int raw) {
-        return ds.rawValue(raw, QStringLiteral("TIPO_ITEM")).toString().trimmed() == QLatin1String("1");
+        return sales::soldKind(ds.rawValue(raw, QStringLiteral("TIPO_ITEM")).toString()) == QLatin1String("1");
     });
     const QString m3 = QStringLiteral("#,##0.000");
     itemsModel_.setColumns({{QStringLiteral("I_VENDAS"), QStringLiteral("I_VENDAS"), 60},

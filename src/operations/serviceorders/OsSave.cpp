@@ -441,11 +441,13 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
             if (text(r, "TIPO_ITEM").isEmpty())
                 written << r;
     }
-    // An authorised O.S. altered: the stock its items held comes back and
+    // An authorised O.S. altered: the stock its items held comes back (what
+    // its authorisation took, even with the switch turned off since) and
     // the items as now written take theirs, so it holds what it carries.
-    const bool restock = !newDocument && in.stockAtAuthorisation && src->authorised();
+    const bool restock = !newDocument && src->authorised();
+    const sales::StockSwitches stockNow{in.stockWithLoss, in.stockAtAuthorisation};
     if (restock)
-        moveOsStock(tr, result.codigo, in.stockWithLoss, sales::StockDirection::GiveBack);
+        moveOsStock(tr, result.codigo, stockNow, sales::StockDirection::GiveBack);
     writeHeaderBoxes(tr, result.codigo, in);
 
     // A delivery order's line keeps the O.S. item it raised (ITEM_OS): its
@@ -507,7 +509,7 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
     }
 
     if (restock)
-        moveOsStock(tr, result.codigo, in.stockWithLoss, sales::StockDirection::Lower);
+        moveOsStock(tr, result.codigo, stockNow, sales::StockDirection::Lower);
 
     const QString date = in.dateBox.toString(QStringLiteral("dd/MM/yyyy"));
     const QString client = QStringLiteral(" - CLIENTE = ") + in.codcli + QStringLiteral(" - ") + in.nomcli + u'.';

@@ -60,19 +60,16 @@ WorkflowOutcome refuseStepMovedOn(Transaction& tr, int codigo, bool authorising)
 }  // namespace
 
 // The stock an authorised O.S. holds is that of its items as stored (a
-// delivery order's, what it delivered), summed per product so that one
-// statement per product moves it on the server; each item's quantity passes
-// through four decimals. An alteration typed on some screen and not saved is
-// no part of it.
-void moveOsStock(Transaction& tr, int codigo, bool withLoss, sales::StockDirection dir)
+// delivery order's, what it delivered); each item keeps what the
+// authorisation took for it, and that is what comes back, whatever the
+// product or the switches became since. An alteration typed on some screen
+// and not saved is no part of it.
+void moveOsStock(Transaction& tr, int codigo, const sales::StockSwitches& now, sales::StockDirection dir)
 {
-    Query items(tr, QStringLiteral("select i.COD_PRODUTO, "
-                                   "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
-                                   "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
-                                   "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
-                                   "where h.CODIGO = :c order by i.I_VENDAS"));
-    items.bind(QStringLiteral("c"), codigo);
-    sales::moveStock(tr, sales::serviceOrderStock(tr, items, withLoss), dir);
+    if (dir == sales::StockDirection::Lower)
+        sales::lowerServiceOrderStock(tr, codigo, now);
+    else
+        sales::giveBackServiceOrderStock(tr, codigo, now);
 }
 
 WorkflowOutcome OsWorkflow::confer(int codigo, const QDate& today)
@@ -121,8 +118,7 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today)
                 {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
         }) == 0)
         return refuseStepMovedOn(tr, codigo, true);
-    if (ctx_.controle1On(11))
-        moveOsStock(tr, codigo, ctx_.controleOn(49), sales::StockDirection::Lower);
+    moveOsStock(tr, codigo, {ctx_.controleOn(49), ctx_.controle1On(11)}, sales::StockDirection::Lower);
     tr.commit();
     return WorkflowOutcome::Done;
 }
@@ -173,8 +169,7 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo)
                        QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
                                       "where CODIGO = :c and AUTORIZA = '1'"),
                        {{QStringLiteral("c"), codigo}}, kit::db::kRowChangedText);
-    if (ctx_.controle1On(11))
-        moveOsStock(tr, codigo, ctx_.controleOn(49), sales::StockDirection::GiveBack);
+    moveOsStock(tr, codigo, {ctx_.controleOn(49), ctx_.controle1On(11)}, sales::StockDirection::GiveBack);
     tr.commit();
     return WorkflowOutcome::Done;
 }

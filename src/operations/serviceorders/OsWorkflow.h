@@ -35,9 +35,11 @@ constexpr int kRightRetorno = 167;
 enum class WorkflowOutcome { Done, Refused, Declined };
 
 // With CONTROLE1 11 an authorised O.S. holds the stock of its items as
-// stored: lowered at the authorisation, given back at the step back, and
-// moved by the difference when an alteration of it is saved.
-void moveOsStock(kit::db::Transaction& tr, int codigo, bool withLoss, sales::StockDirection dir);
+// stored: lowered at the authorisation, given back at the step back (what
+// the authorisation took, kept on each item), and given back and taken
+// again when an alteration of it is saved. `now`: the switches as they
+// stand at the action.
+void moveOsStock(kit::db::Transaction& tr, int codigo, const sales::StockSwitches& now, sales::StockDirection dir);
 
 class OsWorkflow {
 public:

@@ -198,11 +198,12 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
                 kit::db::execute(tr, QStringLiteral("delete from %1 where C_VENDA = :codigo").arg(QLatin1String(table)),
                                  doc(codigo));
         }
-        // Only what was lowered comes back: the order's save, or, where the
-        // stock goes at the O.S. authorisation, its authorised O.S.s. Those
-        // step back with it, so their own step back cannot give it twice.
-        if (giveStockBack && !ctx_.controle1On(11))
-            moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+        // Only what was lowered comes back: what the order's save took, or,
+        // where the stock goes at the O.S. authorisation, what its
+        // authorised O.S.s took. Those step back with it, so their own step
+        // back cannot give it twice.
+        if (giveStockBack)
+            giveBackDocumentStock(tr, codigo, stockSwitches());
         if (giveStockBack && ctx_.controle1On(11))
             stepBackAuthorisedServiceOrders(tr, codigo);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '3' where N_VENDAS = :codigo"), doc(codigo));
@@ -232,7 +233,7 @@ void ConsultActions::stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, i
                                                             "where CODIGO = :os and AUTORIZA = '1'"),
                                              {{QStringLiteral("os"), os}});
         if (stepped > 0)
-            moveStock(tr, authorisedServiceOrderStock(tr, os, ctx_.controleOn(49)), StockDirection::GiveBack);
+            giveBackServiceOrderStock(tr, os, stockSwitches());
     }
 }
 
@@ -273,8 +274,7 @@ void ConsultActions::returnToBudget(int codigo)
                                             "(HIST_PGTO is null or HIST_PGTO <= '0')")
                                  .arg(QLatin1String(table)),
                              doc(codigo));
-        if (!ctx_.controle1On(11))
-            moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+        giveBackDocumentStock(tr, codigo, stockSwitches());
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '1' where N_VENDAS = :codigo"), doc(codigo));
         audit(tr, shell::audit::kVendasOrcamento,
               QStringLiteral(" - RETORNO DO PEDIDO PARA ORÇAMENTO N° = %1 - DATA = %2 - CLIENTE = %3.")
@@ -439,28 +439,15 @@ QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
                            QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = COD_PRODUTO "
                                           "where I_VENDAS = :i and N_VENDAS = :codigo"),
                            {{QStringLiteral("i"), x.item}, {QStringLiteral("codigo"), codigo}});
-        kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO, TIPO_ITEM from MOVIMENTO1 "
-                                               "where I_VENDAS = :i and N_VENDAS = :codigo"));
-        item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);
-        item.open();
-        const QString oldCode = item.field(QStringLiteral("COD_PRODUTO")).asString();
-        const double area = item.field(QStringLiteral("QTDE_M2")).asDouble();
-        const double qty = item.field(QStringLiteral("QTDE")).asDouble();
-        const bool order = item.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
-        const QString soldKind = item.field(QStringLiteral("TIPO_ITEM")).asString();
-        item.close();
-        // The stock moves as the order's save moved it: the old product gets
-        // back what it lost, the new one loses it by its own kind (a product
-        // out of use, by the kind the item was sold as, as a later cancel
-        // gives it back).
-        if (order && !ctx_.controle1On(11)) {
-            const bool withLoss = ctx_.controleOn(49);
-            StockLines back, lower;
-            addProductLine(tr, back, oldCode, area, qty, withLoss, soldKind);
-            addProductLine(tr, lower, x.newCode, area, qty, withLoss, soldKind);
-            moveStock(tr, back, StockDirection::GiveBack);
-            moveStock(tr, lower, StockDirection::Lower);
-        }
+        const bool order = kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO1 where I_VENDAS = :i"),
+                                           {{QStringLiteral("i"), x.item}})
+                               .toString() == QLatin1String("2");
+        // The old product gets back what the item took from it, the new one
+        // loses it by its own kind (a product out of use, by the kind the
+        // item was sold as), and the item keeps what it took, which a later
+        // cancel gives back.
+        if (order)
+            exchangeItemStock(tr, x.item, x.newCode, stockSwitches());
         kit::db::execute(tr,
                          QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = :c, DESCRICAO = :d where I_VENDAS = :i"),
                          {{QStringLiteral("c"), x.newCode.trimmed().left(10)},

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
+#include "sales/save/StockMovement.h"
 
 #include <QDate>
 #include <QString>
@@ -112,6 +113,8 @@ public:
 
 private:
     bool grantedOrMaster(int pos) const { return ctx_.master || ctx_.granted(pos); }
+    // CONTROLE 49 and CONTROLE1 11 as they stand now.
+    sales::StockSwitches stockSwitches() const { return {ctx_.controleOn(49), ctx_.controle1On(11)}; }
     template <class Fn>
     void inTransaction(Fn&& fn);
     void audit(kit::db::Transaction& tr, const QString& header, const QString& action);

@@ -176,6 +176,7 @@ private:
     void repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
     void writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p);
+    double stockTaken(const SaveDocument& doc, const Prepared& p, const Item& i) const;
     void writeReceivables(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
     void redoPlan(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeHistory(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p);

@@ -254,14 +254,14 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, "
             "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, JUNTA, ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, "
             "TOTAL_VISTA_M, SOMA, ID_FRETE, IDS, QTDE, ICMS, TOTAL_ICMS, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, "
-            "QTDE_E, DESCONTO, OS, QTDE_M2_I, TOTAL_PRAZO_I, TOTAL_VISTA_I) "
+            "QTDE_E, DESCONTO, OS, QTDE_M2_I, TOTAL_PRAZO_I, TOTAL_VISTA_I, QTDE_BAIXA) "
             "select :item, :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
             "COD_PRODUTO, DESCRICAO, DESCRICAO1, UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
             "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, "
             "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
             "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "
             "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR, :os, QTDE_M2_I, "
-            "TOTAL_PRAZO_I, TOTAL_VISTA_I "
+            "TOTAL_PRAZO_I, TOTAL_VISTA_I, :baixa "
             "from X_MOVITEMP where COD1 = :k"));
     Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = :item where COD1 = :k"));
     copy.bind(QStringLiteral("code"), p.code)
@@ -273,9 +273,13 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     for (const Item& i : p.items) {
         const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
+        // What an order's save takes from stock for the item stays with it,
+        // so whatever gives the order's stock back gives back exactly that
+        // (a budget takes nothing and nothing gives it back).
         copy.bind(QStringLiteral("item"), key)
             .bind(QStringLiteral("k"), i.cod1)
-            .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant());
+            .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant())
+            .bind(QStringLiteral("baixa"), doc.order ? QVariant(stockTaken(doc, p, i)) : QVariant());
         copy.exec();
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();
@@ -337,22 +341,25 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     p.c = p.commission - doc.commissionHeld;
 }
 
+// An order's item takes its product's stock unless the stock leaves at the
+// service order's authorisation; a budget's takes nothing. A product out of
+// use now moves by the kind its item carries (a stone put out of use
+// between its budget and the order is lowered as it was sold).
+double SalesSave::stockTaken(const SaveDocument& doc, const Prepared& p, const Item& i) const
+{
+    if (!doc.order || params_.on1(11))
+        return 0;
+    const SaveProduct* prod = p.productOf(i);
+    return prod ? stockQuantity(stockKind(prod->kind, i.it.kind), prod->loss, i.it.area, i.it.qty, params_.on(49)) : 0;
+}
+
 void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p)
 {
     stage(tr, SaveStage::Stock);
-    if (!doc.order || params_.on1(11))
-        return;
-    const bool withLoss = params_.on(49);
+    // The figures each item was written with.
     StockLines lines;
-    // By the rule the cancel, the return to budget, the exchange and the
-    // deletion give the stock back by: a product out of use now moves by the
-    // kind its item carries (the one stored), so what comes back is what
-    // this save took.
-    for (const Item& i : p.items) {
-        if (const SaveProduct* prod = p.productOf(i))
-            lines.add(i.productCode.toInt(), stockKind(prod->kind, i.it.kind), prod->loss, i.it.area, i.it.qty,
-                      withLoss);
-    }
+    for (const Item& i : p.items)
+        lines.add(i.productCode.toInt(), stockTaken(doc, p, i));
     moveStock(tr, lines, StockDirection::Lower);
 }
 

@@ -3,14 +3,24 @@
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 
+#include <QVariant>
+
 namespace sales {
 
-void StockLines::add(int product, const QString& kind, double loss, double area, double qty, bool withLoss)
+double stockQuantity(const QString& kind, double loss, double area, double qty, bool withLoss)
 {
-    if (kind == QLatin1String("1"))
-        moved_[product] += withLoss ? area + area * loss / 100.0 : area;
-    else if (kind == QLatin1String("2"))
-        moved_[product] += qty;
+    const QString k = kind.trimmed();
+    if (k == QLatin1String("1"))
+        return kit::text::roundHalfUp(withLoss ? area + area * loss / 100.0 : area, 4);
+    if (k == QLatin1String("2"))
+        return kit::text::roundHalfUp(qty, 4);
+    return 0;
+}
+
+void StockLines::add(int product, double quantity)
+{
+    if (quantity != 0)
+        moved_[product] += quantity;
 }
 
 void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection dir)
@@ -32,21 +42,91 @@ QString stockKind(const QString& productKind, const QString& soldKind)
     return now == QLatin1String("5") ? soldKind.trimmed() : now;
 }
 
-StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss)
+void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now)
 {
     StockLines lines;
-    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM "
-                                        "from MOVIMENTO1 m "
+    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, "
+                                        "m.QTDE_BAIXA from MOVIMENTO1 m "
                                         "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
                                         "where m.N_VENDAS = :codigo order by m.I_VENDAS"));
     q.bind(QStringLiteral("codigo"), codigo);
-    for (q.open(); !q.eof(); q.next())
-        lines.add(
-            q.field(QStringLiteral("CODIGO")).asInt(),
-            stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
-            q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
-            q.field(QStringLiteral("QTDE")).asDouble(), withLoss);
-    return lines;
+    for (q.open(); !q.eof(); q.next()) {
+        const int product = q.field(QStringLiteral("CODIGO")).asInt();
+        if (!q.field(QStringLiteral("QTDE_BAIXA")).isNull())
+            lines.add(product, q.field(QStringLiteral("QTDE_BAIXA")).asDouble());
+        else if (!now.atAuthorisation)
+            lines.add(product, stockQuantity(stockKind(q.field(QStringLiteral("LINHA")).asString(),
+                                                       q.field(QStringLiteral("TIPO_ITEM")).asString()),
+                                             q.field(QStringLiteral("PERDA")).asDouble(),
+                                             q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                                             q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss));
+    }
+    q.close();
+    moveStock(tr, lines, StockDirection::GiveBack);
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set QTDE_BAIXA = 0 where N_VENDAS = :codigo"),
+                     {{QStringLiteral("codigo"), codigo}});
+}
+
+namespace {
+
+struct StockProduct {
+    bool found = false;
+    int code = 0;
+    QString kind;
+    double loss = 0;
+};
+
+StockProduct stockProduct(kit::db::Transaction& tr, const QString& productCode)
+{
+    StockProduct f;
+    bool numeric = false;
+    f.code = productCode.trimmed().toInt(&numeric);
+    if (!numeric)
+        return f;
+    kit::db::Query q(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), f.code);
+    q.open();
+    if (q.eof())
+        return f;
+    f.found = true;
+    f.kind = q.field(QStringLiteral("LINHA")).asString().trimmed();
+    f.loss = q.field(QStringLiteral("PERDA")).asDouble();
+    return f;
+}
+
+}  // namespace
+
+void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCode, const StockSwitches& now)
+{
+    kit::db::Query q(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO_ITEM, QTDE_BAIXA from MOVIMENTO1 "
+                                        "where I_VENDAS = :i"));
+    q.bind(QStringLiteral("i"), item);
+    q.open();
+    if (q.eof())
+        return;
+    const QString oldCode = q.field(QStringLiteral("COD_PRODUTO")).asString();
+    const double area = q.field(QStringLiteral("QTDE_M2")).asDouble();
+    const double qty = q.field(QStringLiteral("QTDE")).asDouble();
+    const QString soldKind = q.field(QStringLiteral("TIPO_ITEM")).asString();
+    const QVariant held = q.field(QStringLiteral("QTDE_BAIXA")).value();
+    q.close();
+
+    StockLines back, lower;
+    if (const StockProduct old = stockProduct(tr, oldCode); old.found) {
+        if (!held.isNull())
+            back.add(old.code, held.toDouble());
+        else if (!now.atAuthorisation)
+            back.add(old.code, stockQuantity(stockKind(old.kind, soldKind), old.loss, area, qty, now.withLoss));
+    }
+    double taken = 0;
+    if (const StockProduct target = stockProduct(tr, newCode); target.found && !now.atAuthorisation) {
+        taken = stockQuantity(stockKind(target.kind, soldKind), target.loss, area, qty, now.withLoss);
+        lower.add(target.code, taken);
+    }
+    moveStock(tr, back, StockDirection::GiveBack);
+    moveStock(tr, lower, StockDirection::Lower);
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set QTDE_BAIXA = :q where I_VENDAS = :i"),
+                     {{QStringLiteral("q"), taken}, {QStringLiteral("i"), item}});
 }
 
 QString productCodeOf(const QString& codProduto, int maxLength)
@@ -57,53 +137,74 @@ QString productCodeOf(const QString& codProduto, int maxLength)
     return code;
 }
 
-StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bool withLoss)
-{
-    kit::db::Query prod(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
-    StockLines lines;
-    for (items.open(); !items.eof(); items.next()) {
-        bool ok = false;
-        const int code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&ok);
-        if (!ok)
-            continue;
-        prod.bind(QStringLiteral("c"), code);
-        prod.open();
-        if (prod.eof())
-            continue;
-        const QString linha = prod.field(QStringLiteral("LINHA")).asString().trimmed();
-        const double loss = prod.field(QStringLiteral("PERDA")).asDouble();
-        prod.close();
-        const double area = items.field(QStringLiteral("QTDE_M2")).asDouble();
-        lines.add(code, linha, 0, kit::text::roundHalfUp(withLoss ? area + loss * area / 100.0 : area, 4),
-                  kit::text::roundHalfUp(items.field(QStringLiteral("QTDE")).asDouble(), 4), false);
-    }
-    return lines;
-}
+namespace {
 
-StockLines authorisedServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, bool withLoss)
+// The stored items of a service order with the measures the O.S. editor
+// loads (the delivered ones for a delivery order) and what each holds.
+struct ServiceOrderItem {
+    int key = 0;
+    QString code;  // the product code it stands for
+    StockProduct product;
+    double area = 0, qty = 0;
+    QVariant held;
+};
+
+QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
-    kit::db::Query items(tr, QStringLiteral("select i.COD_PRODUTO, "
+    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, "
                                             "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
                                             "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
                                             "where h.CODIGO = :os order by i.I_VENDAS"));
     items.bind(QStringLiteral("os"), serviceOrder);
-    return serviceOrderStock(tr, items, withLoss);
+    QList<ServiceOrderItem> out;
+    for (items.open(); !items.eof(); items.next()) {
+        ServiceOrderItem i;
+        i.key = items.field(QStringLiteral("I_VENDAS")).asInt();
+        i.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
+        i.qty = items.field(QStringLiteral("QTDE")).asDouble();
+        i.held = items.field(QStringLiteral("QTDE_BAIXA")).value();
+        i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
+        out << i;
+    }
+    items.close();
+    for (ServiceOrderItem& i : out)
+        i.product = stockProduct(tr, i.code);
+    return out;
 }
 
-void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
-                    bool withLoss, const QString& soldKind)
+// The stock one O.S. item takes by the rule as it stands now.
+double serviceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
 {
-    bool numeric = false;
-    const int code = productCode.trimmed().toInt(&numeric);
-    if (!numeric)
-        return;
-    kit::db::Query q(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
-    q.bind(QStringLiteral("c"), code);
-    q.open();
-    if (!q.eof())
-        lines.add(code, stockKind(q.field(QStringLiteral("LINHA")).asString(), soldKind),
-                  q.field(QStringLiteral("PERDA")).asDouble(), area, qty, withLoss);
+    if (!i.product.found || !now.atAuthorisation)
+        return 0;
+    return stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, now.withLoss);
+}
+
+}  // namespace
+
+void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    StockLines lines;
+    kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
+    for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
+        const double taken = serviceOrderQuantity(i, now);
+        lines.add(i.product.code, taken);
+        keep.bind(QStringLiteral("q"), taken).bind(QStringLiteral("i"), i.key);
+        keep.exec();
+    }
+    moveStock(tr, lines, StockDirection::Lower);
+}
+
+void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    StockLines lines;
+    for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder))
+        if (i.product.found)
+            lines.add(i.product.code, i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble());
+    moveStock(tr, lines, StockDirection::GiveBack);
+    kit::db::execute(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = 0 where N_VENDAS = :os"),
+                     {{QStringLiteral("os"), serviceOrder}});
 }
 
 }  // namespace sales

@@ -1,11 +1,19 @@
 // The stock an order moves: the save lowers it, the cancel, the return to
-// budget and the item exchange of the consultation give it back, all by one
-// rule. A raw material (the product's LINHA "1") moves by the item's area,
+// budget, the deletion and the item exchange of the consultation give it
+// back; with the stock leaving at the service order's authorisation
+// (CONTROLE1 11), the authorisation lowers it and its step back gives it
+// back. A raw material (the product's LINHA "1") moves by the item's area,
 // grown by the product's loss when CONTROLE 49 is on; a resale product
 // ("2") by the item's quantity; other kinds leave the stock alone.
 //
-//   StockLines lines; lines.add(product, kind, loss, area, qty);
-//   moveStock(tr, lines, StockDirection::GiveBack, params.on(49));
+// What an action takes is kept on each item it took it for (QTDE_BAIXA of
+// MOVIMENTO1 or MOVENTREGA1, in the product's unit, written in the action's
+// transaction), and every give-back gives back that, whatever the product's
+// kind, its loss or the switches became since. An item stored before that
+// was kept (QTDE_BAIXA null) is given back by the rule as it stands now.
+//
+//   StockSwitches now{params.on(49), params.on1(11)};
+//   giveBackDocumentStock(tr, order, now);
 #pragma once
 
 #include <QString>
@@ -13,7 +21,6 @@
 #include <map>
 
 namespace kit::db {
-class Query;
 class Transaction;
 }  // namespace kit::db
 
@@ -21,10 +28,21 @@ namespace sales {
 
 enum class StockDirection { Lower, GiveBack };
 
+// The switches the stock moves by, as they stand at an action.
+struct StockSwitches {
+    bool withLoss = false;         // CONTROLE 49 "Fazer baixa do estoque considerando a perda"
+    bool atAuthorisation = false;  // CONTROLE1 11 "Baixa no Estoque na Autorização da Ordem de Serviço"
+};
+
+// The quantity one item of a product of kind `kind` and loss `loss` % takes
+// from stock, to four decimals: its area (with the loss) for kind "1", its
+// quantity for "2", nothing for the others.
+double stockQuantity(const QString& kind, double loss, double area, double qty, bool withLoss);
+
 class StockLines {
 public:
-    // One item of product `product` whose LINHA is `kind` and loss `loss` %.
-    void add(int product, const QString& kind, double loss, double area, double qty, bool withLoss);
+    // `quantity` (in the product's unit) of product `product`.
+    void add(int product, double quantity);
     bool isEmpty() const { return moved_.empty(); }
     // What each product moves, summed (positive: the quantity taken out).
     const std::map<int, double>& byProduct() const { return moved_; }
@@ -39,14 +57,22 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
 
 // The kind a stored item's product moves stock by: the product's own kind
 // (LINHA), or, for a product put out of use since ("Desativar" writes "5"
-// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM), so
-// that what the save took comes back whole.
+// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM).
 QString stockKind(const QString& productKind, const QString& soldKind);
 
-// The items of stored document `codigo` as stock lines: each item's product
-// (COD_PRODUTO compared with PRODUTOS.CODIGO) with its kind (stockKind) and
-// loss. Items whose product is gone move nothing.
-StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss);
+// Gives back what the items of stored order `codigo` hold: each item the
+// quantity its save (or a later exchange) took; an item stored before that
+// was kept, by the rule as it stands now (stockKind, the loss with
+// `now.withLoss`; nothing when the stock leaves at the authorisation). The
+// items then hold nothing. Items whose product is gone move nothing.
+void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now);
+
+// The item exchange of an order ("Alterar Pedido"): item `item` gives back
+// what it holds to the product it names, and the product `newCode` loses it
+// by its own kind and loss (out of use, by the kind the item was sold as),
+// unless the stock leaves at the authorisation now; the item keeps what it
+// took. Call before the item's COD_PRODUTO is written.
+void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCode, const StockSwitches& now);
 
 // The "99999" prefix of items added in the service-order editor.
 inline const QString kAddedItemPrefix = QStringLiteral("99999");
@@ -55,19 +81,15 @@ inline const QString kAddedItemPrefix = QStringLiteral("99999");
 // after the prefix.
 QString productCodeOf(const QString& codProduto, int maxLength = 8);
 
-// The stock that service-order items take at the O.S. authorisation
-// (CONTROLE1 11): `items` is a prepared query of COD_PRODUTO, QTDE and
-// QTDE_M2; each item's quantity passes through four decimals.
-StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bool withLoss);
+// The O.S. authorisation: service order `serviceOrder` takes the stock of
+// its stored items (a delivery order's, what it delivered) by the rule as
+// it stands now, or nothing when the stock does not leave at the
+// authorisation; each item keeps what it took.
+void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
-// What service order `serviceOrder` lowered when it was authorised: its
-// stored items, with the measures the O.S. editor loads (the delivered ones
-// for a delivery order).
-StockLines authorisedServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, bool withLoss);
-
-// One item's product as a stock line (for the item exchange), by its
-// stockKind with the item's own kind `soldKind`.
-void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
-                    bool withLoss, const QString& soldKind);
+// Its step back: each item of `serviceOrder` gives back what it took; an
+// item authorised before that was kept, by the rule as it stands now. The
+// items then hold nothing.
+void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 }  // namespace sales

@@ -260,6 +260,22 @@ TEST_F(OsSideForms, CuttingListInMetresAndCentimetres)
     dos.BitBtn1Click();
 }
 
+// A stone added to the O.S. while out of use (its item keeps the kind "5"
+// its product had) is a stone to cut: listed and put in the cutting list
+// with the others.
+TEST_F(OsSideForms, AStoneAddedWhileOutOfUseIsInTheCuttingList)
+{
+    storeItem(504, 40, "5", 1, {{"COMPRIMENTO", 1.2}, {"LARGURA", 0.4}});
+    TF_DOS dos(nullptr, ctx);
+    dos.show();
+    ASSERT_TRUE(dos.search().list().locate(QStringLiteral("CODIGO"), 40));
+    EXPECT_EQ(dos.search().items().recordCount(), 3);
+    dos.BitBtn3Click();
+    ASSERT_EQ(dos.Qy_Dos().recordCount(), 3);
+    dos.Qy_Dos().last();
+    EXPECT_DOUBLE_EQ(dos.Qy_Dos().field(QStringLiteral("COMPRIMENTO")).asDouble(), 1.2);
+}
+
 class ProgressBoardTwoSeats : public OsSideForms {};
 
 TEST_F(ProgressBoardTwoSeats, AuthorisedOrdersInProductionOldestFirst)

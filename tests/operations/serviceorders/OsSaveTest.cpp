@@ -8,6 +8,7 @@
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsWorkflow.h"
 
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
@@ -374,6 +375,48 @@ TEST_P(OsSaveRestock, AnAlterationMovesTheStockAnAuthorisedOsHolds)
 INSTANTIATE_TEST_SUITE_P(Table, OsSaveRestock,
                          ::testing::Values(RestockCase{true, true, 96.4}, RestockCase{true, false, 97.6},
                                            RestockCase{false, true, 97.6}));
+
+// What the authorisation took comes back whole through an alteration of the
+// authorised O.S. and its step back, whatever changed in between: the
+// stone's loss, or the stock switch (CONTROLE1 11) turned off.
+TEST_F(OsSaveTest, AnAuthorisedOsAlteredAndSteppedBackGivesBackWhatItTook)
+{
+    struct Case {
+        const char* road;
+        const char* between;
+        bool atAuthorisationLater;
+        double afterAlteration;
+    };
+    const Case cases[] = {
+        {"perda mudada", "update PRODUTOS set PERDA = 50 where CODIGO = 10", true, 94.6},
+        {"baixa na autorização desligada", "update PRODUTOS set PERDA = 10 where CODIGO = 10", false, 100},
+    };
+    storeOrder();
+    insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("update PRODUTOS set SALDO_M2 = 100, PERDA = 10 where CODIGO = 10");
+        exec("update MOVENTREGA set LIBERA = '1', AUTORIZA = null where CODIGO = 40");
+        exec("update MOVENTREGA1 set QTDE = 2, QTDE_M2 = 2.4 where I_VENDAS = 502");
+        switches({49}, {11});
+        prompts->expectConfirm(kConfirmaAutorizacao, true);
+        ASSERT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10)), WorkflowOutcome::Done);
+        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 97.36, 1e-9);
+        exec(c.between);
+        switches({49}, c.atAuthorisationLater ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        exec("delete from X_MOVITEMP");
+        load();
+        exec("update X_MOVITEMP set QTDE = 3, QTDE_M2 = 3.6 where ITEM_IND = 502");
+        OsSaveInput in = input(OsSaveMode::Alter, false);
+        in.stockAtAuthorisation = c.atAuthorisationLater;
+        in.stockWithLoss = true;
+        ASSERT_TRUE(OsSave(db()).save(in).saved);
+        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), c.afterAlteration, 1e-9);
+        prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+        ASSERT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
+        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 100, 1e-9);
+    }
+}
 
 // Seat B's delivery order takes item 2 of O.S. 40 while seat A alters the
 // O.S.: A's save would find nothing open to update and store the item again

@@ -5,6 +5,8 @@
 #include "operations/serviceorders/OsWorkflow.h"
 #include "sales/consult/ConsultActions.h"
 
+#include <functional>
+
 using namespace operations::serviceorders;
 
 namespace {
@@ -76,6 +78,52 @@ TEST_P(OsAuthorisationStock, LowersEachKindOnce)
 INSTANTIATE_TEST_SUITE_P(Table, OsAuthorisationStock,
                          ::testing::Values(StockCase{false, false, 100, 50}, StockCase{true, false, 97.6, 46},
                                            StockCase{true, true, 97.36, 46}));
+
+// "Retornar O.S. Autorizada p/ Liberada" gives back what the authorisation
+// took, whatever the product register or the switches did in between: the
+// stone put out of use, its loss changed, the loss switch (CONTROLE 49) or
+// the stock switch (CONTROLE1 11) turned. An O.S. authorised before each
+// item kept what it took is given back by the rule as it stands.
+TEST_F(OsWorkflowTest, TheStepBackGivesBackWhatTheAuthorisationTook)
+{
+    struct Case {
+        const char* road;
+        bool loss, atAuthorisation;
+        std::function<void()> between;
+        double rawAfter, resaleAfter;  // after the authorisation
+    };
+    const Case cases[] = {
+        {"pedra desativada", false, true, [this] { exec("update PRODUTOS set LINHA = '5' where CODIGO = 10"); }, 97.6,
+         47},
+        {"perda mudada", true, true, [this] { exec("update PRODUTOS set PERDA = 50 where CODIGO = 10"); }, 97.36, 47},
+        {"perda desligada", true, true, [this] { switches({}, {11}); }, 97.36, 47},
+        {"perda ligada", false, true, [this] { switches({49}, {11}); }, 97.6, 47},
+        {"baixa na autorização desligada", false, true, [this] { switches({}, {}); }, 97.6, 47},
+        {"baixa na autorização ligada", false, false, [this] { switches({}, {11}); }, 100, 50},
+        {"autorizada antes de guardar a baixa", false, true,
+         [this] { exec("update MOVENTREGA1 set QTDE_BAIXA = null"); }, 97.6, 47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from MOVENTREGA1");
+        exec("update MOVENTREGA set LIBERA = null, AUTORIZA = null where CODIGO = 40");
+        exec("update PRODUTOS set SALDO_M2 = 100, PERDA = 10, LINHA = '1' where CODIGO = 10");
+        exec("update PRODUTOS set SALDO_M2 = 50 where CODIGO = 20");
+        switches(c.loss ? std::initializer_list<int>{49} : std::initializer_list<int>{},
+                 c.atAuthorisation ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+        storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}});
+        conferred();
+        authorise();
+        EXPECT_NEAR(stock(10), c.rawAfter, 1e-9);
+        EXPECT_NEAR(stock(20), c.resaleAfter, 1e-9);
+        c.between();
+        prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+        EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
+        EXPECT_NEAR(stock(10), 100, 1e-9);
+        EXPECT_NEAR(stock(20), 50, 1e-9);
+    }
+}
 
 TEST_F(OsWorkflowTest, AStockFailureLeavesTheOrderUnauthorised)
 {

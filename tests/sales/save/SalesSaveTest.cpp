@@ -5,6 +5,7 @@
 #include "SalesSaveFixture.h"
 
 #include "sales/consult/ConsultActions.h"
+#include "sales/consult/deletion/DocumentDeletion.h"
 #include "sales/form/ShowConfig.h"
 #include "sales/plan/PaymentPlan.h"
 #include "sales/save/Majoration.h"
@@ -229,6 +230,90 @@ TEST_F(SalesSaveWriteTest, AStoneOutOfUseAtTheOrderIsLoweredAsTheCancelGivesItBa
         sales::consult::ConsultActions(ctx).cancelOrder(b.code, false, true);
         EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
     }
+}
+
+// What the order's save took from stock comes back whole at its undo
+// ("Cancelamento" with the stock, "Retornar Pedido para Orçamento",
+// "Excluir"), whatever the product register or the switches did in between:
+// a stone picked while out of use put back in use (or the other way round),
+// its loss changed, the loss switch (CONTROLE 49) or the switch that moves
+// the stock at the O.S. authorisation (CONTROLE1 11) turned. An item stored
+// before the save kept what it took is given back by the rule as it stands.
+TEST_F(SalesSaveWriteTest, AnUndoGivesBackWhatTheOrderTookWhateverChangedSince)
+{
+    struct Case {
+        const char* road;
+        const char* itemKind;    // "5": picked with "Listar Produtos Inativos"
+        const char* kindAtSave;  // the stone's LINHA at the order's save
+        bool loss, atAuthorisation;
+        std::function<void()> between;
+        double afterOrder;
+    };
+    // Both where the save reads them and where the consultation does.
+    auto switchesNow = [this](bool loss, bool atAuthorisation) {
+        switches(loss ? std::initializer_list<int>{30, 49} : std::initializer_list<int>{30},
+                 atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    };
+    auto kind = [this](const char* k) { exec("update PRODUTOS set LINHA = :k where CODIGO = 10", {{"k", k}}); };
+    const Case cases[] = {
+        {"escolhida inativa, reativada antes do cancelamento", "5", "5", false, false, [&] { kind("1"); }, 10},
+        {"reativada antes do pedido, desativada de novo", "5", "1", false, false, [&] { kind("5"); }, 6.5},
+        {"perda mudada", "1", "1", true, false, [this] { exec("update PRODUTOS set PERDA = 20 where CODIGO = 10"); },
+         6.15},
+        {"perda desligada", "1", "1", true, false, [&] { switchesNow(false, false); }, 6.15},
+        {"baixa passada para a autorização", "1", "1", false, false, [&] { switchesNow(false, true); }, 6.5},
+        {"baixa voltada para o pedido", "1", "1", false, true, [&] { switchesNow(false, false); }, 10},
+        {"item gravado antes de guardar a baixa", "1", "1", false, false,
+         [this] { exec("update MOVIMENTO1 set QTDE_BAIXA = null"); }, 6.5},
+    };
+    const char* const undos[] = {"Cancelamento", "Retornar para Orçamento", "Excluir"};
+    for (const Case& c : cases)
+        for (const char* undo : undos) {
+            SCOPED_TRACE(std::string(c.road) + " / " + undo);
+            exec("delete from X_MOVITEMP");
+            exec("delete from CONTASR");
+            exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, LINHA = :k where CODIGO = 10", {{"k", c.kindAtSave}});
+            switchesNow(c.loss, c.atAuthorisation);
+            item("COZINHA", kGranito, c.itemKind, 1, 3.5, 100, 350);
+            U_Vendas.VendaModo = QStringLiteral("1");
+            const SaveOutcome o = budgetThenOrder(budget(), true);
+            ASSERT_TRUE(o.saved);
+            EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), c.afterOrder);
+            c.between();
+            if (undo == undos[0])
+                sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+            else if (undo == undos[1])
+                sales::consult::ConsultActions(ctx).returnToBudget(o.code);
+            else
+                EXPECT_EQ(sales::consult::DocumentDeletion(ctx).remove(o.code), QString());
+            EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+        }
+}
+
+// The item exchange of an order gives the old stone back what the save took
+// from it (its loss changed since), and the new stone keeps what the
+// exchange took, which the cancel gives back.
+TEST_F(SalesSaveWriteTest, AnExchangedItemGivesBackWhatItTook)
+{
+    switches({30, 49}, {61});
+    ctx.controle = scalar("select CONTROLE from PARAM").toString();
+    product(11, "1", "GRANITO BRANCO", "M2", 400, 3, {{"SALDO_M2", 20}, {"PERDA", 20}});
+    exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10 where CODIGO = 10");
+    item("COZINHA", kGranito, "1", 1, 3.5, 100, 350);
+    const SaveOutcome o = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(o.saved);
+    ASSERT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 6.15);
+    exec("update PRODUTOS set PERDA = 30 where CODIGO = 10");
+    const int item = scalar("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toInt();
+    sales::consult::ConsultActions(ctx).exchangeItem(o.code, {item, QStringLiteral("11"), QStringLiteral("BRANCO")});
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 11"), 15.8);
+    exec("update PRODUTOS set PERDA = 0 where CODIGO = 11");
+    sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 11"), 20.0);
 }
 
 TEST_F(SalesSaveWriteTest, AlterationReplacesItemsAndRoomTexts)

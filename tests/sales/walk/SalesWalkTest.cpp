@@ -12,7 +12,10 @@
 // pickers choose by it. After every save that stored the document it reads
 // the document back: an order "A Prazo" has receivables for the value
 // stored plus its interest; the architects' shares are not above the
-// document's RT; every product's stock is lowered once by each stored order;
+// document's RT; what each order's save took from every product's stock is
+// what the catalogue lacks, and "Cancelamento" with the stock (from the
+// consultation) gives back exactly that, whatever the register did to the
+// stone's loss or to the loss switch (CONTROLE 49) in between;
 // no item of an order is in two of its production orders, and every item of
 // a production order is an item of its order.
 // After "Desfazer" no line is above the price it had before the majoration.
@@ -23,6 +26,7 @@
 // A failure prints the seed and the steps to replay it.
 #include "../save/SalesSaveFixture.h"
 
+#include "sales/consult/ConsultActions.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
@@ -130,7 +134,10 @@ protected:
         // The negative entry offered; several architects share the RT;
         // interest of 0,1 % a day past 60
         // days on the plan.
-        switches({30}, {15, 61, 86});
+        lossSwitch_ = false;
+        took_.clear();
+        walkSwitches();
+        exec("update PRODUTOS set PERDA = 10 where CODIGO = :p", {{"p", int(kGranito)}});
         param(QStringLiteral("PAR1"), 0.1);
         param(QStringLiteral("PAR2"), 60);
         // Production orders of the marked items only.
@@ -146,8 +153,8 @@ protected:
         for (int step = 0; step < steps && fault.isEmpty(); ++step) {
             // The commands by weight: "Novo" and "Cancelar" seldom, so that
             // a document lives long enough to meet the others.
-            static const int byWeight[] = {0, 1, 1, 2,  2,  3,  4,  4,  5,  5,  9,  10, 6,  6, 7,
-                                           8, 8, 8, 11, 11, 12, 13, 14, 15, 15, 16, 17, 18, 18};
+            static const int byWeight[] = {0, 1,  1,  2,  2,  3,  4,  4,  5,  5,  9,  10, 6,  6,  7,  8, 8,
+                                           8, 11, 11, 12, 13, 14, 15, 15, 16, 17, 18, 18, 19, 19, 20, 20};
             const int pick = byWeight[r.below(int(std::size(byWeight)))];
             switch (pick) {
             case 0:
@@ -407,9 +414,47 @@ protected:
                 taken << QStringLiteral("Cancelar");
                 u.BitBtn7->click();
                 break;
+            case 19: {
+                // The register between the actions: the stone's loss
+                // changed, or the loss switch turned.
+                if (r.below(2) == 0) {
+                    const int loss = r.below(2) == 0 ? 10 : 30;
+                    taken << QStringLiteral("Produtos: perda do granito %1%").arg(loss);
+                    exec("update PRODUTOS set PERDA = :l where CODIGO = :p", {{"l", loss}, {"p", int(kGranito)}});
+                } else {
+                    lossSwitch_ = !lossSwitch_;
+                    taken << QStringLiteral("Parâmetros: baixa com a perda %1")
+                                 .arg(lossSwitch_ ? QStringLiteral("ligada") : QStringLiteral("desligada"));
+                    walkSwitches();
+                }
+                break;
+            }
+            case 20: {
+                // "Cancelamento" of a stored order with "Atualizar o Saldo
+                // de Estoque", from the consultation.
+                if (!U_Vendas.VendaModo.isEmpty() || took_.isEmpty())
+                    continue;
+                QList<int> orders = took_.keys();
+                std::sort(orders.begin(), orders.end());
+                const int order = orders.at(r.below(int(orders.size())));
+                taken << QStringLiteral("Cancelamento do pedido %1 com o estoque").arg(order);
+                const QHash<int, double> before = stocks();
+                sales::consult::ConsultActions(ctx).cancelOrder(order, false, true);
+                const QHash<int, double> after = stocks();
+                for (const int product : kProducts)
+                    if (std::abs(after.value(product) - before.value(product) - took_[order].value(product)) > 0.00005)
+                        fault = QStringLiteral("pedido %1 cancelado: produto %2 recebeu %3, a gravação tirou %4")
+                                    .arg(order)
+                                    .arg(product)
+                                    .arg(after.value(product) - before.value(product))
+                                    .arg(took_[order].value(product));
+                took_.remove(order);
+                break;
+            }
             case 8: {
                 if (!u.BitBtn2->isEnabled())
                     continue;
+                const QHash<int, double> before = stocks();
                 taken << QStringLiteral("Gravar");
                 u.Edit16->setText(QStringLiteral("20 DIAS"));
                 if (planRefused(f)) {
@@ -425,6 +470,8 @@ protected:
                 if (!U_Vendas.VendaModo.isEmpty())
                     break;  // refused: the form stays in edit
                 fault = storedDocumentFault(u.Edit1->text().toInt());
+                if (fault.isEmpty())
+                    fault = savedStockFault(u.Edit1->text().toInt(), before);
                 break;
             }
             }
@@ -509,9 +556,6 @@ protected:
                 .arg(kit::text::money(rt), kit::text::money(shares));
         if (scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString() != QLatin1String("2"))
             return {};
-        const QString stock = stockFault();
-        if (!stock.isEmpty())
-            return stock;
         if (count("CONTASR", "where C_VENDA = :c", c) == 0)
             return {};
         // Nothing is ever received in the walk: the plan is for the whole
@@ -530,21 +574,66 @@ protected:
         return {};
     }
 
-    // The stock of every product lowered once by each stored order: what
-    // the orders hold, by area or by pieces, is what the catalogue lost.
-    QString stockFault()
+    // The switches of the walk, where the save and the consultation read them.
+    void walkSwitches()
     {
-        const QVariant product = scalar(
-            "select first 1 p.CODIGO from PRODUTOS p left join (select trim(m.COD_PRODUTO) as COD, "
-            "sum(m.QTDE_M2) as AREA, sum(m.QTDE) as PECAS from MOVIMENTO1 m join MOVIMENTO h on "
-            "h.CODIGO = m.N_VENDAS where h.TIPO = '2' group by trim(m.COD_PRODUTO)) s on s.COD = "
-            "cast(p.CODIGO as varchar(12)) where abs(coalesce(p.SALDO_M2, 0) + case p.LINHA when '1' then "
-            "coalesce(s.AREA, 0) when '2' then coalesce(s.PECAS, 0) else 0 end) > 0.001");
-        if (product.isNull())
-            return {};
-        return QStringLiteral("produto %1: estoque %2 para os pedidos gravados")
-            .arg(product.toString())
-            .arg(scalar("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", product}}).toDouble());
+        switches(lossSwitch_ ? std::initializer_list<int>{30, 49} : std::initializer_list<int>{30}, {15, 61, 86});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    }
+
+    QHash<int, double> stocks()
+    {
+        QHash<int, double> out;
+        for (const int product : kProducts)
+            out.insert(product,
+                       money("select coalesce(SALDO_M2, 0) from PRODUTOS where CODIGO = :p", {{"p", product}}));
+        return out;
+    }
+
+    // After a save that stored document `code`: an order saved for the first
+    // time took each product's stock once, by its items as the register and
+    // the loss switch stand now; a budget or an order saved again took
+    // nothing. What each order took is kept, and the catalogue lacks what
+    // the orders not cancelled took.
+    QString savedStockFault(int code, const QHash<int, double>& before)
+    {
+        const QHash<int, double> after = stocks();
+        const bool order =
+            code != 0 &&
+            scalar("select TIPO from MOVIMENTO where CODIGO = :c", {{"c", code}}).toString() == QLatin1String("2");
+        const bool first = order && !took_.contains(code);
+        for (const int product : kProducts) {
+            double due = 0;
+            if (first)
+                due = money(
+                    "select coalesce(sum(case p.LINHA when '1' then m.QTDE_M2 * (1 + coalesce(p.PERDA, 0) * cast("
+                    ":loss as double precision) / 100) when '2' then m.QTDE else 0 end), 0) from MOVIMENTO1 m join "
+                    "PRODUTOS p on "
+                    "cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) where m.N_VENDAS = :c and "
+                    "p.CODIGO = :p",
+                    {{"c", code}, {"p", product}, {"loss", lossSwitch_ ? 1 : 0}});
+            const double took = before.value(product) - after.value(product);
+            if (std::abs(took - due) > 0.0005)
+                return QStringLiteral("documento %1: produto %2 perdeu %3 no estoque, os itens pedem %4")
+                    .arg(code)
+                    .arg(product)
+                    .arg(took)
+                    .arg(due);
+            if (first)
+                took_[code][product] = took;
+        }
+        for (const int product : kProducts) {
+            double held = 0;
+            for (const QHash<int, double>& o : std::as_const(took_))
+                held += o.value(product);
+            if (std::abs(after.value(product) + held) > 0.0005)
+                return QStringLiteral("produto %1: estoque %2 para os pedidos gravados, que tiraram %3")
+                    .arg(product)
+                    .arg(after.value(product))
+                    .arg(held);
+        }
+        return {};
     }
 
     // An item of the order in two of its production orders, or a
@@ -568,6 +657,10 @@ protected:
                 .arg(stranger.toString());
         return {};
     }
+
+    bool lossSwitch_ = false;
+    // What each stored order's save took, by product (removed at its cancel).
+    QHash<int, QHash<int, double>> took_;
 
     QVariantList column(const QString& sql)
     {
@@ -635,8 +728,10 @@ std::vector<std::uint64_t> walkSeeds()
     // 12 an item in two production orders of its order; 11 and 18 an
     // architect's share given on a cancelled edit kept by the document; 50
     // a production order of an order just saved that named its items by the
-    // keys they had before the save.
-    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 18, 19, 50};
+    // keys they had before the save; 8, 12, 13 and 37 a cancel that gave
+    // back another amount than the order's save took (the stone's loss
+    // changed, or the loss switch turned, in between).
+    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 18, 19, 37, 50};
 }
 
 int walkSteps()

@@ -1,6 +1,7 @@
 #include "operations/production/analysis/ProductionAnalysis.h"
 
 #include "operations/production/initial/ProductionOrders.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -196,7 +197,8 @@ ProductionAnalysisResult workOrderModel(kit::db::Transaction& tr, const QDate& f
         steps.at(q.field(QStringLiteral("ORDEM")).asInt());
         if (q.field(QStringLiteral("I_VENDAS")).isNull())
             continue;
-        if (q.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1")) {
+        // A stone added to the O.S. while out of use counts as a stone.
+        if (sales::soldKind(q.field(QStringLiteral("TIPO_ITEM")).asString()) == QLatin1String("1")) {
             res.m2 += q.field(QStringLiteral("QTDE_M2")).asDouble();
             continue;
         }

@@ -94,10 +94,10 @@ QString DocumentDeletion::remove(int codigo, const QDateTime& when)
     for (const char* table : {"COMIARQ", "COMISSOES", "CONTASR"})
         kit::db::execute(tr, QStringLiteral("delete from %1 where C_VENDA = :codigo").arg(QLatin1String(table)),
                          documentKey(codigo));
-    // Only an order's save lowered the stock, and not when the stock leaves
-    // at the service order's authorisation.
-    if (tipo == QLatin1String("2") && !ctx_.controle1On(11))
-        moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+    // Only an order's save lowered the stock (not when the stock leaves at
+    // the service order's authorisation): what it took comes back.
+    if (tipo == QLatin1String("2"))
+        giveBackDocumentStock(tr, codigo, {ctx_.controleOn(49), ctx_.controle1On(11)});
     kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :codigo"), documentKey(codigo));
     kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO where CODIGO = :codigo"), documentKey(codigo));
     tr.commit();

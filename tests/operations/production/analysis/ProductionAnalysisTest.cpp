@@ -158,12 +158,13 @@ TEST_F(ProductionAnalysisTest, WorkOrderModelCountsEveryKindOfConcludedOrders)
     workItem(2, 1, "30", "2", 2, "PC");  // resale: under "Outras"
     workItem(3, 1, "60", "4", 3, "ML");
     workItem(4, 1, "20", "3", 1, "M2");
+    workItem(7, 1, "11", "5", 1, "M2", 0.5);  // a stone added while out of use: a stone
     workOrder(2, QDate(2024, 3, 11));
     workItem(5, 2, "30", "2", 1, "PC");
     workOrder(3, QDate(2024, 4, 11));  // concluded after the period
     workItem(6, 3, "30", "2", 50, "PC");
     const ProductionAnalysisResult r = run(false);
-    EXPECT_DOUBLE_EQ(r.m2, 1.5);
+    EXPECT_DOUBLE_EQ(r.m2, 2);
     EXPECT_DOUBLE_EQ(r.serviceMl, 3);
     EXPECT_DOUBLE_EQ(r.serviceM2, 1);
     EXPECT_DOUBLE_EQ(r.others, 3);
