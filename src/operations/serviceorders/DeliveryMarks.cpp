@@ -122,7 +122,11 @@ MarkBoxes boxesFor(const MarkRow& row)
         b.comprimento = row.comprimento;
         b.largura = row.largura;
     }
-    b.corrigir = b.qtde < 0 && !same(b.qtde, 0);
+    // More was delivered than ordered; or a row left partly delivered with
+    // nothing more to deliver (a stone whose pieces went with less than its
+    // m², as they did before the last pieces carried what was left), which
+    // no delivery can complete any more.
+    b.corrigir = (b.qtde < 0 && !same(b.qtde, 0)) || (same(b.qtde, 0) && row.tipoItem == QLatin1String("P"));
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsEditorFacts.h"
 #include "operations/serviceorders/OsItemPricing.h"
+#include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
@@ -725,6 +726,45 @@ TEST_F(OsEditorForm, AStoneWhosePiecesAllWentIsDelivered)
         EXPECT_DOUBLE_EQ(scalar("select sum(QTDE_M2_E)" + lines).toDouble(), road.m2);
         EXPECT_DOUBLE_EQ(scalar("select sum(TOTAL_VISTA)" + lines).toDouble(), 100);
     }
+}
+
+// A stone left partly delivered with all its pieces gone (its pieces'
+// product, 0,99 m² of 1,00, stored before they carried what was left) has
+// nothing more to deliver: the delivery list offers "Corrigir", which
+// records it delivered as ordered. A stone with pieces still to go is not
+// offered it.
+TEST_F(OsEditorForm, AStoneLeftPartlyDeliveredWithNoPieceLeftIsCorrected)
+{
+    storeItem(503, 40, "1", 3,
+              {{"DESCRICAO", "BANCADA"},
+               {"COMPRIMENTO", 1.0},
+               {"LARGURA", 0.333},
+               {"QTDE_M2", 1.0},
+               {"QTDE_E", 3},
+               {"QTDE_M2_E", 0.99},
+               {"LIQUIDACAO", "P"}});
+    storeItem(504, 40, "1", 3,
+              {{"DESCRICAO", "SOLEIRA"},
+               {"COMPRIMENTO", 1.0},
+               {"LARGURA", 0.333},
+               {"QTDE_M2", 1.0},
+               {"QTDE_E", 2},
+               {"QTDE_M2_E", 0.66},
+               {"LIQUIDACAO", "P"}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 504));
+    form->DBGrid6CellClick();
+    EXPECT_FALSE(form->ui->Button4->isVisibleTo(form.get()));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid6CellClick();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), 0);
+    ASSERT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+    prompts->expectConfirm(kConfirmaCorrecao, true);
+    form->Button4Click();
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), 1);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 504").toString(), QStringLiteral("P"));
 }
 
 TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
