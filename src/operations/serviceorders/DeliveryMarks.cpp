@@ -1,5 +1,8 @@
 #include "operations/serviceorders/DeliveryMarks.h"
 
+#include "kit/text/Format.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace operations::serviceorders {
@@ -56,12 +59,24 @@ std::optional<QString> markWithAmounts(MarkRow& row, double qtde, double comprim
     }
     if (qtde <= 0 || same(qtde, 0))
         return kQtdeEntregaInvalida;
+    // What the item had delivered before this mark (an unmarked row holds it).
+    const double piecesBefore = row.qtdeE, areaBefore = row.qtdeM2E;
     row.tipoItem = QStringLiteral("X");
     row.qtdeE = qtde;
     if (row.rawMaterial()) {
         row.comprimentoE = comprimento;
         row.larguraE = largura;
-        row.qtdeM2E = comprimento * largura * qtde;
+        // At the four decimals the item keeps what it delivered, so the
+        // delivery lines add up to what the item holds.
+        row.qtdeM2E = kit::text::roundHalfUp(comprimento * largura * qtde, 4);
+        // The last pieces of a stone, of its own sizes, carry what is left of
+        // its m² as the sale stored them (at two or three decimals): their own
+        // product falls short of it (3 x 1,00 x 0,333 = 0,999 of 1,00) or
+        // passes it (3 x 1,00 x 0,334 = 1,002), and the stone stayed partly
+        // delivered, or its last delivery was refused, for good.
+        const bool lastPieces = same(qtde + piecesBefore, row.qtde) || qtde + piecesBefore > row.qtde;
+        if (lastPieces && row.qtdeM2 > 0 && same(comprimento, row.comprimento) && same(largura, row.largura))
+            row.qtdeM2E = std::max(0.0, row.qtdeM2 - areaBefore);
     } else {
         row.comprimentoE = 0;
         row.larguraE = 0;
@@ -107,7 +122,11 @@ MarkBoxes boxesFor(const MarkRow& row)
         b.comprimento = row.comprimento;
         b.largura = row.largura;
     }
-    b.corrigir = b.qtde < 0 && !same(b.qtde, 0);
+    // More was delivered than ordered; or a row left partly delivered with
+    // nothing more to deliver (a stone whose pieces went with less than its
+    // m², as they did before the last pieces carried what was left), which
+    // no delivery can complete any more.
+    b.corrigir = (b.qtde < 0 && !same(b.qtde, 0)) || (same(b.qtde, 0) && row.tipoItem == QLatin1String("P"));
     return b;
 }
 

@@ -58,7 +58,7 @@ struct MarkBoxes {
     bool enabled = false;          // "Qtde" and "OK"
     bool measuresEnabled = false;  // "Comp." and "Larg." (raw material)
     double qtde = 0, comprimento = 0, largura = 0;
-    bool corrigir = false;  // more was delivered than ordered
+    bool corrigir = false;  // more was delivered than ordered, or nothing is left of a partly delivered row
 };
 MarkBoxes boxesFor(const MarkRow& row);
 

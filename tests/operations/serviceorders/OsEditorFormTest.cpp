@@ -7,6 +7,7 @@
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsEditorFacts.h"
 #include "operations/serviceorders/OsItemPricing.h"
+#include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
@@ -667,6 +668,103 @@ TEST_F(OsEditorForm, AnItemReachedAfterAStoneIsMarkedWithoutItsMeasures)
     form->BitBtn14Click();
     EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
     EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble(), 1);
+}
+
+// A stone's pieces all delivered through "OK" of the delivered-quantity
+// panel, in one delivery order or one piece at a time, deliver the stone:
+// its m² as the sale stored them (at two decimals, 1,00 for 3 x 1,00 x
+// 0,333; at three, 0,924 for 3 x 0,555 x 0,555), whatever the pieces' own
+// product holds past them, the item "E" and its lines worth the item. The
+// sizes come as the item keeps them, at three decimals.
+TEST_F(OsEditorForm, AStoneWhosePiecesAllWentIsDelivered)
+{
+    struct Road {
+        const char* what;
+        double comprimento, largura, m2;
+        QList<double> pieces;  // "Qtde" of each delivery order
+    };
+    const Road roads[] = {
+        {"0,999 m² stored as 1,00, at once", 1.0, 0.333, 1.0, {3}},
+        {"0,999 m² stored as 1,00, piece by piece", 1.0, 0.333, 1.0, {1, 1, 1}},
+        {"1,002 m² stored as 1,00, at once", 1.0, 0.334, 1.0, {3}},
+        {"1,002 m² stored as 1,00, piece by piece", 1.0, 0.334, 1.0, {1, 1, 1}},
+        {"0,924075 m² stored as 0,924, two and one", 0.555, 0.555, 0.924, {2, 1}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        exec("delete from MOVENTREGA1 where N_VENDAS not in (40, 41) or I_VENDAS = 503");
+        exec("delete from MOVENTREGA where CODIGO not in (40, 41)");
+        storeItem(503, 40, "1", 3,
+                  {{"DESCRICAO", "BANCADA"},
+                   {"COMPRIMENTO", road.comprimento},
+                   {"LARGURA", road.largura},
+                   {"QTDE_M2", road.m2}});
+        double delivered = 0;
+        for (const double pieces : road.pieces) {
+            consult(40);
+            form->GerarOrdemdeEntrega1Click();
+            ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+            form->DBGrid6CellClick();
+            EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), 3 - delivered);
+            EXPECT_DOUBLE_EQ(form->ui->RealEdit6->value(), road.comprimento);
+            EXPECT_DOUBLE_EQ(form->ui->RealEdit8->value(), road.largura);
+            form->ui->RealEdit4->setValue(pieces);
+            form->BitBtn14Click();
+            ASSERT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
+            form->BitBtn28Click();
+            form->BitBtn2Click();
+            ASSERT_NE(form->ui->Edit1->text().toInt(), 40);
+            delivered += pieces;
+            EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(),
+                      delivered < 3 ? QStringLiteral("P") : QStringLiteral("E"))
+                << delivered;
+        }
+        EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), 3);
+        EXPECT_DOUBLE_EQ(scalar("select QTDE_M2_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), road.m2);
+        const QString lines = QStringLiteral(" from MOVENTREGA1 where ITEM_OS = 503");
+        EXPECT_EQ(count("MOVENTREGA1", "where ITEM_OS = 503"), road.pieces.size());
+        EXPECT_DOUBLE_EQ(scalar("select sum(QTDE_M2_E)" + lines).toDouble(), road.m2);
+        EXPECT_DOUBLE_EQ(scalar("select sum(TOTAL_VISTA)" + lines).toDouble(), 100);
+    }
+}
+
+// A stone left partly delivered with all its pieces gone (its pieces'
+// product, 0,99 m² of 1,00, stored before they carried what was left) has
+// nothing more to deliver: the delivery list offers "Corrigir", which
+// records it delivered as ordered. A stone with pieces still to go is not
+// offered it.
+TEST_F(OsEditorForm, AStoneLeftPartlyDeliveredWithNoPieceLeftIsCorrected)
+{
+    storeItem(503, 40, "1", 3,
+              {{"DESCRICAO", "BANCADA"},
+               {"COMPRIMENTO", 1.0},
+               {"LARGURA", 0.333},
+               {"QTDE_M2", 1.0},
+               {"QTDE_E", 3},
+               {"QTDE_M2_E", 0.99},
+               {"LIQUIDACAO", "P"}});
+    storeItem(504, 40, "1", 3,
+              {{"DESCRICAO", "SOLEIRA"},
+               {"COMPRIMENTO", 1.0},
+               {"LARGURA", 0.333},
+               {"QTDE_M2", 1.0},
+               {"QTDE_E", 2},
+               {"QTDE_M2_E", 0.66},
+               {"LIQUIDACAO", "P"}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 504));
+    form->DBGrid6CellClick();
+    EXPECT_FALSE(form->ui->Button4->isVisibleTo(form.get()));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid6CellClick();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), 0);
+    ASSERT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+    prompts->expectConfirm(kConfirmaCorrecao, true);
+    form->Button4Click();
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), 1);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 504").toString(), QStringLiteral("P"));
 }
 
 TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
