@@ -18,8 +18,8 @@
 //   behind) shows a value found only in the row left: a value of its cells
 //   that the row reached does not show, neither empty nor a figure of nothing
 //   or of one digit nor today's date. A box that stands for another list of
-//   the window (found so when that list is walked) shows that list's row, and
-//   the document's own boxes are named in a table with why.
+//   the window (found so when that list is walked) may show that list's
+//   current row, and the document's own boxes are named in a table with why.
 //
 // Every list found standing for its row is in the table below, with how it
 // follows: every road (most), the user's own roads in the list only (boxes
@@ -53,9 +53,11 @@
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Field.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/text/Money.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
@@ -1532,8 +1534,8 @@ const std::vector<ShortList> kShortLists = {
 // choice, and stand for no list's row, where the walk cannot tell it from how
 // the window is built, each with why. A box that shows a value found only in
 // the row a road left fails the walk unless it stands for another list of the
-// window (it follows that list's row), or is named here (itself or a panel
-// holding it).
+// window and the value is that list's current row's, or is named here (itself
+// or a panel holding it).
 struct NotOfTheRow {
     const char* where;  // window.widget or window.panel
     const char* why;
@@ -1712,10 +1714,52 @@ QSet<QString> rowValues(QAbstractItemView* list, int row)
     return out;
 }
 
+// The value of `left` a widget shows: its whole text.
+std::optional<QString> shownOf(const QString& text, const QSet<QString>& left)
+{
+    const QString whole = valueOf(text);
+    if (left.contains(whole))
+        return whole;
+    return std::nullopt;
+}
+
 // Whether a value can tell one row from another: not empty, not a figure of
 // nothing, not a whole figure of one digit (a type, a level, a quantity of
 // one, met in every part of a window), not today's date (the day a window
 // proposes for what is done now, and the day a row the walk changed holds).
+bool telling(const QString& v);
+
+// The values a data set's row holds, field by field: a figure by its amount
+// where the field holds a figure, a text (a kind or line code "1" included)
+// as stored, a day as shown.
+QSet<QString> storedValues(const kit::db::DataSet& ds, int at)
+{
+    QSet<QString> out;
+    if (at < 0 || !ds.hasRow(at))
+        return out;
+    for (const QString& f : ds.fieldNames()) {
+        const kit::db::Field field = ds.fieldAt(at, f);
+        const QVariant& v = field.value();
+        const bool figure = kit::text::Money::isHeldBy(v) || v.typeId() == QMetaType::Double ||
+                            v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                            v.typeId() == QMetaType::Short;
+        out << (figure ? valueOf(field.asString()) : field.asString().trimmed());
+    }
+    return out;
+}
+
+// The values of the row a list stands on now: its data set's current row,
+// or the row the view has current.
+QSet<QString> currentRowValues(QAbstractItemView* list)
+{
+    const int row = list->currentIndex().row();
+    QSet<QString> out = row < 0 ? QSet<QString>{} : rowValues(list, row);
+    if (auto* grid = qobject_cast<kit::ui::DbGrid*>(list); grid && grid->dataSetModel())
+        if (const kit::db::DataSet* ds = grid->dataSetModel()->dataSet())
+            out += storedValues(*ds, ds->recNo());
+    return out;
+}
+
 bool telling(const QString& v)
 {
     if (v.isEmpty() || v == QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
@@ -2072,6 +2116,7 @@ private:
     // its row.
     struct Stale {
         QString where, road, widget, text;
+        QSet<QString> rowOf;  // the other lists whose current row holds the value
     };
 
     void staleOn(QDialog& form, QAbstractItemView* list, const QString& where, const QString& road,
@@ -2087,8 +2132,17 @@ private:
             if (told)
                 continue;
             const std::optional<QString> text = shownText(w);
-            if (text && left.contains(valueOf(*text)))
-                stale_.push_back({where, road, pathOf(w, &form), *text});
+            if (!text)
+                continue;
+            const std::optional<QString> value = shownOf(*text, left);
+            if (!value)
+                continue;
+            QSet<QString> rowOf;
+            for (QAbstractItemView* other : form.findChildren<QAbstractItemView*>())
+                if (other != list && other->model() && !qobject_cast<QHeaderView*>(other) &&
+                    currentRowValues(other).contains(*value))
+                    rowOf << kit::ui::formName(form) + u'.' + other->objectName();
+            stale_.push_back({where, road, pathOf(w, &form), *text, rowOf});
         }
     }
 
@@ -2120,8 +2174,11 @@ private:
             if (standingOf_.value(s.where).contains(s.widget))
                 continue;
             QString otherList;
+            // (while it shows that list's current row: a box that list fills,
+            // left on this list's row, is told)
             for (auto it = standingOf_.begin(); it != standingOf_.end() && otherList.isEmpty(); ++it)
-                if (it.key() != s.where && it.key().startsWith(window + u'.') && it.value().contains(s.widget))
+                if (it.key() != s.where && it.key().startsWith(window + u'.') && it.value().contains(s.widget) &&
+                    s.rowOf.contains(it.key()))
                     otherList = it.key();
             if (!otherList.isEmpty()) {
                 if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
