@@ -16,8 +16,7 @@
 // - after a click on the second row and after each road, no visible box or
 //   label (the shape of a box the window fills by hand and a road leaves
 //   behind) shows a value found only in the row left: a value of its cells
-//   that the row reached does not show, neither empty nor a figure of nothing
-//   or of one digit nor today's date. A box that stands for another list of
+//   that the row reached does not show, neither empty nor a figure of nothing nor today's date. A box that stands for another list of
 //   the window (found so when that list is walked) may show that list's
 //   current row, and the document's own boxes are named in a table with why.
 //
@@ -1550,6 +1549,8 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
     {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
     {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
     {"TF_Recebimento.Edit1", "the client's name the cashier typed to find her instalments"},
+    {"frmCentroCusto.edtNivel", "the level the user picks to search the cost centres by"},
+    {"frmCentroCustoRelatorio.edtNivel", "the level the user picks to print the cost centres of"},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -1724,9 +1725,10 @@ std::optional<QString> shownOf(const QString& text, const QSet<QString>& left)
 }
 
 // Whether a value can tell one row from another: not empty, not a figure of
-// nothing, not a whole figure of one digit (a type, a level, a quantity of
-// one, met in every part of a window), not today's date (the day a window
+// nothing (a box left blank shows one), not today's date (the day a window
 // proposes for what is done now, and the day a row the walk changed holds).
+// A figure of one digit counts: a quantity of 2 left beside an item of 5 is
+// the fault itself.
 bool telling(const QString& v);
 
 // The values a data set's row holds, field by field: a figure by its amount
@@ -1767,7 +1769,7 @@ bool telling(const QString& v)
     if (!v.startsWith(u'#'))
         return true;
     const double x = v.mid(1).toDouble();
-    return x != 0 && !(x == std::trunc(x) && std::abs(x) < 10);
+    return x != 0;
 }
 
 void settle()
