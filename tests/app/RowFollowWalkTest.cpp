@@ -16,7 +16,7 @@
 // - after a click on the second row and after each road, no visible box or
 //   label (the shape of a box the window fills by hand and a road leaves
 //   behind) shows a value found only in the row left: a value of its cells
-//   that the row reached does not show, neither empty nor a figure of nothing nor today's date. A box that stands for another list of
+//   or of its stored fields that the row reached does not hold, neither empty nor a figure of nothing nor today's date. A box that stands for another list of
 //   the window (found so when that list is walked) may show that list's
 //   current row, and the document's own boxes are named in a table with why.
 //
@@ -1549,6 +1549,7 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
     {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
     {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
     {"TF_Recebimento.Edit1", "the client's name the cashier typed to find her instalments"},
+    {"TF_Excels.Edit4", "the product line the user types for the products the workbook stages"},
     {"frmCentroCusto.edtNivel", "the level the user picks to search the cost centres by"},
     {"frmCentroCustoRelatorio.edtNivel", "the level the user picks to print the cost centres of"},
 };
@@ -1705,13 +1706,20 @@ QString valueOf(const QString& shown)
     return number ? u'#' + QString::number(x, 'f', 4) : v;
 }
 
-// The values a list's row shows, cell by cell.
+QSet<QString> storedValues(const kit::db::DataSet& ds, int at);
+
+// The values of a list's row: what it shows cell by cell and, for a list of
+// a data set, every field the row holds (a box filled by hand shows fields
+// the list has no column for: a note, a phone, a day of notice).
 QSet<QString> rowValues(QAbstractItemView* list, int row)
 {
     QSet<QString> out;
     for (int c = 0; c < list->model()->columnCount(); ++c)
         if (auto* table = qobject_cast<QTableView*>(list); !table || !table->isColumnHidden(c))
             out << valueOf(cellText(list, row, c));
+    if (auto* grid = qobject_cast<kit::ui::DbGrid*>(list); grid && grid->dataSetModel())
+        if (const kit::db::DataSet* ds = grid->dataSetModel()->dataSet())
+            out += storedValues(*ds, grid->dataSetModel()->dataRow(row));
     return out;
 }
 
