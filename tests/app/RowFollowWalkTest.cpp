@@ -16,7 +16,8 @@
 // - after a click on the second row and after each road, no visible box or
 //   label (the shape of a box the window fills by hand and a road leaves
 //   behind) shows a value found only in the row left: a value of its cells
-//   or of its stored fields that the row reached does not hold, neither empty nor a figure of nothing nor today's date. A box that stands for another list of
+//   or of its stored fields that the row reached does not hold, neither empty nor a figure of nothing nor today's date, shown whole or, for a
+//   text, as a word of a longer text. A box that stands for another list of
 //   the window (found so when that list is walked) may show that list's
 //   current row, and the document's own boxes are named in a table with why.
 //
@@ -1549,6 +1550,7 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
     {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
     {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
     {"TF_Recebimento.Edit1", "the client's name the cashier typed to find her instalments"},
+    {"TF_Pcp_Tolmar.Edit1", "the heading of the order the overview is of: its number, client and day"},
     {"TF_Excels.Edit4", "the product line the user types for the products the workbook stages"},
     {"frmCentroCusto.edtNivel", "the level the user picks to search the cost centres by"},
     {"frmCentroCustoRelatorio.edtNivel", "the level the user picks to print the cost centres of"},
@@ -1723,12 +1725,24 @@ QSet<QString> rowValues(QAbstractItemView* list, int row)
     return out;
 }
 
-// The value of `left` a widget shows: its whole text.
+// The value of `left` a widget shows: its whole text, or a text of `left`
+// standing as a word of the widget's longer text (a label "PEDIDO: 1300 -
+// BETO").
 std::optional<QString> shownOf(const QString& text, const QSet<QString>& left)
 {
     const QString whole = valueOf(text);
     if (left.contains(whole))
         return whole;
+    for (const QString& v : left) {
+        if (v.startsWith(u'#') || v.size() < 3 || text.size() <= v.size())
+            continue;
+        for (qsizetype at = text.indexOf(v); at >= 0; at = text.indexOf(v, at + 1)) {
+            const qsizetype end = at + v.size();
+            if ((at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
+                (end == text.size() || !text.at(end).isLetterOrNumber()))
+                return v;
+        }
+    }
     return std::nullopt;
 }
 
