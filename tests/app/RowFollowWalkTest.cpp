@@ -1534,15 +1534,17 @@ const std::vector<ShortList> kShortLists = {
 // choice, and stand for no list's row, where the walk cannot tell it from how
 // the window is built, each with why. A box that shows a value found only in
 // the row a road left fails the walk unless it stands for another list of the
-// window and the value is that list's current row's, or is named here (itself
-// or a panel holding it).
+// window and the value is that list's current row's, or is named here (itself,
+// its path from the window, or a panel holding it).
 struct NotOfTheRow {
-    const char* where;  // window.widget or window.panel
+    const char* where;  // window.widget, window.path/to/widget or window.panel
     const char* why;
 };
 
 const std::vector<NotOfTheRow> kNotOfTheRow = {
-    {"TF_Vendas.Panel1", "the document's header: its number, day, client, typed or loaded with the document"},
+    {"TF_Vendas.Panel1/Edit5", "the document's client code, typed or loaded with the document"},
+    {"TF_Vendas.Panel1/Edit2", "the document's client name, typed or loaded with the document"},
+    {"TF_Vendas.Panel1/MaskEdit1", "the document's day, typed or loaded with the document"},
     {"TF_Vendas_and.Edit5", "the document's client code, loaded with the service order"},
     {"TF_Vendas_rm.Edit5", "the document's client code, loaded with the service order"},
     {"TF_Vendas_rmd.Edit5", "the document's client code, loaded with the service order"},
@@ -2187,7 +2189,9 @@ private:
                 continue;
             }
             bool isNamed = false;
-            for (const QString& part : s.widget.split(u'/'))
+            QStringList parts = s.widget.split(u'/');
+            parts << s.widget;
+            for (const QString& part : parts)
                 if (named.contains(window + u'.' + part)) {
                     isNamed = true;
                     namedMet << window + u'.' + part;
