@@ -16,7 +16,8 @@
 // - after a click on the second row and after each road, no visible box or
 //   label (the shape of a box the window fills by hand and a road leaves
 //   behind) shows a value found only in the row left: a value of its cells
-//   or of its stored fields that the row reached does not hold, neither empty nor a figure of nothing nor today's date, shown whole or, for a
+//   or of its stored fields that the row reached does not hold, neither
+//   empty nor a figure of nothing nor today's date, shown whole or, for a
 //   text, as a word of a longer text. A box that stands for another list of
 //   the window (found so when that list is walked) may show that list's
 //   current row, and the document's own boxes are named in a table with why.
@@ -543,7 +544,7 @@ struct Answered {
 // `confirm` pressed (every question answered "Sim"); then `table` read by
 // `key` (the list's own column of that name): the second row holds the
 // change in one column and its own other values (but `alsoChanging`, which
-// the confirm writes of itself), the first is as it was. Where the window's
+// the confirm writes of itself on that row), the first is wholly as it was. Where the window's
 // item boxes are not the user's to type in, `box` is none and the change is
 // made in the form `answered` (opened by a button of `alter`): `typed` is
 // then what the changed column holds.
@@ -2453,8 +2454,10 @@ private:
             return x == y || (x.toString().isEmpty() && y.toString().isEmpty());
         };
         QStringList wrong;
+        // the row shown first wholly as it was: what the confirm writes of
+        // itself belongs to the row it confirms
         for (auto it = beforeA.begin(); it != beforeA.end(); ++it)
-            if (!same(afterA.value(it.key()), it.value()) && !allowed.contains(it.key()))
+            if (!same(afterA.value(it.key()), it.value()))
                 wrong << QStringLiteral("the row shown first has %1 \"%2\" for \"%3\"")
                              .arg(it.key(), afterA.value(it.key()).toString(), it.value().toString());
         bool holdsChange = false;
