@@ -16,10 +16,11 @@
 // - after a click on the second row and after each road, no visible box or
 //   label (the shape of a box the window fills by hand and a road leaves
 //   behind) shows a value found only in the row left: a value of its cells
-//   that the row reached does not show, neither empty nor a figure of nothing
-//   or of one digit nor today's date. A box that stands for another list of
-//   the window (found so when that list is walked) shows that list's row, and
-//   the document's own boxes are named in a table with why.
+//   or of its stored fields that the row reached does not hold, neither
+//   empty nor a figure of nothing nor today's date, shown whole or, for a
+//   text, as a word of a longer text. A box that stands for another list of
+//   the window (found so when that list is walked) may show that list's
+//   current row, and the document's own boxes are named in a table with why.
 //
 // Every list found standing for its row is in the table below, with how it
 // follows: every road (most), the user's own roads in the list only (boxes
@@ -53,9 +54,11 @@
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Field.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/text/Money.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
@@ -541,7 +544,7 @@ struct Answered {
 // `confirm` pressed (every question answered "Sim"); then `table` read by
 // `key` (the list's own column of that name): the second row holds the
 // change in one column and its own other values (but `alsoChanging`, which
-// the confirm writes of itself), the first is as it was. Where the window's
+// the confirm writes of itself on that row), the first is wholly as it was. Where the window's
 // item boxes are not the user's to type in, `box` is none and the change is
 // made in the form `answered` (opened by a button of `alter`): `typed` is
 // then what the changed column holds.
@@ -1532,15 +1535,17 @@ const std::vector<ShortList> kShortLists = {
 // choice, and stand for no list's row, where the walk cannot tell it from how
 // the window is built, each with why. A box that shows a value found only in
 // the row a road left fails the walk unless it stands for another list of the
-// window (it follows that list's row), or is named here (itself or a panel
-// holding it).
+// window and the value is that list's current row's, or is named here (itself,
+// its path from the window, or a panel holding it).
 struct NotOfTheRow {
-    const char* where;  // window.widget or window.panel
+    const char* where;  // window.widget, window.path/to/widget or window.panel
     const char* why;
 };
 
 const std::vector<NotOfTheRow> kNotOfTheRow = {
-    {"TF_Vendas.Panel1", "the document's header: its number, day, client, typed or loaded with the document"},
+    {"TF_Vendas.Panel1/Edit5", "the document's client code, typed or loaded with the document"},
+    {"TF_Vendas.Panel1/Edit2", "the document's client name, typed or loaded with the document"},
+    {"TF_Vendas.Panel1/MaskEdit1", "the document's day, typed or loaded with the document"},
     {"TF_Vendas_and.Edit5", "the document's client code, loaded with the service order"},
     {"TF_Vendas_rm.Edit5", "the document's client code, loaded with the service order"},
     {"TF_Vendas_rmd.Edit5", "the document's client code, loaded with the service order"},
@@ -1548,6 +1553,10 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
     {"TF_Pginstal.DBLookupComboBox1", "the installer chosen, whose movements the list then shows"},
     {"TF_Pginstal.RealEdit1", "the amount to pay, proposed as the chosen installer's balance"},
     {"TF_Recebimento.Edit1", "the client's name the cashier typed to find her instalments"},
+    {"TF_Pcp_Tolmar.Edit1", "the heading of the order the overview is of: its number, client and day"},
+    {"TF_Excels.Edit4", "the product line the user types for the products the workbook stages"},
+    {"frmCentroCusto.edtNivel", "the level the user picks to search the cost centres by"},
+    {"frmCentroCustoRelatorio.edtNivel", "the level the user picks to print the cost centres of"},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -1702,20 +1711,82 @@ QString valueOf(const QString& shown)
     return number ? u'#' + QString::number(x, 'f', 4) : v;
 }
 
-// The values a list's row shows, cell by cell.
+QSet<QString> storedValues(const kit::db::DataSet& ds, int at);
+
+// The values of a list's row: what it shows cell by cell and, for a list of
+// a data set, every field the row holds (a box filled by hand shows fields
+// the list has no column for: a note, a phone, a day of notice).
 QSet<QString> rowValues(QAbstractItemView* list, int row)
 {
     QSet<QString> out;
     for (int c = 0; c < list->model()->columnCount(); ++c)
         if (auto* table = qobject_cast<QTableView*>(list); !table || !table->isColumnHidden(c))
             out << valueOf(cellText(list, row, c));
+    if (auto* grid = qobject_cast<kit::ui::DbGrid*>(list); grid && grid->dataSetModel())
+        if (const kit::db::DataSet* ds = grid->dataSetModel()->dataSet())
+            out += storedValues(*ds, grid->dataSetModel()->dataRow(row));
     return out;
 }
 
+// The value of `left` a widget shows: its whole text, or a text of `left`
+// standing as a word of the widget's longer text (a label "PEDIDO: 1300 -
+// BETO").
+std::optional<QString> shownOf(const QString& text, const QSet<QString>& left)
+{
+    const QString whole = valueOf(text);
+    if (left.contains(whole))
+        return whole;
+    for (const QString& v : left) {
+        if (v.startsWith(u'#') || v.size() < 3 || text.size() <= v.size())
+            continue;
+        for (qsizetype at = text.indexOf(v); at >= 0; at = text.indexOf(v, at + 1)) {
+            const qsizetype end = at + v.size();
+            if ((at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
+                (end == text.size() || !text.at(end).isLetterOrNumber()))
+                return v;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether a value can tell one row from another: not empty, not a figure of
-// nothing, not a whole figure of one digit (a type, a level, a quantity of
-// one, met in every part of a window), not today's date (the day a window
+// nothing (a box left blank shows one), not today's date (the day a window
 // proposes for what is done now, and the day a row the walk changed holds).
+// A figure of one digit counts: a quantity of 2 left beside an item of 5 is
+// the fault itself.
+bool telling(const QString& v);
+
+// The values a data set's row holds, field by field: a figure by its amount
+// where the field holds a figure, a text (a kind or line code "1" included)
+// as stored, a day as shown.
+QSet<QString> storedValues(const kit::db::DataSet& ds, int at)
+{
+    QSet<QString> out;
+    if (at < 0 || !ds.hasRow(at))
+        return out;
+    for (const QString& f : ds.fieldNames()) {
+        const kit::db::Field field = ds.fieldAt(at, f);
+        const QVariant& v = field.value();
+        const bool figure = kit::text::Money::isHeldBy(v) || v.typeId() == QMetaType::Double ||
+                            v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                            v.typeId() == QMetaType::Short;
+        out << (figure ? valueOf(field.asString()) : field.asString().trimmed());
+    }
+    return out;
+}
+
+// The values of the row a list stands on now: its data set's current row,
+// or the row the view has current.
+QSet<QString> currentRowValues(QAbstractItemView* list)
+{
+    const int row = list->currentIndex().row();
+    QSet<QString> out = row < 0 ? QSet<QString>{} : rowValues(list, row);
+    if (auto* grid = qobject_cast<kit::ui::DbGrid*>(list); grid && grid->dataSetModel())
+        if (const kit::db::DataSet* ds = grid->dataSetModel()->dataSet())
+            out += storedValues(*ds, ds->recNo());
+    return out;
+}
+
 bool telling(const QString& v)
 {
     if (v.isEmpty() || v == QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
@@ -1723,7 +1794,7 @@ bool telling(const QString& v)
     if (!v.startsWith(u'#'))
         return true;
     const double x = v.mid(1).toDouble();
-    return x != 0 && !(x == std::trunc(x) && std::abs(x) < 10);
+    return x != 0;
 }
 
 void settle()
@@ -2072,6 +2143,7 @@ private:
     // its row.
     struct Stale {
         QString where, road, widget, text;
+        QSet<QString> rowOf;  // the other lists whose current row holds the value
     };
 
     void staleOn(QDialog& form, QAbstractItemView* list, const QString& where, const QString& road,
@@ -2087,8 +2159,17 @@ private:
             if (told)
                 continue;
             const std::optional<QString> text = shownText(w);
-            if (text && left.contains(valueOf(*text)))
-                stale_.push_back({where, road, pathOf(w, &form), *text});
+            if (!text)
+                continue;
+            const std::optional<QString> value = shownOf(*text, left);
+            if (!value)
+                continue;
+            QSet<QString> rowOf;
+            for (QAbstractItemView* other : form.findChildren<QAbstractItemView*>())
+                if (other != list && other->model() && !qobject_cast<QHeaderView*>(other) &&
+                    currentRowValues(other).contains(*value))
+                    rowOf << kit::ui::formName(form) + u'.' + other->objectName();
+            stale_.push_back({where, road, pathOf(w, &form), *text, rowOf});
         }
     }
 
@@ -2109,7 +2190,9 @@ private:
                 continue;
             }
             bool isNamed = false;
-            for (const QString& part : s.widget.split(u'/'))
+            QStringList parts = s.widget.split(u'/');
+            parts << s.widget;
+            for (const QString& part : parts)
                 if (named.contains(window + u'.' + part)) {
                     isNamed = true;
                     namedMet << window + u'.' + part;
@@ -2120,8 +2203,11 @@ private:
             if (standingOf_.value(s.where).contains(s.widget))
                 continue;
             QString otherList;
+            // (while it shows that list's current row: a box that list fills,
+            // left on this list's row, is told)
             for (auto it = standingOf_.begin(); it != standingOf_.end() && otherList.isEmpty(); ++it)
-                if (it.key() != s.where && it.key().startsWith(window + u'.') && it.value().contains(s.widget))
+                if (it.key() != s.where && it.key().startsWith(window + u'.') && it.value().contains(s.widget) &&
+                    s.rowOf.contains(it.key()))
                     otherList = it.key();
             if (!otherList.isEmpty()) {
                 if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
@@ -2368,8 +2454,10 @@ private:
             return x == y || (x.toString().isEmpty() && y.toString().isEmpty());
         };
         QStringList wrong;
+        // the row shown first wholly as it was: what the confirm writes of
+        // itself belongs to the row it confirms
         for (auto it = beforeA.begin(); it != beforeA.end(); ++it)
-            if (!same(afterA.value(it.key()), it.value()) && !allowed.contains(it.key()))
+            if (!same(afterA.value(it.key()), it.value()))
                 wrong << QStringLiteral("the row shown first has %1 \"%2\" for \"%3\"")
                              .arg(it.key(), afterA.value(it.key()).toString(), it.value().toString());
         bool holdsChange = false;

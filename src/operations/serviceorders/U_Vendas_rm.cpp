@@ -287,10 +287,11 @@ void TF_Vendas_rm::connectAll()
         // ("Desdobrar", the "Incluir" of "Mod. B").
         if (tMovitemp.isEditing())
             return;
+        // The delivery list and the item list show the same rows: the
+        // amounts to deliver and the item line both follow the row reached.
         if (ui->Panel18->isVisible())
             DBGrid6CellClick();
-        else
-            DBGrid1CellClick();
+        DBGrid1CellClick();
     });
     onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     onEvent(ui->DBGrid6, &QAbstractItemView::doubleClicked, this, [this] { DBGrid6DblClick(); });
