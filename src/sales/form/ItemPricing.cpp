@@ -290,19 +290,22 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
 // per piece of its width where the shop widens it): counting its width
 // again would undercount it. A measured item is
 // priced by its area at the shop's decimals, as the width exit and the save
-// price it, any other by its quantity.
+// price it (a linear-metre piece of a group without an index at its price
+// per piece too), any other by its quantity.
 Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
 {
-    if (x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") &&
-        x.serviceUnit == QLatin1String("ML") && g && g->indice > 0) {
-        // A price per metre not yet made a price per piece of this width
-        // (an item entered before its width exit) is made one first.
-        const Money piece =
-            c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
+    const bool linearMetre =
+        x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") && x.serviceUnit == QLatin1String("ML");
+    // A price per metre not yet made a price per piece of this width (an
+    // item entered before its width exit, or by the quick entry, which
+    // stores the piece's price after its amount is added) is made one first.
+    const Money piece = linearMetre && c.params.on1(17) && x.editing && !x.widthPriced
+                            ? x.unitPrice.times(x.width, kCents)
+                            : x.unitPrice;
+    if (linearMetre && g && g->indice > 0)
         return piece.times(roundHalfUp(x.length * x.quantity, 2), kCents);
-    }
     if (x.unit == QLatin1String("M2") && x.length > 0)
-        return x.unitPrice.times(area(x, c), kCents);
+        return piece.times(area(x, c), kCents);
     if (x.length > 0)
         return x.unitPrice.times(x.length * x.width * x.quantity, kCents);
     return x.unitPrice.times(x.quantity, kCents);
