@@ -400,7 +400,19 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
             x.surcharge = Money::fromDouble(g ? g->indice : 0).rounded(kCents);
             x.percent = true;
         }
-        if (x.unit != QLatin1String("M2")) {
+        if (pricedByCount(p.kind)) {
+            // Sold by count, by the square metre too: its quantity at the
+            // raised price and the RT it takes part in, as the save prices
+            // it (the area's steps gave a resale item out of the RT an RT,
+            // and one sold by the square metre 1 % of its price).
+            if (x.unit != QLatin1String("M2")) {
+                if (x.length == 0)
+                    x.length = 1;
+                if (x.width == 0)
+                    x.width = 1;
+            }
+            countRule(x, p, c);
+        } else if (x.unit != QLatin1String("M2")) {
             if (x.length == 0)
                 x.length = 1;
             if (x.width == 0)

@@ -540,7 +540,10 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
 // "$" or the price left in edition, the document's RT at 10 %: the line
 // shows the total and the RT the save then stores (`save::itemRt`): the RT
 // grossed up on the value with the amount where the item takes part in it,
-// none where it does not, the RT kept out of the sale with CL "1".
+// none where it does not, the RT kept out of the sale with CL "1". "Com
+// Arredondamento" takes the 25 as a percentage into the price (125,00 a
+// sink, no amount added), for an item sold by the square metre with the
+// group's index too: still by its quantity.
 TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
 {
     struct Case {
@@ -551,6 +554,8 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         bool noRtOnLabour;
         PricingExit exit;
         double total, rt;
+        bool rounding = false;       // CONTROLE1 28
+        bool bySquareMetre = false;  // unit "M2", IND_SER "1"
     };
     const Case cases[] = {
         {"resale with RT X, \"$\"", "2", true, false, false, PricingExit::Surcharge, 1027.78, 102.78},
@@ -559,6 +564,11 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         {"resale without RT X, \"$\"", "2", false, false, false, PricingExit::Surcharge, 925, 0},
         {"labour without RT, \"$\"", "4", true, false, true, PricingExit::Surcharge, 925, 0},
         {"resale with RT X and CL 1, \"$\"", "2", true, true, false, PricingExit::Surcharge, 925, 90},
+        {"resale without RT X, rounded", "2", false, false, false, PricingExit::Surcharge, 1125, 0, true},
+        {"labour without RT, rounded", "4", true, false, true, PricingExit::Surcharge, 1125, 0, true},
+        {"a service, rounded", "3", false, false, false, PricingExit::Surcharge, 1250, 125, true},
+        {"resale with RT X and CL 1, rounded", "2", true, true, false, PricingExit::Surcharge, 1125, 112.50, true},
+        {"resale by the m2, rounded", "2", true, false, false, PricingExit::Surcharge, 1250, 125, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -571,6 +581,12 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
             onAt(g.ctx.params.controle1, 19);
         g.ctx.params.rt = c.rtOnResale ? QStringLiteral("X") : QStringLiteral("0");
         g.ctx.params.cl = c.clNotAdded ? QStringLiteral("1") : QStringLiteral("0");
+        if (c.rounding)
+            onAt(g.ctx.params.controle1, 28);
+        if (c.bySquareMetre) {
+            g.ctx.params.indSer = QStringLiteral("1");
+            g.line.unit = QStringLiteral("M2");
+        }
         g.line.rtPercent = 10;
         ItemLine x = ItemPricing::quantityExit(g.line, g.product, g.ctx).line;
         x.surcharge = 25;
@@ -584,9 +600,11 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         stored.un = QStringLiteral("UN");
         stored.qty = x.quantity;
         stored.price = x.unitPrice;
-        stored.addition = x.surcharge;
-        const save::RtSwitches sw{
-            .clNotAdded = c.clNotAdded, .rtOnResale = c.rtOnResale, .noRtOnLabour = c.noRtOnLabour};
+        stored.addition = c.rounding ? Money() : x.surcharge;
+        const save::RtSwitches sw{.clNotAdded = c.clNotAdded,
+                                  .rtOnResale = c.rtOnResale,
+                                  .indSer = c.bySquareMetre,
+                                  .noRtOnLabour = c.noRtOnLabour};
         const save::ItemRt saved = save::itemRt(stored, save::rtFactor(10, c.clNotAdded), sw);
         EXPECT_EQ(saved.total, x.total);
         EXPECT_EQ(saved.rt, x.rtValue);
