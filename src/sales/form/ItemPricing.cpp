@@ -419,7 +419,11 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
                 x.width = 1;
             x.total = x.unitPrice.times(area(x, c), kCents);
             addRt(x, c);
-        } else if (s.indSer == QLatin1String("1")) {
+        } else {
+            // Priced again at the raised price, with the group's index or
+            // by the area alone, as the save prices it (the first design
+            // left the total of the old price beside the raised one where
+            // the shop works without the index).
             priceArea(x, g, c, true, r);
         }
         r.editing.confirmEnabled = true;

@@ -396,6 +396,20 @@ const PricingCase kPricingCases[] = {
          g.line.surcharge = -5;
      },
      500, 0, -1, -1, nullptr, "Este valor esta acima do permitido"},
+    // A slab priced by its area without the group's index is priced again at
+    // the raised price, as the save stores it: 550,00 × 1,8 m² and its RT
+    // (the box takes the group's index, none here).
+    {"raised price on a slab without the group's index", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle1, 28);
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+         g.line.surcharge = 10;
+         g.line.percent = true;
+     },
+     1100, 110, -1, 0},
     {"raised price rounded to whole reais", PricingExit::Surcharge,
      [](PricingGiven& g) {
          onAt(g.ctx.params.controle1, 28);
