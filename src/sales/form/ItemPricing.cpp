@@ -197,7 +197,7 @@ LineResult ItemPricing::quantityExit(const ItemLine& l, const ProductFacts& p, c
 }
 
 void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c,
-                            bool alwaysByLength, LineResult& r)
+                            LineResult& r)
 {
     const SalesParams& s = c.params;
     if (s.indSer != QLatin1String("1")) {
@@ -244,8 +244,10 @@ void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>&
         if (s.on1(17))
             priceByWidth();
         // By length × quantity to the centimetre, or by the area at the
-        // shop's decimals: as the save prices the piece.
-        if (alwaysByLength || group.indice > 0)
+        // shop's decimals: as the save prices the piece (with "Com
+        // Arredondamento" too, where the item line's own steps took length ×
+        // quantity whatever the group).
+        if (group.indice > 0)
             x.total = x.unitPrice.times(roundHalfUp(x.length * x.quantity, 2), kCents);
         else
             x.total = x.unitPrice.times(area(x, c), kCents);
@@ -280,7 +282,7 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
     }
     if (x.unit != QLatin1String("M2"))
         return r;
-    priceArea(x, g, c, false, r);
+    priceArea(x, g, c, r);
     r.editing.confirmEnabled = true;
     return r;
 }
@@ -424,7 +426,7 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
             // by the area alone, as the save prices it (the first design
             // left the total of the old price beside the raised one where
             // the shop works without the index).
-            priceArea(x, g, c, true, r);
+            priceArea(x, g, c, r);
         }
         r.editing.confirmEnabled = true;
         r.focus = LineFocus::PriceOrConfirm;

@@ -498,7 +498,8 @@ TEST(ItemPricing, HeightsOutsideTheGroupsLimitsWarnAndPriceOn)
 // the width exit, "$" with 25,00 and the price left in edition show the
 // total the save then stores (`save::itemRt`, no RT): by length × quantity
 // to the centimetre (2,47 m) with the group's index, by the area at the
-// shop's decimals (1,484 m²) without.
+// shop's decimals (1,484 m²) without. "Com Arredondamento" raises the price
+// by the 25 typed to 125,00 and prices it the same ways.
 TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
 {
     struct Case {
@@ -506,6 +507,7 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
         double index;  // the group's
         PricingExit exit;
         double total;
+        bool rounding = false;  // CONTROLE1 28
     };
     const Case cases[] = {
         {"by length, width exit", 10, PricingExit::Width, 247.00},
@@ -513,12 +515,16 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
         {"by length, the price left", 10, PricingExit::UnitPrice, 272.00},
         {"by area, width exit", 0, PricingExit::Width, 148.40},
         {"by area, 25,00 on \"$\"", 0, PricingExit::Surcharge, 173.40},
+        {"by length, raised and rounded", 10, PricingExit::Surcharge, 308.75, true},
+        {"by area, raised and rounded", 0, PricingExit::Surcharge, 185.50, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PricingGiven g = pricingBase();
         onAt(g.ctx.params.controle, 5);
         g.ctx.params.indSer = QStringLiteral("1");
+        if (c.rounding)
+            onAt(g.ctx.params.controle1, 28);
         g.product.kind = QStringLiteral("1");
         g.group = ServiceGroupFacts{1, c.index, QStringLiteral("ML"), 0, 0};
         g.line.unit = QStringLiteral("M2");
@@ -543,7 +549,7 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
         stored.width = x.width;
         stored.area = x.length * x.width * x.quantity;
         stored.price = x.unitPrice;
-        stored.addition = x.surcharge;
+        stored.addition = c.rounding ? Money() : x.surcharge;
         stored.groupIndex = c.index;
         const save::RtSwitches sw{.indSer = true};
         EXPECT_EQ(save::itemRt(stored, save::rtFactor(0, false), sw).total, x.total);
