@@ -197,7 +197,7 @@ LineResult ItemPricing::quantityExit(const ItemLine& l, const ProductFacts& p, c
 }
 
 void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c,
-                            bool alwaysByLength, LineResult& r)
+                            LineResult& r)
 {
     const SalesParams& s = c.params;
     if (s.indSer != QLatin1String("1")) {
@@ -244,8 +244,10 @@ void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>&
         if (s.on1(17))
             priceByWidth();
         // By length × quantity to the centimetre, or by the area at the
-        // shop's decimals: as the save prices the piece.
-        if (alwaysByLength || group.indice > 0)
+        // shop's decimals: as the save prices the piece (with "Com
+        // Arredondamento" too, where the item line's own steps took length ×
+        // quantity whatever the group).
+        if (group.indice > 0)
             x.total = x.unitPrice.times(roundHalfUp(x.length * x.quantity, 2), kCents);
         else
             x.total = x.unitPrice.times(area(x, c), kCents);
@@ -280,7 +282,7 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
     }
     if (x.unit != QLatin1String("M2"))
         return r;
-    priceArea(x, g, c, false, r);
+    priceArea(x, g, c, r);
     r.editing.confirmEnabled = true;
     return r;
 }
@@ -290,19 +292,22 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
 // per piece of its width where the shop widens it): counting its width
 // again would undercount it. A measured item is
 // priced by its area at the shop's decimals, as the width exit and the save
-// price it, any other by its quantity.
+// price it (a linear-metre piece of a group without an index at its price
+// per piece too), any other by its quantity.
 Money ItemPricing::lineValue(const ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
 {
-    if (x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") &&
-        x.serviceUnit == QLatin1String("ML") && g && g->indice > 0) {
-        // A price per metre not yet made a price per piece of this width
-        // (an item entered before its width exit) is made one first.
-        const Money piece =
-            c.params.on1(17) && x.editing && !x.widthPriced ? x.unitPrice.times(x.width, kCents) : x.unitPrice;
+    const bool linearMetre =
+        x.unit == QLatin1String("M2") && c.params.indSer == QLatin1String("1") && x.serviceUnit == QLatin1String("ML");
+    // A price per metre not yet made a price per piece of this width (an
+    // item entered before its width exit, or by the quick entry, which
+    // stores the piece's price after its amount is added) is made one first.
+    const Money piece = linearMetre && c.params.on1(17) && x.editing && !x.widthPriced
+                            ? x.unitPrice.times(x.width, kCents)
+                            : x.unitPrice;
+    if (linearMetre && g && g->indice > 0)
         return piece.times(roundHalfUp(x.length * x.quantity, 2), kCents);
-    }
     if (x.unit == QLatin1String("M2") && x.length > 0)
-        return x.unitPrice.times(area(x, c), kCents);
+        return piece.times(area(x, c), kCents);
     if (x.length > 0)
         return x.unitPrice.times(x.length * x.width * x.quantity, kCents);
     return x.unitPrice.times(x.quantity, kCents);
@@ -397,15 +402,31 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
             x.surcharge = Money::fromDouble(g ? g->indice : 0).rounded(kCents);
             x.percent = true;
         }
-        if (x.unit != QLatin1String("M2")) {
+        if (pricedByCount(p.kind)) {
+            // Sold by count, by the square metre too: its quantity at the
+            // raised price and the RT it takes part in, as the save prices
+            // it (the area's steps gave a resale item out of the RT an RT,
+            // and one sold by the square metre 1 % of its price).
+            if (x.unit != QLatin1String("M2")) {
+                if (x.length == 0)
+                    x.length = 1;
+                if (x.width == 0)
+                    x.width = 1;
+            }
+            countRule(x, p, c);
+        } else if (x.unit != QLatin1String("M2")) {
             if (x.length == 0)
                 x.length = 1;
             if (x.width == 0)
                 x.width = 1;
             x.total = x.unitPrice.times(area(x, c), kCents);
             addRt(x, c);
-        } else if (s.indSer == QLatin1String("1")) {
-            priceArea(x, g, c, true, r);
+        } else {
+            // Priced again at the raised price, with the group's index or
+            // by the area alone, as the save prices it (the first design
+            // left the total of the old price beside the raised one where
+            // the shop works without the index).
+            priceArea(x, g, c, r);
         }
         r.editing.confirmEnabled = true;
         r.focus = LineFocus::PriceOrConfirm;

@@ -153,7 +153,7 @@ public:
 
 private:
     static void priceArea(ItemLine& l, const std::optional<ServiceGroupFacts>& g, const PricingContext& c,
-                          bool alwaysByLength, LineResult& r);
+                          LineResult& r);
     static void addRt(ItemLine& l, const PricingContext& c);
     static void percentRule(ItemLine& l, LineResult& r);
     static void countRule(ItemLine& l, const ProductFacts& p, const PricingContext& c);

@@ -663,11 +663,14 @@ protected:
                 double carried = pending ? lanc : 0;
                 double share =
                     pending ? lanc / std::max(1e-9, itemTotal(unitOf(q.field(6).asString().trimmed()), qtde, c, l)) : 0;
-                kit::db::Query d(tr, QStringLiteral("select QTDE, OE from MOVIENTR1 where COD_PRODUTO = :c"));
+                kit::db::Query d(tr, QStringLiteral("select QTDE, OE from MOVIENTR1 where COD_PRODUTO = :c "
+                                                    "order by CODIGO"));
                 d.bind(QStringLiteral("c"), code);
                 int deliveries = 0;
+                double last = 0;
                 for (d.open(); !d.eof(); d.next()) {
                     ++deliveries;
+                    last = d.field(0).asDouble();
                     carried += d.field(0).asDouble();
                     share += d.field(0).asDouble() /
                              std::max(1e-9, itemTotal(unitOf(d.field(1).asString().trimmed()), qtde, c, l));
@@ -690,6 +693,15 @@ protected:
                         .arg(code)
                         .arg(oe)
                         .arg(deliveries);
+                // "Qtde.Lanc." too: with nothing waiting, what its last
+                // delivery order carries, or with none and nothing confirmed
+                // the area it was launched with.
+                const double launched = deliveries > 0 ? last : qtde * (c * l);
+                if (!pending && (deliveries > 0 || std::abs(saida) < 1e-6) && std::abs(lanc - launched) > 1e-6)
+                    return QStringLiteral("item de produção %1: Qtde.Lanc. %2 onde devia ser %3")
+                        .arg(code)
+                        .arg(lanc)
+                        .arg(launched);
             }
         }
         // Per sold item: produced, with the pick waiting, no more than

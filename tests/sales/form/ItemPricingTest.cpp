@@ -396,6 +396,20 @@ const PricingCase kPricingCases[] = {
          g.line.surcharge = -5;
      },
      500, 0, -1, -1, nullptr, "Este valor esta acima do permitido"},
+    // A slab priced by its area without the group's index is priced again at
+    // the raised price, as the save stores it: 550,00 × 1,8 m² and its RT
+    // (the box takes the group's index, none here).
+    {"raised price on a slab without the group's index", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         slab(g);
+         onAt(g.ctx.params.controle1, 28);
+         g.line.rtPercent = 10;
+         g.line.rtValue = 100;
+         g.line.total = 1000;
+         g.line.surcharge = 10;
+         g.line.percent = true;
+     },
+     1100, 110, -1, 0},
     {"raised price rounded to whole reais", PricingExit::Surcharge,
      [](PricingGiven& g) {
          onAt(g.ctx.params.controle1, 28);
@@ -484,7 +498,8 @@ TEST(ItemPricing, HeightsOutsideTheGroupsLimitsWarnAndPriceOn)
 // the width exit, "$" with 25,00 and the price left in edition show the
 // total the save then stores (`save::itemRt`, no RT): by length × quantity
 // to the centimetre (2,47 m) with the group's index, by the area at the
-// shop's decimals (1,484 m²) without.
+// shop's decimals (1,484 m²) without. "Com Arredondamento" raises the price
+// by the 25 typed to 125,00 and prices it the same ways.
 TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
 {
     struct Case {
@@ -492,6 +507,7 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
         double index;  // the group's
         PricingExit exit;
         double total;
+        bool rounding = false;  // CONTROLE1 28
     };
     const Case cases[] = {
         {"by length, width exit", 10, PricingExit::Width, 247.00},
@@ -499,12 +515,16 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
         {"by length, the price left", 10, PricingExit::UnitPrice, 272.00},
         {"by area, width exit", 0, PricingExit::Width, 148.40},
         {"by area, 25,00 on \"$\"", 0, PricingExit::Surcharge, 173.40},
+        {"by length, raised and rounded", 10, PricingExit::Surcharge, 308.75, true},
+        {"by area, raised and rounded", 0, PricingExit::Surcharge, 185.50, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PricingGiven g = pricingBase();
         onAt(g.ctx.params.controle, 5);
         g.ctx.params.indSer = QStringLiteral("1");
+        if (c.rounding)
+            onAt(g.ctx.params.controle1, 28);
         g.product.kind = QStringLiteral("1");
         g.group = ServiceGroupFacts{1, c.index, QStringLiteral("ML"), 0, 0};
         g.line.unit = QStringLiteral("M2");
@@ -529,7 +549,7 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
         stored.width = x.width;
         stored.area = x.length * x.width * x.quantity;
         stored.price = x.unitPrice;
-        stored.addition = x.surcharge;
+        stored.addition = c.rounding ? Money() : x.surcharge;
         stored.groupIndex = c.index;
         const save::RtSwitches sw{.indSer = true};
         EXPECT_EQ(save::itemRt(stored, save::rtFactor(0, false), sw).total, x.total);
@@ -540,7 +560,10 @@ TEST(ItemPricing, ALinearMetrePieceShowsTheTotalTheSaveStores)
 // "$" or the price left in edition, the document's RT at 10 %: the line
 // shows the total and the RT the save then stores (`save::itemRt`): the RT
 // grossed up on the value with the amount where the item takes part in it,
-// none where it does not, the RT kept out of the sale with CL "1".
+// none where it does not, the RT kept out of the sale with CL "1". "Com
+// Arredondamento" takes the 25 as a percentage into the price (125,00 a
+// sink, no amount added), for an item sold by the square metre with the
+// group's index too: still by its quantity.
 TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
 {
     struct Case {
@@ -551,6 +574,8 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         bool noRtOnLabour;
         PricingExit exit;
         double total, rt;
+        bool rounding = false;       // CONTROLE1 28
+        bool bySquareMetre = false;  // unit "M2", IND_SER "1"
     };
     const Case cases[] = {
         {"resale with RT X, \"$\"", "2", true, false, false, PricingExit::Surcharge, 1027.78, 102.78},
@@ -559,6 +584,11 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         {"resale without RT X, \"$\"", "2", false, false, false, PricingExit::Surcharge, 925, 0},
         {"labour without RT, \"$\"", "4", true, false, true, PricingExit::Surcharge, 925, 0},
         {"resale with RT X and CL 1, \"$\"", "2", true, true, false, PricingExit::Surcharge, 925, 90},
+        {"resale without RT X, rounded", "2", false, false, false, PricingExit::Surcharge, 1125, 0, true},
+        {"labour without RT, rounded", "4", true, false, true, PricingExit::Surcharge, 1125, 0, true},
+        {"a service, rounded", "3", false, false, false, PricingExit::Surcharge, 1250, 125, true},
+        {"resale with RT X and CL 1, rounded", "2", true, true, false, PricingExit::Surcharge, 1125, 112.50, true},
+        {"resale by the m2, rounded", "2", true, false, false, PricingExit::Surcharge, 1250, 125, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -571,6 +601,12 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
             onAt(g.ctx.params.controle1, 19);
         g.ctx.params.rt = c.rtOnResale ? QStringLiteral("X") : QStringLiteral("0");
         g.ctx.params.cl = c.clNotAdded ? QStringLiteral("1") : QStringLiteral("0");
+        if (c.rounding)
+            onAt(g.ctx.params.controle1, 28);
+        if (c.bySquareMetre) {
+            g.ctx.params.indSer = QStringLiteral("1");
+            g.line.unit = QStringLiteral("M2");
+        }
         g.line.rtPercent = 10;
         ItemLine x = ItemPricing::quantityExit(g.line, g.product, g.ctx).line;
         x.surcharge = 25;
@@ -584,9 +620,11 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         stored.un = QStringLiteral("UN");
         stored.qty = x.quantity;
         stored.price = x.unitPrice;
-        stored.addition = x.surcharge;
-        const save::RtSwitches sw{
-            .clNotAdded = c.clNotAdded, .rtOnResale = c.rtOnResale, .noRtOnLabour = c.noRtOnLabour};
+        stored.addition = c.rounding ? Money() : x.surcharge;
+        const save::RtSwitches sw{.clNotAdded = c.clNotAdded,
+                                  .rtOnResale = c.rtOnResale,
+                                  .indSer = c.bySquareMetre,
+                                  .noRtOnLabour = c.noRtOnLabour};
         const save::ItemRt saved = save::itemRt(stored, save::rtFactor(10, c.clNotAdded), sw);
         EXPECT_EQ(saved.total, x.total);
         EXPECT_EQ(saved.rt, x.rtValue);

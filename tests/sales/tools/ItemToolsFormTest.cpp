@@ -1455,7 +1455,10 @@ TEST_F(ItemToolsFormTest, QuickEntryStoresTheLinearMetrePricePerPiece)
 // A stone the quick entry adds shows the total "&Gravar" stores: its area at
 // the shop's decimals (two with CONTROLE 9), a piece sold by the linear
 // metre by length x quantity to the centimetre, and one of a group without
-// an index by its area. A stone of 100,00 a square metre.
+// an index by its area. A stone of 100,00 a square metre. Where the width
+// goes into the price (CONTROLE1 17), an amount typed in ACRE. on "$" is
+// added to the price of the piece, 45,00 for 0,45 m, whether the group has
+// an index or not.
 TEST_F(ItemToolsFormTest, QuickEntryShowsTheTotalTheSaveStores)
 {
     struct Case {
@@ -1464,12 +1467,16 @@ TEST_F(ItemToolsFormTest, QuickEntryShowsTheTotalTheSaveStores)
         int group;         // 1 "M2", 3 "ML" with an index, 4 "ML" without
         double qty, length, width;
         double total;
+        bool widthInPrice = false;  // CONTROLE1 17
+        double acre = 0;            // on "$"
     };
     const Case cases[] = {
         {"0,5625 m2 at two decimals", true, 1, 1, 1.25, 0.45, 56.00},
         {"0,5625 m2 at three decimals", false, 1, 1, 1.25, 0.45, 56.30},
         {"1,5 x 1,25 m by length", false, 3, 1.5, 1.25, 0.45, 188.00},
         {"ML without an index, by its area", false, 4, 1, 1.25, 0.45, 56.30},
+        {"45,00 a piece by its area, 25,00 more", false, 4, 1, 1.25, 0.45, 50.34, true, 25},
+        {"18,00 a piece by length, 25,00 more", false, 3, 1, 1.25, 0.45, 47.50, true, 25},
     };
     insert("SERVICO", {{"CODIGO", 3}, {"DESCRICAO", "RODAPE"}, {"UM", "ML"}, {"INDICE", 40}});
     insert("SERVICO", {{"CODIGO", 4}, {"DESCRICAO", "FILETE"}, {"UM", "ML"}, {"INDICE", 0}});
@@ -1480,7 +1487,9 @@ TEST_F(ItemToolsFormTest, QuickEntryShowsTheTotalTheSaveStores)
         exec("delete from X_MOVITEMP");
         exec("delete from MOVIMENTO1");
         param(QStringLiteral("IND_SER"), c.group == 1 ? QStringLiteral("0") : QStringLiteral("1"));
-        if (c.twoDecimals)
+        if (c.widthInPrice)
+            switches({}, {17, 47});
+        else if (c.twoDecimals)
             switches({9}, {47});
         else
             switches({}, {47});
@@ -1494,6 +1503,8 @@ TEST_F(ItemToolsFormTest, QuickEntryShowsTheTotalTheSaveStores)
         q.RealEdit62->setValue(c.qty);
         q.RealEdit63->setValue(c.length);
         q.RealEdit64->setValue(c.width);
+        q.RealEdit65->setValue(c.acre);
+        q.Sb1->setText(QStringLiteral("$"));
         ASSERT_TRUE(q.BitBtn47Click());
         q.BitBtn48->click();
         EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where USUARIO = 7").toDouble(), c.total);

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace operations::production {
@@ -58,7 +59,11 @@ ProductionItem lockProductionItem(Transaction& tr, int itemCode)
 // unit of its last confirmation. Its mark stays when it is `keepMarkIf`;
 // otherwise it is "G" while a delivery order other than `leaving` still
 // carries the item (as it stood before a further part was confirmed), and
-// cleared when none does. An item that is gone has nothing to take back.
+// cleared when none does. "Qtde.Lanc." follows: a part still waiting keeps
+// its own, which its delivery order will carry; otherwise it is the
+// quantity the item's last remaining delivery order carries, or, with none
+// and nothing left confirmed, the area the production order launched it
+// with. An item that is gone has nothing to take back.
 void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf, int leaving = 0)
 {
     const std::optional<ProductionItem> found = findProductionItem(tr, itemCode);
@@ -67,18 +72,31 @@ void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf
     const ProductionItem& it = *found;
     const double saida = it.saida - q;
     const double saldo = itemTotal(unitOf(it.pr), it.qtde, it.comprimento, it.largura) - saida;
+    const QVariantMap others{{QStringLiteral("c"), itemCode}, {QStringLiteral("e"), leaving}};
     QVariant mark;
-    if (it.oe == keepMarkIf)
+    double launched = it.lanc;
+    if (it.oe == keepMarkIf) {
         mark = it.oe;
-    else if (kit::db::scalar(tr,
-                             QStringLiteral("select count(*) from MOVIENTR1 where COD_PRODUTO = :c and N_VENDA <> :e"),
-                             {{QStringLiteral("c"), itemCode}, {QStringLiteral("e"), leaving}})
-                 .toInt() > 0)
-        mark = QStringLiteral("G");
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set M2_SAIDA = :s, M2_SALDO = :b, OE = :oe where CODIGO = :c"),
+    } else {
+        const QVariant carried =
+            kit::db::scalar(tr,
+                            QStringLiteral("select first 1 QTDE from MOVIENTR1 where COD_PRODUTO = :c and N_VENDA <> "
+                                           ":e order by CODIGO desc"),
+                            others);
+        if (!carried.isNull()) {
+            mark = QStringLiteral("G");
+            launched = carried.toDouble();
+        } else if (std::abs(saida) < 0.00005) {
+            launched = it.qtde * (it.comprimento * it.largura);
+        }
+    }
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVIPRO1 set M2_SAIDA = :s, M2_SALDO = :b, OE = :oe, M2_LANC = :l where "
+                                    "CODIGO = :c"),
                      {{QStringLiteral("s"), saida},
                       {QStringLiteral("b"), saldo},
                       {QStringLiteral("oe"), mark},
+                      {QStringLiteral("l"), launched},
                       {QStringLiteral("c"), itemCode}});
 }
 
@@ -186,16 +204,9 @@ void undoDelivery(kit::db::Database& db, int itemCode)
     const ProductionItem it = lockProductionItem(tr, itemCode);
     if (it.oe != QLatin1String("X"))
         return;
-    takeBack(tr, itemCode, it.lanc, {});
     // A further part undone: the item is back as its last delivery order
-    // left it, the quantity launched the one that order carries. With no
-    // delivery order nothing tells what it was, and it stays.
-    const QVariant carried = kit::db::scalar(
-        tr, QStringLiteral("select first 1 QTDE from MOVIENTR1 where COD_PRODUTO = :c order by CODIGO desc"),
-        {{QStringLiteral("c"), itemCode}});
-    if (!carried.isNull())
-        kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set M2_LANC = :q where CODIGO = :c"),
-                         {{QStringLiteral("q"), carried.toDouble()}, {QStringLiteral("c"), itemCode}});
+    // left it; a first confirmation undone, as the production order left it.
+    takeBack(tr, itemCode, it.lanc, {});
     tr.commit();
 }
 

@@ -1216,6 +1216,67 @@ TEST_F(InitialDeliveryTest, UndoingAFurtherPartGivesBackTheQuantityLaunchedBefor
     EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1.5);
 }
 
+// "Qtde.Lanc." given back by every way a confirmation is taken back: with
+// no delivery order left and nothing confirmed, the area the production
+// order launched (2 pieces of 1,50 x 0,60: 1,80); with delivery orders left,
+// the quantity the last of them carries; a part still waiting keeps its own,
+// which its delivery order will carry.
+TEST_F(InitialDeliveryTest, QuantityLaunchedFollowsEveryWayAConfirmationIsTakenBack)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int item, int order)> steps;
+        double launched;
+        const char* mark;
+    };
+    const auto delivered = [this](int item, int order, double q) {
+        confirmDelivery(db(), item, DeliveryUnit::Pieces, q);
+        return generateDeliveryOrder(db(), order, QDate(2024, 4, 2)).codigo;
+    };
+    const Case cases[] = {
+        {"a first confirmation undone",
+         [&](int item, int) {
+             confirmDelivery(db(), item, DeliveryUnit::Pieces, 1);
+             undoDelivery(db(), item);
+         },
+         1.8, ""},
+        {"its only delivery order deleted",
+         [&](int item, int order) { deleteDeliveryOrder(db(), ctx, delivered(item, order, 1)); }, 1.8, ""},
+        {"the later of two delivery orders deleted",
+         [&](int item, int order) {
+             delivered(item, order, 1);
+             deleteDeliveryOrder(db(), ctx, delivered(item, order, 0.5));
+         },
+         1, "G"},
+        {"the earlier of two delivery orders deleted",
+         [&](int item, int order) {
+             const int first = delivered(item, order, 1);
+             delivered(item, order, 0.5);
+             deleteDeliveryOrder(db(), ctx, first);
+         },
+         0.5, "G"},
+        {"a delivery order deleted while a further part waits",
+         [&](int item, int order) {
+             const int first = delivered(item, order, 1);
+             confirmDelivery(db(), item, DeliveryUnit::Pieces, 0.5);
+             deleteDeliveryOrder(db(), ctx, first);
+         },
+         0.5, "X"},
+    };
+    ctx.libera[131] = u'S';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"MOVIENTR1", "MOVIENTR", "MOVIPRO1", "MOVIPRO"})
+            exec(QStringLiteral("delete from ") + QLatin1String(t));
+        exec("update MOVIMENTO1 set OS = null");
+        const int order = sentToDelivery(2, 1.5, 0.6);
+        EXPECT_NEAR(num("select M2_LANC from MOVIPRO1"), 1.8, 1e-9);
+        c.steps(productionItem(order), order);
+        EXPECT_NEAR(num("select M2_LANC from MOVIPRO1"), c.launched, 1e-9);
+        EXPECT_EQ(scalar("select coalesce(OE, '') from MOVIPRO1").toString(), QString::fromLatin1(c.mark));
+    }
+}
+
 // A quantity typed over the proposal: a click or a key released in either
 // item list proposes what is left again, on the item already current; a new
 // column in the item list does so only while pieces are chosen.
