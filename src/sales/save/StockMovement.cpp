@@ -183,6 +183,22 @@ double serviceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
 
 }  // namespace
 
+bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    bool heldNothingOfStock = false;
+    for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
+        if (i.held.isNull())
+            continue;
+        if (i.held.toDouble() != 0)
+            return true;
+        // A stone or resale item that kept nothing: the authorisation moved
+        // no stock.
+        if (i.product.found && stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, false) != 0)
+            heldNothingOfStock = true;
+    }
+    return heldNothingOfStock ? false : now.atAuthorisation;
+}
+
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {
     StockLines lines;
