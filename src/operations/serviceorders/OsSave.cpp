@@ -444,10 +444,15 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
     // An authorised O.S. altered: the stock its items held comes back (what
     // its authorisation took, even with the switch turned off since) and
     // the items as now written take theirs, so it holds what it carries.
+    // They take it again only where the authorisation took it: with the
+    // switch turned either way since, the order's save still holds what
+    // the O.S. did not take, and nothing else holds what it did.
     const bool restock = !newDocument && src->authorised();
-    const sales::StockSwitches stockNow{in.stockWithLoss, in.stockAtAuthorisation};
-    if (restock)
+    sales::StockSwitches stockNow{in.stockWithLoss, in.stockAtAuthorisation};
+    if (restock) {
+        stockNow.atAuthorisation = sales::serviceOrderTookStock(tr, result.codigo, stockNow);
         moveOsStock(tr, result.codigo, stockNow, sales::StockDirection::GiveBack);
+    }
     writeHeaderBoxes(tr, result.codigo, in);
 
     // A delivery order's line keeps the O.S. item it raised (ITEM_OS): its

@@ -202,10 +202,12 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
         // where the stock goes at the O.S. authorisation, what its
         // authorised O.S.s took. Those step back with it, so their own step
         // back cannot give it twice.
+        // With the switch turned off since, the O.S.s whose authorisation
+        // took stock still hold it and step back the same way.
         if (giveStockBack)
             giveBackDocumentStock(tr, codigo, stockSwitches());
-        if (giveStockBack && ctx_.controle1On(11))
-            stepBackAuthorisedServiceOrders(tr, codigo);
+        if (giveStockBack)
+            stepBackAuthorisedServiceOrders(tr, codigo, !ctx_.controle1On(11));
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '3' where N_VENDAS = :codigo"), doc(codigo));
         audit(tr, shell::audit::kVendasPedido,
               QStringLiteral(" - CANCELAMENTO DO PEDIDO N° = %1 - DATA = %2 - CLIENTE = %3.")
@@ -217,12 +219,14 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
 // One O.S. at a time, each claimed by its own step back: an O.S. another seat
 // stepped back meanwhile (giving its stock back itself) is no longer
 // authorised when this update reaches it, touches no row and gives nothing.
-void ConsultActions::stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo)
+void ConsultActions::stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo, bool onlyHolding)
 {
     QList<int> authorised;
     {
-        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :codigo and "
-                                            "AUTORIZA = '1' order by CODIGO"));
+        kit::db::Query q(tr, QStringLiteral("select h.CODIGO from MOVENTREGA h where h.N_VENDA = :codigo and "
+                                            "h.AUTORIZA = '1' and (:all = 1 or exists (select 1 from MOVENTREGA1 i "
+                                            "where i.N_VENDAS = h.CODIGO and i.QTDE_BAIXA <> 0)) order by h.CODIGO"));
+        q.bind(QStringLiteral("all"), onlyHolding ? 0 : 1);
         q.bind(QStringLiteral("codigo"), codigo);
         for (q.open(); !q.eof(); q.next())
             authorised << q.field(0).asInt();

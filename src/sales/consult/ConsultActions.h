@@ -118,7 +118,9 @@ private:
     template <class Fn>
     void inTransaction(Fn&& fn);
     void audit(kit::db::Transaction& tr, const QString& header, const QString& action);
-    void stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo);
+    // The order's authorised O.S.s stepped back with their stock; with
+    // `onlyHolding`, those whose items hold some.
+    void stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo, bool onlyHolding);
     void claimOrder(kit::db::Transaction& tr, int codigo, const QString& tipo, const QString& refusal);
     registers::Context ctx_;
 };

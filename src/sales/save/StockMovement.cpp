@@ -94,6 +94,32 @@ StockProduct stockProduct(kit::db::Transaction& tr, const QString& productCode)
     return f;
 }
 
+// Whether the save of the order that item `item` belongs to took its stock,
+// as its items keep it (the rule serviceOrderTookStock reads an O.S. by).
+bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now)
+{
+    kit::db::Query q(tr, QStringLiteral("select m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA "
+                                        "from MOVIMENTO1 m "
+                                        "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
+                                        "where m.N_VENDAS = (select N_VENDAS from MOVIMENTO1 where I_VENDAS = :i)"));
+    q.bind(QStringLiteral("i"), item);
+    bool heldNothingOfStock = false;
+    for (q.open(); !q.eof(); q.next()) {
+        if (q.field(QStringLiteral("QTDE_BAIXA")).isNull())
+            continue;
+        if (q.field(QStringLiteral("QTDE_BAIXA")).asDouble() != 0)
+            return true;
+        // A stone or resale item, as it was sold, that kept nothing: the
+        // stock left at the O.S. authorisation (a stone picked while out of
+        // use, "5", took nothing either way and tells nothing).
+        if (stockQuantity(q.field(QStringLiteral("TIPO_ITEM")).asString(), 0,
+                          q.field(QStringLiteral("QTDE_M2")).asDouble(), q.field(QStringLiteral("QTDE")).asDouble(),
+                          false) != 0)
+            heldNothingOfStock = true;
+    }
+    return heldNothingOfStock ? false : !now.atAuthorisation;
+}
+
 }  // namespace
 
 void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCode, const StockSwitches& now)
@@ -110,16 +136,19 @@ void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCod
     const QString soldKind = q.field(QStringLiteral("TIPO_ITEM")).asString();
     const QVariant held = q.field(QStringLiteral("QTDE_BAIXA")).value();
     q.close();
+    // The new product takes only where the order's save took: with the
+    // switch turned either way since, the stock stays with whoever holds it.
+    const bool orderTook = orderTookStock(tr, item, now);
 
     StockLines back, lower;
     if (const StockProduct old = stockProduct(tr, oldCode); old.found) {
         if (!held.isNull())
             back.add(old.code, held.toDouble());
-        else if (!now.atAuthorisation)
+        else if (orderTook)
             back.add(old.code, stockQuantity(stockKind(old.kind, soldKind), old.loss, area, qty, now.withLoss));
     }
     double taken = 0;
-    if (const StockProduct target = stockProduct(tr, newCode); target.found && !now.atAuthorisation) {
+    if (const StockProduct target = stockProduct(tr, newCode); target.found && orderTook) {
         taken = stockQuantity(stockKind(target.kind, soldKind), target.loss, area, qty, now.withLoss);
         lower.add(target.code, taken);
     }
@@ -182,6 +211,22 @@ double serviceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
 }
 
 }  // namespace
+
+bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    bool heldNothingOfStock = false;
+    for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
+        if (i.held.isNull())
+            continue;
+        if (i.held.toDouble() != 0)
+            return true;
+        // A stone or resale item that kept nothing: the authorisation moved
+        // no stock.
+        if (i.product.found && stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, false) != 0)
+            heldNothingOfStock = true;
+    }
+    return heldNothingOfStock ? false : now.atAuthorisation;
+}
 
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {

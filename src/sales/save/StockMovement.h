@@ -87,6 +87,13 @@ QString productCodeOf(const QString& codProduto, int maxLength = 8);
 // authorisation; each item keeps what it took.
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
+// Whether the authorisation of service order `serviceOrder` took its stock,
+// as its items keep it: one holding more than 0 says it did, a stone or
+// resale item holding 0 says it did not (the switch was off then); where
+// nothing kept tells (items authorised before that was kept, or only
+// services), the switch as it stands now. Read before a give-back.
+bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
+
 // Its step back: each item of `serviceOrder` gives back what it took; an
 // item authorised before that was kept, by the rule as it stands now. The
 // items then hold nothing.

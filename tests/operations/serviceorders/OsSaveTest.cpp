@@ -378,18 +378,25 @@ INSTANTIATE_TEST_SUITE_P(Table, OsSaveRestock,
 
 // What the authorisation took comes back whole through an alteration of the
 // authorised O.S. and its step back, whatever changed in between: the
-// stone's loss, or the stock switch (CONTROLE1 11) turned off.
+// stone's loss, or the stock switch (CONTROLE1 11) turned. The alteration
+// takes again only where the authorisation took: an O.S. authorised with
+// the switch on still holds its stone with the switch turned off since
+// (nothing else would), and one authorised with it off, whose stone the
+// order's save holds, takes nothing with the switch turned on since.
 TEST_F(OsSaveTest, AnAuthorisedOsAlteredAndSteppedBackGivesBackWhatItTook)
 {
     struct Case {
         const char* road;
         const char* between;
-        bool atAuthorisationLater;
-        double afterAlteration;
+        bool atAuthorisationFirst, atAuthorisationLater;
+        double afterAuthorisation, afterAlteration;
     };
     const Case cases[] = {
-        {"perda mudada", "update PRODUTOS set PERDA = 50 where CODIGO = 10", true, 94.6},
-        {"baixa na autorização desligada", "update PRODUTOS set PERDA = 10 where CODIGO = 10", false, 100},
+        {"perda mudada", "update PRODUTOS set PERDA = 50 where CODIGO = 10", true, true, 97.36, 94.6},
+        {"baixa na autorização desligada", "update PRODUTOS set PERDA = 10 where CODIGO = 10", true, false, 97.36,
+         96.04},
+        {"autorizada com a baixa desligada, depois ligada", "update PRODUTOS set PERDA = 10 where CODIGO = 10", false,
+         true, 100, 100},
     };
     storeOrder();
     insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO"}});
@@ -398,10 +405,10 @@ TEST_F(OsSaveTest, AnAuthorisedOsAlteredAndSteppedBackGivesBackWhatItTook)
         exec("update PRODUTOS set SALDO_M2 = 100, PERDA = 10 where CODIGO = 10");
         exec("update MOVENTREGA set LIBERA = '1', AUTORIZA = null where CODIGO = 40");
         exec("update MOVENTREGA1 set QTDE = 2, QTDE_M2 = 2.4 where I_VENDAS = 502");
-        switches({49}, {11});
+        switches({49}, c.atAuthorisationFirst ? std::initializer_list<int>{11} : std::initializer_list<int>{});
         prompts->expectConfirm(kConfirmaAutorizacao, true);
         ASSERT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10)), WorkflowOutcome::Done);
-        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 97.36, 1e-9);
+        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), c.afterAuthorisation, 1e-9);
         exec(c.between);
         switches({49}, c.atAuthorisationLater ? std::initializer_list<int>{11} : std::initializer_list<int>{});
         exec("delete from X_MOVITEMP");

@@ -166,29 +166,49 @@ TEST_F(OsWorkflowTest, ConferenceAndTheBackSteps)
 }
 
 // The order cancelled with its stock given back: the O.S. it was authorised
-// through is stepped back too, so its own step back cannot give it twice.
+// through is stepped back too, so its own step back cannot give it twice;
+// so also when the stock switch (CONTROLE1 11) was turned off since, the
+// O.S. still holding what its authorisation took. An O.S. authorised with
+// the switch off holds nothing and stays as it is.
 TEST_F(OsWorkflowTest, AnOrderCancelledAfterTheAuthorisationGetsItsStockBackOnce)
 {
-    switches({}, {11});
-    insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "ANA"}});
-    storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
-    storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}});
-    {
-        kit::db::Transaction tr(db());
-        loadOsItems(tr, *readOsHeader(tr, 40), kUser);
-        tr.commit();
-    }
-    conferred();
-    authorise();
-    ASSERT_NEAR(stock(10), 97.6, 1e-9);
-    ASSERT_DOUBLE_EQ(stock(20), 47);
+    struct Case {
+        const char* road;
+        bool atAuthorisation, atCancel;
+        double rawAfterAuthorisation;
+        bool steppedBack;
+    };
+    const Case cases[] = {
+        {"baixa na autorização", true, true, 97.6, true},
+        {"baixa na autorização desligada depois", true, false, 97.6, true},
+        {"autorizada com a baixa desligada", false, false, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from MOVIMENTO");
+        exec("delete from MOVENTREGA1");
+        exec("update MOVENTREGA set LIBERA = null, AUTORIZA = null where CODIGO = 40");
+        exec("update PRODUTOS set SALDO_M2 = 100 where CODIGO = 10");
+        exec("update PRODUTOS set SALDO_M2 = 50 where CODIGO = 20");
+        switches({}, c.atAuthorisation ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "ANA"}});
+        storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+        storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}});
+        conferred();
+        authorise();
+        ASSERT_NEAR(stock(10), c.rawAfterAuthorisation, 1e-9);
 
-    sales::consult::ConsultActions(ctx).cancelOrder(1532, false, true);
-    EXPECT_NEAR(stock(10), 100, 1e-9);
-    EXPECT_DOUBLE_EQ(stock(20), 50);
-    prompts->expectInformation(kPedidoNaoAutorizado);
-    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
-    EXPECT_NEAR(stock(10), 100, 1e-9);
+        switches({}, c.atCancel ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        sales::consult::ConsultActions(ctx).cancelOrder(1532, false, true);
+        EXPECT_NEAR(stock(10), 100, 1e-9);
+        EXPECT_DOUBLE_EQ(stock(20), 50);
+        EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").isNull(), c.steppedBack);
+        if (c.steppedBack) {
+            prompts->expectInformation(kPedidoNaoAutorizado);
+            EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
+            EXPECT_NEAR(stock(10), 100, 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -316,6 +316,53 @@ TEST_F(SalesSaveWriteTest, AnExchangedItemGivesBackWhatItTook)
     EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 11"), 20.0);
 }
 
+// The exchange moves the stock where the order's save moved it, with the
+// switch that sends the stock to the O.S. authorisation (CONTROLE1 11)
+// turned since: an order whose save took the stone keeps holding it on the
+// new stone; one saved with the switch on took nothing (its O.S. holds it)
+// and the new stone loses nothing.
+TEST_F(SalesSaveWriteTest, AnExchangeKeepsTheStockWhereTheOrderHeldIt)
+{
+    struct Case {
+        const char* road;
+        bool atSave, atExchange;
+        double oldAfterSave, newAfterExchange;
+    };
+    const Case cases[] = {
+        {"baixa no pedido, depois na autorização", false, true, 6.15, 15.8},
+        {"baixa na autorização, depois no pedido", true, false, 10, 20},
+        {"baixa no pedido", false, false, 6.15, 15.8},
+    };
+    auto switchesNow = [this](bool atAuthorisation) {
+        switches({30, 49}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    };
+    product(11, "1", "GRANITO BRANCO", "M2", 400, 3, {{"PERDA", 20}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10 where CODIGO = 10");
+        exec("update PRODUTOS set SALDO_M2 = 20 where CODIGO = 11");
+        switchesNow(c.atSave);
+        item("COZINHA", kGranito, "1", 1, 3.5, 100, 350);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome o = budgetThenOrder(budget(), true);
+        ASSERT_TRUE(o.saved);
+        ASSERT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), c.oldAfterSave);
+        switchesNow(c.atExchange);
+        const int item = scalar("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toInt();
+        sales::consult::ConsultActions(ctx).exchangeItem(o.code,
+                                                         {item, QStringLiteral("11"), QStringLiteral("BRANCO")});
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 11"), c.newAfterExchange);
+        sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 11"), 20.0);
+    }
+}
+
 TEST_F(SalesSaveWriteTest, AlterationReplacesItemsAndRoomTexts)
 {
     item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);

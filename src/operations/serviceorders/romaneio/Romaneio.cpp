@@ -1,5 +1,7 @@
 #include "operations/serviceorders/romaneio/Romaneio.h"
 
+#include "sales/save/StockMovement.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
@@ -116,7 +118,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
     // stays as stored; saved meanwhile by another seat, this seat's copy
     // would undo that save, so it is refused and the copy stays on screen.
     tr.start();
-    Query head(tr, QStringLiteral("select TIPO, DT_ENTREGA from MOVENTREGA where CODIGO = :c with lock"));
+    Query head(tr, QStringLiteral("select TIPO, DT_ENTREGA, AUTORIZA from MOVENTREGA where CODIGO = :c with lock"));
     head.bind(QStringLiteral("c"), in.codigo);
     head.open();
     if (head.eof() || head.field(0).asString().trimmed() == QLatin1String("2") || !head.field(1).isNull()) {
@@ -125,6 +127,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         kit::ui::prompts().information(kRomaneioEntregue);
         return std::nullopt;
     }
+    const bool authorised = head.field(2).asString().trimmed() == QLatin1String("1");
     head.close();
     kit::db::refuseIfChangedSince(tr, in.version, romaneioVersionParts(), key);
 
@@ -143,6 +146,14 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
                                  "COD_ITEM, ITEM_SERV, %1) values (gen_id(GEN_MOVENTREGA1_ID, 1), :c, :data, :vend, "
                                  ":codcli, :linha, :coditem, :itemserv, %2)")
                       .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    // An authorised O.S. gives back what its items hold and the items as
+    // written take it again, where its authorisation took it, as the O.S.
+    // editor's alteration does: what it holds is always on its items.
+    sales::StockSwitches stock{in.stockWithLoss, in.stockAtAuthorisation};
+    if (authorised) {
+        stock.atAuthorisation = sales::serviceOrderTookStock(tr, in.codigo, stock);
+        sales::giveBackServiceOrderStock(tr, in.codigo, stock);
+    }
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"), key);
     Money total;
     int n = 0;
@@ -168,6 +179,8 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         kit::ui::prompts().information(kRomaneioNadaGravar);
         return std::nullopt;
     }
+    if (authorised)
+        sales::lowerServiceOrderStock(tr, in.codigo, stock);
     kit::db::execute(tr,
                      QStringLiteral("update MOVENTREGA set CODCLI = :codcli, NOMCLI = :nomcli, VENDEDOR = :vend, "
                                     "REP_COM = :rep, ARQUITETO = :arq, VALOR = :valor where CODIGO = :c"),

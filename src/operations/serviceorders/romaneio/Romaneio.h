@@ -48,6 +48,10 @@ struct RomaneioSaveInput {
     // (Romaneio::loadedVersion()): the save is refused when another seat
     // saved it since.
     QString version;
+    // CONTROLE 49 and CONTROLE1 11 as they stand: an authorised O.S. saved
+    // here holds the stock of its items as written.
+    bool stockWithLoss = false;
+    bool stockAtAuthorisation = false;
 };
 
 // The total of an item line when it is confirmed: kinds "2" to "4" by the

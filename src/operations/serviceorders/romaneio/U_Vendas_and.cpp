@@ -534,6 +534,8 @@ void TF_Vendas_and::BitBtn2Click()
     in.arquiteto = ui->DBLookupComboBox2->currentText();
     in.data = ui->MaskEdit1->date();
     in.version = version_;
+    in.stockWithLoss = ctx_.controleOn(49);
+    in.stockAtAuthorisation = ctx_.controle1On(11);
     // Refused or failed, the save wrote nothing and the scratch rows are
     // intact: the list shows them again, on the same row, and "&Gravar" may
     // be pressed once more.

@@ -4,6 +4,7 @@
 #include "../OsFixture.h"
 
 #include "operations/OperationsForms.h"
+#include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/romaneio/Romaneio.h"
 #include "operations/serviceorders/romaneio/RomaneioSearch.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
@@ -152,6 +153,50 @@ TEST_F(RomaneioTest, AlteredAndSavedWhole)
 // or not they are still in the lists (a seller moved to another sector, an
 // architect no longer registered), never those of the romaneio shown before;
 // "&Gravar" writes back the romaneio's own.
+// An authorised O.S. saved here keeps what its authorisation took on its
+// items, so its step back gives back exactly that, with the stone's loss or
+// the stock switch (CONTROLE1 11) changed since.
+TEST_F(RomaneioTest, AnAuthorisedOsSavedHereGivesBackWhatItsAuthorisationTook)
+{
+    struct Case {
+        const char* road;
+        const char* between;
+        bool atStepBack;
+    };
+    const Case cases[] = {
+        {"perda mudada", "update PRODUTOS set PERDA = 50 where CODIGO = 10", true},
+        {"baixa na autorização desligada", "update PRODUTOS set PERDA = 10 where CODIGO = 10", false},
+    };
+    insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO"}});
+    exec("update MOVENTREGA1 set COD_PRODUTO = '88' where I_VENDAS = 601");
+    exec("update MOVENTREGA1 set QTDE_M2 = 2.4 where I_VENDAS = 602");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("update PRODUTOS set SALDO_M2 = 100, PERDA = 10 where CODIGO = 10");
+        exec("update MOVENTREGA set LIBERA = '1', AUTORIZA = null where CODIGO = 60");
+        switches({49}, {11});
+        prompts->expectConfirm(kConfirmaAutorizacao, true);
+        ASSERT_EQ(OsWorkflow(ctx).authorise(60, QDate::currentDate()), WorkflowOutcome::Done);
+        ASSERT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 97.36, 1e-9);
+
+        TF_Vendas_and form(nullptr, ctx);
+        form.show();
+        consult(form, 60);
+        ASSERT_TRUE(form.loaded());
+        form.BitBtn4Click();
+        ASSERT_TRUE(form.altering());
+        form.BitBtn2Click();
+        ASSERT_FALSE(form.altering());
+        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 97.36, 1e-9);
+
+        exec(c.between);
+        switches({49}, c.atStepBack ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+        ASSERT_EQ(OsWorkflow(ctx).backToConferred(60), WorkflowOutcome::Done);
+        EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 100, 1e-9);
+    }
+}
+
 TEST_F(RomaneioTest, TheNamesOfTheRomaneioBeforeDoNotStay)
 {
     storeOs(61, 901, 1);
