@@ -1,10 +1,14 @@
 #include "operations/serviceorders/romaneio/Romaneio.h"
 
+#include "sales/save/StockMovement.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
+
+#include <QHash>
 
 namespace operations::serviceorders {
 
@@ -116,7 +120,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
     // stays as stored; saved meanwhile by another seat, this seat's copy
     // would undo that save, so it is refused and the copy stays on screen.
     tr.start();
-    Query head(tr, QStringLiteral("select TIPO, DT_ENTREGA from MOVENTREGA where CODIGO = :c with lock"));
+    Query head(tr, QStringLiteral("select TIPO, DT_ENTREGA, AUTORIZA from MOVENTREGA where CODIGO = :c with lock"));
     head.bind(QStringLiteral("c"), in.codigo);
     head.open();
     if (head.eof() || head.field(0).asString().trimmed() == QLatin1String("2") || !head.field(1).isNull()) {
@@ -125,6 +129,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         kit::ui::prompts().information(kRomaneioEntregue);
         return std::nullopt;
     }
+    const bool authorised = head.field(2).asString().trimmed() == QLatin1String("1");
     head.close();
     kit::db::refuseIfChangedSince(tr, in.version, romaneioVersionParts(), key);
 
@@ -133,27 +138,52 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         columns << QString::fromLatin1(c);
     for (const char* c : kRomaneioMeasures)
         columns << QString::fromLatin1(c);
-    Query items(tr, QStringLiteral("select LINHA, ITEM_SERV, N_SERV, ") + columns.join(QStringLiteral(", ")) +
+    // What the service order's authorisation took for each stored item
+    // (QTDE_BAIXA), by its key: the rewrite keeps it on the row the item
+    // became, so the step back gives back what was taken.
+    struct Held {
+        QVariant taken;
+        QString product;
+        bool kept = false;
+    };
+    QHash<int, Held> held;
+    {
+        Query q(tr, QStringLiteral("select I_VENDAS, QTDE_BAIXA, COD_PRODUTO from MOVENTREGA1 where N_VENDAS = :c"));
+        q.bind(QStringLiteral("c"), in.codigo);
+        for (q.open(); !q.eof(); q.next())
+            held.insert(q.field(0).asInt(), {q.field(1).value(), q.field(2).asString(), false});
+    }
+    Query items(tr, QStringLiteral("select LINHA, ITEM_SERV, N_SERV, ITEM_IND, ") + columns.join(QStringLiteral(", ")) +
                         QStringLiteral(" from X_MOVITEMP where USUARIO = :u order by COD2, COD1"));
     items.bind(QStringLiteral("u"), user_);
     QStringList params;
     for (const QString& c : std::as_const(columns))
         params << u':' + c;
-    Query ins(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, DATA, VENDEDOR, CODCLI, TIPO_ITEM, "
-                                 "COD_ITEM, ITEM_SERV, %1) values (gen_id(GEN_MOVENTREGA1_ID, 1), :c, :data, :vend, "
-                                 ":codcli, :linha, :coditem, :itemserv, %2)")
-                      .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    Query ins(tr,
+              QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, DATA, VENDEDOR, CODCLI, TIPO_ITEM, "
+                             "COD_ITEM, ITEM_SERV, QTDE_BAIXA, %1) values (gen_id(GEN_MOVENTREGA1_ID, 1), :c, :data, "
+                             ":vend, :codcli, :linha, :coditem, :itemserv, :baixa, %2)")
+                  .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"), key);
     Money total;
     int n = 0;
     for (items.open(); !items.eof(); items.next(), ++n) {
+        // An item the authorisation took nothing for (added since) holds 0
+        // on an authorised O.S.: its step back gives nothing back for it.
+        QVariant taken = authorised ? QVariant(0.0) : QVariant();
+        const auto was = held.find(items.field(QStringLiteral("ITEM_IND")).asInt());
+        if (!items.field(QStringLiteral("ITEM_IND")).isNull() && was != held.end() && !was->kept) {
+            taken = was->taken;
+            was->kept = true;
+        }
         ins.bind(QStringLiteral("c"), in.codigo)
             .bind(QStringLiteral("data"), in.data)
             .bind(QStringLiteral("vend"), in.vendedor.left(30))
             .bind(QStringLiteral("codcli"), in.codcli.left(10))
             .bind(QStringLiteral("linha"), items.value(QStringLiteral("LINHA")))
             .bind(QStringLiteral("coditem"), items.value(QStringLiteral("ITEM_SERV")))
-            .bind(QStringLiteral("itemserv"), items.value(QStringLiteral("N_SERV")));
+            .bind(QStringLiteral("itemserv"), items.value(QStringLiteral("N_SERV")))
+            .bind(QStringLiteral("baixa"), taken);
         for (const char* c : kRomaneioSame)
             ins.bind(QString::fromLatin1(c), items.value(QString::fromLatin1(c)));
         for (const char* c : kRomaneioMeasures) {
@@ -168,6 +198,17 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         kit::ui::prompts().information(kRomaneioNadaGravar);
         return std::nullopt;
     }
+    // An item removed from an authorised O.S. gives back what its
+    // authorisation took, as the O.S. editor's save of an authorised O.S.
+    // does: the step back then finds the rest on the items that stay.
+    sales::StockLines removed;
+    for (const Held& h : std::as_const(held)) {
+        bool isCode = false;
+        const int product = sales::productCodeOf(h.product).toInt(&isCode);
+        if (!h.kept && !h.taken.isNull() && isCode)
+            removed.add(product, h.taken.toDouble());
+    }
+    sales::moveStock(tr, removed, sales::StockDirection::GiveBack);
     kit::db::execute(tr,
                      QStringLiteral("update MOVENTREGA set CODCLI = :codcli, NOMCLI = :nomcli, VENDEDOR = :vend, "
                                     "REP_COM = :rep, ARQUITETO = :arq, VALOR = :valor where CODIGO = :c"),
