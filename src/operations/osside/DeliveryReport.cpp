@@ -1,5 +1,7 @@
 #include "operations/osside/DeliveryReport.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -70,8 +72,11 @@ int fillDeliveryReport(kit::db::Transaction& tr, const DeliveryReportRequest& r,
                                 {QStringLiteral("d2"), QDateTime(r.to.addDays(1), QTime(0, 0))}});
 
     QString itemsSql = QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :codigo");
+    // Raw material and resale products not sent yet; a stone added to the
+    // O.S. while out of use (kind "5") is raw material still to deliver.
     if (r.semEnviados)
-        itemsSql += QStringLiteral(" and TIPO_ITEM < '3' and LIQUIDACAO is null");
+        itemsSql +=
+            QStringLiteral(" and %1 < '3' and LIQUIDACAO is null").arg(sales::soldKindOf(QStringLiteral("TIPO_ITEM")));
     itemsSql += QStringLiteral(" order by AMBIENTE, I_VENDAS");
 
     kit::db::Query os(tr, QStringLiteral("insert into X_RELENTRE (CODIGO, DATA, CODOS, PEDIDO, CODCLI, NOMCLI, PREVI, "

@@ -1,5 +1,7 @@
 #include "operations/production/ServiceOrderAnalysis.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -112,9 +114,11 @@ Item itemOf(const Query& q)
     Item r;
     r.key = q.field(cIVendas).asInt();
     r.data = q.field(cData).asString();
+    // A stone added to the O.S. while out of use (kind "5") is listed,
+    // ordered, filtered and totalled as the raw material it was sold as.
     const kit::db::Field kind = q.field(cTipoItem);
     r.tipoItemNull = kind.isNull();
-    r.tipoItem = kind.asString();
+    r.tipoItem = sales::soldKind(kind.asString());
     r.kind = kindIndex(r.tipoItem);
     r.codProduto = q.field(cCodProduto).asString().trimmed();
     r.descricao = q.field(cDescricao).asString();
@@ -369,11 +373,13 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
         }
         if (stateCondition.isEmpty()) {
             // Every item of the kept copies, by key.
-            Query q(tr,
-                    QStringLiteral("select %1 from X_MOVENTREGA x join MOVENTREGA1 i on i.N_VENDAS = x.CODIGO "
-                                   "where x.USUARIO1 = :u and %2%3")
-                        .arg(kItemColumns, kept,
-                             kindText.isEmpty() ? QString() : QStringLiteral(" and i.TIPO_ITEM = '%1'").arg(kindText)));
+            Query q(tr, QStringLiteral("select %1 from X_MOVENTREGA x join MOVENTREGA1 i on i.N_VENDAS = x.CODIGO "
+                                       "where x.USUARIO1 = :u and %2%3")
+                            .arg(kItemColumns, kept,
+                                 kindText.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral(" and %1 = '%2'")
+                                           .arg(sales::soldKindOf(QStringLiteral("i.TIPO_ITEM")), kindText)));
             q.bindAll(params);
             for (q.open(); !q.eof(); q.next())
                 itemsOf[q.field(cNVendas).asInt()].push_back(itemOf(q));

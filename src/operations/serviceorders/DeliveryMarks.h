@@ -4,6 +4,8 @@
 // one rule and writes the row back.
 #pragma once
 
+#include "sales/load/SoldKind.h"
+
 #include <QString>
 #include <optional>
 
@@ -20,12 +22,12 @@ inline const QString kEntregueTotalOuParcial = QStringLiteral("Item entregue tot
 inline const QString kQtdeEntregaInvalida = QStringLiteral("Quantidade a ser entregue inválida");
 
 struct MarkRow {
-    QString linha;     // kind: "1" raw material by area
+    QString linha;     // kind: "1" raw material by area ("5": a stone added while out of use)
     QString tipoItem;  // "", "P", "E", "X" (marked)
     double qtde = 0, qtdeM2 = 0, comprimento = 0, largura = 0;
     double qtdeE = 0, qtdeM2E = 0, comprimentoE = 0, larguraE = 0;
 
-    bool rawMaterial() const { return linha == QLatin1String("1"); }
+    bool rawMaterial() const { return sales::soldKind(linha) == QLatin1String("1"); }
     bool marked() const { return tipoItem == QLatin1String("X"); }
     // The marked amount is the whole item.
     bool carriesWhole() const;

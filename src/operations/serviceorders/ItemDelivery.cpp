@@ -1,5 +1,7 @@
 #include "operations/serviceorders/ItemDelivery.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -86,7 +88,7 @@ std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int 
         for (q.open(); !q.eof(); q.next())
             lines << Carried{
                 q.field(QStringLiteral("COD_ENT")).asInt(),
-                q.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1"),
+                sales::soldKind(q.field(QStringLiteral("TIPO_ITEM")).asString()) == QLatin1String("1"),
                 q.value(QStringLiteral("COD_PRODUTO")),
                 q.value(QStringLiteral("AMBIENTE")),
                 {q.field(QStringLiteral("QTDE_E")).asDouble(), q.field(QStringLiteral("QTDE_M2_E")).asDouble(),

@@ -1,5 +1,7 @@
 #include "operations/serviceorders/OsPreparation.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
@@ -16,9 +18,12 @@ using kit::text::Money;
 
 QString deliveryPanelSql()
 {
+    // Raw material and resale products; a stone added to the O.S. while out
+    // of use (kind "5") is raw material to deliver.
     return QStringLiteral(
-        "select * from X_MOVITEMP where (TIPO_ITEM <> 'E' or TIPO_ITEM is null) and "
-        "(USUARIO = :usuario and LINHA < '3' and QTDE > 0) order by AMBIENTE, COD2");
+               "select * from X_MOVITEMP where (TIPO_ITEM <> 'E' or TIPO_ITEM is null) and "
+               "(USUARIO = :usuario and %1 < '3' and QTDE > 0) order by AMBIENTE, COD2")
+        .arg(sales::soldKindOf(QStringLiteral("LINHA")));
 }
 
 std::optional<QString> deliveryRefusal(const OsHeader& h, bool onlyAuthorised)

@@ -1,5 +1,7 @@
 #include "operations/serviceorders/ProductionPlan.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "operations/serviceorders/OsDocument.h"
 
 #include "kit/db/Query.h"
@@ -104,9 +106,11 @@ PlanResult ProductionPlan::generate(int codigo, int user, const QDate& today, co
 
     QList<PlanLine> lines;
     // Sawing of the raw material: one line, or one per run of a service group.
+    // A stone added to the O.S. while out of use (kind "5") is sawn with the
+    // stones of its group.
     {
-        Query q(tr,
-                QStringLiteral("select * from X_MOVITEMP where USUARIO = :u and LINHA = '1' order by LINHA, N_SERV"));
+        Query q(tr, QStringLiteral("select * from X_MOVITEMP where USUARIO = :u and %1 order by N_SERV")
+                        .arg(sales::soldAsRawMaterial(QStringLiteral("LINHA"))));
         q.bind(QStringLiteral("u"), user);
         QVariant previous;
         bool first = true;

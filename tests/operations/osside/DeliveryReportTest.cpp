@@ -99,6 +99,16 @@ TEST_F(DeliveryReportTest, LeavingOutWhatWasSentDropsOrdersWithOnlyServicesLeft)
     EXPECT_EQ(scalar("select DESCRICAO from X_MOVPRAZO1 where USUARIO = 5").toString(), "BANCADA");
 }
 
+// A stone added to the O.S. while out of use keeps the kind "5" its product
+// had: it is raw material still to deliver, listed with the other stones.
+TEST_F(DeliveryReportTest, LeavingOutWhatWasSentKeepsAStoneAddedWhileOutOfUse)
+{
+    orderItem(2, {{"DESCRICAO", "FORA DE LINHA"}, {"TIPO_ITEM", "5"}});
+    EXPECT_EQ(fill(OsStatus::ProdConcl, true), 2);
+    EXPECT_EQ(listed(), (QStringList{"1", "2"}));
+    EXPECT_EQ(scalar("select DESCRICAO from X_MOVPRAZO1 where N_VENDAS = 2").toString(), "FORA DE LINHA");
+}
+
 TEST_F(DeliveryReportTest, ARoomOfFiftyCharactersIsKept)
 {
     const QString room = QString(50, u'S');

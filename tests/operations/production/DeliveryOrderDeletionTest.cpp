@@ -124,6 +124,23 @@ TEST_F(DeliveryOrderDeletionTest, TheItemsGetBackWhatTheDeletedOrderDelivered)
     EXPECT_EQ(items(), afterA);
 }
 
+// A stone added to the O.S. while out of use keeps the kind "5" its product
+// had; delivered by its area like the other stones, it gets that area and
+// its measures back when the delivery order is deleted.
+TEST_F(DeliveryOrderDeletionTest, AStoneAddedWhileOutOfUseGetsItsAreaBack)
+{
+    exec("update MOVENTREGA1 set TIPO_ITEM = '5' where I_VENDAS = 602");
+    const QStringList before = items();
+    const int a = deliver(first);
+    ASSERT_EQ(items(), (QStringList{"601 E 5 0 0 0", "602 P 1 1.2 2 0.6"}));
+    const int b = deliver({{602, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}}}});
+    ASSERT_EQ(items(), (QStringList{"601 E 5 0 0 0", "602 E 2 2.4 4 1.2"}));
+    EXPECT_EQ(remove(b), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), (QStringList{"601 E 5 0 0 0", "602 P 1 1.2 2 0.6"}));
+    EXPECT_EQ(remove(a), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), before);
+}
+
 // Three pieces delivered one by one (the third line taking what the first
 // two left), the first two delivery orders deleted and their two pieces
 // delivered again together: the item is charged whole over the lines that

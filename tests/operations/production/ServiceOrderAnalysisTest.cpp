@@ -229,4 +229,77 @@ TEST_F(ServiceOrderAnalysisTest, DeliveryOrdersByTheirHeaders)
     EXPECT_EQ(lines().size(), 3);
 }
 
+// A stone added to the O.S. while out of use keeps the kind "5" its product
+// had; every list reads it as raw material: by its area, under "Materia
+// Prima", among the stones of its order and in their subtotal, and as kind 1
+// on its product line.
+TEST_F(ServiceOrderAnalysisTest, AStoneAddedWhileOutOfUseIsListedAsRawMaterial)
+{
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 5));
+    header(901, QStringLiteral("2"), 1520, QDate(2024, 3, 6));
+    const auto items = [this](int doc, const QString& tipo) {
+        item({.key = doc * 10 + 1,
+              .doc = doc,
+              .kind = QStringLiteral("3"),
+              .code = QStringLiteral("57"),
+              .qtde = 1,
+              .total = 5,
+              .tipo = tipo,
+              .descricao = QStringLiteral("POLIMENTO")});
+        item({.key = doc * 10 + 2,
+              .doc = doc,
+              .kind = QStringLiteral("5"),
+              .code = QStringLiteral("11"),
+              .qtde = 2,
+              .m2 = 0.5,
+              .total = 20,
+              .tipo = tipo,
+              .descricao = QStringLiteral("FORA DE LINHA")});
+        item({.key = doc * 10 + 3, .doc = doc, .m2 = 1, .total = 10, .tipo = tipo});
+    };
+    items(900, QStringLiteral("1"));
+    items(901, QStringLiteral("2"));
+    const QString os = QStringLiteral("900|1520/2 - 05/03/2024 - JOSE|-|-|-|-");
+    const QString delivery = QStringLiteral("901|1520/2 - 06/03/2024 - JOSE|-|-|-|-");
+    const QStringList stones{"-|-|FORA DE LINHA|0,5|-|20", "-|-|ITEM|1|-|10", "0|-|TOTAIS DE MATERIA PRIMA|1,5|0|30"};
+    struct Case {
+        const char* name;
+        AnalysisOptions options;
+        QStringList lines;
+        double m2, others;
+    };
+    const Case cases[] = {
+        {"every kind, in production",
+         {},
+         QStringList{os} + stones.mid(0, 2) +
+             QStringList{"-|-|POLIMENTO|1|-|5", stones[2], "0|-|TOTAIS DE SERVIÇOS|1|0|5"},
+         1.5,
+         1},
+        {"raw material, in production", {.kind = 1}, QStringList{os} + stones, 1.5, 0},
+        {"raw material, produced or not",
+         {.option = Option::AllProduction, .kind = 1},
+         QStringList{os} + stones,
+         1.5,
+         0},
+        {"raw material, to deliver", {.option = Option::ToDeliver, .kind = 1}, QStringList{delivery} + stones, 1.5, 0},
+        {"raw material, per product",
+         {.kind = 1, .perProduct = true},
+         {"1|-|FORA DE LINHA|0,5|-|20", "1|-|ITEM|1|-|10"},
+         1.5,
+         0},
+        {"every kind, per product",
+         {.perProduct = true},
+         {"3|-|POLIMENTO|1|-|5", "1|-|FORA DE LINHA|0,5|-|20", "1|-|ITEM|1|-|10"},
+         1.5,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run(c.options));
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), c.m2);
+        EXPECT_DOUBLE_EQ(totals.qtdeOutros.value(), c.others);
+    }
+}
+
 }  // namespace

@@ -500,6 +500,37 @@ TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
 }
 
+// A stone added to the O.S. while out of use keeps the kind "5" its product
+// had: "Gerar Ordem de Entrega" lists it with the stones, its length and
+// width open, and the delivery order carries its pieces by their area: both
+// pieces cut to half their length are half the stone, valued so, and the
+// stone is partly delivered.
+TEST_F(OsEditorForm, AStoneAddedWhileOutOfUseIsDeliveredByItsArea)
+{
+    storeItem(503, 40, "5", 2,
+              {{"DESCRICAO", "GRANITO FORA DE LINHA"}, {"COMPRIMENTO", 2.0}, {"LARGURA", 0.6}, {"QTDE_M2", 2.4}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid6CellClick();
+    EXPECT_TRUE(form->ui->RealEdit6->isEnabled());
+    EXPECT_TRUE(form->ui->RealEdit8->isEnabled());
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit6->value(), 2);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit8->value(), 0.6);
+    form->ui->RealEdit6->setValue(1);
+    form->BitBtn14Click();
+    form->BitBtn28Click();
+    form->BitBtn2Click();
+    const int codigo = form->ui->Edit1->text().toInt();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c and ITEM_OS = 503 and QTDE_M2_E = 1.2 and TOTAL_VISTA = 50",
+                    {{"c", codigo}}),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where I_VENDAS = 503 and LIQUIDACAO = 'P' and QTDE_E = 2 and QTDE_M2_E = 1.2 and "
+                    "COMPRIMENTO_E = 1 and LARGURA_E = 0.6"),
+              1);
+}
+
 // A partly delivered row (2 of 5) marked with 3 and unmarked is partly
 // delivered again, not open: "Marcar Todos" and a double click leave it, so
 // no delivery order of all 5 is ever prepared over the 2 gone.

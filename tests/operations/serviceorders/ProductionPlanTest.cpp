@@ -98,6 +98,24 @@ TEST_F(OsProductionPlan, DetailedPlanInEdgeMetres)
               QStringLiteral("SERRADA DE ") + QString(40, u'P'));
 }
 
+// A stone added to the O.S. while out of use keeps the kind "5" its product
+// had: it is sawn with the stones of its service group.
+TEST_F(OsProductionPlan, AStoneAddedWhileOutOfUseIsSawnWithItsGroup)
+{
+    switches({}, {33});
+    scratch(8, {{"LINHA", "5"},
+                {"N_SERV", 1},
+                {"QTDE", 1},
+                {"COMPRIMENTO", 1.0},
+                {"LARGURA", 0.5},
+                {"QTDE_M2", 0.5},
+                {"TOTAL_VISTA", 9.70}});
+    generate();
+    EXPECT_EQ(count("PCP1", "where LINHA = '1'"), 2);
+    EXPECT_NEAR(line("QTDE", "LINHA = '1' and SERVICO = 1").toDouble(), 4.6, 1e-9);
+    EXPECT_NEAR(line("VALOR", "LINHA = '1' and SERVICO = 1").toDouble(), 160, 1e-9);
+}
+
 TEST_F(OsProductionPlan, DecliningWritesNothing)
 {
     prompts->expectConfirm(kConfirmaPcp, false);

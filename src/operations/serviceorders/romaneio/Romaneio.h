@@ -75,7 +75,8 @@ public:
     // "&Gravar": the header's client, seller and architect, every item
     // rewritten from the scratch rows (keeping what only the stored items
     // carry: the sold item, the service group, the kind of sale, the payment
-    // condition and what was delivered) and the total, in one transaction.
+    // condition, what was delivered and what an authorisation took) and the
+    // total, in one transaction.
     // Refused, writing nothing, when the romaneio was delivered meanwhile or
     // there are no items (told; returns none), or when another seat saved it
     // since the load (kit::db::RowChangedError). Returns the total written.

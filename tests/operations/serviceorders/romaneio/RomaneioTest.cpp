@@ -25,6 +25,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include <functional>
+
 using namespace operations::serviceorders;
 using kit::text::Money;
 
@@ -386,6 +388,89 @@ TEST_F(RomaneioTwoSeats, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheCopy)
     EXPECT_FALSE(form.altering());
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 1);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 4"), 1);
+}
+
+// A service order authorised with the stock leaving at the authorisation
+// keeps on each item what the authorisation took; loaded as a romaneio,
+// altered and saved, its step back still gives back exactly that, whatever
+// the stone's loss became since: an item kept keeps what it took, an item
+// removed gives back at the save what it took, an item added took nothing.
+TEST_F(RomaneioTest, AnAuthorisedRomaneioSavedAgainIsSteppedBackToTheStockBeforeIt)
+{
+    insert("PRODUTOS", {{"CODIGO", 10}, {"DESCRICAO", "GRANITO"}, {"LINHA", "1"}, {"UN", "M2"}, {"PERDA", 10}});
+    insert("PRODUTOS", {{"CODIGO", 20}, {"DESCRICAO", "CUBA"}, {"LINHA", "2"}, {"UN", "UN"}});
+    const auto stock = [this](int code) {
+        return scalar("select SALDO_M2 from PRODUTOS where CODIGO = :c", {{"c", code}}).toDouble();
+    };
+    struct Case {
+        const char* road;
+        std::function<void(TF_Vendas_and&)> alter;
+    };
+    const Case cases[] = {
+        {"quantidade alterada",
+         [](TF_Vendas_and& form) {
+             ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+             form.BitBtn15Click();
+             form.ui->RealEdit1->setValue(3);
+             form.RealEdit1Exit();
+             form.BitBtn13Click();
+         }},
+        {"item excluído",
+         [](TF_Vendas_and& form) {
+             clickItem(form, QStringLiteral("BANCADA"));
+             form.cmdExcluirClick();
+         }},
+        {"item incluído",
+         [](TF_Vendas_and& form) {
+             const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
+             testsupport::ScriptedModalsGuard forms;
+             forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) {
+                 sales::pickers::ItemLineFill f;
+                 f.hasItem = true;
+                 f.productCode = 10;
+                 f.description = QStringLiteral("GRANITO");
+                 f.unit = QStringLiteral("M2");
+                 f.unitPrice = Money(100);
+                 f.quantity = 2;
+                 sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+                 d.accept();
+             });
+             form.cmdNovoClick();
+             form.ui->RealEdit1->setValue(2);
+             form.RealEdit1Exit();
+             form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+             form.BitBtn13Click();
+         }},
+    };
+    switches({49}, {11});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from MOVENTREGA1 where N_VENDAS = 60");
+        storeItem(601, 60, "2", 2, {{"COD_PRODUTO", "20"}, {"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
+        storeItem(602, 60, "1", 1, {{"QTDE_M2", 2.4}, {"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
+        exec("update MOVENTREGA set LIBERA = '1', AUTORIZA = null where CODIGO = 60");
+        exec("update PRODUTOS set SALDO_M2 = 100, PERDA = 10 where CODIGO = 10");
+        exec("update PRODUTOS set SALDO_M2 = 50 where CODIGO = 20");
+        prompts->expectConfirm(kConfirmaAutorizacao, true);
+        ASSERT_EQ(OsWorkflow(ctx).authorise(60, QDate(2025, 3, 10)), WorkflowOutcome::Done);
+        EXPECT_NEAR(stock(10), 97.36, 1e-9);
+        EXPECT_NEAR(stock(20), 48, 1e-9);
+        {
+            TF_Vendas_and form(nullptr, ctx);
+            form.show();
+            consult(form, 60);
+            form.BitBtn4Click();
+            ASSERT_TRUE(form.altering());
+            c.alter(form);
+            form.BitBtn2Click();
+            ASSERT_FALSE(form.altering());
+        }
+        exec("update PRODUTOS set PERDA = 50 where CODIGO = 10");
+        prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+        ASSERT_EQ(OsWorkflow(ctx).backToConferred(60), WorkflowOutcome::Done);
+        EXPECT_NEAR(stock(10), 100, 1e-9);
+        EXPECT_NEAR(stock(20), 50, 1e-9);
+    }
 }
 
 TEST(RomaneioItemTotal, ByKindAndUnit)
