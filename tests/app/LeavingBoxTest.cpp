@@ -6,6 +6,7 @@
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/OnExit.h"
+#include "kit/ui/Prompts.h"
 #include "support/DbFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <cstdio>
 #include <vector>
 
@@ -112,9 +114,75 @@ TEST_F(LeavingBoxTest, LeavingABoxUnchangedRunsItsHandlerEveryTime)
 // filters see it before any of the button's), notes where the focus stands
 // as the event arrives and takes it: the click never starts, so none of the
 // window's handlers runs, while the box's leaving runs as it does for the
-// user.
+// user. What the leaving asks stands on the screen as the program's message
+// boxes do, each a modal box with its own loop until it is answered.
 namespace buttonkeys {
 namespace {
+
+// Prompts that stand on the screen as the program's do: a modal box over
+// the window, whose loop runs what was waiting (a key's press queued behind
+// the box's leaving), answered a moment later by the walk's scripted
+// answers beneath.
+class OnTheScreen : public kit::ui::Prompts {
+public:
+    OnTheScreen() : beneath_(kit::ui::installPrompts(this)) {}
+    ~OnTheScreen() override { kit::ui::installPrompts(beneath_); }
+    OnTheScreen(const OnTheScreen&) = delete;
+    OnTheScreen& operator=(const OnTheScreen&) = delete;
+
+    void information(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        beneath().information(text, caption);
+    }
+    void timedInformation(const QString& text, int msec, const QString& caption = {}) override
+    {
+        stand();
+        beneath().timedInformation(text, msec, caption);
+    }
+    void warning(const QString& text) override
+    {
+        stand();
+        beneath().warning(text);
+    }
+    void error(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        beneath().error(text, caption);
+    }
+    void errorWithDetail(const QString& text, const QString& detail) override
+    {
+        stand();
+        beneath().errorWithDetail(text, detail);
+    }
+    bool confirm(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        return beneath().confirm(text, caption);
+    }
+    kit::ui::Answer choice(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        return beneath().choice(text, caption);
+    }
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override
+    {
+        stand();
+        return beneath().inputQuery(caption, prompt, value);
+    }
+
+private:
+    static void stand()
+    {
+        QDialog box(QApplication::activeWindow());
+        box.setModal(true);
+        QTimer::singleShot(10, &box, &QDialog::reject);
+        box.exec();
+    }
+    kit::ui::Prompts& beneath() { return *beneath_; }
+
+    kit::ui::Prompts* beneath_;
+};
 
 // Notes each time the box is left.
 class LeavingWatch : public QObject {
@@ -256,9 +324,13 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
             auto* press = new PressWatch(button, box, *leaving);
             const int exitsBefore = kit::ui::exitRuns(box);
             SharedKeyWatch sharedKey;
-            const bool taken = uitest::pressButtonKey(box, keyOf(*button));
-            // the key reaches the button once what the leaving set off has run
-            QApplication::processEvents();
+            bool taken = false;
+            {
+                OnTheScreen asking;
+                taken = uitest::pressButtonKey(box, keyOf(*button));
+                // the key reaches the button once what the leaving set off has run
+                QApplication::processEvents();
+            }
             walk.takeAsked();  // a leaving may ask, with nothing typed
             windows << name;
             ++buttons;

@@ -20,9 +20,11 @@ protected:
             return false;
         auto* found = qobject_cast<QAbstractButton*>(watched);
         const auto* key = static_cast<QShortcutEvent*>(event);
+        if (!found || found == handingOn_)
+            return false;
         // an ambiguous key (two captions with one letter) only moves the
         // focus from one to the next, as Qt does: nothing is pressed
-        if (!found || found == handingOn_ || key->isAmbiguous() || !(found->focusPolicy() & Qt::ClickFocus))
+        if (key->isAmbiguous() || !(found->focusPolicy() & Qt::ClickFocus))
             return false;
         QWidget* typing = QApplication::focusWidget();
         if (!typing || typing == found || typing->window() != found->window() || !found->isEnabled())
@@ -38,6 +40,11 @@ protected:
             this,
             [this, button, sequence = key->key(), id = key->shortcutId()] {
                 if (!button || !button->isEnabled() || !button->isVisible() || QApplication::focusWidget() != button)
+                    return;
+                // a message the leaving set off stands over the window (its
+                // loop runs this): the user answers it, the button is not
+                // pressed beneath it
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != button->window())
                     return;
                 QShortcutEvent again(sequence, id);
                 handingOn_ = button;

@@ -21,7 +21,16 @@ namespace {
 
 using uitest::showActive;
 
-enum class Leaving { Takes, Refuses, RefusesOnceTheFocusSettles, TurnsTheButtonOff, HidesTheButton };
+enum class Leaving {
+    Takes,
+    Refuses,
+    RefusesOnceTheFocusSettles,
+    // as the program's message box tells a date typed halfway: a modal box
+    // with its own loop stands over the window until it is answered
+    RefusesWithAMessageOnceTheFocusSettles,
+    TurnsTheButtonOff,
+    HidesTheButton
+};
 
 TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
 {
@@ -43,6 +52,8 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
         // settled on the next control, and takes it back
         {"the box refuses once the focus has settled: nothing is pressed", false, Qt::StrongFocus,
          Leaving::RefusesOnceTheFocusSettles, "left 10,5|refused", true},
+        {"the box refuses with a message on the screen: nothing is pressed beneath it", false, Qt::StrongFocus,
+         Leaving::RefusesWithAMessageOnceTheFocusSettles, "left 10,5|refused|answered", true},
         // (Qt hands a button's focus on as it goes grey or hides: here back
         // to the box, the only other control)
         {"the box's leaving turns the button off: nothing is pressed", false, Qt::StrongFocus,
@@ -76,6 +87,16 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
             else if (c.leaving == Leaving::RefusesOnceTheFocusSettles)
                 QTimer::singleShot(0, qtde, [&] {
                     happened << QStringLiteral("refused");
+                    qtde->setFocus();
+                });
+            else if (c.leaving == Leaving::RefusesWithAMessageOnceTheFocusSettles)
+                QTimer::singleShot(0, qtde, [&] {
+                    happened << QStringLiteral("refused");
+                    QDialog message(&form);
+                    message.setModal(true);
+                    QTimer::singleShot(50, &message, &QDialog::reject);
+                    message.exec();
+                    happened << QStringLiteral("answered");
                     qtde->setFocus();
                 });
             else if (c.leaving == Leaving::TurnsTheButtonOff)
