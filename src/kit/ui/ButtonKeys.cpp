@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QShortcutEvent>
 
@@ -22,6 +23,11 @@ protected:
         const auto* key = static_cast<QShortcutEvent*>(event);
         if (!found || found == handingOn_)
             return false;
+        // the key again before its press was handed on (pressed twice
+        // quickly, both keys read at once): the same press, which waits for
+        // the box's leaving as the first does
+        if (isPending(found))
+            return true;
         // an ambiguous key (two captions with one letter) only moves the
         // focus from one to the next, as Qt does: nothing is pressed
         if (key->isAmbiguous() || !(found->focusPolicy() & Qt::ClickFocus))
@@ -30,6 +36,7 @@ protected:
         if (!typing || typing == found || typing->window() != found->window() || !found->isEnabled())
             return false;
         const QPointer<QAbstractButton> button(found);
+        pending_.append(button);
         // the box's leaving runs here: it may ask, refuse and take the focus
         // back, turn the button off, or close the window
         button->setFocus(Qt::ShortcutFocusReason);
@@ -39,6 +46,8 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [this, button, sequence = key->key(), id = key->shortcutId()] {
+                pending_.removeAll(button);
+                pending_.removeAll(nullptr);
                 if (!button || !button->isEnabled() || !button->isVisible() || QApplication::focusWidget() != button)
                     return;
                 // a message the leaving set off stands over the window (its
@@ -56,7 +65,17 @@ protected:
     }
 
 private:
+    bool isPending(const QAbstractButton* b) const
+    {
+        for (const QPointer<QAbstractButton>& p : pending_)
+            if (p == b)
+                return true;
+        return false;
+    }
+
     QPointer<QAbstractButton> handingOn_;
+    // buttons whose press waits for the box's leaving
+    QList<QPointer<QAbstractButton>> pending_;
 };
 
 }  // namespace

@@ -14,7 +14,8 @@
 // halfway as the focus settles, and takes it back), it is pressed only if it
 // still holds the focus, is enabled and shown, and no message stands over
 // its window (the message box's own loop runs the waiting press: the user
-// answers the message, nothing is pressed beneath it). A button that takes no
+// answers the message, nothing is pressed beneath it). The key pressed again
+// while the press waits is the same press. A button that takes no
 // focus (a speed button beside a box, one kept off the Enter path) is
 // pressed by its key as by the mouse, the box keeping the focus. Menu items
 // are not buttons: a menu takes no focus from a click either.

@@ -42,6 +42,9 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
         // what happened, in order
         const char* happened;
         bool focusStaysInBox;
+        // the key pressed again before the first press is handed on (both
+        // keys read at once)
+        int presses = 1;
     };
     const Case cases[] = {
         {"a push button: the box is left, then the button pressed", false, Qt::StrongFocus, Leaving::Takes,
@@ -54,6 +57,10 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
          Leaving::RefusesOnceTheFocusSettles, "left 10,5|refused", true},
         {"the box refuses with a message on the screen: nothing is pressed beneath it", false, Qt::StrongFocus,
          Leaving::RefusesWithAMessageOnceTheFocusSettles, "left 10,5|refused|answered", true},
+        {"the key pressed twice, the box refusing: nothing is pressed", false, Qt::StrongFocus,
+         Leaving::RefusesOnceTheFocusSettles, "left 10,5|refused", true, 2},
+        {"the key pressed twice, the box taking it: pressed once", false, Qt::StrongFocus, Leaving::Takes,
+         "left 10,5|pressed", false, 2},
         // (Qt hands a button's focus on as it goes grey or hides: here back
         // to the box, the only other control)
         {"the box's leaving turns the button off: nothing is pressed", false, Qt::StrongFocus,
@@ -110,6 +117,8 @@ TEST(ButtonKeys, AButtonPressedByItsKeyLeavesTheBoxFirstAsAClickDoes)
         uitest::type(qtde, QStringLiteral("10,5"));
 
         ASSERT_TRUE(uitest::pressButtonKey(qtde, Qt::Key_C));
+        for (int again = 1; again < c.presses; ++again)
+            ASSERT_TRUE(uitest::pressButtonKey(QApplication::focusWidget(), Qt::Key_C));
         uitest::waitForAnimatedClick();
 
         EXPECT_EQ(happened.join(u'|'), QLatin1String(c.happened));
