@@ -105,6 +105,8 @@ TEST_F(LeavingBoxTest, LeavingABoxUnchangedRunsItsHandlerEveryTime)
 // handler runs, what was typed reaches the row), and a leaving that refuses
 // (the focus back in the box, the button turned off or hidden) presses
 // nothing.
+// A button given Esc ("Cancelar") is pressed at once, the box kept: Esc is the
+// window's way out, from a date typed halfway too.
 //
 // The key goes the user's road: pressed in the box, through the
 // application's shortcuts, which hand the button Qt's shortcut event; that
@@ -272,6 +274,7 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
     int refused = 0;
     int ambiguous = 0;
     int halfDates = 0;
+    int wayOut = 0;
     QElapsedTimer clock;
     clock.start();
 
@@ -338,6 +341,10 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
                 untaken << pair;
             } else if (sharedKey.shared) {
                 ++ambiguous;
+            } else if (keyOf(*button) == QKeyCombination(Qt::Key_Escape)) {
+                ++wayOut;
+                if (!press->reached || press->leftAtPress != 0)
+                    faults << pair + QStringLiteral(": Esc did not press it at once, the box kept");
             } else if (press->reached && halfADate) {
                 faults << pair + QStringLiteral(": pressed though the box refused what it held");
             } else if (press->reached) {
@@ -367,13 +374,14 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
     const qint64 ms = clock.elapsed();
     std::printf(
         "button keys: %d windows, %d buttons (%d pressed, %d refused by the leaving, %d of them from half a "
-        "date, %d shared letters, %d taken by no shortcut), %lld ms\n",
-        int(windows.size()), buttons, pressed, refused, halfDates, ambiguous, int(untaken.size()),
+        "date, %d given Esc, %d shared letters, %d taken by no shortcut), %lld ms\n",
+        int(windows.size()), buttons, pressed, refused, halfDates, wayOut, ambiguous, int(untaken.size()),
         static_cast<long long>(ms));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(untaken.isEmpty()) << "keys no shortcut took:\n" << untaken.join(u'\n').toStdString();
     EXPECT_GT(pressed, 0);
     EXPECT_GT(halfDates, 0);
+    EXPECT_GT(wayOut, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QList>
 #include <QPointer>
 #include <QShortcutEvent>
@@ -31,6 +32,11 @@ protected:
         // an ambiguous key (two captions with one letter) only moves the
         // focus from one to the next, as Qt does: nothing is pressed
         if (key->isAmbiguous() || !(found->focusPolicy() & Qt::ClickFocus))
+            return false;
+        // Esc is the window's way out, as it closes any dialog: "Cancelar"
+        // keeps nothing typed, and a box that refuses what it holds (a date
+        // typed halfway) must not hold the user in the window
+        if (key->key() == QKeySequence(Qt::Key_Escape))
             return false;
         QWidget* typing = QApplication::focusWidget();
         if (!typing || typing == found || typing->window() != found->window() || !found->isEnabled())

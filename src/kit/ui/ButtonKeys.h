@@ -17,8 +17,10 @@
 // answers the message, nothing is pressed beneath it). The key pressed again
 // while the press waits is the same press. A button that takes no
 // focus (a speed button beside a box, one kept off the Enter path) is
-// pressed by its key as by the mouse, the box keeping the focus. Menu items
-// are not buttons: a menu takes no focus from a click either.
+// pressed by its key as by the mouse, the box keeping the focus; so is a
+// button given Esc (a "Cancelar"): Esc is the window's way out, and a box
+// that refuses what it holds does not keep the user in. Menu items are not
+// buttons: a menu takes no focus from a click either.
 #pragma once
 
 class QApplication;
