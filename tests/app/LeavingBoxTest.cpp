@@ -6,6 +6,7 @@
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/OnExit.h"
+#include "kit/ui/Prompts.h"
 #include "support/DbFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <cstdio>
 #include <vector>
 
@@ -103,6 +105,8 @@ TEST_F(LeavingBoxTest, LeavingABoxUnchangedRunsItsHandlerEveryTime)
 // handler runs, what was typed reaches the row), and a leaving that refuses
 // (the focus back in the box, the button turned off or hidden) presses
 // nothing.
+// A button given Esc ("Cancelar") is pressed at once, the box kept: Esc is the
+// window's way out, from a date typed halfway too.
 //
 // The key goes the user's road: pressed in the box, through the
 // application's shortcuts, which hand the button Qt's shortcut event; that
@@ -112,9 +116,75 @@ TEST_F(LeavingBoxTest, LeavingABoxUnchangedRunsItsHandlerEveryTime)
 // filters see it before any of the button's), notes where the focus stands
 // as the event arrives and takes it: the click never starts, so none of the
 // window's handlers runs, while the box's leaving runs as it does for the
-// user.
+// user. What the leaving asks stands on the screen as the program's message
+// boxes do, each a modal box with its own loop until it is answered.
 namespace buttonkeys {
 namespace {
+
+// Prompts that stand on the screen as the program's do: a modal box over
+// the window, whose loop runs what was waiting (a key's press queued behind
+// the box's leaving), answered a moment later by the walk's scripted
+// answers beneath.
+class OnTheScreen : public kit::ui::Prompts {
+public:
+    OnTheScreen() : beneath_(kit::ui::installPrompts(this)) {}
+    ~OnTheScreen() override { kit::ui::installPrompts(beneath_); }
+    OnTheScreen(const OnTheScreen&) = delete;
+    OnTheScreen& operator=(const OnTheScreen&) = delete;
+
+    void information(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        beneath().information(text, caption);
+    }
+    void timedInformation(const QString& text, int msec, const QString& caption = {}) override
+    {
+        stand();
+        beneath().timedInformation(text, msec, caption);
+    }
+    void warning(const QString& text) override
+    {
+        stand();
+        beneath().warning(text);
+    }
+    void error(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        beneath().error(text, caption);
+    }
+    void errorWithDetail(const QString& text, const QString& detail) override
+    {
+        stand();
+        beneath().errorWithDetail(text, detail);
+    }
+    bool confirm(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        return beneath().confirm(text, caption);
+    }
+    kit::ui::Answer choice(const QString& text, const QString& caption = {}) override
+    {
+        stand();
+        return beneath().choice(text, caption);
+    }
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override
+    {
+        stand();
+        return beneath().inputQuery(caption, prompt, value);
+    }
+
+private:
+    static void stand()
+    {
+        QDialog box(QApplication::activeWindow());
+        box.setModal(true);
+        QTimer::singleShot(10, &box, &QDialog::reject);
+        box.exec();
+    }
+    kit::ui::Prompts& beneath() { return *beneath_; }
+
+    kit::ui::Prompts* beneath_;
+};
 
 // Notes each time the box is left.
 class LeavingWatch : public QObject {
@@ -204,6 +274,7 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
     int refused = 0;
     int ambiguous = 0;
     int halfDates = 0;
+    int wayOut = 0;
     QElapsedTimer clock;
     clock.start();
 
@@ -256,9 +327,13 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
             auto* press = new PressWatch(button, box, *leaving);
             const int exitsBefore = kit::ui::exitRuns(box);
             SharedKeyWatch sharedKey;
-            const bool taken = uitest::pressButtonKey(box, keyOf(*button));
-            // the key reaches the button once what the leaving set off has run
-            QApplication::processEvents();
+            bool taken = false;
+            {
+                OnTheScreen asking;
+                taken = uitest::pressButtonKey(box, keyOf(*button));
+                // the key reaches the button once what the leaving set off has run
+                QApplication::processEvents();
+            }
             walk.takeAsked();  // a leaving may ask, with nothing typed
             windows << name;
             ++buttons;
@@ -266,6 +341,10 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
                 untaken << pair;
             } else if (sharedKey.shared) {
                 ++ambiguous;
+            } else if (keyOf(*button) == QKeyCombination(Qt::Key_Escape)) {
+                ++wayOut;
+                if (!press->reached || press->leftAtPress != 0)
+                    faults << pair + QStringLiteral(": Esc did not press it at once, the box kept");
             } else if (press->reached && halfADate) {
                 faults << pair + QStringLiteral(": pressed though the box refused what it held");
             } else if (press->reached) {
@@ -295,13 +374,14 @@ TEST_F(ButtonKeysWalkTest, AButtonPressedByItsKeyLeavesTheBoxBeforeItIsPressed)
     const qint64 ms = clock.elapsed();
     std::printf(
         "button keys: %d windows, %d buttons (%d pressed, %d refused by the leaving, %d of them from half a "
-        "date, %d shared letters, %d taken by no shortcut), %lld ms\n",
-        int(windows.size()), buttons, pressed, refused, halfDates, ambiguous, int(untaken.size()),
+        "date, %d given Esc, %d shared letters, %d taken by no shortcut), %lld ms\n",
+        int(windows.size()), buttons, pressed, refused, halfDates, wayOut, ambiguous, int(untaken.size()),
         static_cast<long long>(ms));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(untaken.isEmpty()) << "keys no shortcut took:\n" << untaken.join(u'\n').toStdString();
     EXPECT_GT(pressed, 0);
     EXPECT_GT(halfDates, 0);
+    EXPECT_GT(wayOut, 0);
 }
 
 }  // namespace

@@ -12,10 +12,15 @@
 // give it the focus (its focus policy has Qt::ClickFocus); a moment later,
 // once what the box's leaving set off has run (a date box tells a date typed
 // halfway as the focus settles, and takes it back), it is pressed only if it
-// still holds the focus and is enabled and shown. A button that takes no
+// still holds the focus, is enabled and shown, and no message stands over
+// its window (the message box's own loop runs the waiting press: the user
+// answers the message, nothing is pressed beneath it). The key pressed again
+// while the press waits is the same press. A button that takes no
 // focus (a speed button beside a box, one kept off the Enter path) is
-// pressed by its key as by the mouse, the box keeping the focus. Menu items
-// are not buttons: a menu takes no focus from a click either.
+// pressed by its key as by the mouse, the box keeping the focus; so is a
+// button given Esc (a "Cancelar"): Esc is the window's way out, and a box
+// that refuses what it holds does not keep the user in. Menu items are not
+// buttons: a menu takes no focus from a click either.
 #pragma once
 
 class QApplication;
