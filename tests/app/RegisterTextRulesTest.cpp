@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <tuple>
 

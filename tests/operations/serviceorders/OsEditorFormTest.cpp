@@ -239,6 +239,48 @@ TEST_F(OsEditorForm, LeavingTheLengthWaitsForTheWidth)
     EXPECT_TRUE(form->ui->BitBtn13->isEnabled());
 }
 
+// An item altered in its quantity alone keeps the sizes it had, to the
+// millimetre it keeps them: "Comp." and "Larg." show and give back the three
+// decimals of the stored stone (at two, 0,333 was stored back as 0,33 and its
+// m² recomputed from that).
+TEST_F(OsEditorForm, AnItemAlteredInItsQuantityKeepsItsSizes)
+{
+    struct Sizes {
+        double comprimento, largura;
+    };
+    for (const Sizes sizes : {Sizes{1.0, 0.333}, Sizes{1.005, 0.555}, Sizes{2.5, 0.6}}) {
+        SCOPED_TRACE(sizes.largura);
+        exec("delete from MOVENTREGA1 where I_VENDAS = 503");
+        storeItem(503, 40, "1", 3,
+                  {{"DESCRICAO", "GRANITO"},
+                   {"UM", "M2"},
+                   {"COMPRIMENTO", sizes.comprimento},
+                   {"LARGURA", sizes.largura},
+                   {"QTDE_M2", kit::text::roundHalfUp(3 * sizes.comprimento * sizes.largura, 3)}});
+        consult(40);
+        prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+        form->BitBtn4Click();
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+        form->DBGrid1CellClick();
+        EXPECT_DOUBLE_EQ(form->ui->RealEdit2->value(), sizes.comprimento);
+        EXPECT_DOUBLE_EQ(form->ui->RealEdit3->value(), sizes.largura);
+        form->BitBtn15Click();
+        form->ui->RealEdit1->setValue(2);
+        form->RealEdit1Exit();
+        form->RealEdit2Exit();
+        form->RealEdit3Exit();
+        form->BitBtn13Click();
+        form->BitBtn2Click();
+        ASSERT_NE(form->ui->Edit1->text(), QString());
+        const QString item = QStringLiteral(" from MOVENTREGA1 where I_VENDAS = 503");
+        EXPECT_DOUBLE_EQ(scalar("select QTDE" + item).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(scalar("select COMPRIMENTO" + item).toDouble(), sizes.comprimento);
+        EXPECT_DOUBLE_EQ(scalar("select LARGURA" + item).toDouble(), sizes.largura);
+        EXPECT_DOUBLE_EQ(scalar("select QTDE_M2" + item).toDouble(),
+                         kit::text::roundHalfUp(2 * sizes.comprimento * sizes.largura, 3));
+    }
+}
+
 TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
 {
     consult(40);

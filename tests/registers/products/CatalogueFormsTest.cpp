@@ -69,6 +69,34 @@ TEST_F(CatalogueFormsTest, TheSearchFollowsTheCursorAndLeavesTheRegisterOnTheRow
     form.close();
 }
 
+// A product altered in its description keeps its stock as the stock
+// movements left it, at four decimals, though the register shows it at two:
+// the stock boxes write only what is typed in them, the focus passing
+// through them included.
+TEST_F(CatalogueFormsTest, AProductAlteredElsewhereKeepsItsStockWhole)
+{
+    product(1, "1", "GRANITO PRETO", {{"SALDO_M2", 12.3456}, {"SALDO_MINIMO", 1.2345}});
+    registers::TF_Produto form(nullptr, context({37, 38, 39, 40}));
+    form.show();
+    w<QRadioButton>(form, "RadioButton1")->click();
+    ASSERT_EQ(form.query().value("DESCRICAO"), "GRANITO PRETO");
+    w<QAbstractButton>(form, "bt_alterar")->click();
+    for (const char* box : {"DBEditSALDO_M2", "DBEditSALDO_MINIMO"}) {
+        auto* stock = w<kit::ui::RealEdit>(form, box);
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QApplication::sendEvent(stock, &in);
+        QApplication::sendEvent(stock, &out);
+    }
+    w<QLineEdit>(form, "DBEdit2")->setText(QStringLiteral("GRANITO PRETO ABSOLUTO"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmSave, true);
+    w<QAbstractButton>(form, "bt_grava")->click();
+    EXPECT_EQ(column(1, "DESCRICAO"), "GRANITO PRETO ABSOLUTO");
+    EXPECT_DOUBLE_EQ(column(1, "SALDO_M2").toDouble(), 12.3456);
+    EXPECT_DOUBLE_EQ(column(1, "SALDO_MINIMO").toDouble(), 1.2345);
+    form.close();
+}
+
 // The search closed on an item it took out of use, or on one it brought
 // back as another kind, tells no deletion: an item out of use leaves the
 // register on its kind, and one brought back as another kind lists that
