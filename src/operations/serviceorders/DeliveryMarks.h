@@ -11,6 +11,17 @@
 
 namespace operations::serviceorders {
 
+// Whether an O.S. item of kind `kind` holding `qtdeM2` square metres is
+// delivered by its area (a stone) or by its pieces. A stone picked out of use
+// (kind "5") in the editor has its length and width closed: sold by its
+// pieces, it holds no area, and goes by its pieces; one carried over from the
+// sale with its measures goes by its area as a stone.
+inline bool deliveredByArea(const QString& kind, double qtdeM2)
+{
+    const QString k = kind.trimmed();
+    return k == QLatin1String("1") || (sales::soldKind(k) == QLatin1String("1") && qtdeM2 > 0);
+}
+
 inline const QString kMaiorQueProduzida = QStringLiteral("Quantidade a ser entregue, maior do que a produzida");
 inline const QString kComprimentoMaior = QStringLiteral("Comprimento da peça, maior do que a produzida");
 inline const QString kLarguraMaior = QStringLiteral("Largura da peça, maior do que a produzida");
@@ -27,7 +38,7 @@ struct MarkRow {
     double qtde = 0, qtdeM2 = 0, comprimento = 0, largura = 0;
     double qtdeE = 0, qtdeM2E = 0, comprimentoE = 0, larguraE = 0;
 
-    bool rawMaterial() const { return sales::soldKind(linha) == QLatin1String("1"); }
+    bool rawMaterial() const { return deliveredByArea(linha, qtdeM2); }
     bool marked() const { return tipoItem == QLatin1String("X"); }
     // The marked amount is the whole item.
     bool carriesWhole() const;

@@ -1,6 +1,6 @@
 #include "operations/serviceorders/ItemDelivery.h"
 
-#include "sales/load/SoldKind.h"
+#include "operations/serviceorders/DeliveryMarks.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -81,14 +81,17 @@ std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int 
     QVector<Carried> lines;
     {
         // 99999 marks an installation line made on the editor: no sold item.
-        Query q(tr, QStringLiteral("select COD_ENT, TIPO_ITEM, COD_PRODUTO, AMBIENTE, QTDE_E, QTDE_M2_E, "
+        Query q(tr, QStringLiteral("select COD_ENT, TIPO_ITEM, QTDE_M2, COD_PRODUTO, AMBIENTE, QTDE_E, QTDE_M2_E, "
                                    "COMPRIMENTO_E, LARGURA_E, ITEM_OS from MOVENTREGA1 where N_VENDAS = :c "
                                    "and COD_ENT is not null and COD_ENT <> 0 and COD_ENT <> 99999 order by I_VENDAS"));
         q.bind(QStringLiteral("c"), codigo);
         for (q.open(); !q.eof(); q.next())
             lines << Carried{
                 q.field(QStringLiteral("COD_ENT")).asInt(),
-                sales::soldKind(q.field(QStringLiteral("TIPO_ITEM")).asString()) == QLatin1String("1"),
+                // the line holds its O.S. item's area (a stone without one
+                // went by its pieces)
+                deliveredByArea(q.field(QStringLiteral("TIPO_ITEM")).asString(),
+                                q.field(QStringLiteral("QTDE_M2")).asDouble()),
                 q.value(QStringLiteral("COD_PRODUTO")),
                 q.value(QStringLiteral("AMBIENTE")),
                 {q.field(QStringLiteral("QTDE_E")).asDouble(), q.field(QStringLiteral("QTDE_M2_E")).asDouble(),

@@ -1,9 +1,8 @@
 #include "operations/serviceorders/OsSave.h"
 
-#include "sales/load/SoldKind.h"
-
 #include "shell/Switches.h"
 
+#include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/ItemDelivery.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsPreparation.h"
@@ -139,7 +138,7 @@ void markWholeRow(Row& r)
 void valueWhatItCarries(Transaction& tr, Row& r)
 {
     using kit::text::Money;
-    const bool byArea = sales::soldKind(text(r, "LINHA")) == QLatin1String("1") && num(r, "QTDE_M2") > 0;
+    const bool byArea = deliveredByArea(text(r, "LINHA"), num(r, "QTDE_M2")) && num(r, "QTDE_M2") > 0;
     const double ordered = num(r, byArea ? "QTDE_M2" : "QTDE");
     const double carried = num(r, byArea ? "QTDE_M2_E" : "QTDE_E");
     if (ordered <= 0 || carried >= ordered - 0.00005)
@@ -191,7 +190,7 @@ void valueWhatItCarries(Transaction& tr, Row& r)
 // and its delivery state.
 void raiseSourceItem(Transaction& tr, int codigo, const Row& r)
 {
-    const bool raw = sales::soldKind(text(r, "LINHA")) == QLatin1String("1");
+    const bool raw = deliveredByArea(text(r, "LINHA"), num(r, "QTDE_M2"));
     moveItemDelivery(tr, codigo, r.value(QStringLiteral("ITEM_IND")).toInt(), raw, num(r, raw ? "QTDE_M2" : "QTDE"),
                      {num(r, "QTDE_E"), num(r, "QTDE_M2_E"), num(r, "COMPRIMENTO_E"), num(r, "LARGURA_E")},
                      CarriedWay::Deliver);
@@ -236,7 +235,7 @@ int firstDeliveredElsewhere(Transaction& tr, int codigo, const QVector<Row>& row
             continue;
         }
         const bool delivered = q.field(QStringLiteral("LIQUIDACAO")).asString().trimmed() == QLatin1String("E");
-        const bool byArea = sales::soldKind(text(r, "LINHA")) == QLatin1String("1");
+        const bool byArea = deliveredByArea(text(r, "LINHA"), q.field(QStringLiteral("QTDE_M2")).asDouble());
         const double ordered = q.field(byArea ? QStringLiteral("QTDE_M2") : QStringLiteral("QTDE")).asDouble();
         const double before = q.field(byArea ? QStringLiteral("QTDE_M2_E") : QStringLiteral("QTDE_E")).asDouble();
         q.close();

@@ -141,6 +141,25 @@ TEST_F(DeliveryOrderDeletionTest, AStoneAddedWhileOutOfUseGetsItsAreaBack)
     EXPECT_EQ(items(), before);
 }
 
+// A stone picked out of use in the O.S. editor holds no area (its length and
+// width are closed there): it goes by its pieces, and a deleted delivery
+// order gives back its pieces, the other order's piece still out.
+TEST_F(DeliveryOrderDeletionTest, AStoneAddedWhileOutOfUseWithNoAreaGetsItsPiecesBack)
+{
+    exec(
+        "update MOVENTREGA1 set TIPO_ITEM = '5', QTDE = 3, QTDE_M2 = null, COMPRIMENTO = null, LARGURA = null "
+        "where I_VENDAS = 602");
+    const QStringList before = items();
+    const int a = deliver({{602, {{"QTDE_E", 1}}}});
+    ASSERT_EQ(items(), (QStringList{"601 - 0 0 0 0", "602 P 1 0 0 0"}));
+    const int b = deliver({{602, {{"QTDE_E", 1}}}});
+    ASSERT_EQ(items(), (QStringList{"601 - 0 0 0 0", "602 P 2 0 0 0"}));
+    EXPECT_EQ(remove(a), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), (QStringList{"601 - 0 0 0 0", "602 P 1 0 0 0"}));
+    EXPECT_EQ(remove(b), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), before);
+}
+
 // Three pieces delivered one by one (the third line taking what the first
 // two left), the first two delivery orders deleted and their two pieces
 // delivered again together: the item is charged whole over the lines that

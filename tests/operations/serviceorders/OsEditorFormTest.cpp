@@ -573,6 +573,37 @@ TEST_F(OsEditorForm, AStoneAddedWhileOutOfUseIsDeliveredByItsArea)
               1);
 }
 
+// A stone picked out of use in the editor has its length and width closed:
+// it is sold by its pieces and holds no area. Delivered one piece of three,
+// it is a third of the stone, partly delivered, and its other two pieces are
+// offered again, and go as the rest of it.
+TEST_F(OsEditorForm, AStoneAddedWhileOutOfUseWithNoAreaIsDeliveredByItsPieces)
+{
+    storeItem(503, 40, "5", 3, {{"DESCRICAO", "GRANITO FORA DE LINHA"}, {"TOTAL_VISTA", 300.0}});
+    const auto deliverPieces = [&](double pieces) {
+        consult(40);
+        form->GerarOrdemdeEntrega1Click();
+        EXPECT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+        form->DBGrid6CellClick();
+        form->ui->RealEdit4->setValue(pieces);
+        form->BitBtn14Click();
+        form->BitBtn28Click();
+        form->BitBtn2Click();
+        return form->ui->Edit1->text().toInt();
+    };
+    const int first = deliverPieces(1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c and ITEM_OS = 503 and QTDE_E = 1 and TOTAL_VISTA = 100",
+                    {{"c", first}}),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 503 and LIQUIDACAO = 'P' and QTDE_E = 1"), 1);
+
+    const int rest = deliverPieces(2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c and ITEM_OS = 503 and QTDE_E = 2 and TOTAL_VISTA = 200",
+                    {{"c", rest}}),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 503 and LIQUIDACAO = 'E' and QTDE_E = 3"), 1);
+}
+
 // A partly delivered row (2 of 5) marked with 3 and unmarked is partly
 // delivered again, not open: "Marcar Todos" and a double click leave it, so
 // no delivery order of all 5 is ever prepared over the 2 gone.
