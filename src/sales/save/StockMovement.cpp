@@ -228,6 +228,22 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
     return heldNothingOfStock ? false : now.atAuthorisation;
 }
 
+std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order)
+{
+    std::map<int, double> held;
+    kit::db::Query q(tr, QStringLiteral("select i.COD_PRODUTO, i.QTDE_BAIXA from MOVENTREGA h "
+                                        "join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
+                                        "where h.N_VENDA = :venda and h.AUTORIZA = '1' and i.QTDE_BAIXA > 0"));
+    q.bind(QStringLiteral("venda"), order);
+    for (q.open(); !q.eof(); q.next()) {
+        bool numeric = false;
+        const int product = productCodeOf(q.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&numeric);
+        if (numeric)
+            held[product] += q.field(QStringLiteral("QTDE_BAIXA")).asDouble();
+    }
+    return held;
+}
+
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {
     StockLines lines;

@@ -94,6 +94,12 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
 // services), the switch as it stands now. Read before a give-back.
 bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
+// What the authorised service and delivery orders of sale `order` still
+// hold from their authorisations, by product: the order's save takes only
+// the rest (an order returned to budget keeps its O.S.s authorised, and
+// the budget may become an order again with the switch turned since).
+std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order);
+
 // Its step back: each item of `serviceOrder` gives back what it took; an
 // item authorised before that was kept, by the rule as it stands now. The
 // items then hold nothing.
