@@ -176,11 +176,12 @@ struct ServiceOrderItem {
     StockProduct product;
     double area = 0, qty = 0;
     QVariant held;
+    bool delivery = false;  // a line of a delivery order (MOVENTREGA.TIPO "2")
 };
 
 QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
-    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, "
+    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, h.TIPO, "
                                             "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
                                             "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
@@ -193,6 +194,7 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
         i.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
         i.qty = items.field(QStringLiteral("QTDE")).asDouble();
         i.held = items.field(QStringLiteral("QTDE_BAIXA")).value();
+        i.delivery = items.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
         i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
         out << i;
     }
@@ -249,7 +251,10 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
     StockLines lines;
     kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
-        const double taken = serviceOrderQuantity(i, now);
+        // A delivery order carries its O.S.'s stone, held by the O.S.'s
+        // authorisation (or by the order's save, with the switch off then):
+        // authorised in turn, it takes nothing, and keeps 0.
+        const double taken = i.delivery ? 0 : serviceOrderQuantity(i, now);
         lines.add(i.product.code, taken);
         keep.bind(QStringLiteral("q"), taken).bind(QStringLiteral("i"), i.key);
         keep.exec();

@@ -82,9 +82,10 @@ inline const QString kAddedItemPrefix = QStringLiteral("99999");
 QString productCodeOf(const QString& codProduto, int maxLength = 8);
 
 // The O.S. authorisation: service order `serviceOrder` takes the stock of
-// its stored items (a delivery order's, what it delivered) by the rule as
-// it stands now, or nothing when the stock does not leave at the
-// authorisation; each item keeps what it took.
+// its stored items by the rule as it stands now, or nothing when the stock
+// does not leave at the authorisation; each item keeps what it took. A
+// delivery order takes nothing: what it delivers is its O.S.'s stone, whose
+// stock the O.S. (or the order's save) already holds.
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 // Whether the authorisation of service order `serviceOrder` took its stock,
