@@ -277,15 +277,25 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // their authorisations took: made an order again (the switch that sends
     // the stock to the authorisation turned off since), it takes only the
     // rest, so no stone is taken twice.
-    std::map<int, double> heldByServiceOrders;
-    if (doc.order && !isNew)
+    // The other way round, an O.S. authorised while the order's save held
+    // the stone took nothing: made an order again with the stock leaving
+    // at the authorisation, the save still takes what it carries.
+    std::map<int, double> heldByServiceOrders, notTakenByServiceOrders;
+    if (doc.order && !isNew) {
         heldByServiceOrders = serviceOrdersHolding(tr, p.code);
+        if (params_.on1(11))
+            notTakenByServiceOrders = serviceOrdersNotTaken(tr, p.code, params_.on(49));
+    }
     StockLines took;
     for (const Item& i : p.items) {
         const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
         const int product = i.productCode.toInt();
         double taken = stockTaken(doc, p, i);
+        if (const auto left = notTakenByServiceOrders.find(product); left != notTakenByServiceOrders.end()) {
+            taken = std::min(stockByRule(p, i), left->second);
+            left->second -= taken;
+        }
         if (const auto held = heldByServiceOrders.find(product); taken > 0 && held != heldByServiceOrders.end()) {
             const double theirs = std::min(taken, held->second);
             held->second -= theirs;
@@ -368,6 +378,11 @@ double SalesSave::stockTaken(const SaveDocument& doc, const Prepared& p, const I
 {
     if (!doc.order || params_.on1(11))
         return 0;
+    return stockByRule(p, i);
+}
+
+double SalesSave::stockByRule(const Prepared& p, const Item& i) const
+{
     const SaveProduct* prod = p.productOf(i);
     return prod ? stockQuantity(stockKind(prod->kind, i.it.kind), prod->loss, i.it.area, i.it.qty, params_.on(49)) : 0;
 }

@@ -246,6 +246,25 @@ std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order)
     return held;
 }
 
+std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss)
+{
+    QList<int> orders;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :venda and TIPO = '1' and "
+                                            "AUTORIZA = '1' order by CODIGO"));
+        q.bind(QStringLiteral("venda"), order);
+        for (q.open(); !q.eof(); q.next())
+            orders << q.field(0).asInt();
+    }
+    std::map<int, double> left;
+    for (const int os : orders)
+        for (const ServiceOrderItem& i : serviceOrderItems(tr, os))
+            if (i.product.found && !i.held.isNull() && i.held.toDouble() == 0)
+                if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
+                    left[i.product.code] += q;
+    return left;
+}
+
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {
     StockLines lines;

@@ -101,6 +101,13 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
 // the budget may become an order again with the switch turned since).
 std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order);
 
+// What the authorised service orders of sale `order` carry of stone or
+// resale products and took nothing for (authorised with the switch off, the
+// order's save holding it then), by product, by the rule now (the loss with
+// `withLoss`): an order returned to budget and made an order again with the
+// stock leaving at the authorisation takes it at its save.
+std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss);
+
 // Its step back: each item of `serviceOrder` gives back what it took; an
 // item authorised before that was kept, by the rule as it stands now. The
 // items then hold nothing.

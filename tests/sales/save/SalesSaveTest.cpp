@@ -369,7 +369,9 @@ TEST_F(SalesSaveWriteTest, AnExchangeKeepsTheStockWhereTheOrderHeldIt)
 // keeps holding what its authorisation took, so the budget made an order
 // again takes only what no O.S. of it holds, with the switch that sends the
 // stock to the authorisation (CONTROLE1 11) turned either way in between;
-// the cancel with the stock then gives everything back once.
+// an O.S. authorised with the switch off took nothing, so the order made
+// again with it on still takes the stone. The cancel with the stock then
+// gives everything back once.
 TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
 {
     struct Case {
@@ -381,6 +383,8 @@ TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
         {"desligada ao gravar de novo, ligada ao cancelar", true, true, false, true},
         {"baixa na autorização sempre", true, true, true, true},
         {"baixa no pedido sempre", false, false, false, false},
+        {"baixa no pedido, ligada ao gravar de novo", false, false, true, true},
+        {"ligada ao gravar de novo, desligada ao cancelar", false, false, true, false},
     };
     auto switchesNow = [this](bool atAuthorisation) {
         switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
