@@ -31,6 +31,10 @@ namespace kit::db {
 class Database;
 }
 
+namespace sales {
+class StockLines;
+}  // namespace sales
+
 namespace sales::save {
 
 // The refusals, in the order the save tests them.
@@ -175,8 +179,10 @@ private:
     void prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
-    void writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p);
+    void writeStock(kit::db::Transaction& tr, const StockLines& took);
     double stockTaken(const SaveDocument& doc, const Prepared& p, const Item& i) const;
+    // What the item takes by its product, whatever the switch CONTROLE1 11.
+    double stockByRule(const Prepared& p, const Item& i) const;
     void writeReceivables(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
     void redoPlan(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeHistory(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p);

@@ -18,6 +18,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <map>
+
 namespace sales::save {
 
 using kit::db::Query;
@@ -270,16 +273,42 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         .bind(QStringLiteral("vendedor"), fitText(p.sellerName, 30))
         .bind(QStringLiteral("codcli"), fitText(QString::number(doc.client), 10))
         .bind(QStringLiteral("comissao"), p.commission);
+    // An order returned to budget keeps its authorised O.S.s, holding what
+    // their authorisations took: made an order again (the switch that sends
+    // the stock to the authorisation turned off since), it takes only the
+    // rest, so no stone is taken twice.
+    // The other way round, an O.S. authorised while the order's save held
+    // the stone took nothing: made an order again with the stock leaving
+    // at the authorisation, the save still takes what it carries.
+    std::map<int, double> heldByServiceOrders, notTakenByServiceOrders;
+    if (doc.order && !isNew) {
+        heldByServiceOrders = serviceOrdersHolding(tr, p.code);
+        if (params_.on1(11))
+            notTakenByServiceOrders = serviceOrdersNotTaken(tr, p.code, params_.on(49));
+    }
+    StockLines took;
     for (const Item& i : p.items) {
         const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
+        const int product = i.productCode.toInt();
+        double taken = stockTaken(doc, p, i);
+        if (const auto left = notTakenByServiceOrders.find(product); left != notTakenByServiceOrders.end()) {
+            taken = std::min(stockByRule(p, i), left->second);
+            left->second -= taken;
+        }
+        if (const auto held = heldByServiceOrders.find(product); taken > 0 && held != heldByServiceOrders.end()) {
+            const double theirs = std::min(taken, held->second);
+            held->second -= theirs;
+            taken = kit::text::roundHalfUp(taken - theirs, 4);
+        }
+        took.add(product, taken);
         // What an order's save takes from stock for the item stays with it,
         // so whatever gives the order's stock back gives back exactly that
         // (a budget takes nothing and nothing gives it back).
         copy.bind(QStringLiteral("item"), key)
             .bind(QStringLiteral("k"), i.cod1)
             .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant())
-            .bind(QStringLiteral("baixa"), doc.order ? QVariant(stockTaken(doc, p, i)) : QVariant());
+            .bind(QStringLiteral("baixa"), doc.order ? QVariant(taken) : QVariant());
         copy.exec();
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();
@@ -337,7 +366,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         p.headerValue = value;
     }
 
-    writeStock(tr, doc, p);
+    writeStock(tr, took);
     p.c = p.commission - doc.commissionHeld;
 }
 
@@ -349,18 +378,20 @@ double SalesSave::stockTaken(const SaveDocument& doc, const Prepared& p, const I
 {
     if (!doc.order || params_.on1(11))
         return 0;
+    return stockByRule(p, i);
+}
+
+double SalesSave::stockByRule(const Prepared& p, const Item& i) const
+{
     const SaveProduct* prod = p.productOf(i);
     return prod ? stockQuantity(stockKind(prod->kind, i.it.kind), prod->loss, i.it.area, i.it.qty, params_.on(49)) : 0;
 }
 
-void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p)
+void SalesSave::writeStock(kit::db::Transaction& tr, const StockLines& took)
 {
     stage(tr, SaveStage::Stock);
     // The figures each item was written with.
-    StockLines lines;
-    for (const Item& i : p.items)
-        lines.add(i.productCode.toInt(), stockTaken(doc, p, i));
-    moveStock(tr, lines, StockDirection::Lower);
+    moveStock(tr, took, StockDirection::Lower);
 }
 
 void SalesSave::writeHistory(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p)

@@ -176,11 +176,12 @@ struct ServiceOrderItem {
     StockProduct product;
     double area = 0, qty = 0;
     QVariant held;
+    bool delivery = false;  // a line of a delivery order (MOVENTREGA.TIPO "2")
 };
 
 QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
-    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, "
+    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, h.TIPO, "
                                             "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
                                             "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
@@ -193,6 +194,7 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
         i.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
         i.qty = items.field(QStringLiteral("QTDE")).asDouble();
         i.held = items.field(QStringLiteral("QTDE_BAIXA")).value();
+        i.delivery = items.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
         i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
         out << i;
     }
@@ -228,12 +230,50 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
     return heldNothingOfStock ? false : now.atAuthorisation;
 }
 
+std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order)
+{
+    std::map<int, double> held;
+    kit::db::Query q(tr, QStringLiteral("select i.COD_PRODUTO, i.QTDE_BAIXA from MOVENTREGA h "
+                                        "join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
+                                        "where h.N_VENDA = :venda and h.AUTORIZA = '1' and i.QTDE_BAIXA > 0"));
+    q.bind(QStringLiteral("venda"), order);
+    for (q.open(); !q.eof(); q.next()) {
+        bool numeric = false;
+        const int product = productCodeOf(q.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&numeric);
+        if (numeric)
+            held[product] += q.field(QStringLiteral("QTDE_BAIXA")).asDouble();
+    }
+    return held;
+}
+
+std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss)
+{
+    QList<int> orders;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :venda and TIPO = '1' and "
+                                            "AUTORIZA = '1' order by CODIGO"));
+        q.bind(QStringLiteral("venda"), order);
+        for (q.open(); !q.eof(); q.next())
+            orders << q.field(0).asInt();
+    }
+    std::map<int, double> left;
+    for (const int os : orders)
+        for (const ServiceOrderItem& i : serviceOrderItems(tr, os))
+            if (i.product.found && !i.held.isNull() && i.held.toDouble() == 0)
+                if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
+                    left[i.product.code] += q;
+    return left;
+}
+
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {
     StockLines lines;
     kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
-        const double taken = serviceOrderQuantity(i, now);
+        // A delivery order carries its O.S.'s stone, held by the O.S.'s
+        // authorisation (or by the order's save, with the switch off then):
+        // authorised in turn, it takes nothing, and keeps 0.
+        const double taken = i.delivery ? 0 : serviceOrderQuantity(i, now);
         lines.add(i.product.code, taken);
         keep.bind(QStringLiteral("q"), taken).bind(QStringLiteral("i"), i.key);
         keep.exec();

@@ -82,9 +82,10 @@ inline const QString kAddedItemPrefix = QStringLiteral("99999");
 QString productCodeOf(const QString& codProduto, int maxLength = 8);
 
 // The O.S. authorisation: service order `serviceOrder` takes the stock of
-// its stored items (a delivery order's, what it delivered) by the rule as
-// it stands now, or nothing when the stock does not leave at the
-// authorisation; each item keeps what it took.
+// its stored items by the rule as it stands now, or nothing when the stock
+// does not leave at the authorisation; each item keeps what it took. A
+// delivery order takes nothing: what it delivers is its O.S.'s stone, whose
+// stock the O.S. (or the order's save) already holds.
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 // Whether the authorisation of service order `serviceOrder` took its stock,
@@ -93,6 +94,19 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
 // nothing kept tells (items authorised before that was kept, or only
 // services), the switch as it stands now. Read before a give-back.
 bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
+
+// What the authorised service and delivery orders of sale `order` still
+// hold from their authorisations, by product: the order's save takes only
+// the rest (an order returned to budget keeps its O.S.s authorised, and
+// the budget may become an order again with the switch turned since).
+std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order);
+
+// What the authorised service orders of sale `order` carry of stone or
+// resale products and took nothing for (authorised with the switch off, the
+// order's save holding it then), by product, by the rule now (the loss with
+// `withLoss`): an order returned to budget and made an order again with the
+// stock leaving at the authorisation takes it at its save.
+std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss);
 
 // Its step back: each item of `serviceOrder` gives back what it took; an
 // item authorised before that was kept, by the rule as it stands now. The

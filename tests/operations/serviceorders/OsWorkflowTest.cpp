@@ -211,4 +211,57 @@ TEST_F(OsWorkflowTest, AnOrderCancelledAfterTheAuthorisationGetsItsStockBackOnce
     }
 }
 
+// A delivery order goes through the same "Autorizado" and step back as its
+// O.S.; what it carries is the O.S.'s stone, whose stock the O.S.'s
+// authorisation took (or the order's save, with CONTROLE1 11 off then): its
+// own authorisation takes nothing, whichever way the switch stood at each
+// step, and its step back gives nothing back.
+TEST_F(OsWorkflowTest, ADeliveryOrderAuthorisedTakesNothingItsServiceOrderHolds)
+{
+    struct Case {
+        const char* road;
+        bool atOs, atDelivery, atStepBack;
+        double rawHeld, resaleHeld;  // after the O.S.'s authorisation
+    };
+    const Case cases[] = {
+        {"baixa na autorização", true, true, true, 97.6, 47},
+        {"O.S. autorizada com a baixa desligada", false, true, true, 100, 50},
+        {"baixa desligada na ordem de entrega", true, false, false, 97.6, 47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA where CODIGO <> 40");
+        exec("update MOVENTREGA set LIBERA = null, AUTORIZA = null where CODIGO = 40");
+        exec("update PRODUTOS set SALDO_M2 = 100 where CODIGO = 10");
+        exec("update PRODUTOS set SALDO_M2 = 50 where CODIGO = 20");
+        storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+        storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}});
+        switches({}, c.atOs ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        conferred();
+        authorise();
+        ASSERT_NEAR(stock(10), c.rawHeld, 1e-9);
+
+        // Its delivery order: half the stone and all of the resale product.
+        storeOs(41, 1532, 2, {{"TIPO", "2"}, {"LIBERA", "1"}});
+        storeItem(11, 41, "1", 2, {{"TIPO", "2"}, {"QTDE_M2", 2.4}, {"QTDE_E", 1}, {"QTDE_M2_E", 1.2}, {"ITEM_OS", 1}});
+        storeItem(12, 41, "2", 3, {{"TIPO", "2"}, {"COD_PRODUTO", "9999920"}, {"QTDE_E", 3}, {"ITEM_OS", 2}});
+        switches({}, c.atDelivery ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        prompts->expectConfirm(kConfirmaAutorizacao, true);
+        ASSERT_EQ(OsWorkflow(ctx).authorise(41, QDate(2025, 3, 12)), WorkflowOutcome::Done);
+        EXPECT_NEAR(stock(10), c.rawHeld, 1e-9);
+        EXPECT_NEAR(stock(20), c.resaleHeld, 1e-9);
+
+        switches({}, c.atStepBack ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+        ASSERT_EQ(OsWorkflow(ctx).backToConferred(41), WorkflowOutcome::Done);
+        EXPECT_NEAR(stock(10), c.rawHeld, 1e-9);
+        EXPECT_NEAR(stock(20), c.resaleHeld, 1e-9);
+        prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+        ASSERT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
+        EXPECT_NEAR(stock(10), 100, 1e-9);
+        EXPECT_NEAR(stock(20), 50, 1e-9);
+    }
+}
+
 }  // namespace

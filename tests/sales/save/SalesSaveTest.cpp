@@ -11,9 +11,11 @@
 #include "sales/save/Majoration.h"
 #include "sales/save/SaveChecks.h"
 #include "sales/save/SavePrepared.h"
+#include "sales/save/StockMovement.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -360,6 +362,76 @@ TEST_F(SalesSaveWriteTest, AnExchangeKeepsTheStockWhereTheOrderHeldIt)
         sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
         EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
         EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 11"), 20.0);
+    }
+}
+
+// An order returned to budget while its O.S. stands authorised: the O.S.
+// keeps holding what its authorisation took, so the budget made an order
+// again takes only what no O.S. of it holds, with the switch that sends the
+// stock to the authorisation (CONTROLE1 11) turned either way in between;
+// an O.S. authorised with the switch off took nothing, so the order made
+// again with it on still takes the stone. The cancel with the stock then
+// gives everything back once.
+TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
+{
+    struct Case {
+        const char* road;
+        bool atSave, atAuthorisation, atSaveAgain, atCancel;
+    };
+    const Case cases[] = {
+        {"baixa na autorização, desligada ao gravar de novo", true, true, false, false},
+        {"desligada ao gravar de novo, ligada ao cancelar", true, true, false, true},
+        {"baixa na autorização sempre", true, true, true, true},
+        {"baixa no pedido sempre", false, false, false, false},
+        {"baixa no pedido, ligada ao gravar de novo", false, false, true, true},
+        {"ligada ao gravar de novo, desligada ao cancelar", false, false, true, false},
+    };
+    auto switchesNow = [this](bool atAuthorisation) {
+        switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    };
+    auto stone = [this] { return money("select SALDO_M2 from PRODUTOS where CODIGO = 10"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10 where CODIGO = 10");
+        switchesNow(c.atSave);
+        item("COZINHA", kGranito, "1", 1, 3.5, 100, 350);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome o = budgetThenOrder(budget(), true);
+        ASSERT_TRUE(o.saved);
+
+        // Its O.S., authorised as "Autorizado" writes it.
+        insert("MOVENTREGA", {{"CODIGO", 40}, {"TIPO", "1"}, {"N_VENDA", o.code}, {"SEQUENCIA", 1}, {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", 400},
+                               {"N_VENDAS", 40},
+                               {"TIPO", "1"},
+                               {"TIPO_ITEM", "1"},
+                               {"COD_PRODUTO", "10"},
+                               {"QTDE", 1},
+                               {"QTDE_M2", 3.5}});
+        switchesNow(c.atAuthorisation);
+        {
+            kit::db::Transaction tr(db());
+            kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 40"));
+            sales::lowerServiceOrderStock(tr, 40, {false, c.atAuthorisation});
+            tr.commit();
+        }
+        ASSERT_DOUBLE_EQ(stone(), 6.5);
+
+        sales::consult::ConsultActions(ctx).returnToBudget(o.code);
+        switchesNow(c.atSaveAgain);
+        U_Vendas.VendaModo = QStringLiteral("2");
+        ASSERT_TRUE(save(asOrder(budget(), o.code, true, o.grand)).saved);
+        EXPECT_DOUBLE_EQ(stone(), 6.5);
+
+        switchesNow(c.atCancel);
+        sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+        EXPECT_DOUBLE_EQ(stone(), 10.0);
     }
 }
 
