@@ -98,7 +98,7 @@ StockProduct stockProduct(kit::db::Transaction& tr, const QString& productCode)
 // as its items keep it (the rule serviceOrderTookStock reads an O.S. by).
 bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now)
 {
-    kit::db::Query q(tr, QStringLiteral("select m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA "
+    kit::db::Query q(tr, QStringLiteral("select p.LINHA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA "
                                         "from MOVIMENTO1 m "
                                         "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
                                         "where m.N_VENDAS = (select N_VENDAS from MOVIMENTO1 where I_VENDAS = :i)"));
@@ -109,12 +109,14 @@ bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now
             continue;
         if (q.field(QStringLiteral("QTDE_BAIXA")).asDouble() != 0)
             return true;
-        // A stone or resale item, as it was sold, that kept nothing: the
-        // stock left at the O.S. authorisation (a stone picked while out of
-        // use, "5", took nothing either way and tells nothing).
-        if (stockQuantity(q.field(QStringLiteral("TIPO_ITEM")).asString(), 0,
-                          q.field(QStringLiteral("QTDE_M2")).asDouble(), q.field(QStringLiteral("QTDE")).asDouble(),
-                          false) != 0)
+        // An item whose product takes stock, by the kind the save takes it
+        // by, that kept nothing: the stock left at the O.S. authorisation.
+        // One standing for a product without stock (a service it was
+        // exchanged to) kept nothing because it takes none, and tells nothing.
+        if (stockQuantity(
+                stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
+                0, q.field(QStringLiteral("QTDE_M2")).asDouble(), q.field(QStringLiteral("QTDE")).asDouble(),
+                false) != 0)
             heldNothingOfStock = true;
     }
     return heldNothingOfStock ? false : !now.atAuthorisation;
