@@ -4,6 +4,7 @@
 #include "kit/text/Format.h"
 
 #include <QVariant>
+#include <optional>
 
 namespace sales {
 
@@ -94,15 +95,12 @@ StockProduct stockProduct(kit::db::Transaction& tr, const QString& productCode)
     return f;
 }
 
-// Whether the save of the order that item `item` belongs to took its stock,
-// as its items keep it (the rule serviceOrderTookStock reads an O.S. by).
-bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now)
+// Whether an order's save took its stock, as the items `q` reads keep it
+// (LINHA of the product, QTDE_M2, QTDE, TIPO_ITEM, QTDE_BAIXA); none when
+// nothing kept tells (items saved before that was kept, or none of them
+// taking stock).
+std::optional<bool> orderItemsTellTook(kit::db::Query& q)
 {
-    kit::db::Query q(tr, QStringLiteral("select p.LINHA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA "
-                                        "from MOVIMENTO1 m "
-                                        "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
-                                        "where m.N_VENDAS = (select N_VENDAS from MOVIMENTO1 where I_VENDAS = :i)"));
-    q.bind(QStringLiteral("i"), item);
     bool heldNothingOfStock = false;
     for (q.open(); !q.eof(); q.next()) {
         if (q.field(QStringLiteral("QTDE_BAIXA")).isNull())
@@ -119,7 +117,23 @@ bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now
                 false) != 0)
             heldNothingOfStock = true;
     }
-    return heldNothingOfStock ? false : !now.atAuthorisation;
+    if (heldNothingOfStock)
+        return false;
+    return std::nullopt;
+}
+
+const QString kOrderItemsKept = QStringLiteral(
+    "select p.LINHA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA from MOVIMENTO1 m "
+    "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) ");
+
+// Whether the save of the order that item `item` belongs to took its stock,
+// as its items keep it (the rule serviceOrderTookStock reads an O.S. by).
+bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now)
+{
+    kit::db::Query q(tr, kOrderItemsKept + QStringLiteral("where m.N_VENDAS = (select N_VENDAS from MOVIMENTO1 "
+                                                          "where I_VENDAS = :i)"));
+    q.bind(QStringLiteral("i"), item);
+    return orderItemsTellTook(q).value_or(!now.atAuthorisation);
 }
 
 }  // namespace
@@ -228,6 +242,17 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
             heldNothingOfStock = true;
     }
     return heldNothingOfStock ? false : now.atAuthorisation;
+}
+
+bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    // Only the items of an order still standing tell: a cancel or a return
+    // to budget gave theirs back and left 0.
+    kit::db::Query q(tr, kOrderItemsKept + QStringLiteral("where m.TIPO = '2' and m.N_VENDAS = (select N_VENDA "
+                                                          "from MOVENTREGA where CODIGO = :os)"));
+    q.bind(QStringLiteral("os"), serviceOrder);
+    const std::optional<bool> orderTook = orderItemsTellTook(q);
+    return orderTook ? !*orderTook : now.atAuthorisation;
 }
 
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
