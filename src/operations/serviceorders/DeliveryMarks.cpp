@@ -73,10 +73,19 @@ std::optional<QString> markWithAmounts(MarkRow& row, double qtde, double comprim
         // its m² as the sale stored them (at two or three decimals): their own
         // product falls short of it (3 x 1,00 x 0,333 = 0,999 of 1,00) or
         // passes it (3 x 1,00 x 0,334 = 1,002), and the stone stayed partly
-        // delivered, or its last delivery was refused, for good.
+        // delivered, or its last delivery was refused, for good. Only that
+        // rounding: the sale's area is off its pieces by half a hundredth at
+        // most, and each earlier line by half of its fourth decimal. Where an
+        // earlier piece went smaller, what it left is no part of these pieces,
+        // which carry their own product and leave the item to "Corrigir". A
+        // stone without sizes has no product to measure against.
         const bool lastPieces = same(qtde + piecesBefore, row.qtde) || qtde + piecesBefore > row.qtde;
-        if (lastPieces && row.qtdeM2 > 0 && same(comprimento, row.comprimento) && same(largura, row.largura))
-            row.qtdeM2E = std::max(0.0, row.qtdeM2 - areaBefore);
+        const double left = std::max(0.0, row.qtdeM2 - areaBefore);
+        const double rounding = 0.005 + 0.00005 * (std::ceil(piecesBefore) + 1) + 1e-9;
+        const bool sized = row.comprimento > 0 && row.largura > 0;
+        if (lastPieces && row.qtdeM2 > 0 && same(comprimento, row.comprimento) && same(largura, row.largura) &&
+            (!sized || std::abs(left - row.qtdeM2E) <= rounding))
+            row.qtdeM2E = left;
     } else {
         row.comprimentoE = 0;
         row.larguraE = 0;

@@ -118,7 +118,10 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today)
                 {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
         }) == 0)
         return refuseStepMovedOn(tr, codigo, true);
-    moveOsStock(tr, codigo, {ctx_.controleOn(49), ctx_.controle1On(11)}, sales::StockDirection::Lower);
+    // It takes the stone where the order's save left it to the authorisation.
+    sales::StockSwitches now{ctx_.controleOn(49), ctx_.controle1On(11)};
+    now.atAuthorisation = sales::authorisationTakesStock(tr, codigo, now);
+    moveOsStock(tr, codigo, now, sales::StockDirection::Lower);
     tr.commit();
     return WorkflowOutcome::Done;
 }

@@ -4,6 +4,7 @@
 #include "kit/text/Format.h"
 
 #include <QVariant>
+#include <optional>
 
 namespace sales {
 
@@ -94,30 +95,45 @@ StockProduct stockProduct(kit::db::Transaction& tr, const QString& productCode)
     return f;
 }
 
-// Whether the save of the order that item `item` belongs to took its stock,
-// as its items keep it (the rule serviceOrderTookStock reads an O.S. by).
-bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now)
+// Whether an order's save took its stock, as the items `q` reads keep it
+// (LINHA of the product, QTDE_M2, QTDE, TIPO_ITEM, QTDE_BAIXA); none when
+// nothing kept tells (items saved before that was kept, or none of them
+// taking stock).
+std::optional<bool> orderItemsTellTook(kit::db::Query& q)
 {
-    kit::db::Query q(tr, QStringLiteral("select m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA "
-                                        "from MOVIMENTO1 m "
-                                        "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
-                                        "where m.N_VENDAS = (select N_VENDAS from MOVIMENTO1 where I_VENDAS = :i)"));
-    q.bind(QStringLiteral("i"), item);
     bool heldNothingOfStock = false;
     for (q.open(); !q.eof(); q.next()) {
         if (q.field(QStringLiteral("QTDE_BAIXA")).isNull())
             continue;
         if (q.field(QStringLiteral("QTDE_BAIXA")).asDouble() != 0)
             return true;
-        // A stone or resale item, as it was sold, that kept nothing: the
-        // stock left at the O.S. authorisation (a stone picked while out of
-        // use, "5", took nothing either way and tells nothing).
-        if (stockQuantity(q.field(QStringLiteral("TIPO_ITEM")).asString(), 0,
-                          q.field(QStringLiteral("QTDE_M2")).asDouble(), q.field(QStringLiteral("QTDE")).asDouble(),
-                          false) != 0)
+        // An item whose product takes stock, by the kind the save takes it
+        // by, that kept nothing: the stock left at the O.S. authorisation.
+        // One standing for a product without stock (a service it was
+        // exchanged to) kept nothing because it takes none, and tells nothing.
+        if (stockQuantity(
+                stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
+                0, q.field(QStringLiteral("QTDE_M2")).asDouble(), q.field(QStringLiteral("QTDE")).asDouble(),
+                false) != 0)
             heldNothingOfStock = true;
     }
-    return heldNothingOfStock ? false : !now.atAuthorisation;
+    if (heldNothingOfStock)
+        return false;
+    return std::nullopt;
+}
+
+const QString kOrderItemsKept = QStringLiteral(
+    "select p.LINHA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, m.QTDE_BAIXA from MOVIMENTO1 m "
+    "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) ");
+
+// Whether the save of the order that item `item` belongs to took its stock,
+// as its items keep it (the rule serviceOrderTookStock reads an O.S. by).
+bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now)
+{
+    kit::db::Query q(tr, kOrderItemsKept + QStringLiteral("where m.N_VENDAS = (select N_VENDAS from MOVIMENTO1 "
+                                                          "where I_VENDAS = :i)"));
+    q.bind(QStringLiteral("i"), item);
+    return orderItemsTellTook(q).value_or(!now.atAuthorisation);
 }
 
 }  // namespace
@@ -263,6 +279,17 @@ std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order,
                 if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
                     left[i.product.code] += q;
     return left;
+}
+
+bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    // Only the items of an order still standing tell: a cancel or a return
+    // to budget gave theirs back and left 0.
+    kit::db::Query q(tr, kOrderItemsKept + QStringLiteral("where m.TIPO = '2' and m.N_VENDAS = (select N_VENDA "
+                                                          "from MOVENTREGA where CODIGO = :os)"));
+    q.bind(QStringLiteral("os"), serviceOrder);
+    const std::optional<bool> orderTook = orderItemsTellTook(q);
+    return orderTook ? !*orderTook : now.atAuthorisation;
 }
 
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)

@@ -88,6 +88,13 @@ QString productCodeOf(const QString& codProduto, int maxLength = 8);
 // stock the O.S. (or the order's save) already holds.
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
+// Whether the authorisation of service order `serviceOrder`, made now, takes
+// its stock: where its order's save did not take it, as the order's items
+// still standing keep it (the switch `CONTROLE1` 11 turned between the save
+// and the authorisation moves the stone neither twice nor nowhere); where
+// nothing kept tells, the switch as it stands now.
+bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
+
 // Whether the authorisation of service order `serviceOrder` took its stock,
 // as its items keep it: one holding more than 0 says it did, a stone or
 // resale item holding 0 says it did not (the switch was off then); where

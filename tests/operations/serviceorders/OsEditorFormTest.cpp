@@ -832,6 +832,40 @@ TEST_F(OsEditorForm, AStoneWhosePiecesAllWentIsDelivered)
     }
 }
 
+// Only the rounding of the sale's area goes with the last pieces: a piece
+// that went smaller before (1,00 x 0,50 of 1,00 x 0,60) left 0,10 m² that the
+// last two pieces do not hold. They carry their own 1,20 m², as the delivery
+// note prints them, and the stone, partly delivered with nothing left to go,
+// is offered "Corrigir".
+TEST_F(OsEditorForm, TheLastPiecesCarryOnlyTheRoundingOfTheStonesArea)
+{
+    storeItem(503, 40, "1", 3, {{"DESCRICAO", "BANCADA"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.6}, {"QTDE_M2", 1.8}});
+    struct Part {
+        double pieces, largura;
+    };
+    for (const Part part : {Part{1, 0.5}, Part{2, 0.6}}) {
+        consult(40);
+        form->GerarOrdemdeEntrega1Click();
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+        form->DBGrid6CellClick();
+        form->ui->RealEdit4->setValue(part.pieces);
+        form->ui->RealEdit8->setValue(part.largura);
+        form->BitBtn14Click();
+        ASSERT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("X"));
+        form->BitBtn28Click();
+        form->BitBtn2Click();
+        ASSERT_NE(form->ui->Edit1->text().toInt(), 40);
+    }
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2_E from MOVENTREGA1 where ITEM_OS = 503 and QTDE_E = 2").toDouble(), 1.2);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), 1.7);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(), QStringLiteral("P"));
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid6CellClick();
+    EXPECT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+}
+
 // A stone left partly delivered with all its pieces gone (its pieces'
 // product, 0,99 m² of 1,00, stored before they carried what was left) has
 // nothing more to deliver: the delivery list offers "Corrigir", which

@@ -264,4 +264,50 @@ TEST_F(OsWorkflowTest, ADeliveryOrderAuthorisedTakesNothingItsServiceOrderHolds)
     }
 }
 
+// The stone of a sale is lowered once, by the order's save or by its O.S.'s
+// authorisation, with CONTROLE1 11 turned between the two: the order's save
+// took it (2,4 m² kept on its item) and the authorisation with the switch
+// on takes nothing more; the save left it to the authorisation (0 kept) and
+// the authorisation with the switch off takes it. The cancel gives it back
+// once either way.
+TEST_F(OsWorkflowTest, TheAuthorisationTakesTheStoneOnlyWhereTheOrderDidNot)
+{
+    struct Case {
+        const char* road;
+        bool atSave, atAuthorisation;
+        double afterSave;
+    };
+    const Case cases[] = {
+        {"baixa no pedido, ligada antes da autorização", false, true, 97.6},
+        {"baixa na autorização, desligada antes dela", true, false, 100},
+        {"baixa no pedido", false, false, 97.6},
+        {"baixa na autorização", true, true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from MOVIMENTO1");
+        exec("delete from MOVIMENTO");
+        exec("delete from MOVENTREGA1");
+        exec("update MOVENTREGA set LIBERA = null, AUTORIZA = null where CODIGO = 40");
+        // The order as its save stored it, with the switch then.
+        exec("update PRODUTOS set SALDO_M2 = :s where CODIGO = 10", {{"s", c.afterSave}});
+        insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "ANA"}});
+        insert("MOVIMENTO1", {{"I_VENDAS", 9001},
+                              {"N_VENDAS", 1532},
+                              {"TIPO", "2"},
+                              {"TIPO_ITEM", "1"},
+                              {"COD_PRODUTO", "10"},
+                              {"QTDE", 2},
+                              {"QTDE_M2", 2.4},
+                              {"QTDE_BAIXA", c.atSave ? 0.0 : 2.4}});
+        storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+        switches({}, c.atAuthorisation ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+        conferred();
+        authorise();
+        EXPECT_NEAR(stock(10), 97.6, 1e-9);
+        sales::consult::ConsultActions(ctx).cancelOrder(1532, false, true);
+        EXPECT_NEAR(stock(10), 100, 1e-9);
+    }
+}
+
 }  // namespace

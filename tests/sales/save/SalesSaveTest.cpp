@@ -322,18 +322,22 @@ TEST_F(SalesSaveWriteTest, AnExchangedItemGivesBackWhatItTook)
 // switch that sends the stock to the O.S. authorisation (CONTROLE1 11)
 // turned since: an order whose save took the stone keeps holding it on the
 // new stone; one saved with the switch on took nothing (its O.S. holds it)
-// and the new stone loses nothing.
+// and the new stone loses nothing. An item exchanged first for a product
+// without stock (labour typed by mistake) kept nothing because that takes
+// none: put back on a stone, the order whose save took still takes it.
 TEST_F(SalesSaveWriteTest, AnExchangeKeepsTheStockWhereTheOrderHeldIt)
 {
     struct Case {
         const char* road;
         bool atSave, atExchange;
         double oldAfterSave, newAfterExchange;
+        int via;  // a product exchanged for first, 0 for none
     };
     const Case cases[] = {
-        {"baixa no pedido, depois na autorização", false, true, 6.15, 15.8},
-        {"baixa na autorização, depois no pedido", true, false, 10, 20},
-        {"baixa no pedido", false, false, 6.15, 15.8},
+        {"baixa no pedido, depois na autorização", false, true, 6.15, 15.8, 0},
+        {"baixa na autorização, depois no pedido", true, false, 10, 20, 0},
+        {"baixa no pedido", false, false, 6.15, 15.8, 0},
+        {"baixa no pedido, trocado por mão de obra e depois pela pedra", false, false, 6.15, 15.8, kInstalar},
     };
     auto switchesNow = [this](bool atAuthorisation) {
         switches({30, 49}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
@@ -355,6 +359,9 @@ TEST_F(SalesSaveWriteTest, AnExchangeKeepsTheStockWhereTheOrderHeldIt)
         ASSERT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), c.oldAfterSave);
         switchesNow(c.atExchange);
         const int item = scalar("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toInt();
+        if (c.via != 0)
+            sales::consult::ConsultActions(ctx).exchangeItem(
+                o.code, {item, QString::number(c.via), QStringLiteral("INSTALACAO")});
         sales::consult::ConsultActions(ctx).exchangeItem(o.code,
                                                          {item, QStringLiteral("11"), QStringLiteral("BRANCO")});
         EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
