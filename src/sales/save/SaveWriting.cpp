@@ -279,12 +279,14 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // rest, so no stone is taken twice.
     // The other way round, an O.S. authorised while the order's save held
     // the stone took nothing: made an order again with the stock leaving
-    // at the authorisation, the save still takes what it carries.
+    // at the authorisation, the save still takes what it carries. That is
+    // stone no O.S. holds, so what other O.S.s hold is not taken off it.
     std::map<int, double> heldByServiceOrders, notTakenByServiceOrders;
     if (doc.order && !isNew) {
-        heldByServiceOrders = serviceOrdersHolding(tr, p.code);
         if (params_.on1(11))
             notTakenByServiceOrders = serviceOrdersNotTaken(tr, p.code, params_.on(49));
+        else
+            heldByServiceOrders = serviceOrdersHolding(tr, p.code);
     }
     StockLines took;
     for (const Item& i : p.items) {

@@ -4,6 +4,7 @@
 #include "kit/text/Format.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace sales {
@@ -193,11 +194,12 @@ struct ServiceOrderItem {
     double area = 0, qty = 0;
     QVariant held;
     bool delivery = false;  // a line of a delivery order (MOVENTREGA.TIPO "2")
+    QVariant origin;        // its O.S. item, for a delivery order's line (ITEM_OS)
 };
 
 QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
-    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, h.TIPO, "
+    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, i.ITEM_OS, h.TIPO, "
                                             "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
                                             "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
@@ -211,6 +213,7 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
         i.qty = items.field(QStringLiteral("QTDE")).asDouble();
         i.held = items.field(QStringLiteral("QTDE_BAIXA")).value();
         i.delivery = items.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
+        i.origin = items.field(QStringLiteral("ITEM_OS")).value();
         i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
         out << i;
     }
@@ -296,13 +299,47 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
 {
     StockLines lines;
     kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
+    // A delivery order's line whose O.S. item stands authorised carries
+    // stone that O.S. holds (or the order's save, with the switch off
+    // then): it takes nothing. One made from an O.S. not yet authorised
+    // takes what it carries, no one holding it yet.
+    kit::db::Query osHolds(tr, QStringLiteral("select count(*) from MOVENTREGA1 o join MOVENTREGA h "
+                                              "on h.CODIGO = o.N_VENDAS where o.I_VENDAS = :item "
+                                              "and h.AUTORIZA = '1'"));
+    // An O.S. item authorised after delivery orders took part of its stone
+    // takes only the rest, and holds the whole from there on: the delivery
+    // lines hand theirs over, so each m² is given back once.
+    kit::db::Query deliveredHeld(tr, QStringLiteral("select coalesce(sum(l.QTDE_BAIXA), 0) from MOVENTREGA1 l "
+                                                    "join MOVENTREGA d on d.CODIGO = l.N_VENDAS "
+                                                    "where l.ITEM_OS = :item and d.TIPO = '2' and l.QTDE_BAIXA > 0"));
+    kit::db::Query handOver(tr, QStringLiteral("update MOVENTREGA1 l set l.QTDE_BAIXA = 0 where l.ITEM_OS = :item "
+                                               "and l.QTDE_BAIXA > 0 and exists (select 1 from MOVENTREGA d "
+                                               "where d.CODIGO = l.N_VENDAS and d.TIPO = '2')"));
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
-        // A delivery order carries its O.S.'s stone, held by the O.S.'s
-        // authorisation (or by the order's save, with the switch off then):
-        // authorised in turn, it takes nothing, and keeps 0.
-        const double taken = i.delivery ? 0 : serviceOrderQuantity(i, now);
+        double taken = 0, kept = 0;
+        if (i.delivery) {
+            bool ownHeld = true;
+            if (!i.origin.isNull()) {
+                osHolds.bind(QStringLiteral("item"), i.origin.toInt());
+                osHolds.open();
+                ownHeld = osHolds.field(0).asInt() > 0;
+                osHolds.close();
+            }
+            taken = kept = ownHeld ? 0 : serviceOrderQuantity(i, now);
+        } else {
+            deliveredHeld.bind(QStringLiteral("item"), i.key);
+            deliveredHeld.open();
+            const double theirs = deliveredHeld.field(0).asDouble();
+            deliveredHeld.close();
+            kept = std::max(serviceOrderQuantity(i, now), theirs);
+            taken = kit::text::roundHalfUp(kept - theirs, 4);
+            if (theirs > 0) {
+                handOver.bind(QStringLiteral("item"), i.key);
+                handOver.exec();
+            }
+        }
         lines.add(i.product.code, taken);
-        keep.bind(QStringLiteral("q"), taken).bind(QStringLiteral("i"), i.key);
+        keep.bind(QStringLiteral("q"), kept).bind(QStringLiteral("i"), i.key);
         keep.exec();
     }
     moveStock(tr, lines, StockDirection::Lower);

@@ -264,6 +264,38 @@ TEST_F(OsWorkflowTest, ADeliveryOrderAuthorisedTakesNothingItsServiceOrderHolds)
     }
 }
 
+// A delivery order made from an O.S. not yet authorised (CONTROLE1 27 off)
+// takes what it carries, no one holding it yet; the O.S.'s authorisation
+// then takes the rest and holds the whole from there on, so the delivery
+// order's step back gives nothing back and the O.S.'s gives back all.
+TEST_F(OsWorkflowTest, ADeliveryOrderFromAnOsNotAuthorisedTakesWhatItCarries)
+{
+    switches({}, {11});
+    storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+    storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}});
+    conferred();
+    storeOs(41, 1532, 2, {{"TIPO", "2"}, {"LIBERA", "1"}});
+    storeItem(11, 41, "1", 2, {{"TIPO", "2"}, {"QTDE_M2", 2.4}, {"QTDE_E", 1}, {"QTDE_M2_E", 1.2}, {"ITEM_OS", 1}});
+    storeItem(12, 41, "2", 3, {{"TIPO", "2"}, {"COD_PRODUTO", "9999920"}, {"QTDE_E", 3}, {"ITEM_OS", 2}});
+    prompts->expectConfirm(kConfirmaAutorizacao, true);
+    ASSERT_EQ(OsWorkflow(ctx).authorise(41, QDate(2025, 3, 12)), WorkflowOutcome::Done);
+    EXPECT_NEAR(stock(10), 98.8, 1e-9);
+    EXPECT_NEAR(stock(20), 47, 1e-9);
+
+    authorise();
+    EXPECT_NEAR(stock(10), 97.6, 1e-9);
+    EXPECT_NEAR(stock(20), 47, 1e-9);
+
+    prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+    ASSERT_EQ(OsWorkflow(ctx).backToConferred(41), WorkflowOutcome::Done);
+    EXPECT_NEAR(stock(10), 97.6, 1e-9);
+    EXPECT_NEAR(stock(20), 47, 1e-9);
+    prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+    ASSERT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
+    EXPECT_NEAR(stock(10), 100, 1e-9);
+    EXPECT_NEAR(stock(20), 50, 1e-9);
+}
+
 // The stone of a sale is lowered once, by the order's save or by its O.S.'s
 // authorisation, with CONTROLE1 11 turned between the two: the order's save
 // took it (2,4 m² kept on its item) and the authorisation with the switch

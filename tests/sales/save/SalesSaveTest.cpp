@@ -384,6 +384,7 @@ TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
     struct Case {
         const char* road;
         bool atSave, atAuthorisation, atSaveAgain, atCancel;
+        bool authorisedAgain = false;  // the O.S. steps back and is authorised again after the new save
     };
     const Case cases[] = {
         {"baixa na autorização, desligada ao gravar de novo", true, true, false, false},
@@ -392,6 +393,10 @@ TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
         {"baixa no pedido sempre", false, false, false, false},
         {"baixa no pedido, ligada ao gravar de novo", false, false, true, true},
         {"ligada ao gravar de novo, desligada ao cancelar", false, false, true, false},
+        {"desligada ao gravar de novo; O.S. volta e é autorizada de novo", true, true, false, false, true},
+        {"ligada ao gravar de novo; O.S. volta e é autorizada de novo", false, false, true, true, true},
+        {"baixa na autorização sempre; O.S. volta e é autorizada de novo", true, true, true, true, true},
+        {"baixa no pedido sempre; O.S. volta e é autorizada de novo", false, false, false, false, true},
     };
     auto switchesNow = [this](bool atAuthorisation) {
         switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
@@ -436,10 +441,84 @@ TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
         ASSERT_TRUE(save(asOrder(budget(), o.code, true, o.grand)).saved);
         EXPECT_DOUBLE_EQ(stone(), 6.5);
 
+        // "Retornar para Conferido" and "Autorizado" again, the switch as
+        // at the new save: the stone stays taken once.
+        if (c.authorisedAgain) {
+            const sales::StockSwitches now{false, c.atSaveAgain};
+            {
+                kit::db::Transaction tr(db());
+                kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = null where CODIGO = 40"));
+                sales::giveBackServiceOrderStock(tr, 40, now);
+                tr.commit();
+            }
+            {
+                kit::db::Transaction tr(db());
+                kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 40"));
+                sales::StockSwitches at = now;
+                at.atAuthorisation = sales::authorisationTakesStock(tr, 40, now);
+                sales::lowerServiceOrderStock(tr, 40, at);
+                tr.commit();
+            }
+            EXPECT_DOUBLE_EQ(stone(), 6.5);
+        }
+
         switchesNow(c.atCancel);
         sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
         EXPECT_DOUBLE_EQ(stone(), 10.0);
     }
+}
+
+// Two O.S.s of one order, one authorised while the order's save held the
+// stone (holding nothing), the other after the switch was turned on (holding
+// its stone): the order returned to budget and made an order again with the
+// switch on leaves the stone to the O.S.s, the first taking what it carries,
+// so the standing order's stone is taken once and the cancel gives it back.
+TEST_F(SalesSaveWriteTest, AnOrderSoldAgainLeavesTheStoneToEachOfItsServiceOrders)
+{
+    auto switchesNow = [this](bool atAuthorisation) {
+        switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    };
+    auto stone = [this] { return money("select SALDO_M2 from PRODUTOS where CODIGO = 10"); };
+    exec("update PRODUTOS set SALDO_M2 = 20, PERDA = 10 where CODIGO = 10");
+    switchesNow(false);
+    item("COZINHA", kGranito, "1", 1, 3.5, 100, 350);
+    item("BANHEIRO", kGranito, "1", 1, 3.5, 100, 350);
+    U_Vendas.VendaModo = QStringLiteral("1");
+    const SaveOutcome o = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(o.saved);
+    ASSERT_DOUBLE_EQ(stone(), 13.0);
+
+    for (const int os : {40, 41}) {
+        insert("MOVENTREGA",
+               {{"CODIGO", os}, {"TIPO", "1"}, {"N_VENDA", o.code}, {"SEQUENCIA", os - 39}, {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", os * 10},
+                               {"N_VENDAS", os},
+                               {"TIPO", "1"},
+                               {"TIPO_ITEM", "1"},
+                               {"COD_PRODUTO", "10"},
+                               {"QTDE", 1},
+                               {"QTDE_M2", 3.5}});
+        // The first authorised with the order's save holding its stone, the
+        // second with the switch turned on since.
+        kit::db::Transaction tr(db());
+        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = :c"),
+                         {{QStringLiteral("c"), os}});
+        sales::lowerServiceOrderStock(tr, os, {false, os == 41});
+        tr.commit();
+    }
+    switchesNow(true);
+    ASSERT_DOUBLE_EQ(stone(), 9.5);
+
+    sales::consult::ConsultActions(ctx).returnToBudget(o.code);
+    ASSERT_DOUBLE_EQ(stone(), 16.5);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    ASSERT_TRUE(save(asOrder(budget(), o.code, true, o.grand)).saved);
+    EXPECT_DOUBLE_EQ(stone(), 13.0);
+
+    sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+    EXPECT_DOUBLE_EQ(stone(), 20.0);
 }
 
 TEST_F(SalesSaveWriteTest, AlterationReplacesItemsAndRoomTexts)
