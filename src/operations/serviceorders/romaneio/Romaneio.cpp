@@ -8,6 +8,8 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
+#include <QSet>
+
 namespace operations::serviceorders {
 
 using kit::db::Query;
@@ -16,7 +18,7 @@ using kit::text::Money;
 
 namespace {
 
-// The scratch columns written back under their own name.
+// The scratch columns a new item is written with under their own name.
 const char* const kRomaneioSame[] = {"COD_PRODUTO",
                                      "N_FABRICANTE",
                                      "DESCRICAO",
@@ -46,14 +48,32 @@ const char* const kRomaneioSame[] = {"COD_PRODUTO",
                                      "QTDE_M2_E"};
 // The measures, four decimals.
 const char* const kRomaneioMeasures[] = {"QTDE", "QTDE_M2", "ICMS", "TOTAL_ICMS", "COMPRIMENTO", "LARGURA"};
+// What the item line sets ("&Confirma"): all a stored item is written with.
+// The rest of it stays as stored, where other windows record on the item
+// (what went on delivery orders, the conclusion, the quality verdict and
+// comment, the installer and his labour, the stock its authorisation took).
+const char* const kRomaneioTyped[] = {"COD_PRODUTO", "N_FABRICANTE", "DESCRICAO",  "DESCRICAO1",
+                                      "UM",          "AMBIENTE",     "PRECO_UNIT", "TOTAL_VISTA"};
+const char* const kRomaneioTypedMeasures[] = {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA"};
 
-// What identifies the stored romaneio for a save from the seat's copy: every
-// save gives the items new keys, so their count and highest key tell another
-// seat's save; the header columns the save writes tell the rest.
+QStringList romaneioTypedColumns()
+{
+    QStringList out;
+    for (const char* c : kRomaneioTyped)
+        out << QString::fromLatin1(c);
+    for (const char* c : kRomaneioTypedMeasures)
+        out << QString::fromLatin1(c);
+    return out;
+}
+
+// What identifies the stored romaneio for a save from the seat's copy: the
+// items keep their keys, so the keys and what the save writes on them tell
+// another seat's save; the header columns the save writes tell the rest.
 const QStringList& romaneioVersionParts()
 {
     static const QStringList parts{
-        QStringLiteral("select count(*), max(I_VENDAS) from MOVENTREGA1 where N_VENDAS = :c"),
+        QStringLiteral("select I_VENDAS, ") + romaneioTypedColumns().join(QStringLiteral(", ")) +
+            QStringLiteral(" from MOVENTREGA1 where N_VENDAS = :c order by I_VENDAS"),
         QStringLiteral("select CODCLI, NOMCLI, VENDEDOR, REP_COM, ARQUITETO, VALOR from MOVENTREGA where CODIGO = :c")};
     return parts;
 }
@@ -136,7 +156,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         columns << QString::fromLatin1(c);
     for (const char* c : kRomaneioMeasures)
         columns << QString::fromLatin1(c);
-    Query items(tr, QStringLiteral("select LINHA, ITEM_SERV, N_SERV, ") + columns.join(QStringLiteral(", ")) +
+    Query items(tr, QStringLiteral("select ITEM_IND, LINHA, ITEM_SERV, N_SERV, ") + columns.join(QStringLiteral(", ")) +
                         QStringLiteral(" from X_MOVITEMP where USUARIO = :u order by COD2, COD1"));
     items.bind(QStringLiteral("u"), user_);
     QStringList params;
@@ -146,6 +166,14 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
                                  "COD_ITEM, ITEM_SERV, %1) values (gen_id(GEN_MOVENTREGA1_ID, 1), :c, :data, :vend, "
                                  ":codcli, :linha, :coditem, :itemserv, %2)")
                       .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    // A stored item keeps its key: a delivery order's line names the item it
+    // carries by it (ITEM_OS), and its deletion gives back to that item.
+    QStringList assignments;
+    for (const QString& c : romaneioTypedColumns())
+        assignments << c + QStringLiteral(" = :") + c;
+    Query update(tr, QStringLiteral("update MOVENTREGA1 set DATA = :data, VENDEDOR = :vend, CODCLI = :codcli, ") +
+                         assignments.join(QStringLiteral(", ")) +
+                         QStringLiteral(" where I_VENDAS = :k and N_VENDAS = :c"));
     // An authorised O.S. gives back what its items hold and the items as
     // written take it again, where its authorisation took it, as the O.S.
     // editor's alteration does: what it holds is always on its items.
@@ -154,10 +182,37 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         stock.atAuthorisation = sales::serviceOrderTookStock(tr, in.codigo, stock);
         sales::giveBackServiceOrderStock(tr, in.codigo, stock);
     }
-    kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"), key);
+    const auto measure = [](const QVariant& v) {
+        return v.isNull() ? v : QVariant(kit::text::roundHalfUp(v.toDouble(), 4));
+    };
+    QList<int> stored;
+    {
+        Query q(tr, QStringLiteral("select I_VENDAS from MOVENTREGA1 where N_VENDAS = :c"));
+        q.bind(QStringLiteral("c"), in.codigo);
+        for (q.open(); !q.eof(); q.next())
+            stored << q.field(0).asInt();
+    }
+    QSet<int> kept;
     Money total;
     int n = 0;
     for (items.open(); !items.eof(); items.next(), ++n) {
+        total += items.field(QStringLiteral("TOTAL_VISTA")).money();
+        const QVariant key = items.value(QStringLiteral("ITEM_IND"));
+        if (!key.isNull() && !kept.contains(key.toInt())) {
+            update.bind(QStringLiteral("k"), key)
+                .bind(QStringLiteral("c"), in.codigo)
+                .bind(QStringLiteral("data"), in.data)
+                .bind(QStringLiteral("vend"), in.vendedor.left(30))
+                .bind(QStringLiteral("codcli"), in.codcli.left(10));
+            for (const char* c : kRomaneioTyped)
+                update.bind(QString::fromLatin1(c), items.value(QString::fromLatin1(c)));
+            for (const char* c : kRomaneioTypedMeasures)
+                update.bind(QString::fromLatin1(c), measure(items.value(QString::fromLatin1(c))));
+            if (update.exec() > 0) {
+                kept.insert(key.toInt());
+                continue;
+            }
+        }
         ins.bind(QStringLiteral("c"), in.codigo)
             .bind(QStringLiteral("data"), in.data)
             .bind(QStringLiteral("vend"), in.vendedor.left(30))
@@ -167,18 +222,20 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
             .bind(QStringLiteral("itemserv"), items.value(QStringLiteral("N_SERV")));
         for (const char* c : kRomaneioSame)
             ins.bind(QString::fromLatin1(c), items.value(QString::fromLatin1(c)));
-        for (const char* c : kRomaneioMeasures) {
-            const QVariant v = items.value(QString::fromLatin1(c));
-            ins.bind(QString::fromLatin1(c), v.isNull() ? v : QVariant(kit::text::roundHalfUp(v.toDouble(), 4)));
-        }
+        for (const char* c : kRomaneioMeasures)
+            ins.bind(QString::fromLatin1(c), measure(items.value(QString::fromLatin1(c))));
         ins.exec();
-        total += items.field(QStringLiteral("TOTAL_VISTA")).money();
     }
     if (n == 0) {
         tr.rollback();
         kit::ui::prompts().information(kRomaneioNadaGravar);
         return std::nullopt;
     }
+    // The items the user removed from the list.
+    Query del(tr, QStringLiteral("delete from MOVENTREGA1 where I_VENDAS = :k and N_VENDAS = :c"));
+    for (const int k : std::as_const(stored))
+        if (!kept.contains(k))
+            del.bind(QStringLiteral("k"), k).bind(QStringLiteral("c"), in.codigo).exec();
     if (authorised)
         sales::lowerServiceOrderStock(tr, in.codigo, stock);
     kit::db::execute(tr,

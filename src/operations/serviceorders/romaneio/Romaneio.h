@@ -2,7 +2,7 @@
 // (MOVENTREGA, TIPO "1" to deliver, "2" delivered) and its items. The sales
 // save creates it; the editor loads it into the user's scratch items,
 // alters the client's name, the seller, the architect and the items of one
-// not yet delivered, and writes it back whole.
+// not yet delivered, and writes it back, each stored item under its key.
 //
 //   Romaneio r(db, user);
 //   auto h = r.load(codigo);                 // the stored header, items in X_MOVITEMP
@@ -72,11 +72,11 @@ public:
     // Why "&Alterar" may not start, read from the stored romaneio and the
     // user's rows; none: it may.
     std::optional<QString> alterRefusal(int codigo, bool mayAlter);
-    // "&Gravar": the header's client, seller and architect, every item
-    // rewritten from the scratch rows (keeping what only the stored items
-    // carry: the sold item, the service group, the kind of sale, the payment
-    // condition, what was delivered and what an authorisation took) and the
-    // total, in one transaction.
+    // "&Gravar": the header's client, seller and architect, the items from
+    // the scratch rows (a stored item updated under its key with what the
+    // item line sets, keeping what other windows record on it; a new one
+    // inserted; one taken off the list deleted) and the total, in one
+    // transaction.
     // Refused, writing nothing, when the romaneio was delivered meanwhile or
     // there are no items (told; returns none), or when another seat saved it
     // since the load (kit::db::RowChangedError). Returns the total written.

@@ -4,6 +4,9 @@
 #include "../OsFixture.h"
 
 #include "operations/OperationsForms.h"
+#include "operations/production/WorkOrderDeletion.h"
+#include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/romaneio/Romaneio.h"
 #include "operations/serviceorders/romaneio/RomaneioSearch.h"
@@ -127,7 +130,8 @@ TEST_F(RomaneioTest, AlteredAndSavedWhole)
     EXPECT_EQ(form.ui->Edit5->text(), QStringLiteral("1"));
     EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 0);
-    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
+    // The items keep their keys.
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and cast(DATA as date) = :d", {{"d", QDate::currentDate()}}),
               2);
@@ -276,7 +280,7 @@ TEST_F(RomaneioTest, DeliveredMeanwhileOrFailingItemsChangeNothing)
     in.version = r.loadedVersion();
     exec("create exception E_ROM_TESTE 'falha do teste'");
     exec(
-        "create trigger T_ROM_TESTE for MOVENTREGA1 before insert as begin "
+        "create trigger T_ROM_TESTE for MOVENTREGA1 before insert or update as begin "
         "if (new.DESCRICAO = 'FALHA') then exception E_ROM_TESTE; end");
     exec("update X_MOVITEMP set DESCRICAO = 'FALHA' where USUARIO = :u and DESCRICAO = 'BANCADA'", {{"u", kUser}});
     EXPECT_ANY_THROW(r.save(in));
@@ -301,7 +305,7 @@ TEST_F(RomaneioTest, AFailedSaveKeepsTheListAndMayBePressedAgain)
     ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
     exec("create exception E_ROM_TESTE 'falha do teste'");
     exec(
-        "create trigger T_ROM_TESTE for MOVENTREGA1 before insert as begin "
+        "create trigger T_ROM_TESTE for MOVENTREGA1 before insert or update as begin "
         "if (new.DESCRICAO = 'BANCADA') then exception E_ROM_TESTE; end");
     prompts->expectInformation(kit::ui::kSaveFailedCapital + u'\n' + kit::db::kServerRefused);
     form.ui->BitBtn2->click();
@@ -317,7 +321,7 @@ TEST_F(RomaneioTest, AFailedSaveKeepsTheListAndMayBePressedAgain)
     exec("drop trigger T_ROM_TESTE");
     form.ui->BitBtn2->click();
     EXPECT_FALSE(form.altering());
-    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
 }
 
@@ -470,6 +474,123 @@ TEST_F(RomaneioTest, AnAuthorisedRomaneioSavedAgainIsSteppedBackToTheStockBefore
         ASSERT_EQ(OsWorkflow(ctx).backToConferred(60), WorkflowOutcome::Done);
         EXPECT_NEAR(stock(10), 100, 1e-9);
         EXPECT_NEAR(stock(20), 50, 1e-9);
+    }
+}
+
+// A service order saved here keeps its items under their keys, with what
+// other windows wrote on them (the delivered part, the conclusion, the
+// quality comment, the installer): a delivery order made from it before
+// still names the items it carries, so its deletion gives the slab back to
+// the bancada, and its authorisation takes no stone the authorised O.S.
+// already holds. (The save gave the items new keys: the deletion gave back to
+// nothing, and the authorisation lowered the slab a second time.)
+TEST_F(RomaneioTest, ADeliveryOrderMadeBeforeStillNamesTheItemsItCarries)
+{
+    insert("PRODUTOS", {{"CODIGO", 10}, {"DESCRICAO", "GRANITO"}, {"LINHA", "1"}, {"UN", "M2"}});
+    const auto stone = [this] { return scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(); };
+    const auto bancada = [this](const char* column) {
+        return scalar(QStringLiteral("select %1 from MOVENTREGA1 where N_VENDAS = 60 and DESCRICAO = 'BANCADA'")
+                          .arg(QLatin1String(column)));
+    };
+    struct Road {
+        const char* what;
+        bool osAuthorised;
+    };
+    const Road roads[] = {{"delivery order deleted", false}, {"delivery order authorised", true}};
+    switches({}, {11});
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA where CODIGO <> 60");
+        exec("update MOVENTREGA set LIBERA = '1', AUTORIZA = null where CODIGO = 60");
+        exec("update PRODUTOS set SALDO_M2 = 100 where CODIGO = 10");
+        storeItem(601, 60, "2", 2, {{"COD_PRODUTO", "20"}, {"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
+        storeItem(602, 60, "1", 2,
+                  {{"COMPRIMENTO", 2.0},
+                   {"LARGURA", 0.6},
+                   {"QTDE_M2", 2.4},
+                   {"TOTAL_VISTA", 50.0},
+                   {"DESCRICAO", "BANCADA"},
+                   {"DT_CONCLUSAO", QDate(2025, 3, 3)},
+                   {"PARCIAL", "C"},
+                   {"QUALICOME", "BOM"},
+                   {"CODCOL", 4},
+                   {"COLOCADOR", "JOAO"}});
+        if (road.osAuthorised) {
+            prompts->expectConfirm(kConfirmaAutorizacao, true);
+            ASSERT_EQ(OsWorkflow(ctx).authorise(60, QDate(2025, 3, 4)), WorkflowOutcome::Done);
+            ASSERT_NEAR(stone(), 97.6, 1e-9);
+        }
+        // "Gerar Ordem de Entrega", "Mod. C": one slab of the two.
+        int delivery = 0;
+        {
+            OsSaveInput in;
+            {
+                kit::db::Transaction tr(db());
+                const auto h = readOsHeader(tr, 60);
+                loadOsItems(tr, *h, kUser);
+                in.version = keepOsVersion(tr, *h);
+                tr.commit();
+            }
+            exec(
+                "update X_MOVITEMP set TIPO_ITEM = 'X', QTDE_E = 1, COMPRIMENTO_E = 2, LARGURA_E = 0.6, "
+                "QTDE_M2_E = 1.2 where ITEM_IND = 602");
+            in.codigo = 60;
+            in.mode = OsSaveMode::NewDelivery;
+            in.modC = true;
+            in.codcli = QStringLiteral("1");
+            in.nomcli = QStringLiteral("ANA");
+            in.vendedor = QStringLiteral("PEDRO");
+            in.today = in.dateBox = QDate(2025, 3, 5);
+            in.when = QDateTime(in.today, QTime(9, 0));
+            in.user = kUser;
+            in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+            const OsSaveResult made = OsSave(db()).save(in);
+            ASSERT_TRUE(made.saved);
+            delivery = made.codigo;
+        }
+        {
+            TF_Vendas_and form(nullptr, ctx);
+            form.show();
+            consult(form, 60);
+            form.BitBtn4Click();
+            ASSERT_TRUE(form.altering());
+            ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+            form.BitBtn15Click();
+            form.ui->RealEdit1->setValue(3);
+            form.RealEdit1Exit();
+            form.BitBtn13Click();
+            form.BitBtn2Click();
+            ASSERT_FALSE(form.altering());
+        }
+        EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
+        EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 601 and QTDE = 3"), 1);
+        EXPECT_EQ(bancada("LIQUIDACAO").toString(), QStringLiteral("P"));
+        EXPECT_DOUBLE_EQ(bancada("QTDE_M2_E").toDouble(), 1.2);
+        EXPECT_DOUBLE_EQ(bancada("COMPRIMENTO_E").toDouble(), 2);
+        EXPECT_DOUBLE_EQ(bancada("LARGURA_E").toDouble(), 0.6);
+        EXPECT_EQ(bancada("DT_CONCLUSAO").toDate(), QDate(2025, 3, 3));
+        EXPECT_EQ(bancada("PARCIAL").toString(), QStringLiteral("C"));
+        EXPECT_EQ(bancada("QUALICOME").toString(), QStringLiteral("BOM"));
+        EXPECT_EQ(bancada("CODCOL").toInt(), 4);
+        EXPECT_EQ(bancada("COLOCADOR").toString(), QStringLiteral("JOAO"));
+        EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :d and ITEM_OS = 602", {{"d", delivery}}), 1);
+        EXPECT_NEAR(stone(), road.osAuthorised ? 97.6 : 100, 1e-9);
+
+        if (road.osAuthorised) {
+            exec("update MOVENTREGA set LIBERA = '1' where CODIGO = :d", {{"d", delivery}});
+            prompts->expectConfirm(kConfirmaAutorizacao, true);
+            ASSERT_EQ(OsWorkflow(ctx).authorise(delivery, QDate(2025, 3, 6)), WorkflowOutcome::Done);
+            EXPECT_NEAR(stone(), 97.6, 1e-9);
+        } else {
+            prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
+            ASSERT_EQ(operations::production::WorkOrderDeletion(ctx).remove(delivery),
+                      operations::production::WorkOrderDeletionResult::Deleted);
+            EXPECT_TRUE(bancada("LIQUIDACAO").isNull());
+            EXPECT_DOUBLE_EQ(bancada("QTDE_E").toDouble(), 0);
+            EXPECT_DOUBLE_EQ(bancada("QTDE_M2_E").toDouble(), 0);
+            EXPECT_NEAR(stone(), 100, 1e-9);
+        }
     }
 }
 
