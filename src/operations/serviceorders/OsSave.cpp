@@ -17,6 +17,7 @@
 
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 
 namespace operations::serviceorders {
 
@@ -134,7 +135,9 @@ void markWholeRow(Row& r)
 // orders deleted, the two pieces going together are 66,66 beside the 33,34.
 // A line stored with the item's whole value for its part (as they were
 // once), or one this O.S. item cannot be told from, leaves no remainder to
-// trust, and the part keeps its share.
+// trust, and the part keeps its share. Where the earlier lines are trusted,
+// no part takes more than they left, so an item of a few cents is charged
+// no more than it is worth and no line below nothing.
 void valueWhatItCarries(Transaction& tr, Row& r)
 {
     using kit::text::Money;
@@ -170,17 +173,22 @@ void valueWhatItCarries(Transaction& tr, Row& r)
             continue;
         const Money whole = Money::fromVariant(r.value(column));
         Money value = shareOf(whole, carried);
-        if (completes) {
-            Money left = whole;
-            bool trusted = true;
-            for (const auto& [part, values] : earlier) {
-                const Money stored = Money::fromVariant(values.value(column));
-                const bool storedWhole = stored == whole && part < ordered - 0.00005;
-                trusted = trusted && !values.value(column).isNull() && !storedWhole;
-                left -= stored;
-            }
-            if (trusted)
-                value = left;
+        Money left = whole;
+        bool trusted = true;
+        for (const auto& [part, values] : earlier) {
+            const Money stored = Money::fromVariant(values.value(column));
+            // A part's own share may round up to the whole item (0,005 of
+            // 0,01): that line is a share, not one stored whole.
+            const bool storedWhole = stored == whole && part < ordered - 0.00005 && shareOf(whole, part) != whole;
+            trusted = trusted && !values.value(column).isNull() && !storedWhole;
+            left -= stored;
+        }
+        // What the earlier parts left: the completing part takes it, and no
+        // part takes more (shares rounded up may reach the whole before the
+        // last piece goes: the rest go for nothing, never below it).
+        if (trusted) {
+            const Money rest = std::max(left, Money(0));
+            value = completes ? rest : std::min(value, rest);
         }
         r.insert(column, value.toDouble());
     }

@@ -217,6 +217,56 @@ TEST_F(OsSaveTest, TheDeliveriesOfAnItemAddUpToTheItem)
     }
 }
 
+// The delivery notes of an item add up to the item however few cents it is
+// worth, and none charges below nothing: a part whose share rounds up to
+// the whole item (0,005 of 0,01) is a share like any other, not a line
+// stored whole, and once the earlier parts charged the whole the rest go
+// for nothing. (1 of 2 pieces worth 0,01 was charged 0,01 and the second
+// piece 0,01 again; 4 pieces worth 0,02 one by one ended on a line of
+// -0,01.)
+TEST_F(OsSaveTest, TheDeliveriesOfAnItemOfAFewCentsAddUpToIt)
+{
+    struct Road {
+        const char* what;
+        const char* kind;
+        double pieces, value;
+        QList<double> lines;  // each piece going on its own delivery order
+    };
+    const Road roads[] = {
+        {"0,01 in 2", "2", 2, 0.01, {0.01, 0.0}},
+        {"0,03 in 2", "2", 2, 0.03, {0.02, 0.01}},
+        {"0,02 in 4", "2", 4, 0.02, {0.01, 0.01, 0.0, 0.0}},
+        {"100,00 in 3", "2", 3, 100.0, {33.33, 33.33, 33.34}},
+        {"0,01 in 2 slabs of 1 m2", "1", 2, 0.01, {0.01, 0.0}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        storeOs(40, 1532, 1);
+        storeItem(601, 40, road.kind, road.pieces,
+                  {{"COD_ITEM", 80},
+                   {"TOTAL_VISTA", road.value},
+                   {"COMPRIMENTO", 1.0},
+                   {"LARGURA", 1.0},
+                   {"QTDE_M2", road.pieces}});
+        kit::text::Money charged;
+        for (int k = 0; k < road.lines.size(); ++k) {
+            SCOPED_TRACE(k);
+            load();
+            mark(601, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 1.0}, {"LARGURA_E", 1.0}, {"QTDE_M2_E", 1.0}});
+            const OsSaveResult r = OsSave(db()).save(input(OsSaveMode::NewDelivery, true));
+            ASSERT_TRUE(r.saved);
+            const auto line = kit::text::Money::fromVariant(
+                scalar("select TOTAL_VISTA from MOVENTREGA1 where N_VENDAS = :c", {{"c", r.codigo}}));
+            EXPECT_EQ(line, kit::text::Money::fromDouble(road.lines[k]));
+            charged += line;
+        }
+        EXPECT_EQ(charged, kit::text::Money::fromDouble(road.value));
+        EXPECT_EQ(item(601, "LIQUIDACAO").toString(), QStringLiteral("E"));
+    }
+}
+
 TEST_F(OsSaveTest, ModBCarriesEveryOpenRowWholeOnce)
 {
     storeOrder();
