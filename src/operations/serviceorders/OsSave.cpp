@@ -466,11 +466,14 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
 
     // A delivery order's line keeps the O.S. item it raised (ITEM_OS): its
     // deletion gives back to that row, though split rows share the sold
-    // item, product and room.
-    const QString common = kDocumentColumns + QStringLiteral(", LIQUIDACAO, ITEM_OS");
-    Query insert(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, ") + common + QStringLiteral(", ") +
-                         kItemColumns + QStringLiteral(") values (:I_VENDAS, :N_VENDAS, ") + paramsOf(common) +
+    // item, product and room. A line written again in an alteration keeps
+    // it as stored; one inserted then comes from no O.S. item.
+    const QString common = kDocumentColumns + QStringLiteral(", LIQUIDACAO");
+    const QString inserted = common + QStringLiteral(", ITEM_OS");
+    Query insert(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, ") + inserted + QStringLiteral(", ") +
+                         kItemColumns + QStringLiteral(") values (:I_VENDAS, :N_VENDAS, ") + paramsOf(inserted) +
                          QStringLiteral(", ") + paramsOf(kItemColumns) + QStringLiteral(")"));
+    insert.bind(QStringLiteral("ITEM_OS"), QVariant());
     // Altering keeps an open item's key and what others wrote on it
     // (conclusion, quality comment, installation).
     Query update(tr, QStringLiteral("update MOVENTREGA1 set ") + assignmentsOf(common) + QStringLiteral(", ") +
@@ -479,6 +482,8 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
     QSet<int> kept;
     for (const Row& r : written) {
         const bool marked = text(r, "TIPO_ITEM") == QLatin1String("X");
+        if (newDocument)
+            insert.bind(QStringLiteral("ITEM_OS"), r.value(QStringLiteral("ITEM_IND")));
         for (Query* q : {&insert, &update}) {
             bindItem(*q, r);
             q->bind(QStringLiteral("N_VENDAS"), result.codigo)
@@ -486,8 +491,7 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
                 .bind(QStringLiteral("DATA"), orNull(headerDate))
                 .bind(QStringLiteral("VENDEDOR"), in.vendedor.left(30))
                 .bind(QStringLiteral("CODCLI"), in.codcli.left(10))
-                .bind(QStringLiteral("LIQUIDACAO"), marked ? QVariant(QStringLiteral("E")) : QVariant())
-                .bind(QStringLiteral("ITEM_OS"), newDocument ? r.value(QStringLiteral("ITEM_IND")) : QVariant());
+                .bind(QStringLiteral("LIQUIDACAO"), marked ? QVariant(QStringLiteral("E")) : QVariant());
             if (newDocument)
                 q->bind(QStringLiteral("COD_ITEM"), QVariant())
                     .bind(QStringLiteral("COD_ENT"), r.value(QStringLiteral("ITEM_SERV")));

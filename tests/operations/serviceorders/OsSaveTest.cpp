@@ -267,6 +267,46 @@ TEST_F(OsSaveTest, TheDeliveriesOfAnItemOfAFewCentsAddUpToIt)
     }
 }
 
+// An installation order keeps on each line the O.S. item it came from
+// (ITEM_OS); altered afterwards in the editor, its lines keep it, and a line
+// added in the alteration comes from no O.S. item. (The alteration wrote it
+// empty over every line it rewrote.)
+TEST_F(OsSaveTest, AnInstallationOrderAlteredKeepsTheOsItemsItsLinesCameFrom)
+{
+    storeOrder();
+    const OsSaveResult made = OsSave(db()).save(input(OsSaveMode::NewInstallation, false));
+    ASSERT_TRUE(made.saved);
+    const auto origins = [&] {
+        QStringList out;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select coalesce(ITEM_OS, 0), QTDE from MOVENTREGA1 where N_VENDAS = :c "
+                                            "order by 1"));
+        q.bind(QStringLiteral("c"), made.codigo);
+        for (q.open(); !q.eof(); q.next())
+            out << QStringLiteral("%1 %2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
+        return out;
+    };
+    const QStringList before = origins();
+    ASSERT_EQ(before, (QStringList{"501 5", "502 2", "503 1"}));
+
+    OsSaveInput in = input(OsSaveMode::Alter, false);
+    in.codigo = made.codigo;
+    {
+        kit::db::Transaction tr(db());
+        const auto h = readOsHeader(tr, made.codigo);
+        loadOsItems(tr, *h, kUser);
+        in.version = keepOsVersion(tr, *h);
+        tr.commit();
+    }
+    exec(
+        "update X_MOVITEMP set QTDE = 4 where ITEM_IND = (select I_VENDAS from MOVENTREGA1 "
+        "where N_VENDAS = :c and ITEM_OS = 501)",
+        {{"c", made.codigo}});
+    scratch(90, {{"LINHA", "3"}, {"DESCRICAO", "FURO"}, {"QTDE", 2}, {"COD_PRODUTO", "9999930"}, {"N_SERV", 1}});
+    ASSERT_TRUE(OsSave(db()).save(in).saved);
+    EXPECT_EQ(origins(), (QStringList{"0 2", "501 4", "502 2", "503 1"}));
+}
+
 TEST_F(OsSaveTest, ModBCarriesEveryOpenRowWholeOnce)
 {
     storeOrder();
