@@ -197,9 +197,9 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
     int n = 0;
     for (items.open(); !items.eof(); items.next(), ++n) {
         total += items.field(QStringLiteral("TOTAL_VISTA")).money();
-        const QVariant key = items.value(QStringLiteral("ITEM_IND"));
-        if (!key.isNull() && !kept.contains(key.toInt())) {
-            update.bind(QStringLiteral("k"), key)
+        const QVariant itemKey = items.value(QStringLiteral("ITEM_IND"));
+        if (!itemKey.isNull() && !kept.contains(itemKey.toInt())) {
+            update.bind(QStringLiteral("k"), itemKey)
                 .bind(QStringLiteral("c"), in.codigo)
                 .bind(QStringLiteral("data"), in.data)
                 .bind(QStringLiteral("vend"), in.vendedor.left(30))
@@ -209,7 +209,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
             for (const char* c : kRomaneioTypedMeasures)
                 update.bind(QString::fromLatin1(c), measure(items.value(QString::fromLatin1(c))));
             if (update.exec() > 0) {
-                kept.insert(key.toInt());
+                kept.insert(itemKey.toInt());
                 continue;
             }
         }
