@@ -265,23 +265,79 @@ std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order)
     return held;
 }
 
-std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss)
+void handOverServiceOrderHold(kit::db::Transaction& tr, int order, std::map<int, double> taken)
+{
+    struct Held {
+        int key;
+        int product;
+        double held;
+    };
+    QList<Held> rows;
+    {
+        kit::db::Query q(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA from MOVENTREGA h "
+                                            "join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
+                                            "where h.N_VENDA = :venda and h.AUTORIZA = '1' and i.QTDE_BAIXA > 0 "
+                                            "order by h.CODIGO, i.I_VENDAS"));
+        q.bind(QStringLiteral("venda"), order);
+        for (q.open(); !q.eof(); q.next()) {
+            bool numeric = false;
+            const int product = productCodeOf(q.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&numeric);
+            if (numeric)
+                rows << Held{q.field(QStringLiteral("I_VENDAS")).asInt(), product,
+                             q.field(QStringLiteral("QTDE_BAIXA")).asDouble()};
+        }
+    }
+    kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
+    for (const Held& r : rows) {
+        const auto left = taken.find(r.product);
+        if (left == taken.end() || left->second <= 0)
+            continue;
+        const double given = std::min(left->second, r.held);
+        left->second -= given;
+        keep.bind(QStringLiteral("q"), kit::text::roundHalfUp(r.held - given, 4)).bind(QStringLiteral("i"), r.key);
+        keep.exec();
+    }
+}
+
+StockLines serviceOrdersTakeWhatTheyCarry(kit::db::Transaction& tr, int order, bool withLoss)
 {
     QList<int> orders;
     {
-        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :venda and TIPO = '1' and "
+        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :venda and "
                                             "AUTORIZA = '1' order by CODIGO"));
         q.bind(QStringLiteral("venda"), order);
         for (q.open(); !q.eof(); q.next())
             orders << q.field(0).asInt();
     }
-    std::map<int, double> left;
+    // A delivery order's line holds its stone only while its O.S. item is
+    // not authorised (the O.S. holds it once it is), as its authorisation
+    // takes it.
+    kit::db::Query osAuthorised(tr, QStringLiteral("select count(*) from MOVENTREGA1 o join MOVENTREGA h "
+                                                   "on h.CODIGO = o.N_VENDAS where o.I_VENDAS = :item "
+                                                   "and h.AUTORIZA = '1'"));
+    StockLines lines;
+    kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
     for (const int os : orders)
-        for (const ServiceOrderItem& i : serviceOrderItems(tr, os))
-            if (i.product.found && !i.held.isNull() && i.held.toDouble() == 0)
-                if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
-                    left[i.product.code] += q;
-    return left;
+        for (const ServiceOrderItem& i : serviceOrderItems(tr, os)) {
+            if (!i.product.found || i.held.isNull() || i.held.toDouble() != 0)
+                continue;
+            if (i.delivery) {
+                if (i.origin.isNull())
+                    continue;
+                osAuthorised.bind(QStringLiteral("item"), i.origin.toInt());
+                osAuthorised.open();
+                const bool osHolds = osAuthorised.field(0).asInt() > 0;
+                osAuthorised.close();
+                if (osHolds)
+                    continue;
+            }
+            if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0) {
+                lines.add(i.product.code, q);
+                keep.bind(QStringLiteral("q"), q).bind(QStringLiteral("i"), i.key);
+                keep.exec();
+            }
+        }
+    return lines;
 }
 
 bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
