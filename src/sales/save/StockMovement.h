@@ -63,8 +63,11 @@ QString stockKind(const QString& productKind, const QString& soldKind);
 // Gives back what the items of stored order `codigo` hold: each item the
 // quantity its save (or a later exchange) took; an item stored before that
 // was kept, by the rule as it stands now (stockKind, the loss with
-// `now.withLoss`; nothing when the stock leaves at the authorisation). The
-// items then hold nothing. Items whose product is gone move nothing.
+// `now.withLoss`; nothing when the stock leaves at the authorisation), less
+// what the order's authorised O.S.s hold of the product with the stock
+// leaving at the save, or, with it leaving at the authorisation, what they
+// carry and held nothing for. The items then hold nothing. Items whose
+// product is gone move nothing.
 void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now);
 
 // The item exchange of an order ("Alterar Pedido"): item `item` gives back
