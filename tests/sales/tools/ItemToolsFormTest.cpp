@@ -59,6 +59,7 @@
 namespace {
 
 using namespace salesformtest;
+using kit::text::Money;
 using sales::U_Vendas;
 
 class ItemToolsFormTest : public SalesFormTest {
