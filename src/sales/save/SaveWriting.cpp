@@ -274,36 +274,36 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         .bind(QStringLiteral("codcli"), fitText(QString::number(doc.client), 10))
         .bind(QStringLiteral("comissao"), p.commission);
     // An order returned to budget keeps its authorised O.S.s, holding what
-    // their authorisations took: made an order again (the switch that sends
-    // the stock to the authorisation turned off since), it takes only the
-    // rest, so no stone is taken twice.
-    // The other way round, an O.S. authorised while the order's save held
-    // the stone took nothing: made an order again with the stock leaving
-    // at the authorisation, the save still takes what it carries. That is
-    // stone no O.S. holds, so what other O.S.s hold is not taken off it.
-    std::map<int, double> heldByServiceOrders, notTakenByServiceOrders;
+    // their authorisations took. Made an order again, each m² of its stone
+    // is held by one row, the one the switch that sends the stock to the
+    // authorisation (CONTROLE1 11) names now, so a later step back, a second
+    // authorisation or a deletion of the O.S. moves it as for any order
+    // saved so: with the switch off the order's items take their stone, the
+    // O.S.s handing over what they hold (only the rest leaves the stock);
+    // with it on the items take nothing, and the O.S.s (or the delivery
+    // orders of an O.S. not yet authorised) take what they carry and held
+    // nothing for.
+    std::map<int, double> heldByServiceOrders, handedOver;
+    StockLines took;
     if (doc.order && !isNew) {
         if (params_.on1(11))
-            notTakenByServiceOrders = serviceOrdersNotTaken(tr, p.code, params_.on(49));
+            took = serviceOrdersTakeWhatTheyCarry(tr, p.code, params_.on(49));
         else
             heldByServiceOrders = serviceOrdersHolding(tr, p.code);
     }
-    StockLines took;
     for (const Item& i : p.items) {
         const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
         const int product = i.productCode.toInt();
-        double taken = stockTaken(doc, p, i);
-        if (const auto left = notTakenByServiceOrders.find(product); left != notTakenByServiceOrders.end()) {
-            taken = std::min(stockByRule(p, i), left->second);
-            left->second -= taken;
-        }
+        const double taken = stockTaken(doc, p, i);
+        double lowered = taken;
         if (const auto held = heldByServiceOrders.find(product); taken > 0 && held != heldByServiceOrders.end()) {
             const double theirs = std::min(taken, held->second);
             held->second -= theirs;
-            taken = kit::text::roundHalfUp(taken - theirs, 4);
+            handedOver[product] += theirs;
+            lowered = kit::text::roundHalfUp(taken - theirs, 4);
         }
-        took.add(product, taken);
+        took.add(product, lowered);
         // What an order's save takes from stock for the item stays with it,
         // so whatever gives the order's stock back gives back exactly that
         // (a budget takes nothing and nothing gives it back).
@@ -315,6 +315,8 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();
     }
+    if (!handedOver.empty())
+        handOverServiceOrderHold(tr, p.code, handedOver);
 
     // The architects given with "+" on this document belong to it from this
     // save on. Only the rows its panel holds: ones abandoned on another

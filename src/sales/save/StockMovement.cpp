@@ -44,9 +44,25 @@ QString stockKind(const QString& productKind, const QString& soldKind)
     return now == QLatin1String("5") ? soldKind.trimmed() : now;
 }
 
+namespace {
+
+// What the authorised service orders of sale `order` hold of a product (by
+// what their items keep), and what they carry of it and held nothing for.
+struct ServiceOrderHolds {
+    std::map<int, double> held, heldNothingFor;
+};
+ServiceOrderHolds serviceOrderHolds(kit::db::Transaction& tr, int order, bool withLoss);
+
+}  // namespace
+
 void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now)
 {
     StockLines lines;
+    struct Unkept {
+        int product;
+        double byRule;
+    };
+    QList<Unkept> unkept;
     kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, "
                                         "m.QTDE_BAIXA from MOVIMENTO1 m "
                                         "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
@@ -56,14 +72,30 @@ void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwit
         const int product = q.field(QStringLiteral("CODIGO")).asInt();
         if (!q.field(QStringLiteral("QTDE_BAIXA")).isNull())
             lines.add(product, q.field(QStringLiteral("QTDE_BAIXA")).asDouble());
-        else if (!now.atAuthorisation)
-            lines.add(product, stockQuantity(stockKind(q.field(QStringLiteral("LINHA")).asString(),
-                                                       q.field(QStringLiteral("TIPO_ITEM")).asString()),
-                                             q.field(QStringLiteral("PERDA")).asDouble(),
-                                             q.field(QStringLiteral("QTDE_M2")).asDouble(),
-                                             q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss));
+        else
+            unkept << Unkept{product, stockQuantity(stockKind(q.field(QStringLiteral("LINHA")).asString(),
+                                                              q.field(QStringLiteral("TIPO_ITEM")).asString()),
+                                                    q.field(QStringLiteral("PERDA")).asDouble(),
+                                                    q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                                                    q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss)};
     }
     q.close();
+    // An item stored before it kept what it took: its save took the stone
+    // by the switch as it stands now, unless the order's authorised O.S.s
+    // tell otherwise by what they keep. With the stock leaving at the
+    // order's save, what they hold is theirs to give back; with it leaving
+    // at the authorisation, what they carry and held nothing for (authorised
+    // while the order's save held it) is the order's.
+    if (!unkept.isEmpty()) {
+        ServiceOrderHolds os = serviceOrderHolds(tr, codigo, now.withLoss);
+        std::map<int, double>& tells = now.atAuthorisation ? os.heldNothingFor : os.held;
+        for (const Unkept& u : unkept) {
+            double& left = tells[u.product];
+            const double theirs = std::min(u.byRule, left);
+            left -= theirs;
+            lines.add(u.product, now.atAuthorisation ? theirs : kit::text::roundHalfUp(u.byRule - theirs, 4));
+        }
+    }
     moveStock(tr, lines, StockDirection::GiveBack);
     kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set QTDE_BAIXA = 0 where N_VENDAS = :codigo"),
                      {{QStringLiteral("codigo"), codigo}});
@@ -265,23 +297,107 @@ std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order)
     return held;
 }
 
-std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss)
+void handOverServiceOrderHold(kit::db::Transaction& tr, int order, std::map<int, double> taken)
+{
+    struct Held {
+        int key;
+        int product;
+        double held;
+    };
+    QList<Held> rows;
+    {
+        kit::db::Query q(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA from MOVENTREGA h "
+                                            "join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
+                                            "where h.N_VENDA = :venda and h.AUTORIZA = '1' and i.QTDE_BAIXA > 0 "
+                                            "order by h.CODIGO, i.I_VENDAS"));
+        q.bind(QStringLiteral("venda"), order);
+        for (q.open(); !q.eof(); q.next()) {
+            bool numeric = false;
+            const int product = productCodeOf(q.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&numeric);
+            if (numeric)
+                rows << Held{q.field(QStringLiteral("I_VENDAS")).asInt(), product,
+                             q.field(QStringLiteral("QTDE_BAIXA")).asDouble()};
+        }
+    }
+    kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
+    for (const Held& r : rows) {
+        const auto left = taken.find(r.product);
+        if (left == taken.end() || left->second <= 0)
+            continue;
+        const double given = std::min(left->second, r.held);
+        left->second -= given;
+        keep.bind(QStringLiteral("q"), kit::text::roundHalfUp(r.held - given, 4)).bind(QStringLiteral("i"), r.key);
+        keep.exec();
+    }
+}
+
+namespace {
+
+// The items of the authorised service orders of sale `order` that carry
+// stone or resale products and held nothing for them (authorised while the
+// order's save held it), with what they carry by the rule now (the loss
+// with `withLoss`); a delivery order's line only while its O.S. item is not
+// authorised (the O.S. holds it once it is), as its authorisation takes it.
+struct CarriedUnheld {
+    int key;
+    int product;
+    double quantity;
+};
+QList<CarriedUnheld> carriedAndHeldNothingFor(kit::db::Transaction& tr, int order, bool withLoss)
 {
     QList<int> orders;
     {
-        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :venda and TIPO = '1' and "
+        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :venda and "
                                             "AUTORIZA = '1' order by CODIGO"));
         q.bind(QStringLiteral("venda"), order);
         for (q.open(); !q.eof(); q.next())
             orders << q.field(0).asInt();
     }
-    std::map<int, double> left;
+    kit::db::Query osAuthorised(tr, QStringLiteral("select count(*) from MOVENTREGA1 o join MOVENTREGA h "
+                                                   "on h.CODIGO = o.N_VENDAS where o.I_VENDAS = :item "
+                                                   "and h.AUTORIZA = '1'"));
+    QList<CarriedUnheld> out;
     for (const int os : orders)
-        for (const ServiceOrderItem& i : serviceOrderItems(tr, os))
-            if (i.product.found && !i.held.isNull() && i.held.toDouble() == 0)
-                if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
-                    left[i.product.code] += q;
-    return left;
+        for (const ServiceOrderItem& i : serviceOrderItems(tr, os)) {
+            if (!i.product.found || i.held.isNull() || i.held.toDouble() != 0)
+                continue;
+            if (i.delivery) {
+                if (i.origin.isNull())
+                    continue;
+                osAuthorised.bind(QStringLiteral("item"), i.origin.toInt());
+                osAuthorised.open();
+                const bool osHolds = osAuthorised.field(0).asInt() > 0;
+                osAuthorised.close();
+                if (osHolds)
+                    continue;
+            }
+            if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
+                out << CarriedUnheld{i.key, i.product.code, q};
+        }
+    return out;
+}
+
+ServiceOrderHolds serviceOrderHolds(kit::db::Transaction& tr, int order, bool withLoss)
+{
+    ServiceOrderHolds h;
+    h.held = serviceOrdersHolding(tr, order);
+    for (const CarriedUnheld& c : carriedAndHeldNothingFor(tr, order, withLoss))
+        h.heldNothingFor[c.product] += c.quantity;
+    return h;
+}
+
+}  // namespace
+
+StockLines serviceOrdersTakeWhatTheyCarry(kit::db::Transaction& tr, int order, bool withLoss)
+{
+    StockLines lines;
+    kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
+    for (const CarriedUnheld& c : carriedAndHeldNothingFor(tr, order, withLoss)) {
+        lines.add(c.product, c.quantity);
+        keep.bind(QStringLiteral("q"), c.quantity).bind(QStringLiteral("i"), c.key);
+        keep.exec();
+    }
+    return lines;
 }
 
 bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)

@@ -63,8 +63,11 @@ QString stockKind(const QString& productKind, const QString& soldKind);
 // Gives back what the items of stored order `codigo` hold: each item the
 // quantity its save (or a later exchange) took; an item stored before that
 // was kept, by the rule as it stands now (stockKind, the loss with
-// `now.withLoss`; nothing when the stock leaves at the authorisation). The
-// items then hold nothing. Items whose product is gone move nothing.
+// `now.withLoss`; nothing when the stock leaves at the authorisation), less
+// what the order's authorised O.S.s hold of the product with the stock
+// leaving at the save, or, with it leaving at the authorisation, what they
+// carry and held nothing for. The items then hold nothing. Items whose
+// product is gone move nothing.
 void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now);
 
 // The item exchange of an order ("Alterar Pedido"): item `item` gives back
@@ -84,8 +87,10 @@ QString productCodeOf(const QString& codProduto, int maxLength = 8);
 // The O.S. authorisation: service order `serviceOrder` takes the stock of
 // its stored items by the rule as it stands now, or nothing when the stock
 // does not leave at the authorisation; each item keeps what it took. A
-// delivery order takes nothing: what it delivers is its O.S.'s stone, whose
-// stock the O.S. (or the order's save) already holds.
+// delivery order's line takes nothing where its O.S. item stands authorised
+// (the O.S., or the order's save, holds that stone), and what it carries
+// otherwise; an O.S. item takes only what its delivery lines do not hold,
+// and they hand theirs over to it.
 void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 // Whether the authorisation of service order `serviceOrder`, made now, takes
@@ -103,17 +108,21 @@ bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const S
 bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 // What the authorised service and delivery orders of sale `order` still
-// hold from their authorisations, by product: the order's save takes only
-// the rest (an order returned to budget keeps its O.S.s authorised, and
-// the budget may become an order again with the switch turned since).
+// hold from their authorisations, by product.
 std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order);
 
-// What the authorised service orders of sale `order` carry of stone or
-// resale products and took nothing for (authorised with the switch off, the
-// order's save holding it then), by product, by the rule now (the loss with
-// `withLoss`): an order returned to budget and made an order again with the
-// stock leaving at the authorisation takes it at its save.
-std::map<int, double> serviceOrdersNotTaken(kit::db::Transaction& tr, int order, bool withLoss);
+// Hands over to the order's items, by product, up to `taken` of what the
+// authorised service and delivery orders of sale `order` hold: those rows
+// keep that much less, so each m² is held by one row (an order item or an
+// O.S. item) and given back once, by whichever steps back first.
+void handOverServiceOrderHold(kit::db::Transaction& tr, int order, std::map<int, double> taken);
+
+// The authorised service orders of sale `order`, and its authorised
+// delivery orders' lines whose O.S. item is not authorised, take what they
+// carry of stone or resale products and held nothing for (authorised while
+// the order's save held it), by the rule now (the loss with `withLoss`):
+// they keep it, and the lines say what to lower.
+StockLines serviceOrdersTakeWhatTheyCarry(kit::db::Transaction& tr, int order, bool withLoss);
 
 // Its step back: each item of `serviceOrder` gives back what it took; an
 // item authorised before that was kept, by the rule as it stands now. The

@@ -6,6 +6,7 @@
 #include "sales/consult/ConsultActions.h"
 
 #include <functional>
+#include <optional>
 
 using namespace operations::serviceorders;
 
@@ -301,19 +302,26 @@ TEST_F(OsWorkflowTest, ADeliveryOrderFromAnOsNotAuthorisedTakesWhatItCarries)
 // took it (2,4 m² kept on its item) and the authorisation with the switch
 // on takes nothing more; the save left it to the authorisation (0 kept) and
 // the authorisation with the switch off takes it. The cancel gives it back
-// once either way.
+// once either way. An order stored before its items kept what they took
+// is given back by what its O.S. keeps where the switch turned before the
+// cancel: the O.S. holding nothing says the order's save took the stone,
+// one holding it gives it back itself.
 TEST_F(OsWorkflowTest, TheAuthorisationTakesTheStoneOnlyWhereTheOrderDidNot)
 {
     struct Case {
         const char* road;
         bool atSave, atAuthorisation;
         double afterSave;
+        bool unkept = false;                // the items stored before they kept what they took
+        std::optional<bool> atCancel = {};  // the switch turned before the cancel
     };
     const Case cases[] = {
         {"baixa no pedido, ligada antes da autorização", false, true, 97.6},
         {"baixa na autorização, desligada antes dela", true, false, 100},
         {"baixa no pedido", false, false, 97.6},
         {"baixa na autorização", true, true, 100},
+        {"itens sem baixa guardada; baixa no pedido, ligada ao cancelar", false, false, 97.6, true, true},
+        {"itens sem baixa guardada; baixa na autorização, desligada ao cancelar", true, true, 100, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -331,12 +339,14 @@ TEST_F(OsWorkflowTest, TheAuthorisationTakesTheStoneOnlyWhereTheOrderDidNot)
                               {"COD_PRODUTO", "10"},
                               {"QTDE", 2},
                               {"QTDE_M2", 2.4},
-                              {"QTDE_BAIXA", c.atSave ? 0.0 : 2.4}});
+                              {"QTDE_BAIXA", c.unkept ? QVariant() : QVariant(c.atSave ? 0.0 : 2.4)}});
         storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
         switches({}, c.atAuthorisation ? std::initializer_list<int>{11} : std::initializer_list<int>{});
         conferred();
         authorise();
         EXPECT_NEAR(stock(10), 97.6, 1e-9);
+        if (c.atCancel)
+            switches({}, *c.atCancel ? std::initializer_list<int>{11} : std::initializer_list<int>{});
         sales::consult::ConsultActions(ctx).cancelOrder(1532, false, true);
         EXPECT_NEAR(stock(10), 100, 1e-9);
     }

@@ -378,13 +378,19 @@ TEST_F(SalesSaveWriteTest, AnExchangeKeepsTheStockWhereTheOrderHeldIt)
 // stock to the authorisation (CONTROLE1 11) turned either way in between;
 // an O.S. authorised with the switch off took nothing, so the order made
 // again with it on still takes the stone. The cancel with the stock then
-// gives everything back once.
+// gives everything back once. An order stored before its items kept what
+// they took is given back at the return by what its O.S. keeps, so the
+// switch turned before the return neither takes the stone twice nor gives
+// it back twice.
 TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
 {
     struct Case {
         const char* road;
         bool atSave, atAuthorisation, atSaveAgain, atCancel;
         bool authorisedAgain = false;  // the O.S. steps back and is authorised again after the new save
+        // The order stored before its items kept what they took (null), the
+        // switch turned as at the new save before the return.
+        bool unkept = false;
     };
     const Case cases[] = {
         {"baixa na autorização, desligada ao gravar de novo", true, true, false, false},
@@ -397,6 +403,10 @@ TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
         {"ligada ao gravar de novo; O.S. volta e é autorizada de novo", false, false, true, true, true},
         {"baixa na autorização sempre; O.S. volta e é autorizada de novo", true, true, true, true, true},
         {"baixa no pedido sempre; O.S. volta e é autorizada de novo", false, false, false, false, true},
+        {"itens sem baixa guardada; ligada ao devolver", false, false, true, true, false, true},
+        {"itens sem baixa guardada; ligada ao devolver; O.S. volta e é autorizada de novo", false, false, true, true,
+         true, true},
+        {"itens sem baixa guardada; desligada ao devolver", true, true, false, false, false, true},
     };
     auto switchesNow = [this](bool atAuthorisation) {
         switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
@@ -435,6 +445,10 @@ TEST_F(SalesSaveWriteTest, AnOrderReturnedToBudgetAndSoldAgainTakesTheStoneOnce)
         }
         ASSERT_DOUBLE_EQ(stone(), 6.5);
 
+        if (c.unkept) {
+            exec("update MOVIMENTO1 set QTDE_BAIXA = null where N_VENDAS = :c", {{"c", o.code}});
+            switchesNow(c.atSaveAgain);
+        }
         sales::consult::ConsultActions(ctx).returnToBudget(o.code);
         switchesNow(c.atSaveAgain);
         U_Vendas.VendaModo = QStringLiteral("2");
