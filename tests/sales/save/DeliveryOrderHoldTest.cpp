@@ -11,6 +11,11 @@
 #include "operations/serviceorders/OsVersion.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "sales/consult/ConsultActions.h"
+#include "sales/save/StockMovement.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 
 #include <vector>
 
@@ -270,6 +275,48 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
             }
         }
     }
+}
+
+// One seat authorises the delivery order while another steps its O.S. back
+// from its authorisation: the delivery order reads the O.S. authorised (so
+// it takes nothing) and the step back reads it not yet authorised (so it
+// hands it nothing). They meet at the O.S.: one of the two is refused, and
+// the delivered piece stays lowered while the delivery order stands.
+class DeliveryOrderHoldTwoSeats : public DeliveryOrderHoldTest {};
+
+TEST_F(DeliveryOrderHoldTwoSeats, ADeliveryOrderAuthorisedWhileItsServiceOrderStepsBackKeepsItsPiece)
+{
+    exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10 where CODIGO = 10");
+    switchesNow(true);
+    item("COZINHA", kGranito, "1", 2, 3.5, 100, 350);
+    const SaveOutcome o = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(o.saved);
+    serviceOrder(kOsA, o.code, 1);
+    deliveryOrder(o.code);
+    run(o.code, {Do::Authorise, kOsA});
+    ASSERT_NEAR(stone(), 6.5, 1e-9);
+
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    {
+        // The other seat's "Retornar O.S. Autorizada p/ Liberada", not yet
+        // committed.
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = null where CODIGO = 40"));
+        sales::stepBackServiceOrderStock(tr, kOsA, {false, true});
+        prompts->expectConfirm(os::kConfirmaAutorizacao, true);
+        try {
+            os::OsWorkflow(ctx).authorise(kDelivery, QDate(2026, 12, 5));
+        } catch (const kit::db::DbError&) {
+            // Refused: the other seat holds the O.S.
+        }
+        tr.commit();
+    }
+    const bool delivered = scalar("select AUTORIZA from MOVENTREGA where CODIGO = 50").toString() == "1";
+    EXPECT_NEAR(stone(), delivered ? 8.25 : 10, 1e-9);
+    if (delivered)
+        run(o.code, {Do::StepBack, kDelivery});
+    EXPECT_NEAR(stone(), 10, 1e-9);
 }
 
 }  // namespace
