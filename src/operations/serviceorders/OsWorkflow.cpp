@@ -5,6 +5,7 @@
 #include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
@@ -57,6 +58,19 @@ WorkflowOutcome refuseStepMovedOn(Transaction& tr, int codigo, bool authorising)
     throw kit::db::RowChangedError(kit::db::kRowChangedText);
 }
 
+// The O.S.'s order is taken before the step reads what its items and the
+// order's keep, as the order's save, its cancel and its return to budget
+// take it first: one of those under way at another seat finishes before the
+// step, which then reads what it stored, so the stone is neither taken by
+// both nor by neither.
+void takeTheOrder(Transaction& tr, int codigo)
+{
+    kit::db::takeRows(tr,
+                      QStringLiteral("update MOVIMENTO set CODIGO = CODIGO "
+                                     "where CODIGO = (select N_VENDA from MOVENTREGA where CODIGO = :c)"),
+                      {{QStringLiteral("c"), codigo}});
+}
+
 }  // namespace
 
 // The stock an authorised O.S. holds is that of its items as stored (a
@@ -107,6 +121,7 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today)
     if (!p.confirm(kConfirmaAutorizacao))
         return WorkflowOutcome::Declined;
     Transaction tr(ctx_.database());
+    takeTheOrder(tr, codigo);
     // Authorised once, and only a conferred O.S.: a second seat's
     // authorisation lowers no stock again, and one another seat returned to
     // its initial status meanwhile is not authorised.
@@ -164,6 +179,7 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo)
     }
     if (!p.confirm(kConfirmaRetornoLiberado))
         return WorkflowOutcome::Declined;
+    takeTheOrder(tr, codigo);
     // Authorised once more, the O.S. lowers its stock again: what this
     // authorisation lowered comes back with the step, in its transaction.
     // Stepped back or deleted by another seat while the question was on

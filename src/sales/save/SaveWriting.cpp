@@ -282,10 +282,13 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // O.S.s handing over what they hold (only the rest leaves the stock);
     // with it on the items take nothing, and the O.S.s (or the delivery
     // orders of an O.S. not yet authorised) take what they carry and held
-    // nothing for.
+    // nothing for. The O.S.s are taken first: a seat stepping one back
+    // meanwhile waits for this save, or this save for it, and reads what it
+    // left.
     std::map<int, double> heldByServiceOrders, handedOver;
     StockLines took;
     if (doc.order && !isNew) {
+        takeAuthorisedServiceOrders(tr, p.code);
         if (params_.on1(11))
             took = serviceOrdersTakeWhatTheyCarry(tr, p.code, params_.on(49));
         else

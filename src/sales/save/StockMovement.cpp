@@ -1,6 +1,7 @@
 #include "sales/save/StockMovement.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/text/Format.h"
 
 #include <QVariant>
@@ -295,6 +296,14 @@ std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order)
             held[product] += q.field(QStringLiteral("QTDE_BAIXA")).asDouble();
     }
     return held;
+}
+
+void takeAuthorisedServiceOrders(kit::db::Transaction& tr, int order)
+{
+    kit::db::takeRows(tr,
+                      QStringLiteral("update MOVENTREGA set AUTORIZA = AUTORIZA where N_VENDA = :venda "
+                                     "and AUTORIZA = '1'"),
+                      {{QStringLiteral("venda"), order}});
 }
 
 void handOverServiceOrderHold(kit::db::Transaction& tr, int order, std::map<int, double> taken)

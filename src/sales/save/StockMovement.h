@@ -107,6 +107,11 @@ bool authorisationTakesStock(kit::db::Transaction& tr, int serviceOrder, const S
 // services), the switch as it stands now. Read before a give-back.
 bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
+// Takes the authorised service and delivery orders of sale `order` for the
+// caller's transaction (waiting for a seat stepping one back), so what they
+// hold is read, and handed over or taken, as it stands until the commit.
+void takeAuthorisedServiceOrders(kit::db::Transaction& tr, int order);
+
 // What the authorised service and delivery orders of sale `order` still
 // hold from their authorisations, by product.
 std::map<int, double> serviceOrdersHolding(kit::db::Transaction& tr, int order);

@@ -2,7 +2,11 @@
 // gets its own contract number and every row of both is there.
 #include "SalesSaveFixture.h"
 
+#include "sales/consult/ConsultActions.h"
 #include "sales/load/DocumentLoader.h"
+#include "sales/save/StockMovement.h"
+
+#include "operations/serviceorders/OsWorkflow.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -437,6 +441,131 @@ TEST_F(SalesSaveTwoSeats, TheFirstBudgetNamingARowBeingDeletedElsewhereIsRefused
         EXPECT_EQ(count("MOVIMENTO1"), 0) << c.what;
         EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1) << c.what;
         deleting.rollback();
+    }
+}
+
+// An order returned to budget while its O.S. stands authorised, made an
+// order again on one seat while another steps the O.S. back ("Retornar
+// O.S. Autorizada p/ Liberada"): the save takes the order's authorised
+// O.S.s before it reads what they hold, so whichever seat comes second
+// waits for the first and sees what it stored. The stone is then held once:
+// by the order's items with the stock leaving at the order's save, by
+// nobody with it leaving at the authorisation (the O.S. stepped back) until
+// the O.S. is authorised again. A step back already under way when the save
+// starts holds the save; a save under way holds the step back.
+TEST_F(SalesSaveTwoSeats, AServiceOrderSteppedBackWhileItsOrderIsSoldAgainLeavesTheStoneTakenOnce)
+{
+    namespace os = operations::serviceorders;
+    struct Case {
+        const char* road;
+        bool atFirst, atAgain;  // CONTROLE1 11 at the first save and authorisation, and from the return on
+        bool saveFirst;         // the save under way when the step back comes, or the other way round
+        double afterBoth;
+    };
+    const Case cases[] = {
+        {"O.S. voltando durante a gravação; baixa no pedido", true, false, false, 6.5},
+        {"O.S. voltando durante a gravação; baixa na autorização", false, true, false, 10},
+        {"gravação durante a volta da O.S.; baixa no pedido", true, false, true, 6.5},
+        {"gravação durante a volta da O.S.; baixa na autorização", false, true, true, 10},
+    };
+    auto switchesNow = [this](bool atAuthorisation) {
+        switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    };
+    auto stone = [this] { return money("select SALDO_M2 from PRODUTOS where CODIGO = 10"); };
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = 10");
+        switchesNow(c.atFirst);
+        item("COZINHA", kGranito, "1", 2, 3.5, 100, 350);
+        U_Vendas = SalesState{};
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome b = save(budget());
+        ASSERT_TRUE(b.saved);
+        U_Vendas.VendaModo = QStringLiteral("2");
+        const SaveOutcome o = save(asOrder(budget(), b.code, true, b.grand));
+        ASSERT_TRUE(o.saved);
+        insert("MOVENTREGA", {{"CODIGO", 40}, {"TIPO", "1"}, {"N_VENDA", o.code}, {"SEQUENCIA", 1}, {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", 400},
+                               {"N_VENDAS", 40},
+                               {"TIPO", "1"},
+                               {"TIPO_ITEM", "1"},
+                               {"COD_PRODUTO", "10"},
+                               {"QTDE", 2},
+                               {"QTDE_M2", 3.5}});
+        prompts->expectConfirm(os::kConfirmaAutorizacao, true);
+        ASSERT_EQ(os::OsWorkflow(ctx).authorise(40, QDate(2026, 12, 5)), os::WorkflowOutcome::Done);
+        ASSERT_DOUBLE_EQ(stone(), 6.5);
+        sales::consult::ConsultActions(ctx).returnToBudget(o.code);
+        switchesNow(c.atAgain);
+
+        SalesState state;
+        state.VendaModo = QStringLiteral("2");
+        SalesSave again(db(), session(), state);
+        again.confirmTerm = false;
+        const SaveDocument order = asOrder(budget(), o.code, true, o.grand);
+        SaveOutcome saved;
+        QString failure;
+        if (c.saveFirst) {
+            // Seat two presses "Retornar" while seat one's save is writing.
+            registers::Context two = ctx;
+            two.db = seatTwo.get();
+            os::WorkflowOutcome stepped = os::WorkflowOutcome::Refused;
+            std::thread seat;
+            again.stageHook = [&](kit::db::Transaction&, SaveStage st) {
+                if (st != SaveStage::Stock)
+                    return;
+                prompts->expectConfirm(os::kConfirmaRetornoLiberado, true);
+                seat = std::thread([&] {
+                    try {
+                        stepped = os::OsWorkflow(two).backToConferred(40);
+                    } catch (const std::exception& e) {
+                        failure = QString::fromUtf8(e.what());
+                    }
+                });
+                QThread::msleep(300);  // seat two waits for the O.S.
+            };
+            saved = again.run(order);
+            seat.join();
+            EXPECT_EQ(stepped, os::WorkflowOutcome::Done);
+        } else {
+            // Seat two has written the step back of the O.S. (its header and
+            // what its items give back), not yet committed, when seat one
+            // presses "Gravar": the save waits on the O.S. itself, as for
+            // any seat writing an authorised O.S. without taking its order.
+            kit::db::Transaction back(*seatTwo, kit::db::EndAction::Rollback);
+            ASSERT_EQ(kit::db::execute(back, QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
+                                                            "where CODIGO = 40 and AUTORIZA = '1'")),
+                      1);
+            sales::giveBackServiceOrderStock(back, 40, {false, c.atAgain});
+            std::thread seat([&] {
+                try {
+                    saved = again.run(order);
+                } catch (const std::exception& e) {
+                    failure = QString::fromUtf8(e.what());
+                }
+            });
+            QThread::msleep(300);  // seat one waits for the O.S.
+            back.commit();
+            seat.join();
+        }
+        EXPECT_EQ(failure, QString());
+        EXPECT_TRUE(saved.saved);
+        EXPECT_TRUE(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
+        EXPECT_DOUBLE_EQ(stone(), c.afterBoth);
+
+        // Authorised again and cancelled: taken once, given back once.
+        prompts->expectConfirm(os::kConfirmaAutorizacao, true);
+        ASSERT_EQ(os::OsWorkflow(ctx).authorise(40, QDate(2026, 12, 6)), os::WorkflowOutcome::Done);
+        EXPECT_DOUBLE_EQ(stone(), 6.5);
+        sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+        EXPECT_DOUBLE_EQ(stone(), 10.0);
     }
 }
 
