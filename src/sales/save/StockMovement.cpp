@@ -431,11 +431,6 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
     kit::db::Query osHolds(tr, QStringLiteral("select count(*) from MOVENTREGA1 o join MOVENTREGA h "
                                               "on h.CODIGO = o.N_VENDAS where o.I_VENDAS = :item "
                                               "and h.AUTORIZA = '1'"));
-    // The O.S. is held before it is read: its authorisation or step back at
-    // another seat, which reads this delivery order not yet authorised,
-    // would otherwise leave the delivered stone held twice or by no one.
-    kit::db::Query holdOs(tr, QStringLiteral("update MOVENTREGA h set h.CODIGO = h.CODIGO where h.CODIGO = "
-                                             "(select o.N_VENDAS from MOVENTREGA1 o where o.I_VENDAS = :item)"));
     // An O.S. item authorised after delivery orders took part of its stone
     // takes only the rest, and holds the whole from there on: the delivery
     // lines hand theirs over, so each m² is given back once.
@@ -450,7 +445,6 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
         if (i.delivery) {
             bool ownHeld = true;
             if (!i.origin.isNull()) {
-                holdOs.bind(QStringLiteral("item"), i.origin.toInt()).exec();
                 osHolds.bind(QStringLiteral("item"), i.origin.toInt());
                 osHolds.open();
                 ownHeld = osHolds.field(0).asInt() > 0;

@@ -278,10 +278,11 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
 }
 
 // One seat authorises the delivery order while another steps its O.S. back
-// from its authorisation: the delivery order reads the O.S. authorised (so
-// it takes nothing) and the step back reads it not yet authorised (so it
-// hands it nothing). They meet at the O.S.: one of the two is refused, and
-// the delivered piece stays lowered while the delivery order stands.
+// from its authorisation: the delivery order would read the O.S. authorised
+// (so take nothing) and the step back would read it not yet authorised (so
+// hand it nothing). Both take the sale's order first: the authorisation
+// waits for the step back, and is refused when it takes too long, and the
+// delivered piece stays lowered while the delivery order stands.
 class DeliveryOrderHoldTwoSeats : public DeliveryOrderHoldTest {};
 
 TEST_F(DeliveryOrderHoldTwoSeats, ADeliveryOrderAuthorisedWhileItsServiceOrderStepsBackKeepsItsPiece)
@@ -299,9 +300,11 @@ TEST_F(DeliveryOrderHoldTwoSeats, ADeliveryOrderAuthorisedWhileItsServiceOrderSt
     db().setLockTimeout(1);
     auto other = openAnother();
     {
-        // The other seat's "Retornar O.S. Autorizada p/ Liberada", not yet
-        // committed.
+        // The other seat's "Retornar O.S. Autorizada p/ Liberada", as it
+        // writes, not yet committed.
         kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), o.code}});
         kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = null where CODIGO = 40"));
         sales::stepBackServiceOrderStock(tr, kOsA, {false, true});
         prompts->expectConfirm(os::kConfirmaAutorizacao, true);
