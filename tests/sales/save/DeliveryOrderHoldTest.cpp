@@ -30,6 +30,7 @@ namespace {
 enum class Do {
     SwitchOn,   // CONTROLE1 11 turned on
     SwitchOff,  // and off
+    LossOn,     // CONTROLE 49: the stock lowered with the stone's loss (10 %)
     Sell,       // the budget saved, then made an order
     Authorise,  // "Autorizado" on document `doc`
     StepBack,   // "Retornar O.S. Autorizada p/ Liberada" on `doc`
@@ -47,12 +48,13 @@ struct RoadStep {
 
 class DeliveryOrderHoldTest : public SalesSaveTest {
 protected:
-    static constexpr int kOsA = 40, kOsB = 41, kDelivery = 50;
+    static constexpr int kOsA = 40, kOsB = 41, kDelivery = 50, kSecondDelivery = 51;
     static constexpr int kEditor = 8;  // the O.S. editor's user (own scratch rows)
 
     void switchesNow(bool atAuthorisation)
     {
-        switches({30}, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        const auto controle = withLoss_ ? std::initializer_list<int>{30, 49} : std::initializer_list<int>{30};
+        switches(controle, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
         ctx.controle = scalar("select CONTROLE from PARAM").toString();
         ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
     }
@@ -81,13 +83,13 @@ protected:
                                {"QTDE_E", 1},
                                {"QTDE_M2_E", 1.75}});
     }
-    // The delivery order of one of O.S. A's two pieces, conferred.
-    void deliveryOrder(int order)
+    // A delivery order of one of O.S. A's two pieces, conferred.
+    void deliveryOrder(int order, int codigo = kDelivery)
     {
         insert("MOVENTREGA",
-               {{"CODIGO", kDelivery}, {"TIPO", "2"}, {"N_VENDA", order}, {"SEQUENCIA", 3}, {"LIBERA", "1"}});
-        insert("MOVENTREGA1", {{"I_VENDAS", kDelivery * 10},
-                               {"N_VENDAS", kDelivery},
+               {{"CODIGO", codigo}, {"TIPO", "2"}, {"N_VENDA", order}, {"SEQUENCIA", codigo - 47}, {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", codigo * 10},
+                               {"N_VENDAS", codigo},
                                {"TIPO", "2"},
                                {"TIPO_ITEM", "1"},
                                {"COD_PRODUTO", "10"},
@@ -133,6 +135,10 @@ protected:
         switch (s.what) {
         case Do::SwitchOn:
         case Do::SwitchOff: switchesNow(s.what == Do::SwitchOn); break;
+        case Do::LossOn:
+            withLoss_ = true;
+            switchesNow(ctx.controle1On(11));
+            break;
         case Do::Sell: break;
         case Do::Authorise:
             prompts->expectConfirm(os::kConfirmaAutorizacao, true);
@@ -153,6 +159,7 @@ protected:
     }
 
     Money grand_;
+    bool withLoss_ = false;
 };
 
 TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
@@ -161,6 +168,7 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
         const char* road;
         bool twoServiceOrders;  // items of 3,5 m² in O.S. A and B, no delivery order
         std::vector<RoadStep> steps;
+        bool secondDelivery = false;  // the other piece delivered too, by its own delivery order
     };
     const Case cases[] = {
         {"entrega antes da O.S.; a O.S. volta com a baixa desligada",
@@ -186,6 +194,20 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
           {Do::Authorise, kDelivery, 6.5},
           {Do::StepBack, kDelivery, 6.5},
           {Do::Cancel, 0, 10}}},
+        {"duas entregas do item, uma antes e outra depois da O.S., com a perda; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::LossOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.075},
+          {Do::Authorise, kOsA, 6.15},
+          {Do::Authorise, kSecondDelivery, 6.15},
+          {Do::StepBack, kOsA, 6.15},
+          {Do::StepBack, kDelivery, 8.075},
+          {Do::Authorise, kOsA, 6.15},
+          {Do::StepBack, kSecondDelivery, 6.15},
+          {Do::Cancel, 0, 10}},
+         true},
         {"entrega e O.S. autorizadas; cancelado com a baixa desligada",
          false,
          {{Do::SwitchOn},
@@ -247,6 +269,7 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
         exec("delete from CONTASR");
         exec("delete from MOVENTREGA1");
         exec("delete from MOVENTREGA");
+        withLoss_ = false;
         exec("update PRODUTOS set SALDO_M2 = :s, PERDA = 10 where CODIGO = 10", {{"s", c.twoServiceOrders ? 20 : 10}});
         int order = 0;
         for (const RoadStep& s : c.steps) {
@@ -265,6 +288,8 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
                     serviceOrder(kOsB, order, 2);
                 else
                     deliveryOrder(order);
+                if (c.secondDelivery)
+                    deliveryOrder(order, kSecondDelivery);
             } else {
                 run(order, s);
             }
