@@ -188,7 +188,8 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo)
                        QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
                                       "where CODIGO = :c and AUTORIZA = '1'"),
                        {{QStringLiteral("c"), codigo}}, kit::db::kRowChangedText);
-    moveOsStock(tr, codigo, {ctx_.controleOn(49), ctx_.controle1On(11)}, sales::StockDirection::GiveBack);
+    // Its authorised delivery orders hold again what they delivered.
+    sales::stepBackServiceOrderStock(tr, codigo, {ctx_.controleOn(49), ctx_.controle1On(11)});
     tr.commit();
     return WorkflowOutcome::Done;
 }

@@ -470,6 +470,48 @@ void lowerServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const St
     moveStock(tr, lines, StockDirection::Lower);
 }
 
+void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
+{
+    // An O.S. item gathered what its authorised delivery lines carry (they
+    // keep 0 while it stands authorised): stepped back, it hands each of
+    // them its part of what it keeps, by the pieces or m² they delivered,
+    // and gives back only the rest. A line holding something, or stored
+    // before that was kept, kept its own and takes nothing.
+    kit::db::Query lines(tr, QStringLiteral("select l.I_VENDAS, l.QTDE_E, l.QTDE_M2_E from MOVENTREGA1 l "
+                                            "join MOVENTREGA d on d.CODIGO = l.N_VENDAS where l.ITEM_OS = :item "
+                                            "and d.TIPO = '2' and d.AUTORIZA = '1' and l.QTDE_BAIXA = 0 "
+                                            "order by l.I_VENDAS"));
+    kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
+    for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
+        if (i.delivery || !i.product.found || i.held.isNull() || i.held.toDouble() <= 0)
+            continue;
+        const bool byPieces = i.product.kind == QLatin1String("2");
+        const double whole = byPieces ? i.qty : i.area;
+        if (whole <= 0)
+            continue;
+        const double held = i.held.toDouble();
+        QList<std::pair<int, double>> parts;
+        double left = held;
+        lines.bind(QStringLiteral("item"), i.key);
+        for (lines.open(); !lines.eof(); lines.next()) {
+            const double delivered =
+                lines.field(byPieces ? QStringLiteral("QTDE_E") : QStringLiteral("QTDE_M2_E")).asDouble();
+            const double part = std::min(left, kit::text::roundHalfUp(held * delivered / whole, 4));
+            if (part <= 0)
+                continue;
+            parts << std::pair{lines.field(QStringLiteral("I_VENDAS")).asInt(), part};
+            left = kit::text::roundHalfUp(left - part, 4);
+        }
+        lines.close();
+        if (parts.isEmpty())
+            continue;
+        for (const auto& [line, part] : parts)
+            keep.bind(QStringLiteral("q"), part).bind(QStringLiteral("i"), line).exec();
+        keep.bind(QStringLiteral("q"), left).bind(QStringLiteral("i"), i.key).exec();
+    }
+    giveBackServiceOrderStock(tr, serviceOrder, now);
+}
+
 void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {
     StockLines lines;

@@ -134,4 +134,12 @@ StockLines serviceOrdersTakeWhatTheyCarry(kit::db::Transaction& tr, int order, b
 // items then hold nothing.
 void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
+// "Retornar O.S. Autorizada p/ Liberada" (and the cancel stepping the O.S.s
+// back): the O.S.'s authorisation held the whole of each item, its
+// authorised delivery orders' lines keeping 0; stepped back, it is no
+// longer authorised, so each such line holds its part again (as it would
+// had the O.S. never been authorised) and the item gives back the rest.
+// An alteration, which takes the stock again at once, gives back whole.
+void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
+
 }  // namespace sales

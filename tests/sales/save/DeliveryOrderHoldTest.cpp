@@ -1,0 +1,350 @@
+// The stone of a sale delivered by a delivery order made from its service
+// order (one piece of two, 1,75 of 3,5 m²) before or after that O.S. is
+// authorised, with the switch that sends the stock to the authorisation
+// (CONTROLE1 11) turned between the user's steps: each m² sold stays held
+// by one row while the sale stands (the order's item, the O.S. item or the
+// delivery line), and the cancel gives the stock back whole.
+#include "SalesSaveFixture.h"
+
+#include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsVersion.h"
+#include "operations/serviceorders/OsWorkflow.h"
+#include "sales/consult/ConsultActions.h"
+#include "sales/save/StockMovement.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+
+#include <vector>
+
+using namespace sales;
+using namespace sales::save;
+using namespace salessavetest;
+namespace os = operations::serviceorders;
+
+namespace {
+
+// The user's steps.
+enum class Do {
+    SwitchOn,   // CONTROLE1 11 turned on
+    SwitchOff,  // and off
+    LossOn,     // CONTROLE 49: the stock lowered with the stone's loss (10 %)
+    Sell,       // the budget saved, then made an order
+    Authorise,  // "Autorizado" on document `doc`
+    StepBack,   // "Retornar O.S. Autorizada p/ Liberada" on `doc`
+    Alter,      // "Gravar" of the authorised O.S. `doc` in its editor
+    Return,     // "Retornar Pedido para Orçamento"
+    SellAgain,  // the budget saved as an order again
+    Cancel,     // the cancel with "Atualizar o Saldo de Estoque"
+};
+
+struct RoadStep {
+    Do what;
+    int doc = 0;
+    double stone = -1;  // the stone's stock after the step (-1: not checked)
+};
+
+class DeliveryOrderHoldTest : public SalesSaveTest {
+protected:
+    static constexpr int kOsA = 40, kOsB = 41, kDelivery = 50, kSecondDelivery = 51;
+    static constexpr int kEditor = 8;  // the O.S. editor's user (own scratch rows)
+
+    void switchesNow(bool atAuthorisation)
+    {
+        const auto controle = withLoss_ ? std::initializer_list<int>{30, 49} : std::initializer_list<int>{30};
+        switches(controle, atAuthorisation ? std::initializer_list<int>{61, 11} : std::initializer_list<int>{61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    }
+    double stone() { return money("select SALDO_M2 from PRODUTOS where CODIGO = 10"); }
+
+    // An O.S. of `order` carrying 2 pieces, 3,5 m² of the stone, conferred.
+    void serviceOrder(int codigo, int order, int seq)
+    {
+        insert("MOVENTREGA", {{"CODIGO", codigo},
+                              {"TIPO", "1"},
+                              {"N_VENDA", order},
+                              {"SEQUENCIA", seq},
+                              {"LIBERA", "1"},
+                              {"CODCLI", "1"},
+                              {"NOMCLI", "ANA"},
+                              {"VENDEDOR", "PEDRO"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", codigo * 10},
+                               {"N_VENDAS", codigo},
+                               {"TIPO", "1"},
+                               {"TIPO_ITEM", "1"},
+                               {"COD_PRODUTO", "10"},
+                               {"AMBIENTE", "COZINHA"},
+                               {"QTDE", 2},
+                               {"QTDE_M2", 3.5},
+                               {"LIQUIDACAO", "P"},
+                               {"QTDE_E", 1},
+                               {"QTDE_M2_E", 1.75}});
+    }
+    // A delivery order of one of O.S. A's two pieces, conferred.
+    void deliveryOrder(int order, int codigo = kDelivery)
+    {
+        insert("MOVENTREGA",
+               {{"CODIGO", codigo}, {"TIPO", "2"}, {"N_VENDA", order}, {"SEQUENCIA", codigo - 47}, {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", codigo * 10},
+                               {"N_VENDAS", codigo},
+                               {"TIPO", "2"},
+                               {"TIPO_ITEM", "1"},
+                               {"COD_PRODUTO", "10"},
+                               {"AMBIENTE", "COZINHA"},
+                               {"QTDE", 2},
+                               {"QTDE_M2", 3.5},
+                               {"LIQUIDACAO", "E"},
+                               {"QTDE_E", 1},
+                               {"QTDE_M2_E", 1.75},
+                               {"ITEM_OS", kOsA * 10}});
+    }
+
+    // "Gravar" of the O.S. loaded in its editor, nothing changed.
+    void alter(int codigo)
+    {
+        exec("delete from X_MOVITEMP where USUARIO = :u", {{"u", kEditor}});
+        kit::db::Transaction tr(db());
+        const auto h = os::readOsHeader(tr, codigo);
+        ASSERT_TRUE(h);
+        os::loadOsItems(tr, *h, kEditor);
+        const os::OsVersion loaded = os::keepOsVersion(tr, *h);
+        tr.commit();
+        os::OsSaveInput in;
+        in.codigo = codigo;
+        in.mode = os::OsSaveMode::Alter;
+        in.codcli = QStringLiteral("1");
+        in.nomcli = QStringLiteral("ANA");
+        in.vendedor = QStringLiteral("PEDRO");
+        in.repCom = QStringLiteral("PEDRO");
+        in.dateBox = QDate(2026, 12, 5);
+        in.today = QDate(2026, 12, 5);
+        in.when = QDateTime(QDate(2026, 12, 5), QTime(9, 0));
+        in.user = kEditor;
+        in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        in.stockAtAuthorisation = ctx.controle1On(11);
+        in.stockWithLoss = ctx.controleOn(49);
+        in.version = loaded;
+        ASSERT_TRUE(os::OsSave(db()).save(in).saved);
+    }
+
+    void run(int order, const RoadStep& s)
+    {
+        switch (s.what) {
+        case Do::SwitchOn:
+        case Do::SwitchOff: switchesNow(s.what == Do::SwitchOn); break;
+        case Do::LossOn:
+            withLoss_ = true;
+            switchesNow(ctx.controle1On(11));
+            break;
+        case Do::Sell: break;
+        case Do::Authorise:
+            prompts->expectConfirm(os::kConfirmaAutorizacao, true);
+            ASSERT_EQ(os::OsWorkflow(ctx).authorise(s.doc, QDate(2026, 12, 5)), os::WorkflowOutcome::Done);
+            break;
+        case Do::StepBack:
+            prompts->expectConfirm(os::kConfirmaRetornoLiberado, true);
+            ASSERT_EQ(os::OsWorkflow(ctx).backToConferred(s.doc), os::WorkflowOutcome::Done);
+            break;
+        case Do::Alter: alter(s.doc); break;
+        case Do::Return: sales::consult::ConsultActions(ctx).returnToBudget(order); break;
+        case Do::SellAgain:
+            U_Vendas.VendaModo = QStringLiteral("2");
+            ASSERT_TRUE(save(asOrder(budget(), order, true, grand_)).saved);
+            break;
+        case Do::Cancel: sales::consult::ConsultActions(ctx).cancelOrder(order, false, true); break;
+        }
+    }
+
+    Money grand_;
+    bool withLoss_ = false;
+};
+
+TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
+{
+    struct Case {
+        const char* road;
+        bool twoServiceOrders;  // items of 3,5 m² in O.S. A and B, no delivery order
+        std::vector<RoadStep> steps;
+        bool secondDelivery = false;  // the other piece delivered too, by its own delivery order
+    };
+    const Case cases[] = {
+        {"entrega antes da O.S.; a O.S. volta com a baixa desligada",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.25},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::SwitchOff},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::Cancel, 0, 10}}},
+        {"entrega depois da O.S.; a O.S. volta, a entrega fica",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kDelivery, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"duas entregas do item, uma antes e outra depois da O.S., com a perda; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::LossOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.075},
+          {Do::Authorise, kOsA, 6.15},
+          {Do::Authorise, kSecondDelivery, 6.15},
+          {Do::StepBack, kOsA, 6.15},
+          {Do::StepBack, kDelivery, 8.075},
+          {Do::Authorise, kOsA, 6.15},
+          {Do::StepBack, kSecondDelivery, 6.15},
+          {Do::Cancel, 0, 10}},
+         true},
+        {"entrega e O.S. autorizadas; cancelado com a baixa desligada",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.25},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::SwitchOff},
+          {Do::Cancel, 0, 10}}},
+        {"entrega autorizada; gravado de novo desligada; a entrega volta e é autorizada de novo",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.25},
+          {Do::Return, 0, 8.25},
+          {Do::SwitchOff},
+          {Do::SellAgain, 0, 6.5},
+          {Do::StepBack, kDelivery, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"entrega autorizada; gravado de novo desligada; a O.S. é autorizada e alterada",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.25},
+          {Do::Return, 0, 8.25},
+          {Do::SwitchOff},
+          {Do::SellAgain, 0, 6.5},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Alter, kOsA, 6.5},
+          {Do::StepBack, kOsA, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"entrega autorizada com a baixa no pedido; gravado de novo ligada",
+         false,
+         {{Do::SwitchOff},
+          {Do::Sell, 0, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::SwitchOn},
+          {Do::Return, 0, 10},
+          {Do::SellAgain, 0, 8.25},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Alter, kOsA, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"duas O.S., uma autorizada com a baixa no pedido; gravado de novo ligada; a outra autorizada depois",
+         true,
+         {{Do::SwitchOff},
+          {Do::Sell, 0, 13},
+          {Do::Authorise, kOsA, 13},
+          {Do::SwitchOn},
+          {Do::Return, 0, 20},
+          {Do::SellAgain, 0, 16.5},
+          {Do::Authorise, kOsB, 13},
+          {Do::StepBack, kOsA, 16.5},
+          {Do::Authorise, kOsA, 13},
+          {Do::Cancel, 0, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        withLoss_ = false;
+        exec("update PRODUTOS set SALDO_M2 = :s, PERDA = 10 where CODIGO = 10", {{"s", c.twoServiceOrders ? 20 : 10}});
+        int order = 0;
+        for (const RoadStep& s : c.steps) {
+            SCOPED_TRACE(int(&s - c.steps.data()) + 1);
+            if (s.what == Do::Sell) {
+                item("COZINHA", kGranito, "1", 2, 3.5, 100, 350);
+                if (c.twoServiceOrders)
+                    item("BANHEIRO", kGranito, "1", 2, 3.5, 100, 350);
+                U_Vendas.VendaModo = QStringLiteral("1");
+                const SaveOutcome o = budgetThenOrder(budget(), true);
+                ASSERT_TRUE(o.saved);
+                order = o.code;
+                grand_ = o.grand;
+                serviceOrder(kOsA, order, 1);
+                if (c.twoServiceOrders)
+                    serviceOrder(kOsB, order, 2);
+                else
+                    deliveryOrder(order);
+                if (c.secondDelivery)
+                    deliveryOrder(order, kSecondDelivery);
+            } else {
+                run(order, s);
+            }
+            if (HasFatalFailure())
+                return;
+            if (s.stone >= 0) {
+                EXPECT_NEAR(stone(), s.stone, 1e-9);
+            }
+        }
+    }
+}
+
+// One seat authorises the delivery order while another steps its O.S. back
+// from its authorisation: the delivery order would read the O.S. authorised
+// (so take nothing) and the step back would read it not yet authorised (so
+// hand it nothing). Both take the sale's order first: the authorisation
+// waits for the step back, and is refused when it takes too long, and the
+// delivered piece stays lowered while the delivery order stands.
+class DeliveryOrderHoldTwoSeats : public DeliveryOrderHoldTest {};
+
+TEST_F(DeliveryOrderHoldTwoSeats, ADeliveryOrderAuthorisedWhileItsServiceOrderStepsBackKeepsItsPiece)
+{
+    exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10 where CODIGO = 10");
+    switchesNow(true);
+    item("COZINHA", kGranito, "1", 2, 3.5, 100, 350);
+    const SaveOutcome o = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(o.saved);
+    serviceOrder(kOsA, o.code, 1);
+    deliveryOrder(o.code);
+    run(o.code, {Do::Authorise, kOsA});
+    ASSERT_NEAR(stone(), 6.5, 1e-9);
+
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    {
+        // The other seat's "Retornar O.S. Autorizada p/ Liberada", as it
+        // writes, not yet committed.
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), o.code}});
+        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = null where CODIGO = 40"));
+        sales::stepBackServiceOrderStock(tr, kOsA, {false, true});
+        prompts->expectConfirm(os::kConfirmaAutorizacao, true);
+        try {
+            os::OsWorkflow(ctx).authorise(kDelivery, QDate(2026, 12, 5));
+        } catch (const kit::db::DbError&) {
+            // Refused: the other seat holds the O.S.
+        }
+        tr.commit();
+    }
+    const bool delivered = scalar("select AUTORIZA from MOVENTREGA where CODIGO = 50").toString() == "1";
+    EXPECT_NEAR(stone(), delivered ? 8.25 : 10, 1e-9);
+    if (delivered)
+        run(o.code, {Do::StepBack, kDelivery});
+    EXPECT_NEAR(stone(), 10, 1e-9);
+}
+
+}  // namespace
