@@ -173,10 +173,12 @@ TEST_F(DeliveryOrderDeletionTest, AnItemDeliveredAgainAfterDeletionsIsChargedWho
             .toDouble();
     };
     const QMap<int, QVariantMap> onePiece{{601, {{"QTDE_E", 1}}}};
-    // the item's value, the line left standing, the line of the two pieces
+    // the item's value, the line left standing, the line of the two pieces;
+    // of an item of a few cents the line left standing may have taken the
+    // whole (0,00 + 0,00 + 0,01) or nothing (0,01 + 0,01 + 0,00)
     const struct {
         double whole, left, again;
-    } roads[] = {{100.0, 33.34, 66.66}, {200.0, 66.66, 133.34}};
+    } roads[] = {{100.0, 33.34, 66.66}, {200.0, 66.66, 133.34}, {0.01, 0.01, 0.0}, {0.02, 0.0, 0.02}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.whole);
         exec("delete from MOVENTREGA1 where N_VENDAS <> 40");
