@@ -168,6 +168,8 @@ void valueWhatItCarries(Transaction& tr, Row& r)
         }
     }
     const bool completes = kit::text::roundHalfUp(before + carried, 4) >= ordered - 0.00005;
+    // One piece of the item: a slab's m² for a stone delivered by its area.
+    const double piece = byArea && num(r, "QTDE") > 0 ? ordered / num(r, "QTDE") : 1;
     for (const QString& column : columns) {
         if (r.value(column).isNull())
             continue;
@@ -178,8 +180,13 @@ void valueWhatItCarries(Transaction& tr, Row& r)
         for (const auto& [part, values] : earlier) {
             const Money stored = Money::fromVariant(values.value(column));
             // A part's own share may round up to the whole item (0,005 of
-            // 0,01): that line is a share, not one stored whole.
-            const bool storedWhole = stored == whole && part < ordered - 0.00005 && shareOf(whole, part) != whole;
+            // 0,01): that line is a share, not one stored whole. Where a
+            // piece (a slab) is worth less than half a cent, a line worth
+            // the whole item may be the remainder of parts that went for
+            // nothing (0,01 in 3: 0,00 + 0,00 + 0,01): trusted, it leaves
+            // nothing to charge again.
+            const bool storedWhole = stored == whole && part < ordered - 0.00005 && shareOf(whole, part) != whole &&
+                                     shareOf(whole, piece) != Money(0);
             trusted = trusted && !values.value(column).isNull() && !storedWhole;
             left -= stored;
         }

@@ -173,10 +173,12 @@ TEST_F(DeliveryOrderDeletionTest, AnItemDeliveredAgainAfterDeletionsIsChargedWho
             .toDouble();
     };
     const QMap<int, QVariantMap> onePiece{{601, {{"QTDE_E", 1}}}};
-    // the item's value, the line left standing, the line of the two pieces
+    // the item's value, the line left standing, the line of the two pieces;
+    // of an item of a few cents the line left standing may have taken the
+    // whole (0,00 + 0,00 + 0,01) or nothing (0,01 + 0,01 + 0,00)
     const struct {
         double whole, left, again;
-    } roads[] = {{100.0, 33.34, 66.66}, {200.0, 66.66, 133.34}};
+    } roads[] = {{100.0, 33.34, 66.66}, {200.0, 66.66, 133.34}, {0.01, 0.01, 0.0}, {0.02, 0.0, 0.02}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.whole);
         exec("delete from MOVENTREGA1 where N_VENDAS <> 40");
@@ -197,6 +199,31 @@ TEST_F(DeliveryOrderDeletionTest, AnItemDeliveredAgainAfterDeletionsIsChargedWho
         EXPECT_DOUBLE_EQ(line(again), road.again);
         EXPECT_DOUBLE_EQ(charged(), road.whole);
     }
+}
+
+// A stone of a few cents goes by its slabs' m² as it does by pieces: ten
+// slabs of 0,3 m² worth 0,02, three orders of one slab at 0,00 and one of
+// the seven left taking the whole; those three deleted, their slabs going
+// together go for nothing. (They were charged 0,01 again: the line left
+// standing was taken for one stored whole.)
+TEST_F(DeliveryOrderDeletionTest, AStoneOfAFewCentsDeliveredAgainAfterDeletionsIsChargedWhole)
+{
+    exec(
+        "update MOVENTREGA1 set QTDE = 10, COMPRIMENTO = 1, LARGURA = 0.3, QTDE_M2 = 3, TOTAL_VISTA = 0.02 "
+        "where I_VENDAS = 602");
+    const auto slabs = [](int n) {
+        return QMap<int, QVariantMap>{
+            {602, {{"QTDE_E", n}, {"COMPRIMENTO_E", 1.0}, {"LARGURA_E", 0.3}, {"QTDE_M2_E", 0.3 * n}}}};
+    };
+    const auto line = [&](int order) {
+        return scalar("select TOTAL_VISTA from MOVENTREGA1 where N_VENDAS = :c", {{"c", order}}).toDouble();
+    };
+    const int a = deliver(slabs(1)), b = deliver(slabs(1)), c = deliver(slabs(1)), d = deliver(slabs(7));
+    ASSERT_DOUBLE_EQ(line(a) + line(b) + line(c), 0.0);
+    ASSERT_DOUBLE_EQ(line(d), 0.02);
+    for (const int order : {a, b, c})
+        EXPECT_EQ(remove(order), WorkOrderDeletionResult::Deleted);
+    EXPECT_DOUBLE_EQ(line(deliver(slabs(3))), 0.0);
 }
 
 // An installation order deleted gives its O.S. back the chance of another:

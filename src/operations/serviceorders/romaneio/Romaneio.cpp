@@ -3,6 +3,7 @@
 #include "sales/save/StockMovement.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -156,7 +157,8 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         columns << QString::fromLatin1(c);
     for (const char* c : kRomaneioMeasures)
         columns << QString::fromLatin1(c);
-    Query items(tr, QStringLiteral("select ITEM_IND, LINHA, ITEM_SERV, N_SERV, ") + columns.join(QStringLiteral(", ")) +
+    Query items(tr, QStringLiteral("select ITEM_IND, TIPO_ITEM, LINHA, ITEM_SERV, N_SERV, ") +
+                        columns.join(QStringLiteral(", ")) +
                         QStringLiteral(" from X_MOVITEMP where USUARIO = :u order by COD2, COD1"));
     items.bind(QStringLiteral("u"), user_);
     QStringList params;
@@ -182,15 +184,27 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         stock.atAuthorisation = sales::serviceOrderTookStock(tr, in.codigo, stock);
         sales::giveBackServiceOrderStock(tr, in.codigo, stock);
     }
+    // An item a delivery order carries (delivered in part or whole) is kept
+    // as it is, as the service-order editor keeps it: its quantity, measures
+    // and value are what the delivery orders went by, and they name it. This
+    // copy writes on it only the romaneio's date, seller and client. One
+    // still open in this copy, or taken off the list, that another seat
+    // delivered since the load is refused, as another seat's save is.
+    Query keepDelivered(tr, QStringLiteral("update MOVENTREGA1 set DATA = :data, VENDEDOR = :vend, CODCLI = :codcli "
+                                           "where I_VENDAS = :k and N_VENDAS = :c"));
     const auto measure = [](const QVariant& v) {
         return v.isNull() ? v : QVariant(kit::text::roundHalfUp(v.toDouble(), 4));
     };
     QList<int> stored;
+    QSet<int> delivered;
     {
-        Query q(tr, QStringLiteral("select I_VENDAS from MOVENTREGA1 where N_VENDAS = :c"));
+        Query q(tr, QStringLiteral("select I_VENDAS, LIQUIDACAO from MOVENTREGA1 where N_VENDAS = :c"));
         q.bind(QStringLiteral("c"), in.codigo);
-        for (q.open(); !q.eof(); q.next())
+        for (q.open(); !q.eof(); q.next()) {
             stored << q.field(0).asInt();
+            if (!q.field(1).asString().trimmed().isEmpty())
+                delivered.insert(q.field(0).asInt());
+        }
     }
     QSet<int> kept;
     Money total;
@@ -198,6 +212,18 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
     for (items.open(); !items.eof(); items.next(), ++n) {
         total += items.field(QStringLiteral("TOTAL_VISTA")).money();
         const QVariant itemKey = items.value(QStringLiteral("ITEM_IND"));
+        if (!itemKey.isNull() && !kept.contains(itemKey.toInt()) && delivered.contains(itemKey.toInt())) {
+            if (items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty())
+                throw kit::db::RowChangedError(kit::db::kRowChangedText);
+            keepDelivered.bind(QStringLiteral("k"), itemKey)
+                .bind(QStringLiteral("c"), in.codigo)
+                .bind(QStringLiteral("data"), in.data)
+                .bind(QStringLiteral("vend"), in.vendedor.left(30))
+                .bind(QStringLiteral("codcli"), in.codcli.left(10))
+                .exec();
+            kept.insert(itemKey.toInt());
+            continue;
+        }
         if (!itemKey.isNull() && !kept.contains(itemKey.toInt())) {
             update.bind(QStringLiteral("k"), itemKey)
                 .bind(QStringLiteral("c"), in.codigo)
@@ -234,8 +260,11 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
     // The items the user removed from the list.
     Query del(tr, QStringLiteral("delete from MOVENTREGA1 where I_VENDAS = :k and N_VENDAS = :c"));
     for (const int k : std::as_const(stored))
-        if (!kept.contains(k))
+        if (!kept.contains(k)) {
+            if (delivered.contains(k))
+                throw kit::db::RowChangedError(kit::db::kRowChangedText);
             del.bind(QStringLiteral("k"), k).bind(QStringLiteral("c"), in.codigo).exec();
+        }
     if (authorised)
         sales::lowerServiceOrderStock(tr, in.codigo, stock);
     kit::db::execute(tr,

@@ -77,9 +77,12 @@ public:
     // item line sets, keeping what other windows record on it; a new one
     // inserted; one taken off the list deleted) and the total, in one
     // transaction.
+    // An item a delivery order carries is kept as it is (only the date,
+    // seller and client written on it).
     // Refused, writing nothing, when the romaneio was delivered meanwhile or
     // there are no items (told; returns none), or when another seat saved it
-    // since the load (kit::db::RowChangedError). Returns the total written.
+    // since the load, or delivered an item still open in this copy or taken
+    // off its list (kit::db::RowChangedError). Returns the total written.
     std::optional<kit::text::Money> save(const RomaneioSaveInput& in);
 
 private:

@@ -309,9 +309,13 @@ void TF_Vendas_and::DBGrid1CellClick()
 {
     if (!tMovitemp.isActive())
         return;
+    // A row a delivery order carries, made current while another is being
+    // changed, ends that change: "&Confirma" would rewrite it.
+    if (change_.active() && !changeableRow())
+        endItemEntry();
     if (altering() && itemMode_.isEmpty()) {
-        ui->BitBtn15->setEnabled(!tMovitemp.isEmpty());
-        ui->cmdExcluir->setEnabled(!tMovitemp.isEmpty());
+        ui->BitBtn15->setEnabled(changeableRow());
+        ui->cmdExcluir->setEnabled(changeableRow());
     }
     // While an item is being changed a click on another row makes that row
     // the one "&Confirma" rewrites, so the boxes must show it. While one is
@@ -373,9 +377,16 @@ void TF_Vendas_and::endItemEntry()
         w->setEnabled(false);
 }
 
+bool TF_Vendas_and::changeableRow()
+{
+    // A row a delivery order carries (a service order's item delivered in
+    // part or whole) stays as it is: the delivery orders went by it.
+    return !tMovitemp.isEmpty() && tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty();
+}
+
 void TF_Vendas_and::BitBtn15Click()
 {
-    if (tMovitemp.isEmpty() || inclusion_.active())
+    if (!changeableRow() || inclusion_.active())
         return;
     change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
     DBGrid1CellClick();
@@ -392,7 +403,7 @@ void TF_Vendas_and::BitBtn15Click()
 
 void TF_Vendas_and::cmdExcluirClick()
 {
-    if (tMovitemp.isEmpty() || inclusion_.active())
+    if (!changeableRow() || inclusion_.active())
         return;
     // An item being changed is dropped as typed; the line shown goes.
     endItemEntry();

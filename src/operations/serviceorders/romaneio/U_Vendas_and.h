@@ -74,6 +74,8 @@ private:
     void presetSeller();
     void clearItemBoxes();
     void endItemEntry();
+    // The current item may be changed or deleted.
+    bool changeableRow();
     int user() const;
 
     registers::Context ctx_;

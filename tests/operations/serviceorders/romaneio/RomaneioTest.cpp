@@ -394,6 +394,85 @@ TEST_F(RomaneioTwoSeats, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheCopy)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 4"), 1);
 }
 
+// A service order's item a delivery order carries (the cuba, both pieces
+// delivered) stays as the delivery went by it: in the list its "Alterar" and
+// "Excluir" are off, a change begun on another row ends when it is made
+// current, and the save keeps it whole with its delivery state. (The save
+// wrote the quantity over it, leaving a third piece marked delivered.)
+TEST_F(RomaneioTest, AnItemADeliveryOrderCarriesIsKeptAsItIs)
+{
+    exec("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = 2 where I_VENDAS = 601");
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.altering());
+    clickItem(form, QStringLiteral("CUBA"));
+    EXPECT_FALSE(form.ui->BitBtn15->isEnabled());
+    EXPECT_FALSE(form.ui->cmdExcluir->isEnabled());
+    form.cmdExcluirClick();
+    EXPECT_EQ(form.tMovitemp.recordCount(), 2);
+    clickItem(form, QStringLiteral("BANCADA"));
+    EXPECT_TRUE(form.ui->BitBtn15->isEnabled());
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(3);
+    clickItem(form, QStringLiteral("CUBA"));
+    EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+    form.BitBtn13Click();
+    form.ui->BitBtn2->click();
+    ASSERT_FALSE(form.altering());
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where I_VENDAS = 601 and N_VENDAS = 60 and QTDE = 2 and TOTAL_VISTA = 100 "
+                    "and LIQUIDACAO = 'E' and QTDE_E = 2"),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 602 and QTDE = 1"), 1);
+}
+
+// Another seat delivers the cuba (a delivery order of both pieces) after
+// this seat loaded the service order: this seat's change to it, or its
+// removal, is refused, writing nothing, and the copy stays on screen. (The
+// save wrote over the delivered item, or deleted it under the delivery
+// order's line.)
+TEST_F(RomaneioTwoSeats, AnItemDeliveredMeanwhileIsNotChangedNorRemoved)
+{
+    const struct {
+        const char* what;
+        bool remove;
+    } roads[] = {{"quantity changed", false}, {"removed", true}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        exec("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 1 where I_VENDAS = 601");
+        TF_Vendas_and form(nullptr, ctx);
+        form.show();
+        consult(form, 60);
+        form.BitBtn4Click();
+        ASSERT_TRUE(form.altering());
+        clickItem(form, QStringLiteral("CUBA"));
+        if (road.remove) {
+            form.cmdExcluirClick();
+        } else {
+            form.BitBtn15Click();
+            form.ui->RealEdit1->setValue(3);
+            form.RealEdit1Exit();
+            form.BitBtn13Click();
+        }
+        {
+            auto other = openAnother();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(
+                tr, QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = 2 where I_VENDAS = 601"));
+            tr.commit();
+        }
+        prompts->expectInformation(kit::ui::kSaveFailedCapital + u'\n' + kit::db::kRowChangedText);
+        form.ui->BitBtn2->click();
+        EXPECT_TRUE(form.altering());
+        EXPECT_EQ(form.tMovitemp.recordCount(), road.remove ? 1 : 2);
+        EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 601 and N_VENDAS = 60 and QTDE = 2 and LIQUIDACAO = 'E'"), 1);
+        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVENTREGA where CODIGO = 60")), Money(150));
+        form.BitBtn7Click();
+    }
+}
+
 // A service order authorised with the stock leaving at the authorisation
 // keeps on each item what the authorisation took; loaded as a romaneio,
 // altered and saved, its step back still gives back exactly that, whatever
