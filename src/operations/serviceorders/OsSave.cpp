@@ -170,23 +170,37 @@ void valueWhatItCarries(Transaction& tr, Row& r)
     const bool completes = kit::text::roundHalfUp(before + carried, 4) >= ordered - 0.00005;
     // One piece of the item: a slab's m² for a stone delivered by its area.
     const double piece = byArea && num(r, "QTDE") > 0 ? ordered / num(r, "QTDE") : 1;
+    const double pieces = ordered / piece;
     for (const QString& column : columns) {
         if (r.value(column).isNull())
             continue;
         const Money whole = Money::fromVariant(r.value(column));
         Money value = shareOf(whole, carried);
+        // A line worth the whole item for part of it is the remainder of
+        // parts that went for nothing, or a line stored whole. Parts go for
+        // nothing where a piece is worth less than half a cent, or where the
+        // parts before them, rounded up, took the whole before the last piece
+        // (0,02 in 3: 0,01 + 0,01 + 0,00; those two deleted, their pieces
+        // delivered together take 0,02). Each rounded up by at most half a
+        // cent, they left pieces worth at most half a cent for each of them,
+        // at most n - 1 half cents for n pieces: an item worth more than
+        // n (n - 1) half cents, or whose piece is worth whole cents (nothing
+        // to round up), has no such remainder.
+        const Money pieceShare = shareOf(whole, piece);
+        const bool inWholeCents = whole.times(piece).dividedBy(ordered) == pieceShare;
+        const bool mayBeRemainder =
+            pieceShare == Money(0) ||
+            (!inWholeCents && pieces > 1 && whole <= Money::fromRaw(50).times(pieces * (pieces - 1)));
         Money left = whole;
         bool trusted = true;
         for (const auto& [part, values] : earlier) {
             const Money stored = Money::fromVariant(values.value(column));
             // A part's own share may round up to the whole item (0,005 of
-            // 0,01): that line is a share, not one stored whole. Where a
-            // piece (a slab) is worth less than half a cent, a line worth
-            // the whole item may be the remainder of parts that went for
-            // nothing (0,01 in 3: 0,00 + 0,00 + 0,01): trusted, it leaves
-            // nothing to charge again.
-            const bool storedWhole = stored == whole && part < ordered - 0.00005 && shareOf(whole, part) != whole &&
-                                     shareOf(whole, piece) != Money(0);
+            // 0,01): that line is a share, not one stored whole. A line that
+            // may be a remainder (0,01 in 3: 0,00 + 0,00 + 0,01) is trusted:
+            // it leaves nothing to charge again.
+            const bool storedWhole =
+                stored == whole && part < ordered - 0.00005 && shareOf(whole, part) != whole && !mayBeRemainder;
             trusted = trusted && !values.value(column).isNull() && !storedWhole;
             left -= stored;
         }

@@ -163,7 +163,8 @@ TEST_F(DeliveryOrderDeletionTest, AStoneAddedWhileOutOfUseWithNoAreaGetsItsPiece
 // Three pieces delivered one by one (the third line taking what the first
 // two left), the first two delivery orders deleted and their two pieces
 // delivered again together: the item is charged whole over the lines that
-// stand, the new one taking what the line left standing did not charge.
+// stand, the new one taking what the line left standing did not charge;
+// then the third one deleted and its piece delivered again, likewise.
 TEST_F(DeliveryOrderDeletionTest, AnItemDeliveredAgainAfterDeletionsIsChargedWhole)
 {
     const auto charged = [&] {
@@ -197,6 +198,12 @@ TEST_F(DeliveryOrderDeletionTest, AnItemDeliveredAgainAfterDeletionsIsChargedWho
         };
         EXPECT_DOUBLE_EQ(line(c), road.left);
         EXPECT_DOUBLE_EQ(line(again), road.again);
+        EXPECT_DOUBLE_EQ(charged(), road.whole);
+        // The line left standing deleted in its turn and its piece delivered
+        // again: the two pieces' line may have taken the whole (0,02), and
+        // the piece goes for what is left, not for a cent more.
+        EXPECT_EQ(remove(c), WorkOrderDeletionResult::Deleted);
+        deliver(onePiece);
         EXPECT_DOUBLE_EQ(charged(), road.whole);
     }
 }
