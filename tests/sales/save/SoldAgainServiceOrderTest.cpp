@@ -225,3 +225,58 @@ TEST_F(SoldAgainServiceOrderTest, AnOrderMadeAgainTakesOverTheWholeOfWhatItsServ
 }
 
 }  // namespace
+
+namespace {
+
+// An item stored before it kept what it took, exchanged ("Alterar Pedido")
+// with the switch turned since the O.S.'s authorisation: it gives back, and
+// its new product takes, only what the order's save held, as the O.S. tells
+// by what it keeps; the cancel then gives each stone back once.
+TEST_F(SoldAgainServiceOrderTest, AnItemStoredBeforeItKeptItsStoneIsExchangedByWhatItsServiceOrderKeeps)
+{
+    insert("PRODUTOS", {{"CODIGO", 11}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO B"}, {"SALDO_M2", 10}, {"PERDA", 0}});
+    const auto other = [this] { return money("select SALDO_M2 from PRODUTOS where CODIGO = 11"); };
+    struct Case {
+        const char* road;
+        bool atSave;      // CONTROLE1 11 at the order's save and the O.S.'s authorisation
+        bool atExchange;  // at the exchange and the cancel
+        double stoneAfter, otherAfter;
+    };
+    const Case cases[] = {
+        {"na autorização, trocado com a baixa no pedido", true, false, 6.5, 10},
+        {"no pedido, trocado com a baixa na autorização", false, true, 10, 6.5},
+        {"sempre na autorização", true, true, 6.5, 10},
+        {"sempre no pedido", false, false, 10, 6.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO in (10, 11)");
+        exec("update PRODUTOS set PERDA = 10 where CODIGO = 10");
+        switchesNow(c.atSave);
+        item("COZINHA", kGranito, "1", 2, 3.5, 100, 350);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome o = budgetThenOrder(budget(), true);
+        ASSERT_TRUE(o.saved);
+        exec("update MOVIMENTO1 set QTDE_BAIXA = null where N_VENDAS = :c", {{"c", o.code}});
+        serviceOrder(o.code);
+        authorise(40);
+        ASSERT_NEAR(stone(), 6.5, 1e-9);
+
+        switchesNow(c.atExchange);
+        const int key = scalar("select first 1 I_VENDAS from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toInt();
+        sales::consult::ConsultActions(ctx).exchangeItem(o.code,
+                                                         {key, QStringLiteral("11"), QStringLiteral("GRANITO B")});
+        EXPECT_NEAR(stone(), c.stoneAfter, 1e-9);
+        EXPECT_NEAR(other(), c.otherAfter, 1e-9);
+
+        sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+        EXPECT_NEAR(stone(), 10, 1e-9);
+        EXPECT_NEAR(other(), 10, 1e-9);
+    }
+}
+
+}  // namespace
