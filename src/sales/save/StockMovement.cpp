@@ -228,12 +228,14 @@ struct ServiceOrderItem {
     QVariant held;
     bool delivery = false;  // a line of a delivery order (MOVENTREGA.TIPO "2")
     QVariant origin;        // its O.S. item, for a delivery order's line (ITEM_OS)
+    QString soldKind;       // the kind it was sold as (TIPO_ITEM)
 };
 
 QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
     kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, i.ITEM_OS, h.TIPO, "
                                             "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
+                                            "i.TIPO_ITEM, "
                                             "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
                                             "where h.CODIGO = :os order by i.I_VENDAS"));
@@ -248,6 +250,7 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
         i.delivery = items.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
         i.origin = items.field(QStringLiteral("ITEM_OS")).value();
         i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
+        i.soldKind = items.field(QStringLiteral("TIPO_ITEM")).asString();
         out << i;
     }
     items.close();
@@ -476,7 +479,9 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
     // keep 0 while it stands authorised): stepped back, it hands each of
     // them its part of what it keeps, by the pieces or m² they delivered,
     // and gives back only the rest. A line holding something, or stored
-    // before that was kept, kept its own and takes nothing.
+    // before that was kept, kept its own and takes nothing. The parts go by
+    // the kind the stock moves by (a product put out of use since, by the
+    // kind it was sold as), and by pieces where the item has no area.
     kit::db::Query lines(tr, QStringLiteral("select l.I_VENDAS, l.QTDE_E, l.QTDE_M2_E from MOVENTREGA1 l "
                                             "join MOVENTREGA d on d.CODIGO = l.N_VENDAS where l.ITEM_OS = :item "
                                             "and d.TIPO = '2' and d.AUTORIZA = '1' and l.QTDE_BAIXA = 0 "
@@ -485,7 +490,7 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
         if (i.delivery || !i.product.found || i.held.isNull() || i.held.toDouble() <= 0)
             continue;
-        const bool byPieces = i.product.kind == QLatin1String("2");
+        const bool byPieces = stockKind(i.product.kind, i.soldKind) == QLatin1String("2") || i.area <= 0;
         const double whole = byPieces ? i.qty : i.area;
         if (whole <= 0)
             continue;

@@ -38,6 +38,8 @@ enum class Do {
     Return,     // "Retornar Pedido para Orçamento"
     SellAgain,  // the budget saved as an order again
     Cancel,     // the cancel with "Atualizar o Saldo de Estoque"
+    OutOfUse,   // "Desativar" on the product sold (its kind becomes "5")
+    AsStone,    // "Ativar" on it as "Materia Prima" (its kind becomes "1")
 };
 
 struct RoadStep {
@@ -155,11 +157,17 @@ protected:
             ASSERT_TRUE(save(asOrder(budget(), order, true, grand_)).saved);
             break;
         case Do::Cancel: sales::consult::ConsultActions(ctx).cancelOrder(order, false, true); break;
+        case Do::OutOfUse:
+        case Do::AsStone:
+            exec("update PRODUTOS set LINHA = :k where CODIGO = :p",
+                 {{"k", s.what == Do::OutOfUse ? "5" : "1"}, {"p", sold_}});
+            break;
         }
     }
 
     Money grand_;
     bool withLoss_ = false;
+    int sold_ = kGranito;  // the product the sale's item carries
 };
 
 TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
@@ -297,6 +305,80 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
                 return;
             if (s.stone >= 0) {
                 EXPECT_NEAR(stone(), s.stone, 1e-9);
+            }
+        }
+    }
+}
+
+// The product sold changes in the register between the steps ("Desativar"
+// writes "5" over its kind, "Ativar" another kind): each piece delivered
+// stays lowered by its delivery order once the O.S. steps back. A sink (2
+// pieces, no area) is lowered by its pieces; the stone by its m².
+TEST_F(DeliveryOrderHoldTest, EachDeliveredPieceStaysLoweredWhateverTheProductBecame)
+{
+    struct Case {
+        const char* road;
+        bool sink;  // the sink instead of the stone; the figures are its stock
+        std::vector<RoadStep> steps;
+    };
+    const Case cases[] = {
+        {"cuba em uso",
+         true,
+         {{Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::StepBack, kOsA, 9},
+          {Do::StepBack, kDelivery, 10}}},
+        {"cuba desativada antes do retorno da O.S.",
+         true,
+         {{Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::OutOfUse},
+          {Do::StepBack, kOsA, 9},
+          {Do::StepBack, kDelivery, 10}}},
+        {"cuba reativada como matéria-prima antes do retorno da O.S.",
+         true,
+         {{Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::OutOfUse},
+          {Do::AsStone},
+          {Do::StepBack, kOsA, 9},
+          {Do::StepBack, kDelivery, 10}}},
+        {"pedra desativada antes do retorno da O.S.",
+         false,
+         {{Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::OutOfUse},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, LINHA = '1' where CODIGO = :p", {{"p", kGranito}});
+        exec("update PRODUTOS set SALDO_M2 = 10, LINHA = '2' where CODIGO = :p", {{"p", kCuba}});
+        withLoss_ = false;
+        switchesNow(true);
+        sold_ = c.sink ? kCuba : kGranito;
+        const double area = c.sink ? 0 : 3.5;
+        item("COZINHA", sold_, c.sink ? "2" : "1", 2, area, 100, 200);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome o = budgetThenOrder(budget(), true);
+        ASSERT_TRUE(o.saved);
+        grand_ = o.grand;
+        serviceOrder(kOsA, o.code, 1);
+        deliveryOrder(o.code);
+        exec("update MOVENTREGA1 set COD_PRODUTO = :p, TIPO_ITEM = :k, QTDE_M2 = :a, QTDE_M2_E = :e",
+             {{"p", QString::number(sold_)}, {"k", c.sink ? "2" : "1"}, {"a", area}, {"e", area / 2}});
+        for (const RoadStep& s : c.steps) {
+            SCOPED_TRACE(int(&s - c.steps.data()) + 1);
+            run(o.code, s);
+            if (HasFatalFailure())
+                return;
+            if (s.stone >= 0) {
+                EXPECT_NEAR(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", sold_}}), s.stone, 1e-9);
             }
         }
     }
