@@ -488,13 +488,17 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
                                             "order by l.I_VENDAS"));
     kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
-        if (i.delivery || !i.product.found || i.held.isNull() || i.held.toDouble() <= 0)
+        if (i.delivery || !i.product.found)
+            continue;
+        // An item authorised before it kept what it took holds what its
+        // give-back returns, by the rule as it stands.
+        const double held = i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble();
+        if (held <= 0)
             continue;
         const bool byPieces = stockKind(i.product.kind, i.soldKind) == QLatin1String("2") || i.area <= 0;
         const double whole = byPieces ? i.qty : i.area;
         if (whole <= 0)
             continue;
-        const double held = i.held.toDouble();
         QList<std::pair<int, double>> parts;
         double left = held;
         lines.bind(QStringLiteral("item"), i.key);

@@ -139,7 +139,9 @@ void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
 // authorised delivery orders' lines keeping 0; stepped back, it is no
 // longer authorised, so each such line holds its part again (as it would
 // had the O.S. never been authorised) and the item gives back the rest.
-// An alteration, which takes the stock again at once, gives back whole.
+// An item authorised before that was kept holds, for this, what the rule
+// as it stands gives back for it. An alteration, which takes the stock
+// again at once, gives back whole.
 void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 }  // namespace sales

@@ -40,6 +40,7 @@ enum class Do {
     Cancel,     // the cancel with "Atualizar o Saldo de Estoque"
     OutOfUse,   // "Desativar" on the product sold (its kind becomes "5")
     AsStone,    // "Ativar" on it as "Materia Prima" (its kind becomes "1")
+    Unkept,     // O.S. `doc`'s item as authorised before it kept what it took
 };
 
 struct RoadStep {
@@ -162,6 +163,7 @@ protected:
             exec("update PRODUTOS set LINHA = :k where CODIGO = :p",
                  {{"k", s.what == Do::OutOfUse ? "5" : "1"}, {"p", sold_}});
             break;
+        case Do::Unkept: exec("update MOVENTREGA1 set QTDE_BAIXA = null where N_VENDAS = :os", {{"os", s.doc}}); break;
         }
     }
 
@@ -270,6 +272,26 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
           {Do::StepBack, kOsA, 16.5},
           {Do::Authorise, kOsA, 13},
           {Do::Cancel, 0, 20}}},
+        {"O.S. autorizada antes de guardar a baixa; entrega depois; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Unkept, kOsA},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10},
+          {Do::Cancel, 0, 10}}},
+        {"entrega antes da O.S. autorizada antes de guardar a baixa, com a perda; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::LossOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.075},
+          {Do::Authorise, kOsA, 6.15},
+          {Do::Unkept, kOsA},
+          {Do::StepBack, kOsA, 8.075},
+          {Do::Cancel, 0, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
