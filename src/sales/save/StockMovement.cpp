@@ -259,12 +259,19 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
     return out;
 }
 
+// The kind an O.S. item moves stock by: its product's, or, for one put out
+// of use since, the kind it was sold as, as the order's save lowers it.
+QString stockKindOf(const ServiceOrderItem& i)
+{
+    return stockKind(i.product.kind, i.soldKind);
+}
+
 // The stock one O.S. item takes by the rule as it stands now.
 double serviceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
 {
     if (!i.product.found || !now.atAuthorisation)
         return 0;
-    return stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, now.withLoss);
+    return stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, now.withLoss);
 }
 
 }  // namespace
@@ -279,7 +286,7 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
             return true;
         // A stone or resale item that kept nothing: the authorisation moved
         // no stock.
-        if (i.product.found && stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, false) != 0)
+        if (i.product.found && stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, false) != 0)
             heldNothingOfStock = true;
     }
     return heldNothingOfStock ? false : now.atAuthorisation;
@@ -383,7 +390,7 @@ QList<CarriedUnheld> carriedAndHeldNothingFor(kit::db::Transaction& tr, int orde
                 if (osHolds)
                     continue;
             }
-            if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
+            if (const double q = stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, withLoss); q > 0)
                 out << CarriedUnheld{i.key, i.product.code, q};
         }
     return out;
@@ -495,7 +502,7 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
         const double held = i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble();
         if (held <= 0)
             continue;
-        const bool byPieces = stockKind(i.product.kind, i.soldKind) == QLatin1String("2") || i.area <= 0;
+        const bool byPieces = stockKindOf(i) == QLatin1String("2") || i.area <= 0;
         const double whole = byPieces ? i.qty : i.area;
         if (whole <= 0)
             continue;

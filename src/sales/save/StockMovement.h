@@ -85,7 +85,8 @@ inline const QString kAddedItemPrefix = QStringLiteral("99999");
 QString productCodeOf(const QString& codProduto, int maxLength = 8);
 
 // The O.S. authorisation: service order `serviceOrder` takes the stock of
-// its stored items by the rule as it stands now, or nothing when the stock
+// its stored items by the rule as it stands now (a product put out of use
+// since, by the kind the item was sold as), or nothing when the stock
 // does not leave at the authorisation; each item keeps what it took. A
 // delivery order's line takes nothing where its O.S. item stands authorised
 // (the O.S., or the order's save, holds that stone), and what it carries

@@ -333,45 +333,109 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
 }
 
 // The product sold changes in the register between the steps ("Desativar"
-// writes "5" over its kind, "Ativar" another kind): each piece delivered
-// stays lowered by its delivery order once the O.S. steps back. A sink (2
-// pieces, no area) is lowered by its pieces; the stone by its m².
-TEST_F(DeliveryOrderHoldTest, EachDeliveredPieceStaysLoweredWhateverTheProductBecame)
+// writes "5" over its kind, "Ativar" another kind): the authorisation of an
+// O.S. or a delivery order lowers the stock as the item was sold (its kind
+// TIPO_ITEM, as the order's save does), and each piece delivered stays
+// lowered by its delivery order once the O.S. steps back. A sink (2 pieces,
+// no area) is lowered by its pieces; the stone by its m². A stone picked
+// while out of use moves no stock, at the authorisation as at the save.
+TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBecame)
 {
     struct Case {
         const char* road;
-        bool sink;  // the sink instead of the stone; the figures are its stock
+        const char* soldAs;  // "1" the stone, "2" the sink (the figures are its stock), "5" the stone out of use
         std::vector<RoadStep> steps;
     };
     const Case cases[] = {
         {"cuba em uso",
-         true,
-         {{Do::Authorise, kOsA, 8},
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 8},
           {Do::Authorise, kDelivery, 8},
           {Do::StepBack, kOsA, 9},
           {Do::StepBack, kDelivery, 10}}},
         {"cuba desativada antes do retorno da O.S.",
-         true,
-         {{Do::Authorise, kOsA, 8},
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 8},
           {Do::Authorise, kDelivery, 8},
           {Do::OutOfUse},
           {Do::StepBack, kOsA, 9},
           {Do::StepBack, kDelivery, 10}}},
         {"cuba reativada como matéria-prima antes do retorno da O.S.",
-         true,
-         {{Do::Authorise, kOsA, 8},
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 8},
           {Do::Authorise, kDelivery, 8},
           {Do::OutOfUse},
           {Do::AsStone},
           {Do::StepBack, kOsA, 9},
           {Do::StepBack, kDelivery, 10}}},
         {"pedra desativada antes do retorno da O.S.",
-         false,
-         {{Do::Authorise, kOsA, 6.5},
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
           {Do::Authorise, kDelivery, 6.5},
           {Do::OutOfUse},
           {Do::StepBack, kOsA, 8.25},
           {Do::StepBack, kDelivery, 10}}},
+        {"pedra desativada antes da autorização da O.S.",
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::OutOfUse},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10}}},
+        {"pedra desativada; a entrega autorizada antes da O.S.",
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::OutOfUse},
+          {Do::Authorise, kDelivery, 8.25},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::Cancel, 0, 10}}},
+        {"cuba desativada antes da autorização da O.S.",
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::OutOfUse},
+          {Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::Cancel, 0, 10}}},
+        {"pedra desativada, baixa no pedido; a O.S. autorizada e alterada com a baixa na autorização",
+         "1",
+         {{Do::SwitchOff},
+          {Do::Sell, 0, 6.5},
+          {Do::OutOfUse},
+          {Do::SwitchOn},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Alter, kOsA, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"pedra desativada; O.S. autorizada com a baixa no pedido; gravado de novo com a baixa na autorização",
+         "1",
+         {{Do::SwitchOff},
+          {Do::Sell, 0, 6.5},
+          {Do::OutOfUse},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::SwitchOn},
+          {Do::Return, 0, 10},
+          {Do::SellAgain, 0, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"pedra escolhida inativa",
+         "5",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 10},
+          {Do::Authorise, kDelivery, 10},
+          {Do::StepBack, kOsA, 10},
+          {Do::Cancel, 0, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -379,24 +443,30 @@ TEST_F(DeliveryOrderHoldTest, EachDeliveredPieceStaysLoweredWhateverTheProductBe
         exec("delete from CONTASR");
         exec("delete from MOVENTREGA1");
         exec("delete from MOVENTREGA");
-        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, LINHA = '1' where CODIGO = :p", {{"p", kGranito}});
+        const bool sink = c.soldAs == std::string("2");
+        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, LINHA = :k where CODIGO = :p",
+             {{"k", sink ? "1" : c.soldAs}, {"p", kGranito}});
         exec("update PRODUTOS set SALDO_M2 = 10, LINHA = '2' where CODIGO = :p", {{"p", kCuba}});
         withLoss_ = false;
-        switchesNow(true);
-        sold_ = c.sink ? kCuba : kGranito;
-        const double area = c.sink ? 0 : 3.5;
-        item("COZINHA", sold_, c.sink ? "2" : "1", 2, area, 100, 200);
-        U_Vendas.VendaModo = QStringLiteral("1");
-        const SaveOutcome o = budgetThenOrder(budget(), true);
-        ASSERT_TRUE(o.saved);
-        grand_ = o.grand;
-        serviceOrder(kOsA, o.code, 1);
-        deliveryOrder(o.code);
-        exec("update MOVENTREGA1 set COD_PRODUTO = :p, TIPO_ITEM = :k, QTDE_M2 = :a, QTDE_M2_E = :e",
-             {{"p", QString::number(sold_)}, {"k", c.sink ? "2" : "1"}, {"a", area}, {"e", area / 2}});
+        sold_ = sink ? kCuba : kGranito;
+        const double area = sink ? 0 : 3.5;
+        int order = 0;
         for (const RoadStep& s : c.steps) {
             SCOPED_TRACE(int(&s - c.steps.data()) + 1);
-            run(o.code, s);
+            if (s.what == Do::Sell) {
+                item("COZINHA", sold_, c.soldAs, 2, area, 100, 200);
+                U_Vendas.VendaModo = QStringLiteral("1");
+                const SaveOutcome o = budgetThenOrder(budget(), true);
+                ASSERT_TRUE(o.saved);
+                order = o.code;
+                grand_ = o.grand;
+                serviceOrder(kOsA, order, 1);
+                deliveryOrder(order);
+                exec("update MOVENTREGA1 set COD_PRODUTO = :p, TIPO_ITEM = :k, QTDE_M2 = :a, QTDE_M2_E = :e",
+                     {{"p", QString::number(sold_)}, {"k", c.soldAs}, {"a", area}, {"e", area / 2}});
+            } else {
+                run(order, s);
+            }
             if (HasFatalFailure())
                 return;
             if (s.stone >= 0) {
