@@ -261,6 +261,7 @@ struct ServiceOrderItem {
     QVariant held;
     bool delivery = false;  // a line of a delivery order (kDeliveryOrder)
     QVariant origin;        // its O.S. item, for a delivery order's line (ITEM_OS)
+    QString soldKind;       // the kind it was sold as (TIPO_ITEM)
 };
 
 // A delivery order is one made from an O.S. in its editor (TIPO "2"). A
@@ -273,7 +274,7 @@ const QString kDeliveryOrder = QStringLiteral("(h.TIPO = '2' and h.CT_ENTREGA is
 QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
     kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, i.ITEM_OS, "
-                                            "case when %1 then 1 else 0 end as DELIVERY, "
+                                            "case when %1 then 1 else 0 end as DELIVERY, i.TIPO_ITEM, "
                                             "case when %1 then i.QTDE_E else i.QTDE end as QTDE, "
                                             "case when %1 then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
@@ -290,6 +291,7 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
         i.delivery = items.field(QStringLiteral("DELIVERY")).asInt() == 1;
         i.origin = items.field(QStringLiteral("ITEM_OS")).value();
         i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
+        i.soldKind = items.field(QStringLiteral("TIPO_ITEM")).asString();
         out << i;
     }
     items.close();
@@ -298,12 +300,19 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
     return out;
 }
 
+// The kind an O.S. item moves stock by: its product's, or, for one put out
+// of use since, the kind it was sold as, as the order's save lowers it.
+QString stockKindOf(const ServiceOrderItem& i)
+{
+    return stockKind(i.product.kind, i.soldKind);
+}
+
 // The stock one O.S. item takes by the rule as it stands now.
 double serviceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
 {
     if (!i.product.found || !now.atAuthorisation)
         return 0;
-    return stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, now.withLoss);
+    return stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, now.withLoss);
 }
 
 }  // namespace
@@ -318,7 +327,7 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
             return true;
         // A stone or resale item that kept nothing: the authorisation moved
         // no stock.
-        if (i.product.found && stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, false) != 0)
+        if (i.product.found && stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, false) != 0)
             heldNothingOfStock = true;
     }
     return heldNothingOfStock ? false : now.atAuthorisation;
@@ -422,7 +431,7 @@ QList<CarriedUnheld> carriedAndHeldNothingFor(kit::db::Transaction& tr, int orde
                 if (osHolds)
                     continue;
             }
-            if (const double q = stockQuantity(i.product.kind, i.product.loss, i.area, i.qty, withLoss); q > 0)
+            if (const double q = stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, withLoss); q > 0)
                 out << CarriedUnheld{i.key, i.product.code, q};
         }
     return out;
@@ -518,20 +527,26 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
     // keep 0 while it stands authorised): stepped back, it hands each of
     // them its part of what it keeps, by the pieces or m² they delivered,
     // and gives back only the rest. A line holding something, or stored
-    // before that was kept, kept its own and takes nothing.
+    // before that was kept, kept its own and takes nothing. The parts go by
+    // the kind the stock moves by (a product put out of use since, by the
+    // kind it was sold as), and by pieces where the item has no area.
     kit::db::Query lines(tr, QStringLiteral("select l.I_VENDAS, l.QTDE_E, l.QTDE_M2_E from MOVENTREGA1 l "
                                             "join MOVENTREGA d on d.CODIGO = l.N_VENDAS where l.ITEM_OS = :item "
                                             "and d.TIPO = '2' and d.AUTORIZA = '1' and l.QTDE_BAIXA = 0 "
                                             "order by l.I_VENDAS"));
     kit::db::Query keep(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = :q where I_VENDAS = :i"));
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
-        if (i.delivery || !i.product.found || i.held.isNull() || i.held.toDouble() <= 0)
+        if (i.delivery || !i.product.found)
             continue;
-        const bool byPieces = i.product.kind == QLatin1String("2");
+        // An item authorised before it kept what it took holds what its
+        // give-back returns, by the rule as it stands.
+        const double held = i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble();
+        if (held <= 0)
+            continue;
+        const bool byPieces = stockKindOf(i) == QLatin1String("2") || i.area <= 0;
         const double whole = byPieces ? i.qty : i.area;
         if (whole <= 0)
             continue;
-        const double held = i.held.toDouble();
         QList<std::pair<int, double>> parts;
         double left = held;
         lines.bind(QStringLiteral("item"), i.key);

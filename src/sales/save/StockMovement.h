@@ -88,7 +88,8 @@ inline const QString kAddedItemPrefix = QStringLiteral("99999");
 QString productCodeOf(const QString& codProduto, int maxLength = 8);
 
 // The O.S. authorisation: service order `serviceOrder` takes the stock of
-// its stored items by the rule as it stands now, or nothing when the stock
+// its stored items by the rule as it stands now (a product put out of use
+// since, by the kind the item was sold as), or nothing when the stock
 // does not leave at the authorisation; each item keeps what it took. A
 // delivery order's line takes nothing where its O.S. item stands authorised
 // (the O.S., or the order's save, holds that stone), and what it carries
@@ -142,7 +143,9 @@ void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
 // authorised delivery orders' lines keeping 0; stepped back, it is no
 // longer authorised, so each such line holds its part again (as it would
 // had the O.S. never been authorised) and the item gives back the rest.
-// An alteration, which takes the stock again at once, gives back whole.
+// An item authorised before that was kept holds, for this, what the rule
+// as it stands gives back for it. An alteration, which takes the stock
+// again at once, gives back whole.
 void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now);
 
 }  // namespace sales

@@ -38,6 +38,9 @@ enum class Do {
     Return,     // "Retornar Pedido para Orçamento"
     SellAgain,  // the budget saved as an order again
     Cancel,     // the cancel with "Atualizar o Saldo de Estoque"
+    OutOfUse,   // "Desativar" on the product sold (its kind becomes "5")
+    AsStone,    // "Ativar" on it as "Materia Prima" (its kind becomes "1")
+    Unkept,     // O.S. `doc`'s item as authorised before it kept what it took
 };
 
 struct RoadStep {
@@ -155,11 +158,18 @@ protected:
             ASSERT_TRUE(save(asOrder(budget(), order, true, grand_)).saved);
             break;
         case Do::Cancel: sales::consult::ConsultActions(ctx).cancelOrder(order, false, true); break;
+        case Do::OutOfUse:
+        case Do::AsStone:
+            exec("update PRODUTOS set LINHA = :k where CODIGO = :p",
+                 {{"k", s.what == Do::OutOfUse ? "5" : "1"}, {"p", sold_}});
+            break;
+        case Do::Unkept: exec("update MOVENTREGA1 set QTDE_BAIXA = null where N_VENDAS = :os", {{"os", s.doc}}); break;
         }
     }
 
     Money grand_;
     bool withLoss_ = false;
+    int sold_ = kGranito;  // the product the sale's item carries
 };
 
 TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
@@ -262,6 +272,26 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
           {Do::StepBack, kOsA, 16.5},
           {Do::Authorise, kOsA, 13},
           {Do::Cancel, 0, 20}}},
+        {"O.S. autorizada antes de guardar a baixa; entrega depois; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Unkept, kOsA},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10},
+          {Do::Cancel, 0, 10}}},
+        {"entrega antes da O.S. autorizada antes de guardar a baixa, com a perda; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::LossOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kDelivery, 8.075},
+          {Do::Authorise, kOsA, 6.15},
+          {Do::Unkept, kOsA},
+          {Do::StepBack, kOsA, 8.075},
+          {Do::Cancel, 0, 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -297,6 +327,150 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
                 return;
             if (s.stone >= 0) {
                 EXPECT_NEAR(stone(), s.stone, 1e-9);
+            }
+        }
+    }
+}
+
+// The product sold changes in the register between the steps ("Desativar"
+// writes "5" over its kind, "Ativar" another kind): the authorisation of an
+// O.S. or a delivery order lowers the stock as the item was sold (its kind
+// TIPO_ITEM, as the order's save does), and each piece delivered stays
+// lowered by its delivery order once the O.S. steps back. A sink (2 pieces,
+// no area) is lowered by its pieces; the stone by its m². A stone picked
+// while out of use moves no stock, at the authorisation as at the save.
+TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBecame)
+{
+    struct Case {
+        const char* road;
+        const char* soldAs;  // "1" the stone, "2" the sink (the figures are its stock), "5" the stone out of use
+        std::vector<RoadStep> steps;
+    };
+    const Case cases[] = {
+        {"cuba em uso",
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::StepBack, kOsA, 9},
+          {Do::StepBack, kDelivery, 10}}},
+        {"cuba desativada antes do retorno da O.S.",
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::OutOfUse},
+          {Do::StepBack, kOsA, 9},
+          {Do::StepBack, kDelivery, 10}}},
+        {"cuba reativada como matéria-prima antes do retorno da O.S.",
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::OutOfUse},
+          {Do::AsStone},
+          {Do::StepBack, kOsA, 9},
+          {Do::StepBack, kDelivery, 10}}},
+        {"pedra desativada antes do retorno da O.S.",
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::OutOfUse},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10}}},
+        {"pedra desativada antes da autorização da O.S.",
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::OutOfUse},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10}}},
+        {"pedra desativada; a entrega autorizada antes da O.S.",
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::OutOfUse},
+          {Do::Authorise, kDelivery, 8.25},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::Cancel, 0, 10}}},
+        {"cuba desativada antes da autorização da O.S.",
+         "2",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::OutOfUse},
+          {Do::Authorise, kOsA, 8},
+          {Do::Authorise, kDelivery, 8},
+          {Do::Cancel, 0, 10}}},
+        {"pedra desativada, baixa no pedido; a O.S. autorizada e alterada com a baixa na autorização",
+         "1",
+         {{Do::SwitchOff},
+          {Do::Sell, 0, 6.5},
+          {Do::OutOfUse},
+          {Do::SwitchOn},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Alter, kOsA, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"pedra desativada; O.S. autorizada com a baixa no pedido; gravado de novo com a baixa na autorização",
+         "1",
+         {{Do::SwitchOff},
+          {Do::Sell, 0, 6.5},
+          {Do::OutOfUse},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::SwitchOn},
+          {Do::Return, 0, 10},
+          {Do::SellAgain, 0, 6.5},
+          {Do::Cancel, 0, 10}}},
+        {"pedra escolhida inativa",
+         "5",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 10},
+          {Do::Authorise, kDelivery, 10},
+          {Do::StepBack, kOsA, 10},
+          {Do::Cancel, 0, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        const bool sink = c.soldAs == std::string("2");
+        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10, LINHA = :k where CODIGO = :p",
+             {{"k", sink ? "1" : c.soldAs}, {"p", kGranito}});
+        exec("update PRODUTOS set SALDO_M2 = 10, LINHA = '2' where CODIGO = :p", {{"p", kCuba}});
+        withLoss_ = false;
+        sold_ = sink ? kCuba : kGranito;
+        const double area = sink ? 0 : 3.5;
+        int order = 0;
+        for (const RoadStep& s : c.steps) {
+            SCOPED_TRACE(int(&s - c.steps.data()) + 1);
+            if (s.what == Do::Sell) {
+                item("COZINHA", sold_, c.soldAs, 2, area, 100, 200);
+                U_Vendas.VendaModo = QStringLiteral("1");
+                const SaveOutcome o = budgetThenOrder(budget(), true);
+                ASSERT_TRUE(o.saved);
+                order = o.code;
+                grand_ = o.grand;
+                serviceOrder(kOsA, order, 1);
+                deliveryOrder(order);
+                exec("update MOVENTREGA1 set COD_PRODUTO = :p, TIPO_ITEM = :k, QTDE_M2 = :a, QTDE_M2_E = :e",
+                     {{"p", QString::number(sold_)}, {"k", c.soldAs}, {"a", area}, {"e", area / 2}});
+            } else {
+                run(order, s);
+            }
+            if (HasFatalFailure())
+                return;
+            if (s.stone >= 0) {
+                EXPECT_NEAR(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", sold_}}), s.stone, 1e-9);
             }
         }
     }
