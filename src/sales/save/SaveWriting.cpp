@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace sales::save {
 
@@ -286,6 +287,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // meanwhile waits for this save, or this save for it, and reads what it
     // left.
     std::map<int, double> heldByServiceOrders, handedOver;
+    std::set<int> takenProducts;
     StockLines took;
     if (doc.order && !isNew) {
         takeAuthorisedServiceOrders(tr, p.code);
@@ -299,6 +301,8 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
         const int product = i.productCode.toInt();
         const double taken = stockTaken(doc, p, i);
+        if (taken > 0)
+            takenProducts.insert(product);
         double lowered = taken;
         if (const auto held = heldByServiceOrders.find(product); taken > 0 && held != heldByServiceOrders.end()) {
             const double theirs = std::min(taken, held->second);
@@ -318,6 +322,16 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();
     }
+    // The items take over the whole of what the O.S.s hold of the products
+    // they take, and what they held beyond it (taken with the loss, or for
+    // more pieces than the order sells now) comes back: a part left on an
+    // O.S. would read as taken by its authorisation, and its alteration
+    // would take the whole again.
+    for (const auto& [product, left] : heldByServiceOrders)
+        if (left > 0 && takenProducts.contains(product)) {
+            handedOver[product] += left;
+            took.add(product, -left);
+        }
     if (!handedOver.empty())
         handOverServiceOrderHold(tr, p.code, handedOver);
 

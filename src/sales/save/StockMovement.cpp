@@ -56,47 +56,69 @@ ServiceOrderHolds serviceOrderHolds(kit::db::Transaction& tr, int order, bool wi
 
 }  // namespace
 
-void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now)
+namespace {
+
+// What each item of order `codigo` stored before it kept what it took
+// (QTDE_BAIXA null) gives back of its product, by item key: its save took
+// the stone by the switch as it stands now, unless the order's authorised
+// O.S.s tell otherwise by what they keep. With the stock leaving at the
+// order's save, what they hold is theirs to give back; with it leaving at
+// the authorisation, what they carry and held nothing for (authorised while
+// the order's save held it) is the order's. Spread over the items in their
+// order, as the cancel gives them back.
+struct UnkeptGiveBack {
+    int product;
+    double quantity;
+};
+std::map<int, UnkeptGiveBack> unkeptGiveBack(kit::db::Transaction& tr, int codigo, const StockSwitches& now)
 {
-    StockLines lines;
     struct Unkept {
+        int key;
         int product;
         double byRule;
     };
     QList<Unkept> unkept;
-    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE, m.TIPO_ITEM, "
-                                        "m.QTDE_BAIXA from MOVIMENTO1 m "
+    kit::db::Query q(tr, QStringLiteral("select m.I_VENDAS, p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE, "
+                                        "m.TIPO_ITEM from MOVIMENTO1 m "
                                         "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
-                                        "where m.N_VENDAS = :codigo order by m.I_VENDAS"));
+                                        "where m.N_VENDAS = :codigo and m.QTDE_BAIXA is null order by m.I_VENDAS"));
     q.bind(QStringLiteral("codigo"), codigo);
-    for (q.open(); !q.eof(); q.next()) {
-        const int product = q.field(QStringLiteral("CODIGO")).asInt();
-        if (!q.field(QStringLiteral("QTDE_BAIXA")).isNull())
-            lines.add(product, q.field(QStringLiteral("QTDE_BAIXA")).asDouble());
-        else
-            unkept << Unkept{product, stockQuantity(stockKind(q.field(QStringLiteral("LINHA")).asString(),
-                                                              q.field(QStringLiteral("TIPO_ITEM")).asString()),
-                                                    q.field(QStringLiteral("PERDA")).asDouble(),
-                                                    q.field(QStringLiteral("QTDE_M2")).asDouble(),
-                                                    q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss)};
-    }
+    for (q.open(); !q.eof(); q.next())
+        unkept << Unkept{
+            q.field(QStringLiteral("I_VENDAS")).asInt(), q.field(QStringLiteral("CODIGO")).asInt(),
+            stockQuantity(
+                stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
+                q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss)};
     q.close();
-    // An item stored before it kept what it took: its save took the stone
-    // by the switch as it stands now, unless the order's authorised O.S.s
-    // tell otherwise by what they keep. With the stock leaving at the
-    // order's save, what they hold is theirs to give back; with it leaving
-    // at the authorisation, what they carry and held nothing for (authorised
-    // while the order's save held it) is the order's.
-    if (!unkept.isEmpty()) {
-        ServiceOrderHolds os = serviceOrderHolds(tr, codigo, now.withLoss);
-        std::map<int, double>& tells = now.atAuthorisation ? os.heldNothingFor : os.held;
-        for (const Unkept& u : unkept) {
-            double& left = tells[u.product];
-            const double theirs = std::min(u.byRule, left);
-            left -= theirs;
-            lines.add(u.product, now.atAuthorisation ? theirs : kit::text::roundHalfUp(u.byRule - theirs, 4));
-        }
+    std::map<int, UnkeptGiveBack> out;
+    if (unkept.isEmpty())
+        return out;
+    ServiceOrderHolds os = serviceOrderHolds(tr, codigo, now.withLoss);
+    std::map<int, double>& tells = now.atAuthorisation ? os.heldNothingFor : os.held;
+    for (const Unkept& u : unkept) {
+        double& left = tells[u.product];
+        const double theirs = std::min(u.byRule, left);
+        left -= theirs;
+        out[u.key] = {u.product, now.atAuthorisation ? theirs : kit::text::roundHalfUp(u.byRule - theirs, 4)};
     }
+    return out;
+}
+
+}  // namespace
+
+void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwitches& now)
+{
+    StockLines lines;
+    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, m.QTDE_BAIXA from MOVIMENTO1 m "
+                                        "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
+                                        "where m.N_VENDAS = :codigo and m.QTDE_BAIXA is not null"));
+    q.bind(QStringLiteral("codigo"), codigo);
+    for (q.open(); !q.eof(); q.next())
+        lines.add(q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("QTDE_BAIXA")).asDouble());
+    q.close();
+    for (const auto& [key, back] : unkeptGiveBack(tr, codigo, now))
+        lines.add(back.product, back.quantity);
     moveStock(tr, lines, StockDirection::GiveBack);
     kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set QTDE_BAIXA = 0 where N_VENDAS = :codigo"),
                      {{QStringLiteral("codigo"), codigo}});
@@ -174,8 +196,8 @@ bool orderTookStock(kit::db::Transaction& tr, int item, const StockSwitches& now
 
 void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCode, const StockSwitches& now)
 {
-    kit::db::Query q(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO_ITEM, QTDE_BAIXA from MOVIMENTO1 "
-                                        "where I_VENDAS = :i"));
+    kit::db::Query q(tr, QStringLiteral("select N_VENDAS, COD_PRODUTO, QTDE_M2, QTDE, TIPO_ITEM, QTDE_BAIXA "
+                                        "from MOVIMENTO1 where I_VENDAS = :i"));
     q.bind(QStringLiteral("i"), item);
     q.open();
     if (q.eof())
@@ -185,17 +207,28 @@ void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCod
     const double qty = q.field(QStringLiteral("QTDE")).asDouble();
     const QString soldKind = q.field(QStringLiteral("TIPO_ITEM")).asString();
     const QVariant held = q.field(QStringLiteral("QTDE_BAIXA")).value();
+    const int order = q.field(QStringLiteral("N_VENDAS")).asInt();
     q.close();
     // The new product takes only where the order's save took: with the
     // switch turned either way since, the stock stays with whoever holds it.
-    const bool orderTook = orderTookStock(tr, item, now);
-
+    // An item of stone stored before it kept what it took gives back what
+    // the cancel would give back for it (what the order's O.S.s keep
+    // tells), and the new product takes where it gives back.
+    bool orderTook = false;
     StockLines back, lower;
-    if (const StockProduct old = stockProduct(tr, oldCode); old.found) {
-        if (!held.isNull())
+    const StockProduct old = stockProduct(tr, oldCode);
+    if (!held.isNull()) {
+        orderTook = orderTookStock(tr, item, now);
+        if (old.found)
             back.add(old.code, held.toDouble());
-        else if (orderTook)
-            back.add(old.code, stockQuantity(stockKind(old.kind, soldKind), old.loss, area, qty, now.withLoss));
+    } else if (old.found && stockQuantity(stockKind(old.kind, soldKind), old.loss, area, qty, now.withLoss) != 0) {
+        const auto unkept = unkeptGiveBack(tr, order, now);
+        const auto own = unkept.find(item);
+        const double given = own == unkept.end() ? 0 : own->second.quantity;
+        orderTook = given > 0;
+        back.add(old.code, given);
+    } else {
+        orderTook = orderTookStock(tr, item, now);
     }
     double taken = 0;
     if (const StockProduct target = stockProduct(tr, newCode); target.found && orderTook) {

@@ -74,7 +74,10 @@ void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwit
 // what it holds to the product it names, and the product `newCode` loses it
 // by its own kind and loss (out of use, by the kind the item was sold as),
 // unless the stock leaves at the authorisation now; the item keeps what it
-// took. Call before the item's COD_PRODUTO is written.
+// took. An item of stone stored before that was kept gives back what the
+// cancel would give back for it (giveBackDocumentStock: what the order's
+// authorised O.S.s keep tells), and the new product takes only where it
+// gives back. Call before the item's COD_PRODUTO is written.
 void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCode, const StockSwitches& now);
 
 // The "99999" prefix of items added in the service-order editor.
