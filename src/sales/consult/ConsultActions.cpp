@@ -7,6 +7,7 @@
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -53,9 +54,15 @@ void ConsultActions::claimOrder(kit::db::Transaction& tr, int codigo, const QStr
     QVariantMap p = doc(codigo);
     p.insert(QStringLiteral("tipo"), tipo);
     const QString returned = tipo == QLatin1String("1") ? QStringLiteral(", HIST_PGTO = '1'") : QString();
-    const int claimed = kit::db::execute(
-        tr, QStringLiteral("update MOVIMENTO set TIPO = :tipo%1 where CODIGO = :codigo and TIPO = '2'").arg(returned),
-        p);
+    // Another seat holding the order (an O.S.'s authorisation or step back,
+    // a save) is waited for, and the claim is made on what it stored: still
+    // an order, it goes through; cancelled or returned there, it is refused.
+    const int claimed = kit::db::againWhileLocked(tr, [&] {
+        return kit::db::execute(
+            tr,
+            QStringLiteral("update MOVIMENTO set TIPO = :tipo%1 where CODIGO = :codigo and TIPO = '2'").arg(returned),
+            p);
+    });
     if (claimed == 0)
         throw kit::db::DbError(refusal);
 }

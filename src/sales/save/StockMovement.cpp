@@ -259,17 +259,26 @@ struct ServiceOrderItem {
     StockProduct product;
     double area = 0, qty = 0;
     QVariant held;
-    bool delivery = false;  // a line of a delivery order (MOVENTREGA.TIPO "2")
+    bool delivery = false;  // a line of a delivery order (kDeliveryOrder)
     QVariant origin;        // its O.S. item, for a delivery order's line (ITEM_OS)
 };
 
+// A delivery order is one made from an O.S. in its editor (TIPO "2"). A
+// romaneio of the shop's model A is one too by its TIPO once the delivery
+// date is given, but the order's save made it (CT_ENTREGA "0", which a
+// delivery order never carries): it is the O.S. itself, carrying and holding
+// its own stone, whatever TIPO its delivery date left.
+const QString kDeliveryOrder = QStringLiteral("(h.TIPO = '2' and h.CT_ENTREGA is distinct from '0')");
+
 QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceOrder)
 {
-    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, i.ITEM_OS, h.TIPO, "
-                                            "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
-                                            "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
+    kit::db::Query items(tr, QStringLiteral("select i.I_VENDAS, i.COD_PRODUTO, i.QTDE_BAIXA, i.ITEM_OS, "
+                                            "case when %1 then 1 else 0 end as DELIVERY, "
+                                            "case when %1 then i.QTDE_E else i.QTDE end as QTDE, "
+                                            "case when %1 then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
-                                            "where h.CODIGO = :os order by i.I_VENDAS"));
+                                            "where h.CODIGO = :os order by i.I_VENDAS")
+                                 .arg(kDeliveryOrder));
     items.bind(QStringLiteral("os"), serviceOrder);
     QList<ServiceOrderItem> out;
     for (items.open(); !items.eof(); items.next()) {
@@ -278,7 +287,7 @@ QList<ServiceOrderItem> serviceOrderItems(kit::db::Transaction& tr, int serviceO
         i.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
         i.qty = items.field(QStringLiteral("QTDE")).asDouble();
         i.held = items.field(QStringLiteral("QTDE_BAIXA")).value();
-        i.delivery = items.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
+        i.delivery = items.field(QStringLiteral("DELIVERY")).asInt() == 1;
         i.origin = items.field(QStringLiteral("ITEM_OS")).value();
         i.code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString());
         out << i;

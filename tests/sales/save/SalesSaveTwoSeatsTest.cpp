@@ -569,4 +569,78 @@ TEST_F(SalesSaveTwoSeats, AServiceOrderSteppedBackWhileItsOrderIsSoldAgainLeaves
     }
 }
 
+// "Cancelamento" or "Retornar Pedido para Orçamento" pressed on one seat
+// while another is stepping one of the order's O.S.s back (which holds the
+// order until it commits): the command waits for it and goes through, on
+// the stock as the step back left it.
+TEST_F(SalesSaveTwoSeats, ACancelOrReturnWaitsForAServiceOrderSteppingBackAndGoesThrough)
+{
+    namespace os = operations::serviceorders;
+    struct Case {
+        const char* command;
+        bool cancel;
+        const char* tipoAfter;
+    };
+    const Case cases[] = {{"Cancelamento", true, "3"}, {"Retornar Pedido para Orçamento", false, "1"}};
+    auto stone = [this] { return money("select SALDO_M2 from PRODUTOS where CODIGO = 10"); };
+    switches({30}, {61, 11});
+    ctx.controle = scalar("select CONTROLE from PARAM").toString();
+    ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = 10");
+        item("COZINHA", kGranito, "1", 2, 3.5, 100, 350);
+        U_Vendas = SalesState{};
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome b = save(budget());
+        ASSERT_TRUE(b.saved);
+        U_Vendas.VendaModo = QStringLiteral("2");
+        const SaveOutcome o = save(asOrder(budget(), b.code, true, b.grand));
+        ASSERT_TRUE(o.saved);
+        insert("MOVENTREGA", {{"CODIGO", 40}, {"TIPO", "1"}, {"N_VENDA", o.code}, {"SEQUENCIA", 1}, {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", 400},
+                               {"N_VENDAS", 40},
+                               {"TIPO", "1"},
+                               {"TIPO_ITEM", "1"},
+                               {"COD_PRODUTO", "10"},
+                               {"QTDE", 2},
+                               {"QTDE_M2", 3.5}});
+        prompts->expectConfirm(os::kConfirmaAutorizacao, true);
+        ASSERT_EQ(os::OsWorkflow(ctx).authorise(40, QDate(2026, 12, 5)), os::WorkflowOutcome::Done);
+        ASSERT_DOUBLE_EQ(stone(), 6.5);
+
+        // Seat two's step back has taken the order and written the O.S.'s
+        // step back, not yet committed.
+        kit::db::Transaction back(*seatTwo, kit::db::EndAction::Rollback);
+        kit::db::execute(back, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), o.code}});
+        ASSERT_EQ(kit::db::execute(back, QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
+                                                        "where CODIGO = 40 and AUTORIZA = '1'")),
+                  1);
+        sales::stepBackServiceOrderStock(back, 40, {false, true});
+        QString failure;
+        std::thread seat([&] {
+            try {
+                if (c.cancel)
+                    sales::consult::ConsultActions(ctx).cancelOrder(o.code, false, true);
+                else
+                    sales::consult::ConsultActions(ctx).returnToBudget(o.code);
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        });
+        QThread::msleep(300);  // seat one waits for the order
+        back.commit();
+        seat.join();
+        EXPECT_EQ(failure, QString());
+        EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", {{"c", o.code}}).toString(), c.tipoAfter);
+        EXPECT_DOUBLE_EQ(stone(), 10.0);
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsVersion.h"
 #include "operations/serviceorders/OsWorkflow.h"
+#include "operations/serviceorders/romaneio/RomaneioSearch.h"
 #include "sales/consult/ConsultActions.h"
 
 using namespace sales;
@@ -32,10 +33,16 @@ protected:
     }
     double stone() { return money("select SALDO_M2 from PRODUTOS where CODIGO = 10"); }
 
-    // O.S. 40 of order `order` carrying its 3,5 m² of stone, conferred.
+    // O.S. 40 of order `order` carrying its 3,5 m² of stone, conferred, as
+    // the order's save makes it.
     void serviceOrder(int order)
     {
-        insert("MOVENTREGA", {{"CODIGO", 40}, {"TIPO", "1"}, {"N_VENDA", order}, {"SEQUENCIA", 1}, {"LIBERA", "1"}});
+        insert("MOVENTREGA", {{"CODIGO", 40},
+                              {"TIPO", "1"},
+                              {"CT_ENTREGA", "0"},
+                              {"N_VENDA", order},
+                              {"SEQUENCIA", 1},
+                              {"LIBERA", "1"}});
         insert("MOVENTREGA1", {{"I_VENDAS", 400},
                                {"N_VENDAS", 40},
                                {"TIPO", "1"},
@@ -108,6 +115,7 @@ TEST_F(SoldAgainServiceOrderTest, TheStoneStaysWithOneHolderThroughTheServiceOrd
         bool delivery;  // the stone held by a delivery order of an O.S. not authorised
         bool deleted;   // stepped back and deleted instead of authorised again
         double afterAuthorisation, afterSaveAgain, afterStepBack, afterAuthorisedAgain;
+        bool delivered = false;  // a romaneio given its delivery date once authorised
     };
     const Case cases[] = {
         {"O.S.: na autorização, depois no pedido", true, false, false, false, 6.5, 6.5, 6.5, 6.5},
@@ -120,6 +128,9 @@ TEST_F(SoldAgainServiceOrderTest, TheStoneStaysWithOneHolderThroughTheServiceOrd
         {"entrega: na autorização, depois no pedido; excluída", true, false, true, true, 8.25, 6.5, 6.5, 6.5},
         {"entrega: no pedido, depois na autorização", false, true, true, false, 6.5, 8.25, 10, 8.25},
         {"entrega: no pedido, depois na autorização; excluída", false, true, true, true, 6.5, 8.25, 10, 10},
+        {"romaneio entregue: na autorização, depois no pedido", true, false, false, false, 6.5, 6.5, 6.5, 6.5, true},
+        {"romaneio entregue: no pedido, depois na autorização", false, true, false, false, 6.5, 6.5, 10, 6.5, true},
+        {"romaneio entregue: sempre na autorização", true, true, false, false, 6.5, 6.5, 10, 6.5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -141,6 +152,9 @@ TEST_F(SoldAgainServiceOrderTest, TheStoneStaysWithOneHolderThroughTheServiceOrd
         const int held = c.delivery ? 41 : 40;
         authorise(held);
         ASSERT_DOUBLE_EQ(stone(), c.afterAuthorisation);
+        if (c.delivered) {
+            ASSERT_EQ(os::markRomaneioDelivery(db(), held, QDate(2026, 12, 5)), os::DeliveryOutcome::Delivered);
+        }
 
         sales::consult::ConsultActions(ctx).returnToBudget(o.code);
         switchesNow(c.atAgain);
