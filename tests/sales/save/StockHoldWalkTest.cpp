@@ -141,7 +141,8 @@ protected:
         double qty, area;
     };
 
-    // A budget of 2 or 3 items made an order, and its O.S.s (conferred).
+    // A budget of 2 or 3 items made an order, and its O.S.s (conferred) as
+    // the order's generation writes them.
     void sell(Seeded& r, QStringList& taken)
     {
         exec("delete from X_MOVITEMP where USUARIO = 7");
@@ -171,6 +172,7 @@ protected:
                                   {"N_VENDA", order_},
                                   {"SEQUENCIA", d},
                                   {"LIBERA", "1"},
+                                  {"CT_ENTREGA", "0"},
                                   {"CODCLI", "1"},
                                   {"NOMCLI", "ANA"},
                                   {"VENDEDOR", "PEDRO"}});
@@ -708,12 +710,22 @@ protected:
     QHash<int, double> remembered_;
 };
 
+// The seeds CI walks, each on a fresh database; STOCK_WALK_SEED walks only
+// the one given (STOCK_WALK_STEPS steps, 60 unless told).
 std::vector<std::uint64_t> walkSeeds()
 {
     if (qEnvironmentVariableIsSet("STOCK_WALK_SEED"))
         return {qEnvironmentVariable("STOCK_WALK_SEED").toULongLong()};
+    // 2, 4 and 12 once met a romaneio given its delivery date that its
+    // authorisation read as a delivery order of no O.S. and took nothing
+    // for; 54, 89 and 107 an order made again with the stock leaving at its
+    // save that left its O.S. holding what it took beyond the items (the
+    // loss, or a stone exchanged since); 153, 155, 293 and 303 that part
+    // taken again by the O.S.'s alteration or by the item exchanged back.
     std::vector<std::uint64_t> seeds;
     for (std::uint64_t s = 1; s <= 24; ++s)
+        seeds.push_back(s);
+    for (std::uint64_t s : {54, 89, 107, 153, 155, 293, 303})
         seeds.push_back(s);
     return seeds;
 }
@@ -721,7 +733,7 @@ std::vector<std::uint64_t> walkSeeds()
 int walkSteps()
 {
     const int steps = qEnvironmentVariableIntValue("STOCK_WALK_STEPS");
-    return steps > 0 ? steps : 40;
+    return steps > 0 ? steps : 60;
 }
 
 TEST_P(StockHoldWalkTest, EachSoldSquareMetreIsHeldByOneRow)
