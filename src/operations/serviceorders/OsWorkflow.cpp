@@ -122,6 +122,18 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today)
         return WorkflowOutcome::Declined;
     Transaction tr(ctx_.database());
     takeTheOrder(tr, codigo);
+    // The cancel stepped the order's O.S.s back and gave their stone back
+    // with the order's: one left "Conferido" on a cancelled order is not
+    // authorised, the stone it would take having no sale to come back with.
+    if (kit::db::scalar(tr,
+                        QStringLiteral("select count(*) from MOVIMENTO where TIPO = '3' and "
+                                       "CODIGO = (select N_VENDA from MOVENTREGA where CODIGO = :c)"),
+                        {{QStringLiteral("c"), codigo}})
+            .toInt() > 0) {
+        tr.rollback();
+        p.information(kPedidoCancelado);
+        return WorkflowOutcome::Refused;
+    }
     // Authorised once, and only a conferred O.S.: a second seat's
     // authorisation lowers no stock again, and one another seat returned to
     // its initial status meanwhile is not authorised.

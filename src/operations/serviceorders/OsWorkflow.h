@@ -26,6 +26,8 @@ inline const QString kPedidoNaoConferido = QStringLiteral("Pedido não Conferido
 inline const QString kConfirmaRetornoInicial = QStringLiteral("Confirma o Retorno de Conferido para Situação Inicial?");
 inline const QString kPedidoNaoAutorizado = QStringLiteral("Pedido ainda não foi autorizado");
 inline const QString kConfirmaRetornoLiberado = QStringLiteral("Confirma o Retorno de Autorizado para Liberado?");
+// "Autorizado" on an O.S. whose order was cancelled.
+inline const QString kPedidoCancelado = QStringLiteral("Pedido Cancelado, operação não realizada");
 
 // Rights of the chain (positions of LIBERA).
 constexpr int kRightConferencia = 158;

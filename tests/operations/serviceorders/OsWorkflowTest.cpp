@@ -209,6 +209,16 @@ TEST_F(OsWorkflowTest, AnOrderCancelledAfterTheAuthorisationGetsItsStockBackOnce
             EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
             EXPECT_NEAR(stock(10), 100, 1e-9);
         }
+        // Left "Conferido", the O.S. of the cancelled order is not
+        // authorised again: the stone it would take has no sale standing to
+        // give it back.
+        switches({}, {11});
+        prompts->expectConfirm(kConfirmaAutorizacao, true);
+        prompts->expectInformation(kPedidoCancelado);
+        EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 11)), WorkflowOutcome::Refused);
+        EXPECT_NEAR(stock(10), 100, 1e-9);
+        EXPECT_DOUBLE_EQ(stock(20), 50);
+        EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").isNull(), c.steppedBack);
     }
 }
 
