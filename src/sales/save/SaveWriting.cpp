@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace sales::save {
 
@@ -287,7 +286,6 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // meanwhile waits for this save, or this save for it, and reads what it
     // left.
     std::map<int, double> heldByServiceOrders, handedOver;
-    std::set<int> takenProducts;
     StockLines took;
     if (doc.order && !isNew) {
         takeAuthorisedServiceOrders(tr, p.code);
@@ -301,8 +299,6 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
         const int product = i.productCode.toInt();
         const double taken = stockTaken(doc, p, i);
-        if (taken > 0)
-            takenProducts.insert(product);
         double lowered = taken;
         if (const auto held = heldByServiceOrders.find(product); taken > 0 && held != heldByServiceOrders.end()) {
             const double theirs = std::min(taken, held->second);
@@ -324,11 +320,13 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     }
     // The items take over the whole of what the O.S.s hold of the products
     // they take, and what they held beyond it (taken with the loss, or for
-    // more pieces than the order sells now) comes back: a part left on an
-    // O.S. would read as taken by its authorisation, and its alteration
-    // would take the whole again.
+    // more pieces than the order sells now) comes back, as does what they
+    // hold of a stone the order no longer sells (its item exchanged since):
+    // a part left on an O.S. would read as taken by its authorisation, its
+    // alteration would take the whole again, and the item exchanged back
+    // would take that stone beside it.
     for (const auto& [product, left] : heldByServiceOrders)
-        if (left > 0 && takenProducts.contains(product)) {
+        if (left > 0) {
             handedOver[product] += left;
             took.add(product, -left);
         }

@@ -41,18 +41,27 @@ enum class Do {
     OutOfUse,   // "Desativar" on the product sold (its kind becomes "5")
     AsStone,    // "Ativar" on it as "Materia Prima" (its kind becomes "1")
     Unkept,     // O.S. `doc`'s item as authorised before it kept what it took
+    Exchange,   // "Alterar Pedido": the item exchanged for stone `doc` (the budget opened shows it)
 };
 
 struct RoadStep {
     Do what;
     int doc = 0;
     double stone = -1;  // the stone's stock after the step (-1: not checked)
+    double other = -1;  // the other stone's (11)
 };
 
 class DeliveryOrderHoldTest : public SalesSaveTest {
 protected:
     static constexpr int kOsA = 40, kOsB = 41, kDelivery = 50, kSecondDelivery = 51;
     static constexpr int kEditor = 8;  // the O.S. editor's user (own scratch rows)
+    static constexpr int kOtherStone = 11;
+
+    void SetUp() override
+    {
+        SalesSaveTest::SetUp();
+        product(kOtherStone, "1", "GRANITO BRANCO", "M2", 400, 3);
+    }
 
     void switchesNow(bool atAuthorisation)
     {
@@ -164,6 +173,12 @@ protected:
                  {{"k", s.what == Do::OutOfUse ? "5" : "1"}, {"p", sold_}});
             break;
         case Do::Unkept: exec("update MOVENTREGA1 set QTDE_BAIXA = null where N_VENDAS = :os", {{"os", s.doc}}); break;
+        case Do::Exchange: {
+            const int item = scalar("select min(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :o", {{"o", order}}).toInt();
+            sales::consult::ConsultActions(ctx).exchangeItem(order, {item, QString::number(s.doc), QString()});
+            exec("update X_MOVITEMP set COD_PRODUTO = :p where USUARIO = 7", {{"p", QString::number(s.doc)}});
+            break;
+        }
         }
     }
 
@@ -218,6 +233,18 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
           {Do::StepBack, kSecondDelivery, 6.15},
           {Do::Cancel, 0, 10}},
          true},
+        {"O.S. autorizada; item trocado no orçamento; gravado de novo desligada; trocado de volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Return, 0, 6.5},
+          {Do::Exchange, kOtherStone, 6.5, 10},
+          {Do::SwitchOff},
+          {Do::SellAgain, 0, 10, 6.5},
+          {Do::Alter, kOsA, 10, 6.5},
+          {Do::Exchange, 10, 6.5, 10},
+          {Do::Cancel, 0, 10, 10}}},
         {"entrega e O.S. autorizadas; cancelado com a baixa desligada",
          false,
          {{Do::SwitchOn},
@@ -301,6 +328,7 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
         exec("delete from MOVENTREGA");
         withLoss_ = false;
         exec("update PRODUTOS set SALDO_M2 = :s, PERDA = 10 where CODIGO = 10", {{"s", c.twoServiceOrders ? 20 : 10}});
+        exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :c", {{"c", kOtherStone}});
         int order = 0;
         for (const RoadStep& s : c.steps) {
             SCOPED_TRACE(int(&s - c.steps.data()) + 1);
@@ -327,6 +355,10 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
                 return;
             if (s.stone >= 0) {
                 EXPECT_NEAR(stone(), s.stone, 1e-9);
+            }
+            if (s.other >= 0) {
+                EXPECT_NEAR(money("select SALDO_M2 from PRODUTOS where CODIGO = :c", {{"c", kOtherStone}}), s.other,
+                            1e-9);
             }
         }
     }
