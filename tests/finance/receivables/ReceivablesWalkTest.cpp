@@ -34,6 +34,7 @@
 #include "kit/text/Format.h"
 #include "shell/CallerCodes.h"
 #include "support/RuledUi.h"
+#include "support/Seeded.h"
 #include "ui_U_Recebimento.h"
 
 #include <QMap>
@@ -46,18 +47,10 @@ using namespace finance::receivables;
 
 namespace {
 
-// splitmix64: the same numbers from a seed on every machine.
-class Seeded {
+// The walk's seeded numbers, with the part of a sum it draws.
+class Seeded : public testsupport::Seeded {
 public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
+    using testsupport::Seeded::Seeded;
     // A part of `whole` between `lo` and `hi` percent, to the cent, at
     // least one cent.
     Money part(const Money& whole, int lo, int hi)
@@ -66,9 +59,6 @@ public:
         const std::int64_t p = cents * (lo + below(hi - lo + 1)) / 100;
         return Money::fromCents(p < 1 ? 1 : p);
     }
-
-private:
-    std::uint64_t state_;
 };
 
 const Money kCent = Money::fromCents(1);

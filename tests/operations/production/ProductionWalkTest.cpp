@@ -46,6 +46,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/ui/RealEdit.h"
 #include "support/RuledUi.h"
+#include "support/Seeded.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -62,22 +63,7 @@ using operations::Refused;
 
 namespace {
 
-// splitmix64: the same numbers from a seed on every machine.
-class Seeded {
-public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using testsupport::Seeded;
 
 constexpr int kOsOrder = 1600;  // the sales order of the O.S. model
 constexpr int kUser = 7;

@@ -52,6 +52,7 @@
 #include "operations/serviceorders/romaneio/RomaneioSearch.h"
 #include "sales/consult/ConsultActions.h"
 #include "support/RuledUi.h"
+#include "support/Seeded.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -70,22 +71,7 @@ using namespace salessavetest;
 namespace os = operations::serviceorders;
 namespace prod = operations::production;
 
-// splitmix64: the same numbers from a seed on every machine.
-class Seeded {
-public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using testsupport::Seeded;
 
 constexpr int kOtherStone = 11;
 constexpr int kStones[] = {kGranito, kOtherStone};

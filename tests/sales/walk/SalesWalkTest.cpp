@@ -42,6 +42,7 @@
 
 #include "kit/text/Format.h"
 #include "support/RuledUi.h"
+#include "support/Seeded.h"
 
 #include <QAction>
 #include <QDate>
@@ -57,22 +58,7 @@ namespace {
 using namespace sales;
 using namespace salessavetest;
 
-// splitmix64: the same numbers from a seed on every machine.
-class Seeded {
-public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using testsupport::Seeded;
 
 // Every question answered by the seed, "Sim" three times in four; the
 // number asked by "C&onsultar" is `number`, every other input cancelled.
