@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/TakeRows.h"
 #include "kit/text/Format.h"
+#include "sales/load/SoldKind.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -528,8 +529,8 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
     // them its part of what it keeps, by the pieces or m² they delivered,
     // and gives back only the rest. A line holding something, or stored
     // before that was kept, kept its own and takes nothing. The parts go by
-    // the kind the stock moves by (a product put out of use since, by the
-    // kind it was sold as), and by pieces where the item has no area.
+    // the measure the delivery went by, the kind the item was sold as
+    // (by pieces where it has no area), whatever the product became since.
     kit::db::Query lines(tr, QStringLiteral("select l.I_VENDAS, l.QTDE_E, l.QTDE_M2_E from MOVENTREGA1 l "
                                             "join MOVENTREGA d on d.CODIGO = l.N_VENDAS where l.ITEM_OS = :item "
                                             "and d.TIPO = '2' and d.AUTORIZA = '1' and l.QTDE_BAIXA = 0 "
@@ -543,7 +544,11 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
         const double held = i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble();
         if (held <= 0)
             continue;
-        const bool byPieces = stockKindOf(i) == QLatin1String("2") || i.area <= 0;
+        // The delivery measured the item as it was sold (a stone with an
+        // area by its m², anything else by its pieces): the part delivered
+        // is read the same way, whatever the product became since.
+        const QString sold = i.soldKind.trimmed().isEmpty() ? stockKindOf(i) : soldKind(i.soldKind);
+        const bool byPieces = sold != QLatin1String("1") || i.area <= 0;
         const double whole = byPieces ? i.qty : i.area;
         if (whole <= 0)
             continue;

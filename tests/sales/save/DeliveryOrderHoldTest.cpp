@@ -40,6 +40,7 @@ enum class Do {
     Cancel,     // the cancel with "Atualizar o Saldo de Estoque"
     OutOfUse,   // "Desativar" on the product sold (its kind becomes "5")
     AsStone,    // "Ativar" on it as "Materia Prima" (its kind becomes "1")
+    AsResale,   // "Ativar" on it as "Produto Revenda" (its kind becomes "2")
     Unkept,     // O.S. `doc`'s item as authorised before it kept what it took
     Exchange,   // "Alterar Pedido": the item exchanged for stone `doc` (the budget opened shows it)
 };
@@ -169,8 +170,11 @@ protected:
         case Do::Cancel: sales::consult::ConsultActions(ctx).cancelOrder(order, false, true); break;
         case Do::OutOfUse:
         case Do::AsStone:
-            exec("update PRODUTOS set LINHA = :k where CODIGO = :p",
-                 {{"k", s.what == Do::OutOfUse ? "5" : "1"}, {"p", sold_}});
+        case Do::AsResale:
+            exec("update PRODUTOS set LINHA = :k where CODIGO = :p", {{"k", s.what == Do::OutOfUse  ? "5"
+                                                                            : s.what == Do::AsStone ? "1"
+                                                                                                    : "2"},
+                                                                      {"p", sold_}});
             break;
         case Do::Unkept: exec("update MOVENTREGA1 set QTDE_BAIXA = null where N_VENDAS = :os", {{"os", s.doc}}); break;
         case Do::Exchange: {
@@ -377,6 +381,7 @@ TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBec
         const char* road;
         const char* soldAs;  // "1" the stone, "2" the sink (the figures are its stock), "5" the stone out of use
         std::vector<RoadStep> steps;
+        bool cutSmaller = false;  // the delivery order carries both pieces, cut to 2 m² together
     };
     const Case cases[] = {
         {"cuba em uso",
@@ -468,6 +473,19 @@ TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBec
           {Do::Authorise, kDelivery, 10},
           {Do::StepBack, kOsA, 10},
           {Do::Cancel, 0, 10}}},
+        // The delivery went by the stone's m²: the part it keeps too, though
+        // the product is counted by its pieces since.
+        {"pedra entregue em peças menores, feita revenda antes do retorno da O.S.",
+         "1",
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::OutOfUse},
+          {Do::AsResale},
+          {Do::StepBack, kOsA, 8},
+          {Do::StepBack, kDelivery, 10}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -496,6 +514,8 @@ TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBec
                 deliveryOrder(order);
                 exec("update MOVENTREGA1 set COD_PRODUTO = :p, TIPO_ITEM = :k, QTDE_M2 = :a, QTDE_M2_E = :e",
                      {{"p", QString::number(sold_)}, {"k", c.soldAs}, {"a", area}, {"e", area / 2}});
+                if (c.cutSmaller)
+                    exec("update MOVENTREGA1 set QTDE_E = 2, QTDE_M2_E = 2 where N_VENDAS = :d", {{"d", kDelivery}});
             } else {
                 run(order, s);
             }
