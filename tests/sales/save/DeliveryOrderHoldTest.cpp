@@ -10,6 +10,7 @@
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsVersion.h"
 #include "operations/serviceorders/OsWorkflow.h"
+#include "operations/serviceorders/romaneio/RomaneioSearch.h"
 #include "sales/consult/ConsultActions.h"
 #include "sales/save/StockMovement.h"
 
@@ -43,6 +44,9 @@ enum class Do {
     AsResale,   // "Ativar" on it as "Produto Revenda" (its kind becomes "2")
     Unkept,     // O.S. `doc`'s item as authorised before it kept what it took
     Exchange,   // "Alterar Pedido": the item exchanged for stone `doc` (the budget opened shows it)
+    Install,    // "Gerar Ordem de Instalação" from O.S. A and "Gravar": installation order `doc`, conferred
+    Deliver,    // the romaneio search's "Informar a Data da Entrega" on `doc`
+    Undeliver,  // and on delivered `doc`, answered "Estornar"
 };
 
 struct RoadStep {
@@ -57,11 +61,14 @@ protected:
     static constexpr int kOsA = 40, kOsB = 41, kDelivery = 50, kSecondDelivery = 51;
     static constexpr int kEditor = 8;  // the O.S. editor's user (own scratch rows)
     static constexpr int kOtherStone = 11;
+    static constexpr int kInstallation = 60;
+    static constexpr int kLabour = 12;  // the installation labour of the stone's service group
 
     void SetUp() override
     {
         SalesSaveTest::SetUp();
         product(kOtherStone, "1", "GRANITO BRANCO", "M2", 400, 3);
+        product(kLabour, "4", "INSTALACAO DE PIA", "M2", 50, 0);
     }
 
     void switchesNow(bool atAuthorisation)
@@ -112,6 +119,30 @@ protected:
                                {"LIQUIDACAO", "E"},
                                {"QTDE_E", 1},
                                {"QTDE_M2_E", 1.75},
+                               {"ITEM_OS", kOsA * 10}});
+    }
+
+    // An installation order of O.S. A as its editor's save writes it: the
+    // item turned into the labour of its service group (by its m²), kept
+    // on its O.S. item.
+    void installationOrder(int order, int codigo)
+    {
+        exec("update MOVENTREGA set TIPO_V = '2' where CODIGO = :c", {{"c", kOsA}});
+        insert("MOVENTREGA", {{"CODIGO", codigo},
+                              {"TIPO", "1"},
+                              {"TIPO_V", "1"},
+                              {"N_VENDA", order},
+                              {"SEQUENCIA", 1},
+                              {"LIBERA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", codigo * 10},
+                               {"N_VENDAS", codigo},
+                               {"TIPO", "1"},
+                               {"TIPO_ITEM", "4"},
+                               {"COD_PRODUTO", QString::number(kLabour)},
+                               {"AMBIENTE", "COZINHA"},
+                               {"QTDE", 3.5},
+                               {"QTDE_M2", 0},
+                               {"COD_ENT", 99999},
                                {"ITEM_OS", kOsA * 10}});
     }
 
@@ -175,6 +206,18 @@ protected:
                                                                             : s.what == Do::AsStone ? "1"
                                                                                                     : "2"},
                                                                       {"p", sold_}});
+            break;
+        case Do::Install: installationOrder(order, s.doc); break;
+        case Do::Undeliver:
+            prompts->expectConfirm(os::kEstornarEntrega, true);
+            ASSERT_EQ(os::markRomaneioDelivery(db(), s.doc, QDate(2026, 12, 6)), os::DeliveryOutcome::Reversed);
+            // The delivery order stays one; the others are to deliver again.
+            EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = :c", {{"c", s.doc}}).toString(),
+                      s.doc == kDelivery ? QStringLiteral("2") : QStringLiteral("1"));
+            EXPECT_TRUE(scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = :c", {{"c", s.doc}}).isNull());
+            break;
+        case Do::Deliver:
+            ASSERT_EQ(os::markRomaneioDelivery(db(), s.doc, QDate(2026, 12, 6)), os::DeliveryOutcome::Delivered);
             break;
         case Do::Unkept: exec("update MOVENTREGA1 set QTDE_BAIXA = null where N_VENDAS = :os", {{"os", s.doc}}); break;
         case Do::Exchange: {
@@ -322,6 +365,40 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
           {Do::Authorise, kOsA, 6.15},
           {Do::Unkept, kOsA},
           {Do::StepBack, kOsA, 8.075},
+          {Do::Cancel, 0, 10}}},
+        {"ordem de instalação autorizada e voltada depois da entrega",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::Install, kInstallation},
+          {Do::Deliver, kInstallation, 6.5},
+          {Do::Undeliver, kInstallation, 6.5},
+          {Do::Authorise, kInstallation, 6.5},
+          {Do::StepBack, kInstallation, 6.5},
+          {Do::Authorise, kInstallation, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10},
+          {Do::Cancel, 0, 10}}},
+        {"entrega estornada na pesquisa de romaneios, depois autorizada; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Undeliver, kDelivery},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
+          {Do::StepBack, kDelivery, 10},
+          {Do::Cancel, 0, 10}}},
+        {"entrega autorizada e estornada na pesquisa de romaneios; a O.S. volta",
+         false,
+         {{Do::SwitchOn},
+          {Do::Sell, 0, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::Undeliver, kDelivery},
+          {Do::StepBack, kOsA, 8.25},
           {Do::Cancel, 0, 10}}},
     };
     for (const Case& c : cases) {

@@ -121,9 +121,16 @@ DeliveryOutcome markRomaneioDelivery(kit::db::Database& db, int codigo, const QD
     if (!prompts.confirm(kEstornarEntrega))
         return DeliveryOutcome::Unchanged;
     kit::db::Transaction back(db);
+    // A delivery order made from an O.S. in its editor (its lines name the
+    // O.S. items they deliver) was never to be delivered by this search:
+    // its delivery date goes, and it stays a delivery order, or the stock
+    // would read it as an O.S. carrying the whole of its items.
     if (kit::db::execute(back,
-                         QStringLiteral("update MOVENTREGA set TIPO = '1', DT_ENTREGA = null "
-                                        "where CODIGO = :c and TIPO is distinct from '1'"),
+                         QStringLiteral("update MOVENTREGA m set DT_ENTREGA = null, TIPO = case when "
+                                        "m.CT_ENTREGA is distinct from '0' and m.TIPO_V is distinct from '1' and "
+                                        "exists (select 1 from MOVENTREGA1 l where l.N_VENDAS = m.CODIGO "
+                                        "and l.ITEM_OS is not null) then m.TIPO else '1' end "
+                                        "where m.CODIGO = :c and m.TIPO is distinct from '1'"),
                          {{QStringLiteral("c"), codigo}}) == 0) {
         // Reversed meanwhile by another seat: as this one asked. Deleted
         // meanwhile: told, nothing written.
