@@ -7,6 +7,7 @@
 #include "sales/save/Majoration.h"
 #include "sales/save/SaveChecks.h"
 #include "sales/save/SavePrepared.h"
+#include "sales/save/StoredItemLinks.h"
 
 #include "registers/clients/ClientRules.h"
 #include "registers/products/ProductUse.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <map>
 
@@ -228,6 +230,18 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
+    // An altered document may not leave out an item the installers were
+    // credited for: the credit would name no item and could not be reversed.
+    if (state_.VendaModo == QLatin1String("2")) {
+        QSet<qint64> kept;
+        for (const Item& i : p.items)
+            if (i.storedKey > 0)
+                kept.insert(i.storedKey);
+        if (const auto r = StoredItemLinks::creditedItemLeftOut(tr, doc.document, kept)) {
+            tr.rollback();
+            return refuse(Refusal::Message, *r);
+        }
+    }
     // The client is taken before the document names it: a delete of the
     // client on another seat at this moment and this save exclude each other
     // (one gone meanwhile: nothing of the save is kept).

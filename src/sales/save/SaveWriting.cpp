@@ -8,6 +8,7 @@
 
 #include "sales/save/SavePrepared.h"
 #include "sales/save/StockMovement.h"
+#include "sales/save/StoredItemLinks.h"
 
 #include "shell/HistoryRow.h"
 
@@ -241,6 +242,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         for (os.open(); !os.eof(); os.next())
             inProduction.insert(os.field(0).asInt64());
     }
+    // Read before the stored items go: what the installers' entries wrote on
+    // them, and whether other rows name them by key.
+    StoredItemLinks links;
+    if (!isNew)
+        links = StoredItemLinks::read(tr, p.code);
     if (!isNew) {
         kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_);
         kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_);
@@ -315,6 +321,8 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant())
             .bind(QStringLiteral("baixa"), doc.order ? QVariant(taken) : QVariant());
         copy.exec();
+        if (!isNew)
+            links.follow(tr, i.storedKey, key);
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();
     }
