@@ -723,8 +723,12 @@ void TF_Vendas_rm::Button4Click()
     const int cod1 = tMovitemp.field(QStringLiteral("COD1")).asInt();
     const int itemKey = tMovitemp.field(QStringLiteral("ITEM_IND")).asInt();
     tMovitemp.close();
+    // Answered "Não" (or refused), the list stays on the row it was on, its
+    // boxes and "Corrigir" as that row shows them.
     if (!OsPreparation(ctx_.database(), user()).correctOverDelivery(cod1, itemKey)) {
         tMovitemp.open();
+        tMovitemp.locate(QStringLiteral("COD1"), cod1);
+        DBGrid6CellClick();
         return;
     }
     BitBtn28Click();

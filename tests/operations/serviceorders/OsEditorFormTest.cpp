@@ -905,6 +905,30 @@ TEST_F(OsEditorForm, AStoneLeftPartlyDeliveredWithNoPieceLeftIsCorrected)
     EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 504").toString(), QStringLiteral("P"));
 }
 
+// "Corrigir" answered "Não" leaves the delivery list on the row it was on,
+// with that row's boxes and "Corrigir": the next "Corrigir" corrects that
+// row, not the list's first one.
+TEST_F(OsEditorForm, CorrigirAnsweredNoStaysOnItsRow)
+{
+    storeItem(503, 40, "2", 2, {{"DESCRICAO", "TAMPO"}, {"AMBIENTE", "SALA"}, {"QTDE_E", 3}, {"LIQUIDACAO", "P"}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid6CellClick();
+    ASSERT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+    prompts->expectConfirm(kConfirmaCorrecao, false);
+    form->ui->Button4->click();
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("ITEM_IND")).asInt(), 503);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), -1);
+    EXPECT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+    prompts->expectConfirm(kConfirmaCorrecao, true);
+    form->ui->Button4->click();
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), 2);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 501").toDouble(), 2);
+}
+
 TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
 {
     consult(40);
