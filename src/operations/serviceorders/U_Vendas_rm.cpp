@@ -722,7 +722,6 @@ void TF_Vendas_rm::emptyForm()
     reopenItems();
     clearItemBoxes();
     ui->Memo2->clear();
-    // The unit a split takes is the one shown last: none after a save or a cancel.
     ui->Edit17->clear();
     ui->MaskEdit1->setDate(QDate::currentDate());
     presetSeller();

@@ -297,8 +297,7 @@ void TF_Vendas_rm::cmdNovoClick()
 {
     if (!osIncludeAllowed(ctx_))
         return;
-    // An item being altered is dropped first, its boxes kept as shown (a
-    // split takes the unit shown last).
+    // An item being altered is dropped first.
     if (state.ItemModo == QLatin1String("3"))
         endItemEdit();
     if (!isModC()) {
@@ -330,12 +329,9 @@ void TF_Vendas_rm::cmdNovoClick()
         kit::ui::prompts().information(kJaFoiParaEntrega);
         return;
     }
-    // Model D.A. splits with the unit shown last (a row clicked, the picker),
-    // none after a save or a cancel.
-    const QString unitShown = ui->Edit17->text();
+    // The split is a copy of the row, its unit included (whatever unit a
+    // row clicked or a product picked put in the boxes last).
     fillBoxesFromRow();
-    if (!model_.splitTakesRowUnit)
-        ui->Edit17->setText(unitShown);
     state.SeqItem += 1;
     const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
     const QVariant cod2 = tMovitemp.value(QStringLiteral("COD2"));
