@@ -697,6 +697,7 @@ void TF_Vendas_rm::emptyForm()
 {
     kit::ui::DocumentScope::of(this)->end();
     itemEdit_.end();
+    saveHeld_ = false;
     document_.end();
     holdGenerations(false);
     holdPrints(false);
