@@ -621,12 +621,14 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
 // the service-order editors, then "&Confirma" and "Gravar": the rows read
 // back are the O.S.'s own (a row split or removed included) and the picked
 // product's (under the picker's description) alone, never the picked
-// product under another row's description.
+// product under another row's description. "Gravar" among them waits while
+// the item is in the boxes, and the item confirmed then is stored.
 TEST_F(EditHoldWalkTest, AnOpenAdditionEndsBeforeAnotherItemButton)
 {
     for (const char* sql : kTwoRows)
         exec(QLatin1String(sql));
-    const QStringList others = {QStringLiteral("cmdNovo"), QStringLiteral("cmdExcluir"), QStringLiteral("BitBtn15")};
+    const QStringList others = {QStringLiteral("cmdNovo"), QStringLiteral("cmdExcluir"), QStringLiteral("BitBtn15"),
+                                QStringLiteral("BitBtn2")};
     QStringList faults;
     QSet<QString> met;
     apptest::EveryWindow walk(db());
@@ -656,32 +658,44 @@ TEST_F(EditHoldWalkTest, AnOpenAdditionEndsBeforeAnotherItemButton)
                 auto* descricao = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
                 const QString picked = descricao ? descricao->text().trimmed() : QString();
                 auto* button = form.findChild<QAbstractButton*>(other);
-                if (!button || !button->isEnabled())
+                const bool save = other == QLatin1String("BitBtn2");
+                if (!button || (!button->isEnabled() && !save))
                     continue;
                 met << name + u'.' + other;
-                button->click();
+                if (button->isEnabled()) {
+                    if (save)
+                        faults << name + QStringLiteral(".BitBtn2: \"Gravar\" on while an item is in the boxes");
+                    button->click();
+                }
                 form.RealEdit1Exit();  // the quantity box left
+                form.RealEdit2Exit();  // a stone's length and width too
+                form.RealEdit3Exit();
                 if (auto* confirm = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn13")); confirm)
                     confirm->click();
                 form.BitBtn2Click();  // "Gravar"
                 kit::db::Transaction tr(db());
                 kit::db::Query q(tr,
                                  QStringLiteral("select DESCRICAO, COD_PRODUTO from MOVENTREGA1 where N_VENDAS = 60"));
+                bool pickedStored = false;
                 for (q.open(); !q.eof(); q.next()) {
                     const QString d = q.field(0).asString().trimmed();
                     const QString code = q.field(1).asString().trimmed();
+                    pickedStored = pickedStored || (!picked.isEmpty() && d == picked);
                     const bool own = (d == QLatin1String("BANCADA") && code == QLatin1String("101")) ||
                                      (d == QLatin1String("SOLEIRA") && code == QLatin1String("102")) ||
                                      (!picked.isEmpty() && d == picked);
                     if (!own)
                         faults << name + u'.' + other + QStringLiteral(": a row ") + d + u'/' + code;
                 }
+                if (save && !pickedStored)
+                    faults << name + QStringLiteral(".BitBtn2: the item confirmed after \"Gravar\" is not stored");
             }
         },
         {QStringLiteral("TF_Vendas_rm"), QStringLiteral("TF_Vendas_rmd")});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     // "Desdobrar" is left on during an addition in model D.A.
     EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rmd.cmdNovo")));
+    EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rm.BitBtn2")));
 }
 
 // The table itself: each window once, in order, each with the shop's reason.

@@ -20,7 +20,6 @@ const OsEditorModel& osModelDA()
                                  .alterLocksStatus = false,
                                  .authorisedKept = QStringLiteral("Ordem de serviço autorizada, não alterada"),
                                  .itemEditLocksButtons = false,
-                                 .splitTakesRowUnit = false,
                                  .roomBalanceM2 = false,
                                  .resultChoiceShown = true,
                                  .labelsWithLogo = false,

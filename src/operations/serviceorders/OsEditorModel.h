@@ -26,8 +26,6 @@ struct OsEditorModel {
     // Item "Alterar", "Incluir" and "Desdobrar" switch the other item
     // buttons off.
     bool itemEditLocksButtons = true;
-    // "Desdobrar" takes the current row's unit; otherwise the unit last shown.
-    bool splitTakesRowUnit = true;
     // Comparison: the room balances carry the ordered and executed m².
     bool roomBalanceM2 = true;
     // Comparison result: the choice "Provisório" / "Definitivo" shown.

@@ -42,8 +42,9 @@ void OsItemLine::fill(const sales::pickers::ItemLineFill& f)
     ui.Edit3->setText(f.description);
     ui.Edit4->setText(f.unit);
     ui.RealEdit5->setMoney(f.unitPrice);
-    if (f.surcharge)
-        ui.RealEdit4->setValue(*f.surcharge);
+    // The product's own percentage, or none: never the one of the product
+    // picked before.
+    ui.RealEdit4->setValue(f.surcharge.value_or(0));
     if (f.groupUnit)
         ui.Edit17->setText(*f.groupUnit);
     if (f.groupCodeText) {
@@ -56,7 +57,8 @@ void OsItemLine::fill(const sales::pickers::ItemLineFill& f)
     ui.RealEdit1->setEnabled(true);
     ui.RealEdit2->setEnabled(f.measuresEnabled);
     ui.RealEdit3->setEnabled(f.measuresEnabled);
-    ui.BitBtn13->setEnabled(true);
+    // "&Confirma" comes on when the quantity is left, which prices the item.
+    ui.BitBtn13->setEnabled(false);
 }
 
 }  // namespace operations::serviceorders

@@ -9,6 +9,7 @@
 #include "operations/serviceorders/OsWorkflow.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
@@ -376,6 +377,15 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         return {};
     }
     Transaction tr(db_);
+    // The O.S.'s order is taken first, as every path that writes an order's
+    // O.S.s takes it (its save, its cancel, the authorisation): a delivery
+    // order of another O.S. of the order made at another seat meanwhile is
+    // committed before the next number is read, so two are never numbered
+    // alike, and the order's save under way finishes first.
+    kit::db::takeRows(tr,
+                      QStringLiteral("update MOVIMENTO set CODIGO = CODIGO "
+                                     "where CODIGO = (select N_VENDA from MOVENTREGA where CODIGO = :c)"),
+                      {{QStringLiteral("c"), in.codigo}});
     // The O.S. is held from the first read: a second seat saving it, or a
     // delivery order from it, waits for this save and then reads what it
     // wrote.

@@ -697,6 +697,7 @@ void TF_Vendas_rm::emptyForm()
 {
     kit::ui::DocumentScope::of(this)->end();
     itemEdit_.end();
+    saveHeld_ = false;
     document_.end();
     holdGenerations(false);
     holdPrints(false);
@@ -722,7 +723,6 @@ void TF_Vendas_rm::emptyForm()
     reopenItems();
     clearItemBoxes();
     ui->Memo2->clear();
-    // The unit a split takes is the one shown last: none after a save or a cancel.
     ui->Edit17->clear();
     ui->MaskEdit1->setDate(QDate::currentDate());
     presetSeller();

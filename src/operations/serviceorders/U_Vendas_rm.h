@@ -168,6 +168,8 @@ private:
     QString productOfRow() const;
     void openItemBoxes();
     void endItemEdit();
+    void beginItemEntry(const QVariant& key, std::initializer_list<QWidget*> movers);
+    void startNewItemLine();
     // "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows
     // as the O.S.: they wait while an alteration or a new document is open.
     void holdGenerations(bool held);
@@ -196,8 +198,9 @@ private:
     // The order whose installation order was prepared: a comparison of its
     // O.S. is saved "Definitivo", of no other order.
     std::optional<int> resultClearedFor_;
-    QVariant productCode_;  // the product the picker chose
-    bool picked_ = false;   // the picker handed an item back, not yet confirmed or dropped
+    QVariant productCode_;   // the product the picker chose
+    bool picked_ = false;    // the picker handed an item back, not yet confirmed or dropped
+    bool saveHeld_ = false;  // "Gravar" turned off while an item is typed
     // The O.S. altered, or the delivery or installation order prepared from
     // it: "Consultar", the model radios and "Atualizar" wait for its end.
     kit::ui::EditHold document_{this, model_.formName};

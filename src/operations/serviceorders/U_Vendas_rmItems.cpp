@@ -187,6 +187,9 @@ void TF_Vendas_rm::openItemBoxes()
 void TF_Vendas_rm::endItemEdit()
 {
     itemEdit_.end();
+    if (saveHeld_)
+        ui->BitBtn2->setEnabled(true);
+    saveHeld_ = false;
     picked_ = false;
     state.ItemModo.clear();
     state.InclusaoModo.clear();
@@ -196,6 +199,33 @@ void TF_Vendas_rm::endItemEdit()
                        static_cast<QWidget*>(ui->RealEdit5), static_cast<QWidget*>(ui->BitBtn13)})
         w->setEnabled(false);
     ui->DBGrid1->setEnabled(true);
+}
+
+// An item altered or included: the hold of the model, and "Gravar" waits
+// for its "&Confirma" (or its drop), so no save leaves out the item still in
+// the boxes.
+void TF_Vendas_rm::beginItemEntry(const QVariant& key, std::initializer_list<QWidget*> movers)
+{
+    itemEdit_.begin(key, movers);
+    if (ui->BitBtn2->isEnabled())
+        saveHeld_ = true;
+    ui->BitBtn2->setEnabled(false);
+}
+
+// A new item's line at both "Incluir": nothing of the row shown before, no
+// price, total, surcharge or percentage until the picker writes its own.
+void TF_Vendas_rm::startNewItemLine()
+{
+    ui->Edit3->clear();
+    ui->Edit6->clear();
+    ui->Edit8->clear();
+    ui->RealEdit1->setValue(1);
+    ui->RealEdit2->setValue(0);
+    ui->RealEdit3->setValue(0);
+    ui->RealEdit4->setValue(0);
+    ui->RealEdit5->setValue(0);
+    ui->RealEdit7->setValue(0);
+    ui->RealEdit9->setValue(0);
 }
 
 void TF_Vendas_rm::DBGrid1DblClick()
@@ -232,8 +262,7 @@ void TF_Vendas_rm::BitBtn15Click()
     fillBoxesFromRow();
     openItemBoxes();
     ui->BitBtn15->setEnabled(false);
-    itemEdit_.begin(tMovitemp.value(QStringLiteral("COD1")),
-                    {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1});
+    beginItemEntry(tMovitemp.value(QStringLiteral("COD1")), {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1});
     state.ItemModo = QStringLiteral("3");
     state.InclusaoModo.clear();
 }
@@ -277,18 +306,12 @@ void TF_Vendas_rm::cmdIncluirClick()
     // An item being altered is dropped first.
     if (state.ItemModo == QLatin1String("3"))
         endItemEdit();
-    ui->RealEdit9->setValue(0);
     // Both models hold the grid still until "&Confirma"; D.A. leaves the
     // item buttons as they are.
     ui->DBGrid1->setEnabled(false);
-    ui->Edit3->clear();
-    ui->Edit6->clear();
-    ui->RealEdit1->setValue(1);
-    ui->RealEdit2->setValue(0);
-    ui->RealEdit3->setValue(0);
-    ui->Edit8->clear();
+    startNewItemLine();
     state.InclusaoModo = QStringLiteral("1");
-    itemEdit_.begin(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15});
+    beginItemEntry(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15});
     state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
     openPicker();
 }
@@ -297,8 +320,7 @@ void TF_Vendas_rm::cmdNovoClick()
 {
     if (!osIncludeAllowed(ctx_))
         return;
-    // An item being altered is dropped first, its boxes kept as shown (a
-    // split takes the unit shown last).
+    // An item being altered is dropped first.
     if (state.ItemModo == QLatin1String("3"))
         endItemEdit();
     if (!isModC()) {
@@ -307,11 +329,12 @@ void TF_Vendas_rm::cmdNovoClick()
             return;
         }
         // The grid holds still until the picker's item is confirmed: a click
-        // on a row would put that row back in the boxes.
+        // on a row would put that row back in the boxes. The other item
+        // buttons wait as at "Incluir" (model B/C): "Excluir" or "Alterar"
+        // would act on the grid's row under the boxes of the pick.
         ui->DBGrid1->setEnabled(false);
-        ui->Edit3->clear();
-        ui->Edit6->clear();
-        ui->Edit8->clear();
+        startNewItemLine();
+        beginItemEntry(QVariant(), {ui->cmdIncluir, ui->cmdExcluir, ui->BitBtn15});
         openPicker();
         return;
     }
@@ -330,12 +353,9 @@ void TF_Vendas_rm::cmdNovoClick()
         kit::ui::prompts().information(kJaFoiParaEntrega);
         return;
     }
-    // Model D.A. splits with the unit shown last (a row clicked, the picker),
-    // none after a save or a cancel.
-    const QString unitShown = ui->Edit17->text();
+    // The split is a copy of the row, its unit included (whatever unit a
+    // row clicked or a product picked put in the boxes last).
     fillBoxesFromRow();
-    if (!model_.splitTakesRowUnit)
-        ui->Edit17->setText(unitShown);
     state.SeqItem += 1;
     const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
     const QVariant cod2 = tMovitemp.value(QStringLiteral("COD2"));
@@ -386,7 +406,12 @@ void TF_Vendas_rm::cmdExcluirClick()
     if (state.ItemModo == QLatin1String("3"))
         endItemEdit();
     tMovitemp.remove();
-    ui->BitBtn2->setEnabled(true);
+    // An item still being included (model D.A. leaves "Excluir" on) keeps
+    // "Gravar" waiting for its "&Confirma".
+    if (itemEdit_.active())
+        saveHeld_ = true;
+    else
+        ui->BitBtn2->setEnabled(true);
 }
 
 void TF_Vendas_rm::RealEdit1Exit()
@@ -398,21 +423,28 @@ void TF_Vendas_rm::RealEdit1Exit()
         ui->RealEdit1->setFocus();
         return;
     }
-    ui->BitBtn13->setEnabled(true);
     // A new item has no prices of its own yet.
     const bool altering = state.ItemModo == QLatin1String("3") && !tMovitemp.isEmpty();
     const OsRowPrices row = altering ? OsRowPrices{tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money(),
                                                    tMovitemp.field(QStringLiteral("PRECO_VISTA")).money(),
                                                    tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money()}
                                      : OsRowPrices{};
-    if (!ui->RealEdit2->isEnabled())
-        ui->RealEdit7->setMoney(
-            quantityTotal(ui->RealEdit5->money(), ui->RealEdit1->value(), ui->RealEdit9->money(), row));
-    ui->RealEdit9->setEnabled(true);
+    const bool bySizes = ui->RealEdit2->isEnabled();
     if (ctx_.companyIs(kPriceFirm) || (ctx_.companyIs(kInclusionFirm) && (ctx_.master || ctx_.granted(kRightInclusao))))
         ui->RealEdit5->setEnabled(true);
-    if (!ui->RealEdit2->isEnabled())
-        ui->BitBtn13->setFocus();
+    // A raw material is priced by its sizes: leaving the quantity goes on to
+    // the length, and "&Confirma" and the surcharge (a percentage of the
+    // total) wait for the width's leaving, which prices it. Otherwise the
+    // quantity prices the item.
+    if (bySizes) {
+        ui->BitBtn13->setEnabled(false);
+        ui->RealEdit2->setFocus();
+        return;
+    }
+    ui->RealEdit7->setMoney(quantityTotal(ui->RealEdit5->money(), ui->RealEdit1->value(), ui->RealEdit9->money(), row));
+    ui->RealEdit9->setEnabled(true);
+    ui->BitBtn13->setEnabled(true);
+    ui->BitBtn13->setFocus();
 }
 
 void TF_Vendas_rm::RealEdit2Exit()
@@ -470,6 +502,7 @@ void TF_Vendas_rm::RealEdit3Exit()
             ui->RealEdit5->setMoney(*r.unit);
         ui->RealEdit7->setMoney(r.total);
     }
+    ui->RealEdit9->setEnabled(true);
     ui->BitBtn13->setEnabled(true);
     ui->BitBtn13->setFocus();
 }
@@ -723,8 +756,12 @@ void TF_Vendas_rm::Button4Click()
     const int cod1 = tMovitemp.field(QStringLiteral("COD1")).asInt();
     const int itemKey = tMovitemp.field(QStringLiteral("ITEM_IND")).asInt();
     tMovitemp.close();
+    // Answered "Não" (or refused), the list stays on the row it was on, its
+    // boxes and "Corrigir" as that row shows them.
     if (!OsPreparation(ctx_.database(), user()).correctOverDelivery(cod1, itemKey)) {
         tMovitemp.open();
+        tMovitemp.locate(QStringLiteral("COD1"), cod1);
+        DBGrid6CellClick();
         return;
     }
     BitBtn28Click();

@@ -92,10 +92,14 @@ TEST_F(ModelDAEditor, TheEditorOfTheFirmWithItsDifferences)
 }
 
 // Model D.A.: item "Alterar" leaves "Desdobrar", "Incluir", "Excluir" and the
-// grid as the grid left them, and "Desdobrar" takes the unit shown last (the
-// picker's), not the row's.
-TEST_F(ModelDAEditor, AnItemAlteredKeepsTheItemButtonsAndASplitTakesTheUnitShown)
+// grid as the grid left them. "Desdobrar" is a copy of the row, its unit
+// included: a product of a group sold by the metre picked through "Incluir"
+// and not confirmed (IND_SER "1") leaves the split of the stone in "M2".
+TEST_F(ModelDAEditor, AnItemAlteredKeepsTheItemButtonsAndASplitTakesTheRowsUnit)
 {
+    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro"));
+    exec("update PARAM set IND_SER = '1'");
+    insert("PRODUTOS", {{"CODIGO", 30}, {"LINHA", "3"}, {"DESCRICAO", "RODAPE"}});
     storeItem(511, 41, "1", 2, {{"UN", "M2"}});
     TF_Vendas_rmd form(nullptr, ctx);
     form.show();
@@ -109,13 +113,26 @@ TEST_F(ModelDAEditor, AnItemAlteredKeepsTheItemButtonsAndASplitTakesTheUnitShown
     for (QWidget* w : {static_cast<QWidget*>(form.ui->cmdNovo), static_cast<QWidget*>(form.ui->cmdIncluir),
                        static_cast<QWidget*>(form.ui->cmdExcluir), static_cast<QWidget*>(form.ui->DBGrid1)})
         EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
-    form.ui->Edit17->setText(QStringLiteral("ML"));
-    form.cmdNovoClick();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 30;
+            f.description = QStringLiteral("RODAPE");
+            f.unit = QStringLiteral("ML");
+            f.groupUnit = QStringLiteral("ML");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdIncluirClick();
+    }
+    ASSERT_EQ(form.ui->Edit17->text(), QStringLiteral("ML"));
+    form.ui->cmdNovo->click();
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 2);
-    EXPECT_EQ(scalar("select first 1 UN from X_MOVITEMP where USUARIO = :u order by COD1 desc", {{"u", kUser}})
-                  .toString()
-                  .trimmed(),
-              QStringLiteral("ML"));
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41 and UN = 'M2'"), 2);
 }
 
 // "Incluir" in model D.A. holds the item grid still until "&Confirma", as

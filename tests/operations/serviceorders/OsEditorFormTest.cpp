@@ -217,9 +217,10 @@ TEST_F(OsEditorForm, AnAlteredItemKeepsItsOwnSoldItemReference)
     EXPECT_EQ(scalar("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 502").toInt(), 1502);
 }
 
-// Leaving the length goes on to the width: "&Confirma" waits for the width,
-// whose leaving prices the item by both, so a click straight from the length
-// never stores the total of the length before.
+// Leaving the quantity of a stone goes on to the length, and the length to
+// the width: "&Confirma" waits for the width, whose leaving prices the item
+// by all three, so a click straight from the quantity or the length never
+// stores the total of the sizes before.
 TEST_F(OsEditorForm, LeavingTheLengthWaitsForTheWidth)
 {
     storeItem(503, 40, "1", 1, {{"DESCRICAO", "GRANITO"}, {"UM", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.5}});
@@ -231,7 +232,7 @@ TEST_F(OsEditorForm, LeavingTheLengthWaitsForTheWidth)
     form->BitBtn15Click();
     ASSERT_TRUE(form->ui->RealEdit2->isEnabled());
     form->RealEdit1Exit();
-    ASSERT_TRUE(form->ui->BitBtn13->isEnabled());
+    EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
     form->ui->RealEdit2->setValue(2);
     form->RealEdit2Exit();
     EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
@@ -905,6 +906,30 @@ TEST_F(OsEditorForm, AStoneLeftPartlyDeliveredWithNoPieceLeftIsCorrected)
     EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 504").toString(), QStringLiteral("P"));
 }
 
+// "Corrigir" answered "Não" leaves the delivery list on the row it was on,
+// with that row's boxes and "Corrigir": the next "Corrigir" corrects that
+// row, not the list's first one.
+TEST_F(OsEditorForm, CorrigirAnsweredNoStaysOnItsRow)
+{
+    storeItem(503, 40, "2", 2, {{"DESCRICAO", "TAMPO"}, {"AMBIENTE", "SALA"}, {"QTDE_E", 3}, {"LIQUIDACAO", "P"}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid6CellClick();
+    ASSERT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+    prompts->expectConfirm(kConfirmaCorrecao, false);
+    form->ui->Button4->click();
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("ITEM_IND")).asInt(), 503);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), -1);
+    EXPECT_TRUE(form->ui->Button4->isVisibleTo(form.get()));
+    prompts->expectConfirm(kConfirmaCorrecao, true);
+    form->ui->Button4->click();
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 503").toDouble(), 2);
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 501").toDouble(), 2);
+}
+
 TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
 {
     consult(40);
@@ -1193,6 +1218,216 @@ TEST_F(OsEditorInclusion, DesdobrarDropsAnItemPickedAndNotConfirmed)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and COD_PRODUTO = '10'"), 2);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO in ('30', '9999930')"), 0);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 3);
+}
+
+// The item line between two commands: the O.S. 40 with a granite (3 pieces
+// 2,00 x 0,60 at 250,00 the m², 900,00, a surcharge of 15,00) and a sill of
+// 750,00 shown last; "Incluir" over a row shown, a stone's quantity, "Mod. B"
+// after the granite, "Gravar" or "Excluir" while an item is in the boxes.
+// Each row ends in what MOVENTREGA1 stores.
+class OsItemLineTest : public OsEditorInclusion {
+protected:
+    void SetUp() override
+    {
+        OsEditorInclusion::SetUp();
+        insert("PRODUTOS", {{"CODIGO", 31}, {"LINHA", "3"}, {"DESCRICAO", "PUXADOR"}, {"AD_DESCONTO", 10.0}});
+        storeItem(503, 40, "1", 3,
+                  {{"DESCRICAO", "GRANITO"},
+                   {"COD_PRODUTO", "20"},
+                   {"UM", "M2"},
+                   {"COMPRIMENTO", 2.0},
+                   {"LARGURA", 0.6},
+                   {"QTDE_M2", 3.6},
+                   {"PRECO_UNIT", 250.0},
+                   {"TOTAL_VISTA", 900.0},
+                   {"TOTAL_PRAZO", 15.0}});
+        storeItem(504, 40, "2", 1,
+                  {{"DESCRICAO", "SOLEIRA"},
+                   {"AMBIENTE", "SALA"},
+                   {"PRECO_UNIT", 750.0},
+                   {"PRECO_VISTA", 750.0},
+                   {"TOTAL_VISTA", 750.0}});
+        exec("update PARAM set IND_SER = '0'");
+    }
+    // The editor opened now, with the switches as they stand.
+    void reopen()
+    {
+        form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+    }
+    void alter()
+    {
+        consult(40);
+        prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+        form->BitBtn4Click();
+        ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+    }
+    void clickRow(int item)
+    {
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), item));
+        form->DBGrid1CellClick();
+    }
+    // The picker choosing `code` at `price` (with the product's percentage
+    // when it has one) through `press` ("Incluir" of either model).
+    void pick(void (TF_Vendas_rm::*press)(), int code, const char* name, double price,
+              std::optional<double> percent = std::nullopt)
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [=](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = code;
+            f.description = QString::fromLatin1(name);
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money::fromDouble(price);
+            f.surcharge = percent;
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        (form.get()->*press)();
+    }
+    // The stored figures of an item: PRECO_UNIT, QTDE, QTDE_M2, TOTAL_VISTA, TOTAL_PRAZO.
+    QString stored(const QString& where)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select PRECO_UNIT, QTDE, QTDE_M2, TOTAL_VISTA, TOTAL_PRAZO from "
+                                            "MOVENTREGA1 where N_VENDAS = 40 and ") +
+                                 where);
+        q.open();
+        if (q.eof())
+            return QStringLiteral("none");
+        QStringList f;
+        for (int i = 0; i < 5; ++i)
+            f << kit::text::money(q.field(i).money());
+        q.next();
+        return q.eof() ? f.join(QStringLiteral(" / ")) : QStringLiteral("twice");
+    }
+};
+
+TEST_F(OsItemLineTest, TheItemLineStoresTheRowItShows)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> walk;
+        const char* where;   // the item stored
+        const char* expect;  // PRECO_UNIT / QTDE / QTDE_M2 / TOTAL_VISTA / TOTAL_PRAZO
+    };
+    const Case cases[] = {
+        // "Incluir" over the sill shown (750,00): "&Confirma" waits for the
+        // quantity's leaving, which prices the pick; nothing of the sill stays.
+        {"Incluir over a row shown",
+         [&] {
+             alter();
+             pick(&TF_Vendas_rm::cmdIncluirClick, 30, "FURO", 12);
+             EXPECT_EQ(form->ui->RealEdit7->value(), 0);
+             form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+             EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+             form->ui->BitBtn13->click();
+             form->RealEdit1Exit();
+             form->ui->BitBtn13->click();
+             form->ui->BitBtn2->click();
+         },
+         "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+        // A stone's quantity changed: "&Confirma" waits for the width, whose
+        // leaving prices it by its sizes (2 x 2,00 x 0,60 x 250,00 + 15,00).
+        {"a stone's quantity, then \"&Confirma\"",
+         [&] {
+             alter();
+             clickRow(503);
+             form->BitBtn15Click();
+             form->ui->RealEdit1->setValue(2);
+             form->RealEdit1Exit();
+             EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+             form->ui->BitBtn13->click();
+             form->RealEdit2Exit();
+             form->RealEdit3Exit();
+             form->ui->BitBtn13->click();
+             form->ui->BitBtn2->click();
+         },
+         "I_VENDAS = 503", "250,00 / 2,00 / 2,40 / 615,00 / 15,00"},
+        // "Mod. B" "Incluir" after the granite: no surcharge of the granite.
+        {"Mod. B Incluir after a row with a surcharge",
+         [&] {
+             alter();
+             clickRow(503);
+             form->ui->RadioButton1->setChecked(true);
+             pick(&TF_Vendas_rm::cmdNovoClick, 31, "PUXADOR", 10);
+             EXPECT_EQ(form->ui->RealEdit9->value(), 0);
+             form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+             form->RealEdit1Exit();
+             form->ui->BitBtn13->click();
+             form->ui->BitBtn2->click();
+         },
+         "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        // "Gravar" waits while the item is in the boxes, then stores it.
+        {"Gravar while an item is in the boxes",
+         [&] {
+             alter();
+             pick(&TF_Vendas_rm::cmdIncluirClick, 30, "FURO", 12);
+             form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+             EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+             form->ui->BitBtn2->click();
+             form->RealEdit1Exit();
+             form->ui->BitBtn13->click();
+             EXPECT_TRUE(form->ui->BitBtn2->isEnabled());
+             form->ui->BitBtn2->click();
+         },
+         "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+        // After a "Mod. B" pick "Excluir" waits: the valve under the boxes stays.
+        {"Mod. B pick, then Excluir",
+         [&] {
+             alter();
+             clickRow(502);
+             form->ui->RadioButton1->setChecked(true);
+             pick(&TF_Vendas_rm::cmdNovoClick, 31, "PUXADOR", 10);
+             EXPECT_FALSE(form->ui->cmdExcluir->isEnabled());
+             form->ui->cmdExcluir->click();
+             form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+             form->RealEdit1Exit();
+             form->ui->BitBtn13->click();
+             form->ui->BitBtn2->click();
+         },
+         "I_VENDAS = 502", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from MOVENTREGA1 where N_VENDAS = 40 and I_VENDAS not in (501, 502, 503, 504)");
+        c.walk();
+        EXPECT_EQ(stored(QString::fromLatin1(c.where)), QString::fromLatin1(c.expect));
+        // the O.S.'s other rows as they were
+        EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and I_VENDAS in (501, 502, 503, 504)"), 4);
+        EXPECT_EQ(stored(QStringLiteral("I_VENDAS = 504")), QStringLiteral("750,00 / 1,00 / 0,00 / 750,00 / 0,00"));
+        if (!form->loaded())
+            continue;
+        form->BitBtn7Click();
+    }
+}
+
+// A pick without a percentage of its own takes none: the percentage of the
+// product picked before is not applied to it at the unit price's leaving
+// (firm 90.000.018, negative percentages allowed).
+TEST_F(OsItemLineTest, APickWithoutAPercentageTakesNone)
+{
+    ctx.companyCnpj = kPriceFirm;
+    exec("update PARAM set CONTROLE = :c", {{"c", switchesOn({3}, 50)}});
+    exec("update PRODUTOS set AD_DESCONTO = 10 where CODIGO = 30");
+    reopen();
+    alter();
+    pick(&TF_Vendas_rm::cmdIncluirClick, 30, "FURO", 12, -5.0);
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->RealEdit1Exit();
+    form->RealEdit5Exit();
+    form->ui->BitBtn13->click();
+    pick(&TF_Vendas_rm::cmdIncluirClick, 31, "PUXADOR", 10);
+    EXPECT_EQ(form->ui->RealEdit4->value(), 0);
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->RealEdit1Exit();
+    form->RealEdit5Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999930'")), QStringLiteral("12,00 / 1,00 / 0,00 / 11,40 / 0,00"));
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999931'")), QStringLiteral("10,00 / 1,00 / 0,00 / 10,00 / 0,00"));
 }
 
 }  // namespace

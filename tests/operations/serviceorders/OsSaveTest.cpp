@@ -13,6 +13,11 @@
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/TakeRows.h"
+#include "sales/save/StockMovement.h"
+
+#include <QThread>
+#include <thread>
 
 using namespace operations::serviceorders;
 
@@ -740,6 +745,92 @@ TEST_F(OsSaveTwoSeats, AnInstallationOrderIsMadeOnce)
     EXPECT_EQ(count("MOVENTREGA"), 2);
     EXPECT_EQ(count("MOVENTREGA", "where TIPO_V = '1'"), 0);
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Two seats making delivery orders of order 1532 at once: each save takes the
+// order before its O.S., as every path that writes an order's O.S.s does.
+class DeliveryNumberTwoSeats : public OsSaveTest {
+protected:
+    void SetUp() override
+    {
+        OsSaveTest::SetUp();
+        insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"VALOR", 400.0}, {"VALOR_PGTO", 0.0}});
+    }
+    // This seat's "Gravar" of a delivery order from O.S. 40 (3 pieces of
+    // item 501), run while `meanwhile` holds what the other seat wrote and
+    // has not committed; the other seat commits a moment later.
+    OsSaveResult saveWhile(kit::db::Transaction& meanwhile)
+    {
+        mark(501, {{"QTDE_E", 3}});
+        const OsSaveInput in = input(OsSaveMode::NewDelivery, true);
+        OsSaveResult r;
+        QString failure;
+        std::thread seat([&] {
+            try {
+                r = OsSave(db()).save(in);
+            } catch (const kit::db::DbError& e) {
+                failure = e.message();
+            }
+        });
+        QThread::msleep(300);  // this seat waits for the order
+        meanwhile.commit();
+        seat.join();
+        EXPECT_EQ(failure, QString());
+        return r;
+    }
+};
+
+// The other seat's delivery order from the order's second O.S. (41), as its
+// save writes it: the order taken, the O.S. held, the next number read
+// (1532/2) and its header written. This seat's delivery order from O.S. 40
+// waits for it and is 1532/3; both were 1532/2.
+TEST_F(DeliveryNumberTwoSeats, ASecondOsOfTheOrderDeliveredAtOnceTakesTheNextNumber)
+{
+    storeOrder();
+    storeOs(41, 1532, 2);
+    auto other = openAnother();
+    kit::db::Transaction b(*other, kit::db::EndAction::Rollback);
+    b.start();
+    kit::db::takeRows(b, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = 1532"));
+    kit::db::execute(b, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = 41"));
+    const int next = kit::db::scalar(b, QStringLiteral("select coalesce(max(SEQUENCIA), 0) + 1 from MOVENTREGA "
+                                                       "where N_VENDA = 1532 and TIPO = '2'"))
+                         .toInt();
+    ASSERT_EQ(next, 2);
+    kit::db::execute(b,
+                     QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM) "
+                                    "values (90, '2', 1532, :s, '1532/2')"),
+                     {{QStringLiteral("s"), next}});
+    const OsSaveResult a = saveWhile(b);
+    ASSERT_TRUE(a.saved);
+    EXPECT_EQ(a.orcOrigem, QStringLiteral("1532/3"));
+    EXPECT_EQ(scalar("select SEQUENCIA from MOVENTREGA where CODIGO = :c", {{"c", a.codigo}}).toInt(), 3);
+    EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 1532 and TIPO = '2' and SEQUENCIA = 2"), 1);
+}
+
+// The order's own "&Gravar" at the other seat, as it writes: the order taken,
+// then its authorised O.S.s. This seat's delivery order from O.S. 40 waits
+// for the order and is then made (1532/2, its items raised), where it used to
+// wait on the O.S. and fail when that save committed.
+TEST_F(DeliveryNumberTwoSeats, ADeliveryOrderSavedWhileTheOrderIsSavedWaitsForIt)
+{
+    storeOrder();
+    exec("update MOVENTREGA set LIBERA = '1', AUTORIZA = '1' where CODIGO = 40");
+    exec("delete from X_MOVITEMP where USUARIO = 7");
+    load();
+    auto other = openAnother();
+    kit::db::Transaction b(*other, kit::db::EndAction::Rollback);
+    b.start();
+    kit::db::takeRows(b, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = 1532"));
+    sales::takeAuthorisedServiceOrders(b, 1532);
+    const OsSaveResult a = saveWhile(b);
+    ASSERT_TRUE(a.saved);
+    EXPECT_EQ(a.orcOrigem, QStringLiteral("1532/2"));
+    EXPECT_DOUBLE_EQ(item(501, "QTDE_E").toDouble(), 5);
 }
 
 }  // namespace

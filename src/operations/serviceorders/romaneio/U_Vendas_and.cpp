@@ -333,6 +333,22 @@ void TF_Vendas_and::DBGrid1CellClick()
     ui->RealEdit3->setValue(tMovitemp.field(QStringLiteral("LARGURA")).asDouble());
     ui->RealEdit5->setMoney(tMovitemp.field(QStringLiteral("PRECO_UNIT")).money());
     ui->RealEdit7->setMoney(tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money());
+    // The change goes on with the line clicked: its boxes open as its own
+    // "Alterar" opens them, so no size is typed into a line sold by the piece.
+    if (change_.active() && itemMode_ == QLatin1String("3"))
+        openChangeBoxes();
+}
+
+// The boxes item "Alterar" opens for the line shown: the quantity, and the
+// sizes of a line sold by the square metre ("&Confirma" waits for
+// "Largura", whose leaving values it); "&Confirma" at once otherwise.
+void TF_Vendas_and::openChangeBoxes()
+{
+    const bool m2 = tMovitemp.field(QStringLiteral("UM")).asString().trimmed().toUpper() == QLatin1String("M2");
+    ui->RealEdit1->setEnabled(true);
+    ui->RealEdit2->setEnabled(m2);
+    ui->RealEdit3->setEnabled(m2);
+    ui->BitBtn13->setEnabled(!m2);
 }
 
 void TF_Vendas_and::cmdNovoClick()
@@ -390,12 +406,7 @@ void TF_Vendas_and::BitBtn15Click()
         return;
     change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
     DBGrid1CellClick();
-    ui->RealEdit1->setEnabled(true);
-    const bool m2 = tMovitemp.field(QStringLiteral("UM")).asString().trimmed().toUpper() == QLatin1String("M2");
-    ui->RealEdit2->setEnabled(m2);
-    ui->RealEdit3->setEnabled(m2);
-    if (!m2)
-        ui->BitBtn13->setEnabled(true);
+    openChangeBoxes();
     ui->RealEdit1->setFocus();
     itemMode_ = QStringLiteral("3");
     ui->BitBtn15->setEnabled(false);

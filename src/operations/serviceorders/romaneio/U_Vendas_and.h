@@ -74,6 +74,7 @@ private:
     void presetSeller();
     void clearItemBoxes();
     void endItemEntry();
+    void openChangeBoxes();
     // The current item may be changed or deleted.
     bool changeableRow();
     int user() const;

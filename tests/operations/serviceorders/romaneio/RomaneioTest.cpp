@@ -918,6 +918,60 @@ TEST_F(RomaneioTest, ARowClickedWhileChangingAnItemIsTheOneConfirmed)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
 }
 
+// Item "Alterar" on the stone (sold by the m²), then a click on the sink
+// (sold by the piece): the boxes open as the sink's own "Alterar" opens them,
+// no sizes and "&Confirma" at once, so no size goes into the sink; the other
+// way the stone's sizes open and "&Confirma" waits for "Largura", which
+// values the stone by them.
+TEST_F(RomaneioTest, TheBoxesOpenAsTheRowClickedDuringAnAlterationShows)
+{
+    exec(
+        "update MOVENTREGA1 set UM = 'M2', COMPRIMENTO = 1, LARGURA = 0.5, QTDE_M2 = 0.5, PRECO_UNIT = 100 "
+        "where I_VENDAS = 602");
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    const auto typeSizes = [&form](double comprimento, double largura) {
+        if (form.ui->RealEdit2->isEnabled())
+            form.ui->RealEdit2->setValue(comprimento);
+        if (form.ui->RealEdit3->isEnabled())
+            form.ui->RealEdit3->setValue(largura);
+    };
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("BANCADA")));
+    form.BitBtn15Click();
+    ASSERT_TRUE(form.ui->RealEdit2->isEnabled());
+    clickItem(form, QStringLiteral("CUBA"));
+    EXPECT_FALSE(form.ui->RealEdit2->isEnabled());
+    EXPECT_FALSE(form.ui->RealEdit3->isEnabled());
+    EXPECT_TRUE(form.ui->BitBtn13->isEnabled());
+    typeSizes(0.5, 0.4);
+    form.ui->BitBtn13->click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 2 and TOTAL_VISTA = 100 and "
+                    "coalesce(COMPRIMENTO, 0) = 0 and coalesce(LARGURA, 0) = 0 and coalesce(QTDE_M2, 0) = 0"),
+              1);
+
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+    form.BitBtn15Click();
+    ASSERT_TRUE(form.ui->BitBtn13->isEnabled());
+    clickItem(form, QStringLiteral("BANCADA"));
+    EXPECT_TRUE(form.ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(form.ui->RealEdit3->isEnabled());
+    EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+    typeSizes(2, 0.5);
+    form.RealEdit3Exit();
+    form.ui->BitBtn13->click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and DESCRICAO = 'BANCADA' and COMPRIMENTO = 2 and LARGURA = 0.5 and "
+                    "QTDE_M2 = 1 and TOTAL_VISTA = 100"),
+              1);
+}
+
 // "Incluir" holds the list and the other item buttons until the picked
 // item is confirmed: a "&Confirma" refused for an empty "Ambiente" turns
 // none of them back on, so no click can store the picked FURO under another
