@@ -153,7 +153,12 @@ LineResult ItemPricing::quantityExit(const ItemLine& l, const ProductFacts& p, c
 
     const bool byCount = pricedByCount(p.kind);
     auto countTotal = [&] {
-        x.total = (x.unitPrice.times(x.quantity) + x.surcharge).rounded(kCents);
+        // On "%" the box holds a percentage, which its own exit takes of the
+        // value: leaving the quantity adds nothing of it (added as money, the
+        // box's exit took its percentage again of a total that held it, and
+        // a 0 typed there kept it).
+        const Money added = x.percent ? Money() : x.surcharge;
+        x.total = (x.unitPrice.times(x.quantity) + added).rounded(kCents);
         if (s.cl != QLatin1String("1"))
             x.total += x.rtValue;
     };
@@ -349,11 +354,23 @@ void ItemPricing::moneyRule(ItemLine& x, const ProductFacts& p, const std::optio
 // first design, where the line kept the RT its quantity gave (a percentage of
 // the total, or none on a service) and the save grossed it up: 9 sinks at
 // 100,00 with 25,00 and an RT of 10 % showed 1.015,00 and stored 1.027,78.
+// On "%" the amount added is the percentage of the value (12 at 80,00 with
+// 1 % adds 9,60), never of a total that holds the RT, and the box shows it as
+// the money the item stores: the save adds it as it stands.
 void ItemPricing::countRule(ItemLine& x, const ProductFacts& p, const PricingContext& c)
 {
     const SalesParams& s = c.params;
     const Money value = x.unitPrice.times(x.quantity, kCents);
-    const Money added = s.on1(28) ? Money() : x.surcharge.rounded(kCents);
+    Money added;
+    if (s.on1(28)) {
+        // the increase went into the price
+    } else if (x.percent) {
+        added = (value + value.percent(x.surcharge.toDouble(), kIncreasePlaces)).rounded(kCents) - value;
+        x.surcharge = added;
+        x.percent = false;
+    } else {
+        added = x.surcharge.rounded(kCents);
+    }
     const bool takesPart = !(p.kind == QLatin1String("2") && s.rt.trimmed() != QLatin1String("X")) &&
                            !(p.kind == QLatin1String("4") && s.on1(19));
     const bool additionOffRt = s.controle.size() >= 27 && s.controle.at(26) == u'F';
@@ -366,6 +383,17 @@ void ItemPricing::countRule(ItemLine& x, const ProductFacts& p, const PricingCon
         x.rtValue = grossUpRt(additionOffRt ? value : value + added, x.rtPercent);
         x.total += x.rtValue;
     }
+}
+
+void ItemPricing::percentOf(ItemLine& x, const ProductFacts& p, const PricingContext& c, LineResult& r)
+{
+    if (!pricedByCount(p.kind)) {
+        percentRule(x, r);
+        return;
+    }
+    x.percent = true;
+    countRule(x, p, c);
+    r.editing.measuresEnabled = false;
 }
 
 void ItemPricing::percentRule(ItemLine& x, LineResult& r)
@@ -434,7 +462,7 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
     }
     if (c.master) {
         if (x.percent)
-            percentRule(x, r);
+            percentOf(x, p, c, r);
         else
             moneyRule(x, p, g, c);
         r.editing.measuresEnabled = false;
@@ -445,9 +473,9 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
                 x.surcharge = 0;
             return r;
         }
-        percentRule(x, r);
+        percentOf(x, p, c, r);
     } else if (x.percent) {
-        percentRule(x, r);
+        percentOf(x, p, c, r);
     } else {
         moneyRule(x, p, g, c);
     }

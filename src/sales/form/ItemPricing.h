@@ -145,6 +145,14 @@ public:
     static LineResult unitPriceExit(const ItemLine& l, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
                                     const PricingContext& c);
 
+    // An item sold by count (kinds "2", "3", "4") priced as the save stores
+    // it: quantity × unit price, what "Acres.Serviço" adds (the amount on
+    // "$"; on "%" that percentage of quantity × price, which the box then
+    // shows as money, the switch on "$"), and the architect's RT where the
+    // item takes part in it. The one rule of the item line's exits and of the
+    // quick entry ("Montagem Direta").
+    static void countRule(ItemLine& l, const ProductFacts& p, const PricingContext& c);
+
     // Length × width × quantity at the working area's decimals.
     static double area(const ItemLine& l, const PricingContext& c);
     // The RT value that grosses `total` up to the RT percentage:
@@ -156,7 +164,9 @@ private:
                           LineResult& r);
     static void addRt(ItemLine& l, const PricingContext& c);
     static void percentRule(ItemLine& l, LineResult& r);
-    static void countRule(ItemLine& l, const ProductFacts& p, const PricingContext& c);
+    // The percentage in the box applied: of the value of an item sold by
+    // count, of the line's total on any other.
+    static void percentOf(ItemLine& l, const ProductFacts& p, const PricingContext& c, LineResult& r);
     static void moneyRule(ItemLine& l, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
                           const PricingContext& c);
     // The line's value before its addition, on the base its exits price it.

@@ -167,10 +167,15 @@ void SalesData::openCatalogue()
     reopen(Qy_Servico, QStringLiteral("select * from SERVICO order by DESCRICAO"));
 }
 
-bool SalesData::standInCatalogue(kit::db::DataSet& list, const QVariant& code)
+bool SalesData::standInCatalogue(kit::db::DataSet& list, const QVariant& code, CatalogueRun* run)
 {
     if (list.isActive() && list.locate(QStringLiteral("CODIGO"), code))
         return true;
+    if (run) {
+        if (run->readAgain)
+            return false;
+        run->readAgain = true;
+    }
     openCatalogue();
     return list.locate(QStringLiteral("CODIGO"), code);
 }

@@ -77,10 +77,16 @@ public:
     const QList<qint64>& hiddenRtPedRows() const { return rtPedHidden_; }
     // The catalogue and the service groups, afresh.
     void openCatalogue();
+    // One run of lookups over many codes (the items of a module): the
+    // catalogue is read again for the first code missing only.
+    struct CatalogueRun {
+        bool readAgain = false;
+    };
     // Puts `list` (Qy_Produtos or Qy_Servico) on `code`; a row another seat
-    // added since the catalogue was read is found by reading it again. False
-    // when the code is not there even then.
-    bool standInCatalogue(kit::db::DataSet& list, const QVariant& code);
+    // added since the catalogue was read is found by reading it again (both
+    // lists, so the other one's row is lost; within `run` at most once).
+    // False when the code is not there even then.
+    bool standInCatalogue(kit::db::DataSet& list, const QVariant& code, CatalogueRun* run = nullptr);
 
     // Closes every data set (the form's close).
     void closeAll();

@@ -1,5 +1,6 @@
 #include "sales/modules/ModuleExpansion.h"
 
+#include "sales/form/SalesData.h"
 #include "sales/modules/ModuleRows.h"
 
 #include "kit/db/DataSet.h"
@@ -12,18 +13,13 @@ using kit::text::kCents;
 
 namespace {
 
-// The row of a list whose CODIGO is `code`, read without moving the list
-// (-1 when none).
-int rowWithCode(const kit::db::DataSet& ds, const QString& code)
+// A code of the module's item as the catalogue keys it (null when it names
+// none).
+QVariant codeOf(const QString& text)
 {
     bool ok = false;
-    const int n = code.trimmed().toInt(&ok);
-    if (!ok || !ds.isActive())
-        return -1;
-    for (int row = 0; row < ds.recordCount(); ++row)
-        if (ds.fieldAt(row, QStringLiteral("CODIGO")).asInt() == n)
-            return row;
-    return -1;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
 }
 
 }  // namespace
@@ -53,6 +49,10 @@ ExpansionResult expandIntoSale(const kit::db::DataSet& work, SaleItems& sale, co
     if (tr.isActive())
         tr.commitRetaining();
     const int total = work.isActive() ? work.recordCount() : 0;
+    SalesData& catalogue = *sale.catalogue;
+    kit::db::DataSet& products = catalogue.Qy_Produtos;
+    kit::db::DataSet& groups = catalogue.Qy_Servico;
+    SalesData::CatalogueRun run;
     result.written = kit::ui::writeOrTell(
         tr,
         [&] {
@@ -63,23 +63,23 @@ ExpansionResult expandIntoSale(const kit::db::DataSet& work, SaleItems& sale, co
                 if (work.fieldAt(count, QStringLiteral("MARCA")).asString() != QLatin1String("X"))
                     continue;
                 const QString code = work.fieldAt(count, QStringLiteral("COD_PRODUTO")).asString();
-                const int p = rowWithCode(*sale.products, code);
-                if (p < 0) {
+                const QVariant productCode = codeOf(code);
+                if (productCode.isNull() || !catalogue.standInCatalogue(products, productCode, &run)) {
                     result.missing << code + QStringLiteral(" - ") +
                                           work.fieldAt(count, QStringLiteral("DESCRICAO")).asString();
                     continue;
                 }
-                const int g = rowWithCode(*sale.groups, work.fieldAt(count, QStringLiteral("ITEM_SERV")).asString());
+                // The product's row is read where the lookup left the list,
+                // before the group's lookup may read the catalogue again.
                 PricingInput in;
-                in.linha = sale.products->fieldAt(p, QStringLiteral("LINHA")).asString();
-                in.base =
-                    sale.products
-                        ->fieldAt(p, sale.specialClient ? QStringLiteral("PR_VENDA_E") : QStringLiteral("VL_VENDA"))
-                        .money();
-                in.hasIndex = g >= 0;
-                if (g >= 0) {
-                    in.indice = sale.groups->fieldAt(g, QStringLiteral("INDICE")).asDouble();
-                    in.um = sale.groups->fieldAt(g, QStringLiteral("UM")).asString();
+                in.linha = products.field(QStringLiteral("LINHA")).asString();
+                in.base = products.field(sale.specialClient ? QStringLiteral("PR_VENDA_E") : QStringLiteral("VL_VENDA"))
+                              .money();
+                const QVariant groupCode = codeOf(work.fieldAt(count, QStringLiteral("ITEM_SERV")).asString());
+                in.hasIndex = !groupCode.isNull() && catalogue.standInCatalogue(groups, groupCode, &run);
+                if (in.hasIndex) {
+                    in.indice = groups.field(QStringLiteral("INDICE")).asDouble();
+                    in.um = groups.field(QStringLiteral("UM")).asString();
                 }
                 in.indSer = sale.indSer;
                 in.quantity = work.fieldAt(count, QStringLiteral("QTDE")).asDouble();

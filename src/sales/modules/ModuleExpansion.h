@@ -25,6 +25,10 @@ namespace kit::db {
 class DataSet;
 }
 
+namespace sales {
+class SalesData;
+}
+
 namespace sales::modules {
 
 using kit::text::Money;
@@ -50,11 +54,12 @@ ExpandedPrice priceExpandedItem(const PricingInput& in);
 
 // What the expansion reads and writes of the sale.
 struct SaleItems {
-    kit::db::DataSet* items = nullptr;     // tMovitemp: the sale's scratch items, writable
-    kit::db::DataSet* products = nullptr;  // Qy_Produtos: the catalogue, read by index, never moved
-    kit::db::DataSet* groups = nullptr;    // Qy_Servico: the service groups, likewise
-    bool specialClient = false;            // the document's client buys at PR_VENDA_E (T_ESP "X")
-    bool indSer = false;                   // PARAM.IND_SER "1"
+    kit::db::DataSet* items = nullptr;  // tMovitemp: the sale's scratch items, writable
+    // The sale's catalogue (Qy_Produtos) and service groups (Qy_Servico),
+    // put on each item's codes.
+    SalesData* catalogue = nullptr;
+    bool specialClient = false;  // the document's client buys at PR_VENDA_E (T_ESP "X")
+    bool indSer = false;         // PARAM.IND_SER "1"
     int user = 0;
 };
 
@@ -65,8 +70,10 @@ struct ExpansionResult {
 };
 
 // Appends the confirmed rows of `work` (X_MODULO1, in COD1 order) to the
-// sale's items in one transaction, in `room`. A confirmed item whose product
-// is no longer in the catalogue is left out and named in `missing`.
+// sale's items in one transaction, in `room`. A product or group registered
+// after the sale read its catalogue is found by reading it again (once for
+// the whole expansion); a confirmed item whose product is no longer in the
+// catalogue is left out and named in `missing`.
 ExpansionResult expandIntoSale(const kit::db::DataSet& work, SaleItems& sale, const QString& room,
                                const std::function<void(int done, int total)>& progress = {});
 

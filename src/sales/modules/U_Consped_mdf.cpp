@@ -364,8 +364,7 @@ bool TF_Consped_mdf::FormClose()
     ui->Panel10->repaint();
     SaleItems target;
     target.items = &sale.tMovitemp;
-    target.products = &sale.Qy_Produtos;
-    target.groups = &sale.Qy_Servico;
+    target.catalogue = &sale;
     target.specialClient = sale.Qy_Cliente.isActive() && !sale.Qy_Cliente.isEmpty() &&
                            sale.Qy_Cliente.field(QStringLiteral("T_ESP")).asString().trimmed() == QLatin1String("X");
     target.indSer = sale.params().indSer.trimmed() == QLatin1String("1");

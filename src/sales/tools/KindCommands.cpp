@@ -27,7 +27,10 @@ QString deleteConfirmation(const QString& kind)
 
 ToolOutcome KindCommands::zero(ZeroCommand c, const QString& selectedCode) const
 {
-    QString set = QStringLiteral("PRECO_UNIT = 0, TOTAL_VISTA = 0");
+    // A majorated document keeps the values before the majoration in the *_M
+    // copies, which "Desfazer" brings back: a value given away goes with its
+    // copy, or the undo would charge it again.
+    QString set = QStringLiteral("PRECO_UNIT = 0, TOTAL_VISTA = 0, PRECO_UNIT_M = 0, TOTAL_VISTA_M = 0");
     QString kind = QStringLiteral("1");
     QVariantMap params{{QStringLiteral("u"), user_}};
     QString extra;
@@ -39,7 +42,7 @@ ToolOutcome KindCommands::zero(ZeroCommand c, const QString& selectedCode) const
         extra = QStringLiteral(" and COD_PRODUTO = :p");
         params.insert(QStringLiteral("p"), selectedCode);
         break;
-    case ZeroCommand::MaterialIncrements: set = QStringLiteral("TOTAL_PRAZO = 0"); break;
+    case ZeroCommand::MaterialIncrements: set = QStringLiteral("TOTAL_PRAZO = 0, TOTAL_PRAZO_M = 0"); break;
     case ZeroCommand::RawMaterial: break;
     }
     params.insert(QStringLiteral("k"), kind);

@@ -1,5 +1,6 @@
 #include "sales/tools/QuickEntryPricing.h"
 
+#include "sales/form/ItemPricing.h"
 #include "sales/pickers/PickerPricing.h"
 
 #include "kit/db/DataSet.h"
@@ -109,14 +110,22 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
             r.note = QStringLiteral("TOTAL DE ") +
                      kit::text::formatFloat(QStringLiteral("########,0"), in.quantity * in.product.weight) +
                      QStringLiteral(" PEÇAS");
-        r.total = r.unitPrice.times(r.quantity, kCents);
-        if (s.cl != QLatin1String("1"))
-            r.total += r.rt;
-        if (s.rt == QLatin1String("X")) {
-            r.rt = r.total.percent(in.rtPercent, kCents);
-            if (s.cl != QLatin1String("1"))
-                r.total += r.rt;
-        }
+        // Priced as the item line prices an item sold by count, and as the
+        // save stores it: the architect's RT where the item takes part in it
+        // (never the product's own R.T. added as money, nor a percentage of
+        // a total that the save grosses up). The increment typed goes through
+        // the line's own exit afterwards.
+        ItemLine line;
+        line.quantity = r.quantity;
+        line.unitPrice = r.unitPrice;
+        line.rtPercent = in.rtPercent;
+        ProductFacts facts;
+        facts.kind = kind;
+        PricingContext pricing;
+        pricing.params = s;
+        ItemPricing::countRule(line, facts, pricing);
+        r.total = line.total;
+        r.rt = line.rtValue;
         r.priced = true;
         return r;
     }

@@ -157,9 +157,12 @@ const PricingCase kPricingCases[] = {
          g.ctx.boxesWord = QStringLiteral("PACOTES");
      },
      50, 0, 5, -1, "TOTAL DE 2 PACOTES"},
+    // Five sinks: the percentage of an item sold by count is taken of
+    // quantity × price.
     {"surcharge in percent", PricingExit::Surcharge,
      [](PricingGiven& g) {
          sinks(g);
+         g.line.quantity = 5;
          g.line.total = 500;
          g.line.surcharge = 10;
          g.line.percent = true;
@@ -372,6 +375,7 @@ const PricingCase kPricingCases[] = {
     {"negative within the allowance taken as a percentage", PricingExit::Surcharge,
      [](PricingGiven& g) {
          sinks(g);
+         g.line.quantity = 5;
          onAt(g.ctx.params.controle, 3);
          g.product.adDesconto = 10;
          g.line.total = 500;
@@ -630,3 +634,68 @@ TEST(ItemPricing, AnItemSoldByCountShowsTheTotalTheSaveStores)
         EXPECT_EQ(saved.rt, x.rtValue);
     }
 }
+
+namespace {
+
+// A labour item of a service group of index 1, 12 at 80,00, the index in
+// "Acres.Serviço" as the picker writes it (PARAM.IND_SER not "1"): on "%"
+// leaving the quantity adds nothing of it and leaving the box takes that
+// percentage of quantity × price, the box then showing the amount; on "$"
+// the amount is added. The box typed 0 or left as it came, with and without
+// an RT of 10 % (on the value alone, CONTROLE 27 "F"): the line shows what
+// the save stores for the row.
+TEST(ItemPricing, ALabourItemsServiceAdditionShowsWhatTheSaveStores)
+{
+    struct Case {
+        const char* name;
+        bool percent;
+        bool typedZero;
+        double rtPercent;
+        double afterQuantity, total, box;
+    };
+    const Case cases[] = {
+        {"\"%\", left as it came", true, false, 0, 960, 969.60, 9.60},
+        {"\"%\", typed 0", true, true, 0, 960, 960, 0},
+        {"\"$\", left as it came", false, false, 0, 961, 961, 1},
+        {"\"$\", typed 0", false, true, 0, 961, 960, 0},
+        {"\"%\", left as it came, RT 10 %", true, false, 10, 960, 1076.27, 9.60},
+        {"\"%\", typed 0, RT 10 %", true, true, 10, 960, 1066.67, 0},
+        {"\"$\", left as it came, RT 10 %", false, false, 10, 961, 1067.67, 1},
+        {"\"$\", typed 0, RT 10 %", false, true, 10, 961, 1066.67, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricingGiven g = pricingBase();
+        g.product.kind = QStringLiteral("4");
+        g.line.unit = QStringLiteral("UN");
+        g.line.quantity = 12;
+        g.line.unitPrice = 80;
+        g.line.surcharge = 1;
+        g.line.percent = c.percent;
+        g.line.rtPercent = c.rtPercent;
+        g.group = ServiceGroupFacts{2, 1, QStringLiteral("UN"), 0, 0};
+        ItemLine x = ItemPricing::quantityExit(g.line, g.product, g.ctx).line;
+        EXPECT_EQ(x.total, Money::fromDouble(c.afterQuantity));
+        if (c.typedZero)
+            x.surcharge = 0;
+        x = ItemPricing::surchargeExit(x, g.product, g.group, g.ctx).line;
+        EXPECT_EQ(x.total, Money::fromDouble(c.total));
+        EXPECT_EQ(x.surcharge, Money::fromDouble(c.box));
+        // The box holds money now: the price left in edition adds it as such.
+        onAt(g.ctx.params.controle, 5);
+        EXPECT_EQ(ItemPricing::unitPriceExit(x, g.product, g.group, g.ctx).line.total, x.total);
+
+        save::SaveItem stored;
+        stored.kind = g.product.kind;
+        stored.un = QStringLiteral("UN");
+        stored.qty = x.quantity;
+        stored.price = x.unitPrice;
+        stored.addition = x.surcharge;
+        const save::RtSwitches sw{.additionOffRt = true};
+        const save::ItemRt saved = save::itemRt(stored, save::rtFactor(c.rtPercent, false), sw);
+        EXPECT_EQ(saved.total, x.total);
+        EXPECT_EQ(saved.rt, x.rtValue);
+    }
+}
+
+}  // namespace

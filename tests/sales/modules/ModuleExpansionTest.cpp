@@ -188,7 +188,7 @@ TEST_F(ModuleWorkTest, OnlyTheConfirmedItemsEnterTheSaleInTheRoomPricedForTheCli
     sales::SalesData sale(db(), 7);
     sale.openCatalogue();
     sale.scratch.openItems(sale.tMovitemp);
-    sales::modules::SaleItems target{&sale.tMovitemp, &sale.Qy_Produtos, &sale.Qy_Servico, false, true, 7};
+    sales::modules::SaleItems target{&sale.tMovitemp, &sale, false, true, 7};
     const auto r = sales::modules::expandIntoSale(work.items(), target, QStringLiteral("COZINHA"));
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.added, 1);
@@ -214,6 +214,43 @@ TEST_F(ModuleWorkTest, OnlyTheConfirmedItemsEnterTheSaleInTheRoomPricedForTheCli
     EXPECT_TRUE(gone.written);
     EXPECT_EQ(gone.added, 0);
     EXPECT_EQ(gone.missing, QStringList{QStringLiteral("20 - CUBA INOX")});
+}
+
+// A stone and a service group registered by another seat after the sale
+// read its catalogue: the expansion finds both, and prices the stone with
+// the group's index.
+TEST_F(ModuleWorkTest, ProductsAndGroupsRegisteredAfterTheSaleReadItsCatalogueAreFound)
+{
+    moduleItem(10, 11, "1", "10", "BANCADA, ", {{"ITEM_SERV", 5}});
+    moduleItem(10, 12, "1", "10", "SOLEIRA, ", {{"ITEM_SERV", 4}});
+    ModuleWork work(*tr, 7);
+    work.select(10);
+    sales::SalesData sale(db(), 7);
+    sale.openCatalogue();
+    sale.scratch.openItems(sale.tMovitemp);
+    product(12, "1", "QUARTZO", 400);
+    group(5, "BANCADA", {{"UM", "M2"}, {"INDICE", 10}});
+    work.items().moveTo(0);
+    ASSERT_TRUE(
+        work.confirm({10, QStringLiteral("GRANITO PRETO"), QStringLiteral("M2"), QStringLiteral("1")}, 1, 2, 0.5));
+    work.items().moveTo(1);
+    ASSERT_TRUE(work.confirm({12, QStringLiteral("QUARTZO"), QStringLiteral("M2"), QStringLiteral("1")}, 1, 2, 0.5));
+
+    sales::modules::SaleItems target{&sale.tMovitemp, &sale, false, true, 7};
+    const auto r = sales::modules::expandIntoSale(work.items(), target, QStringLiteral("COZINHA"));
+    EXPECT_TRUE(r.written);
+    EXPECT_EQ(r.added, 2);
+    EXPECT_TRUE(r.missing.isEmpty()) << r.missing.join(u',').toStdString();
+    auto priced = [&](const char* product, const char* column) {
+        return scalar(QStringLiteral("select %1 from X_MOVITEMP where COD_PRODUTO = :p").arg(QLatin1String(column)),
+                      {{"p", QString::fromLatin1(product)}})
+            .toDouble();
+    };
+    // 1 m² each, the price and 10 % of it.
+    EXPECT_DOUBLE_EQ(priced("10", "PRECO_UNIT"), 220);
+    EXPECT_DOUBLE_EQ(priced("10", "TOTAL_VISTA"), 220);
+    EXPECT_DOUBLE_EQ(priced("12", "PRECO_UNIT"), 440);
+    EXPECT_DOUBLE_EQ(priced("12", "TOTAL_VISTA"), 440);
 }
 
 class ModulePickerWindowTest : public ModuleWorkTest {};

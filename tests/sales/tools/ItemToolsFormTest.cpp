@@ -1323,6 +1323,40 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_FALSE(q.hold().active());
 }
 
+// "Montagem Direta" on a budget whose architect takes 10 %: a service at
+// 900,00 and a resale product at 900,00 with PARAM.RT "X" are stored at
+// 1.000,00, what "Total de Vendas:" rises by, as the save prices them.
+TEST_F(ItemToolsFormTest, QuickEntryOfAnItemSoldByCountCarriesTheRtTheSaveAdds)
+{
+    switches({}, {47});
+    param(QStringLiteral("RT"), QStringLiteral("X"));
+    param(QStringLiteral("LIMIRT"), 20);
+    product(50, "3", "PROJETO", "UN", 900, 0);
+    exec("update PRODUTOS set VL_VENDA = 900 where CODIGO = :c", {{"c", int(kCuba)}});
+    sales::TF_Vendas& f = open();
+    startNew();
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+    f.SpeedButton3Click();
+    f.ui->RealEdit16->setValue(10);
+    ASSERT_TRUE(f.RealEdit16Exit());
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    for (const int code : {50, int(kCuba)}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), code));
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        const Money before = f.ui->RealEdit10->money();
+        ASSERT_TRUE(q.BitBtn47Click());
+        EXPECT_EQ(f.ui->RealEdit10->money() - before, Money(1000));
+        EXPECT_DOUBLE_EQ(
+            scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = :p", {{"p", QString::number(code)}})
+                .toDouble(),
+            1000);
+    }
+}
+
 // The quick entry's measures belong to a stone: a product chosen after one,
 // however the list came to it, turns "COMP." and "LARG." off, and a product
 // sold by the piece is stored without the measures typed for the stone.

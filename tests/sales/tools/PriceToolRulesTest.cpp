@@ -127,6 +127,39 @@ TEST_F(PriceToolRulesTest, MajorationRaisesChosenKindsKeepsOldValuesAndUndoes)
     EXPECT_DOUBLE_EQ(at(credit, "PRECO_UNIT"), -20);
 }
 
+// A majorated budget given a zero: "Desfazer" of the majoration leaves what
+// was given away at zero, for every command, and brings back the rest.
+TEST_F(PriceToolRulesTest, AZeroGivenOnAMajoratedBudgetStaysAfterTheUndo)
+{
+    struct Case {
+        ZeroCommand command;
+        bool priceZeroed;     // the raw material's price and total
+        bool additionZeroed;  // its increment
+    };
+    const Case cases[] = {
+        {ZeroCommand::RawMaterial, true, false},
+        {ZeroCommand::SelectedMaterial, true, false},
+        {ZeroCommand::MaterialIncrements, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.command));
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        const int raw = priced(QStringLiteral("COZINHA"), "1", 100, 20, 220);
+        const MajorationTool tool(db(), kSeller);
+        MajorationChoice c;
+        c.kinds[0] = true;
+        c.index = 10;
+        ASSERT_EQ(tool.execute(c).rows, 1);
+        KindCommands(db(), kSeller).zero(k.command, QStringLiteral("12"));
+        tool.undo();
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), k.priceZeroed ? 0 : 100);
+        EXPECT_DOUBLE_EQ(at(raw, "TOTAL_VISTA"), k.priceZeroed ? 0 : 220);
+        EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), k.additionZeroed ? 0 : 20);
+        for (const char* kept : {"PRECO_UNIT_M", "TOTAL_VISTA_M", "TOTAL_PRAZO_M"})
+            EXPECT_DOUBLE_EQ(at(raw, kept), 0) << kept;
+    }
+}
+
 TEST_F(PriceToolRulesTest, MajorationRoundingAndOpening)
 {
     // Without rounding to the cent; with it (CONTROLE1 28) the raise goes to

@@ -1,4 +1,6 @@
 // The quick entry's price composition as a table, and its searches.
+#include "sales/form/ItemPricing.h"
+#include "sales/save/SaveRules.h"
 #include "sales/tools/QuickEntryPricing.h"
 
 #include "ItemToolsFixture.h"
@@ -145,6 +147,68 @@ TEST(QuickEntryPricingTest, BoxesPiecesHeightAndTheLinearMetreWidth)
     QuickEntryInput inactive = rawMaterial();
     inactive.product.kind = QStringLiteral("5");
     EXPECT_FALSE(quickEntryPrice(inactive).priced);
+}
+
+// An item sold by count entered by "Montagem Direta" (no increment) and by
+// the item line on "$" (the quantity left, then "Acres.Serviço" with 0): one
+// rule, the same total and R.T., and what the save stores for the item. A
+// table over the kind, PARAM.RT, PARAM.CL and the document's RT percentage,
+// 900,00 of it; the product's own R.T. value (DESCONTO) is no amount of the
+// sale.
+TEST(QuickEntryPricingTest, AnItemSoldByCountIsPricedAsTheItemLinePricesItOnDollar)
+{
+    for (const char* kind : {"2", "3", "4"}) {
+        for (const bool rtOnResale : {false, true}) {
+            for (const bool clNotAdded : {false, true}) {
+                for (const double rtPercent : {0.0, 10.0}) {
+                    SCOPED_TRACE(QStringLiteral("kind %1, RT %2, CL %3, %4 %")
+                                     .arg(QLatin1String(kind), rtOnResale ? QStringLiteral("X") : QStringLiteral("0"),
+                                          clNotAdded ? QStringLiteral("1") : QStringLiteral("0"))
+                                     .arg(rtPercent)
+                                     .toStdString());
+                    QuickEntryInput in = rawMaterial();
+                    in.product.kind = QString::fromLatin1(kind);
+                    in.product.unit = QStringLiteral("UN");
+                    in.product.vlVenda = 900;
+                    in.product.rt = 15;
+                    in.length = in.width = 0;
+                    in.params.rt = rtOnResale ? QStringLiteral("X") : QStringLiteral("0");
+                    in.params.cl = clNotAdded ? QStringLiteral("1") : QStringLiteral("0");
+                    in.rtPercent = rtPercent;
+                    const QuickEntryResult quick = quickEntryPrice(in);
+                    ASSERT_TRUE(quick.priced);
+                    ASSERT_EQ(quick.unitPrice, Money(900));
+
+                    // The item line on "$": the picker's R.T. value in its box.
+                    ItemLine line;
+                    line.quantity = 1;
+                    line.unitPrice = 900;
+                    line.rtValue = 15;
+                    line.rtPercent = rtPercent;
+                    line.unit = QStringLiteral("UN");
+                    ProductFacts product;
+                    product.kind = in.product.kind;
+                    PricingContext ctx;
+                    ctx.params = in.params;
+                    line = ItemPricing::quantityExit(line, product, ctx).line;
+                    line.surcharge = 0;
+                    line = ItemPricing::surchargeExit(line, product, std::nullopt, ctx).line;
+                    EXPECT_EQ(quick.total, line.total);
+                    EXPECT_EQ(quick.rt, line.rtValue);
+
+                    save::SaveItem stored;
+                    stored.kind = in.product.kind;
+                    stored.un = QStringLiteral("UN");
+                    stored.qty = quick.quantity;
+                    stored.price = quick.unitPrice;
+                    const save::RtSwitches sw{.clNotAdded = clNotAdded, .rtOnResale = rtOnResale};
+                    const save::ItemRt saved = save::itemRt(stored, save::rtFactor(rtPercent, clNotAdded), sw);
+                    EXPECT_EQ(quick.total, saved.total);
+                    EXPECT_EQ(quick.rt, saved.rt);
+                }
+            }
+        }
+    }
 }
 
 class QuickEntrySearchTest : public itemtoolstest::ItemToolsTest {};

@@ -18,6 +18,12 @@
 // stone's loss or to the loss switch (CONTROLE 49) in between;
 // no item of an order is in two of its production orders, and every item of
 // a production order is an item of its order.
+// An item included is confirmed as the seller leaves its boxes: the quantity,
+// the measures of a stone, and "Acres.Serviço" where the focus lands on it
+// (the labour item's service group has an index of 1, which the picker writes
+// there; the box is typed 0 for half the quantities and left as it came for
+// the others); the line's total is the row the grid shows and what
+// "Total de Vendas:" rises by, as the save prices it.
 // After "Desfazer" no line is above the price it had before the majoration.
 // While a document is in edit, after every command "Total Geral:" is what
 // the save would store for its items, so a plan made from it is taken; a
@@ -29,6 +35,7 @@
 #include "sales/consult/ConsultActions.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
+#include "sales/pickers/U_Pespro.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/SaveChecks.h"
 #include "sales/save/VendasSave.h"
@@ -39,6 +46,7 @@
 #include "sales/tools/VendasTools.h"
 #include "ui_MaterialPanel.h"
 #include "ui_RoomCopyPanel.h"
+#include "ui_U_Pespro.h"
 
 #include "kit/text/Format.h"
 #include "support/RuledUi.h"
@@ -51,6 +59,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -86,13 +95,38 @@ void chooseClient(QDialog& d)
 // The products the walk sells.
 constexpr int kProducts[] = {kGranito, kCuba, kInstalar};
 
-// The product search choosing a product by the seed, as it writes the line.
-kit::ui::ScriptedModals::Script chooseProduct(Seeded& r)
+// The labour item's service group: an index of 1, which the product search
+// writes into "Acres.Serviço" (PARAM.IND_SER not "1").
+constexpr int kGrupoInstalacao = 2;
+
+// The product search itself choosing the product and the group by their
+// codes, as it writes the sales form's line.
+void pickInSearch(const registers::Context& ctx, int product, int group)
 {
-    return [&r](QDialog& d) {
+    sales::pickers::TF_Pespro p(nullptr, ctx);
+    p.show();
+    p.ui->Edit2->setText(QString::number(product));
+    p.Edit2Exit();
+    p.ui->Edit5->setText(QString::number(group));
+    p.Edit5Exit();
+    p.close();
+}
+
+// The product search choosing a product by the seed, as it writes the line.
+kit::ui::ScriptedModals::Script chooseProduct(Seeded& r, const registers::Context& ctx)
+{
+    return [&r, &ctx](QDialog& d) {
         TF_Vendas& v = *F_Vendas;
         const int code = kProducts[r.below(int(std::size(kProducts)))];
+        if (code == kInstalar) {
+            pickInSearch(ctx, code, kGrupoInstalacao);
+            d.accept();
+            return;
+        }
         v.Qy_Produtos.locate(QStringLiteral("CODIGO"), code);
+        // No group: never the previous item's.
+        v.ui->Edit34->clear();
+        v.ui->Label69->clear();
         v.ui->Edit3->setText(v.Qy_Produtos.field(QStringLiteral("DESCRICAO")).asString());
         v.ui->Edit4->setText(v.Qy_Produtos.field(QStringLiteral("UN")).asString());
         v.ui->RealEdit5->setValue(v.Qy_Produtos.field(QStringLiteral("VL_VENDA")).asDouble());
@@ -116,7 +150,7 @@ protected:
         shell::unregisterForm(QStringLiteral("TF_Consped"));
         forms->openOthersBy(testsupport::Pickers{}
                                 .with(QStringLiteral("TF_Pescliven"), chooseClient)
-                                .with(QStringLiteral("TF_Pespro"), chooseProduct(r)));
+                                .with(QStringLiteral("TF_Pespro"), chooseProduct(r, ctx)));
         // The negative entry offered; several architects share the RT;
         // interest of 0,1 % a day past 60
         // days on the plan.
@@ -124,6 +158,9 @@ protected:
         took_.clear();
         walkSwitches();
         exec("update PRODUTOS set PERDA = 10 where CODIGO = :p", {{"p", int(kGranito)}});
+        exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (:c, 'INSTALACAO', 'UN', 1)",
+             {{"c", kGrupoInstalacao}});
+        param(QStringLiteral("IND_SER"), QStringLiteral("0"));
         param(QStringLiteral("PAR1"), 0.1);
         param(QStringLiteral("PAR2"), 60);
         // Production orders of the marked items only.
@@ -155,7 +192,14 @@ protected:
                 if (!u.cmdNovo->isEnabled() || U_Vendas.VendaModo.isEmpty())
                     continue;
                 const double qty = quantities[r.below(4)];
-                taken << QStringLiteral("Incluir %1").arg(qty);
+                // The box typed 0 for half the quantities, so that the seeds
+                // walk the roads they walked.
+                const bool typedZero = qty == 2 || qty == 0.5;
+                taken << QStringLiteral("Incluir %1%2")
+                             .arg(qty)
+                             .arg(typedZero ? QStringLiteral(", Acres. 0") : QString());
+                const Money sold = u.RealEdit10->money();
+                const qint64 rows = f.tMovitemp.isActive() ? f.tMovitemp.recordCount() : 0;
                 f.cmdNovoClick();
                 u.Edit15->setText(QStringLiteral("COZINHA"));
                 u.RealEdit1->setValue(qty);
@@ -167,7 +211,17 @@ protected:
                     u.RealEdit3->setValue(0.6);
                     f.RealEdit3Exit();
                 }
+                // "Confirma" clicked: "Acres.Serviço", where the focus
+                // went after the measures, is left.
+                if (u.RealEdit4->isEnabled()) {
+                    if (typedZero && !u.RealEdit4->isReadOnly())
+                        u.RealEdit4->setValue(0);
+                    f.RealEdit4Exit();
+                }
+                const Money line = u.RealEdit7->money();
                 f.BitBtn13Click();
+                if (f.tMovitemp.isActive() && f.tMovitemp.recordCount() > rows)
+                    fault = includedFault(f, line, sold);
                 break;
             }
             case 3: {
@@ -528,6 +582,19 @@ protected:
             .arg(kit::text::money(f.ui->RealEdit11->money()), kit::text::money(t.grand));
     }
 
+    // An item just confirmed: its line's total against the row the grid
+    // shows and what "Total de Vendas:" rose by from `sold` ("" when they
+    // agree).
+    static QString includedFault(TF_Vendas& f, Money line, Money sold)
+    {
+        const Money row = f.tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money();
+        const Money rose = f.ui->RealEdit10->money() - sold;
+        if (row == line && rose == line)
+            return {};
+        return QStringLiteral("item incluído: a linha %1, a grade %2, Total de Vendas subiu %3")
+            .arg(kit::text::money(line), kit::text::money(row), kit::text::money(rose));
+    }
+
     // What the stored document says against itself ("" when it agrees).
     QString storedDocumentFault(int code)
     {
@@ -738,5 +805,94 @@ TEST_P(SalesWalkTest, EverySavedDocumentAgreesWithItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SalesWalkTest, ::testing::ValuesIn(walkSeeds()));
+
+// Rows of the walk over one road: a labour item of a service group of index
+// 1, 12 at 80,00, PARAM.IND_SER "0", CONTROLE1 17 "F", "Acres.Serviço" read
+// as "%" (CONTROLE 8 "F") or "$"; the box typed 0 or left as it came, the
+// document's RT at 0 or 10 %. The line, the grid, "Total de Vendas:" and
+// the stored row agree: quantity × unit price, what the box adds (on "%"
+// that percentage of quantity × price) and the RT.
+struct LabourRow {
+    const char* name;
+    bool dollar;
+    bool typedZero;
+    double rt;
+    double line;
+    double box;  // what "Acres.Serviço" shows, and the row stores, after it is left
+};
+
+void PrintTo(const LabourRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+const LabourRow kLabourRows[] = {
+    {"percent, left as it came", false, false, 0, 969.60, 9.60},
+    {"percent, typed 0", false, true, 0, 960, 0},
+    {"dollar, left as it came", true, false, 0, 961, 1},
+    {"dollar, typed 0", true, true, 0, 960, 0},
+    {"percent, left as it came, RT 10", false, false, 10, 1076.27, 9.60},
+    {"percent, typed 0, RT 10", false, true, 10, 1066.67, 0},
+    {"dollar, left as it came, RT 10", true, false, 10, 1067.67, 1},
+    {"dollar, typed 0, RT 10", true, true, 10, 1066.67, 0},
+};
+
+class SalesWalkLabourRowTest : public SalesSaveTest, public ::testing::WithParamInterface<LabourRow> {};
+
+TEST_P(SalesWalkLabourRowTest, TheLineTheGridTheTotalAndTheStoredRowAgree)
+{
+    const LabourRow& c = GetParam();
+    if (c.dollar)
+        switches({8, 30}, {61});
+    else
+        switches({30}, {61});
+    ctx.controle = scalar("select CONTROLE from PARAM").toString();
+    ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    exec("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (:c, 'INSTALACAO', 'UN', 1)",
+         {{"c", kGrupoInstalacao}});
+    param(QStringLiteral("IND_SER"), QStringLiteral("0"));
+    param(QStringLiteral("LIMIRT"), 20);
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    startNew();
+    if (c.rt > 0) {
+        TF_Vendas::choose(u.DBLookupComboBox2, QStringLiteral("CLARA"));
+        f.SpeedButton3Click();
+        u.RealEdit16->setValue(c.rt);
+        ASSERT_TRUE(f.RealEdit16Exit());
+    }
+    forms->expect("TF_Pespro", [this](QDialog& d) {
+        pickInSearch(ctx, kInstalar, kGrupoInstalacao);
+        d.accept();
+    });
+    f.cmdNovoClick();
+    ASSERT_EQ(u.RealEdit4->money(), Money(1));
+    ASSERT_EQ(u.SpeedButton9->text(), c.dollar ? QStringLiteral("$") : QStringLiteral("%"));
+    u.Edit15->setText(QStringLiteral("COZINHA"));
+    u.RealEdit1->setValue(12);
+    ASSERT_TRUE(f.RealEdit1Exit());
+    if (c.typedZero)
+        u.RealEdit4->setValue(0);
+    ASSERT_TRUE(f.RealEdit4Exit());
+    const Money line = u.RealEdit7->money();
+    EXPECT_EQ(line, Money::fromDouble(c.line));
+    EXPECT_EQ(u.RealEdit4->money(), Money::fromDouble(c.box));
+    f.BitBtn13Click();
+    ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money(), line);
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money(), Money::fromDouble(c.box));
+    EXPECT_EQ(u.RealEdit10->money(), line);
+
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const int code = u.Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    EXPECT_EQ(Money::fromDouble(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", {{"c", code}})), line);
+    EXPECT_EQ(Money::fromDouble(money("select TOTAL_PRAZO from MOVIMENTO1 where N_VENDAS = :c", {{"c", code}})),
+              Money::fromDouble(c.box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SalesWalkLabourRowTest, ::testing::ValuesIn(kLabourRows));
 
 }  // namespace
