@@ -539,6 +539,16 @@ protected:
                     if (p.code == it.product && QLatin1String(p.kind) == QLatin1String("1"))
                         r.stones[QString::fromLatin1(p.description)] += it.qtdeM2;
             }
+            // The stones sold by the square metre (their own unit, or their
+            // product's), as entered: "M.M.(%)" lengthens some prints' lines.
+            if (v.markup == 0) {
+                double m2 = 0;
+                for (const WalkItem& it : kItems)
+                    if (QLatin1String(it.room) == QLatin1String(room) && QLatin1String(it.kind) == QLatin1String("1") &&
+                        QLatin1String(it.un ? it.un : it.um) == QLatin1String("M2"))
+                        m2 += it.qtdeM2;
+                r.squareMetres = m2;
+            }
             if (!l.reading.roomKinds.isEmpty()) {
                 // By kind, the room's items as sold: a material by its square
                 // metres, the rest by their quantity; "M.M.(%)" lengthens a
