@@ -426,7 +426,9 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
     const Money installationEffect = e.installationDeducted ? Money() - e.installation : e.installation;
     const bool fold = e.foldsNegativeInstallation && e.installation < Money();
     if (fold) {
-        effects.push_back({QStringLiteral("freight with the installation"), e.ipi + installationEffect});
+        // A freight the installation takes back whole is no amount: no line.
+        if (!(e.ipi + installationEffect).isZero())
+            effects.push_back({QStringLiteral("freight with the installation"), e.ipi + installationEffect});
     } else {
         if (!e.ipi.isZero())
             effects.push_back({QStringLiteral("IPI/freight"), e.ipi});
