@@ -777,6 +777,38 @@ TEST_F(PaperPrintTest, TheComparisonTotalIsTheSumOfItsPrintedValues)
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 
+// The quick budget over a room of returns only: the room closes with its
+// total of -40,00, and the rooms add up to "Sub-Total", under both firms'
+// layouts.
+TEST_F(PaperPrintTest, AQuickBudgetClosesARoomOfReturns)
+{
+    const WalkItem items[] = {
+        {"BANHEIRO", 101, "1", "GRANITO PRETO", "M2", nullptr, nullptr, 2, 1.50, 1.25, 3.75, 200, 750},
+        {"DEVOLUCAO", 202, "2", "PERFIL ALUMINIO", "ML", "ML", nullptr, -1, 0, 0, 0, 40, -40},
+    };
+    for (const QString& firm : {firm::kShop, firm::kQuildes}) {
+        SCOPED_TRACE(firm.toStdString());
+        storeItems(false, 0, 0, items);
+        sales::TF_Vendas& f = openAs(4, firm);
+        previews_.clear();
+        f.ui->bt_Orcamento->click();
+        printing::budgetPreviewPanelOf(f)->ui->BitBtn56->click();
+        ASSERT_EQ(previews_.size(), 1u);
+        const PrintedDocument paper = readDocument(previews_.front(), kQuickReading);
+        Expected e;
+        e.rooms.push_back({QStringLiteral("BANHEIRO"), Money(750), {}});
+        e.rooms.push_back({QStringLiteral("DEVOLUCAO"), Money(-40), {}});
+        e.itemsTotal = Money(710);
+        e.discount = kDiscount;
+        e.ipi = kIpi;
+        e.documentTotal = e.itemsTotal - e.discount + e.ipi;
+        e.lines = 2;
+        int checks = 0;
+        const QStringList failures = checkPaper(paper, e, checks);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PaperWalk, ::testing::Range(0, int(walkLayouts().size())),
                          [](const ::testing::TestParamInfo<int>& i) {
                              QString n = QString::fromLatin1(walkLayouts().at(i.param).name);
