@@ -15,12 +15,14 @@ OsListTitles titlesOf(OsStatus s)
     case OsStatus::EmProducao:
         return {u"RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO REF. AO PERÍODO DE: ",
                 u"RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO"};
+    // "Concluidas" lists the completed orders alone, "Prod/Concl" those in
+    // production and the completed ones: each title names what its list holds.
     case OsStatus::Concluidas:
-        return {u"RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS REF. AO PERÍODO DE: ",
-                u"RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS"};
-    case OsStatus::ProdConcl:
         return {u"RELAÇÃO DE ORDENS DE SERVIÇOS CONCLUIDAS REF. AO PERÍODO DE: ",
                 u"RELAÇÃO DE ORDENS DE SERVIÇOS CONCLUIDAS"};
+    case OsStatus::ProdConcl:
+        return {u"RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS REF. AO PERÍODO DE: ",
+                u"RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS"};
     case OsStatus::AEntregar:
         return {u"RELAÇÃO DE ORDENS DE SERVIÇOS A ENTREGAR REF. AO PERÍODO DE: ",
                 u"RELAÇÃO DE ORDENS DE SERVIÇOS A ENTREGAR"};

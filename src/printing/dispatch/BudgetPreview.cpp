@@ -38,13 +38,16 @@ QVector<PreviewLine> budgetPreviewLines(const QVector<QVariantMap>& items, const
     QVector<PreviewLine> out;
     Money groupSum, roomSum;
     QString previousRoom;
+    // A run whose items add up to something closes with its total, a run
+    // of returns (below zero) too, so the rooms' totals add up to the
+    // document's "Sub-Total"; one of 0,00 has nothing to close.
     const auto closeGroup = [&] {
-        if (groupSum > Money())
+        if (!groupSum.isZero())
             out.append(totalLine("3", kTotalItem, groupSum));
         groupSum = {};
     };
     const auto closeRoom = [&] {
-        if (roomSum > Money())
+        if (!roomSum.isZero())
             out.append(totalLine("4", kTotalAmbiente, roomSum));
         roomSum = {};
     };

@@ -3,7 +3,7 @@
 // (V_1 "2"), a heading where an item's service group opens one (CHAVE "X",
 // V_1 "0": the group's name before its first "["), the items (V_1 "1"), the
 // totals of each group run (V_1 "3", "TOTAL DO ITEM:") and of each room (V_1
-// "4", "TOTAL DO AMBIENTE:"), a total written only when above zero.
+// "4", "TOTAL DO AMBIENTE:"), a total written only when not zero.
 //
 // The lines are written in the form's work transaction, committed at once:
 // the grid and the layouts that print it read them there.

@@ -97,6 +97,8 @@ struct PrintLineItem {
     // Kinds "2", "3", "4": compared as text, as the shop's kinds always were.
     bool isAfterMaterial() const { return kind() > QLatin1String("1"); }
     bool isUnitSquare() const { return number("COMPRIMENTO") == 1 && number("LARGURA") == 1; }
+    // The unit it is sold by: its own, or its product's where it has none.
+    QString saleUnit() const { return value("UN").isNull() ? text("UM") : text("UN"); }
     QString fullDescription() const { return description() + u' ' + complement(); }
 };
 
@@ -198,10 +200,7 @@ public:
     }
 
 private:
-    static QString unitOf(const PrintLineItem& item)
-    {
-        return item.value("UN").isNull() ? item.text("UM") : item.text("UN");
-    }
+    static QString unitOf(const PrintLineItem& item) { return item.saleUnit(); }
 
     void open(const PrintLineItem& item)
     {
@@ -349,7 +348,11 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
     std::vector<PrintedLine> lines;
     std::vector<int> itemsOfLine;  // how many items each line holds
     std::vector<bool> lengthened;  // whether the M.M. changed the line's length
-    QString previousRoom;          // the room of the item before
+    // A set's line: the square metres of its stones sold by the square metre,
+    // and how many such stones it holds.
+    std::vector<double> setArea;
+    std::vector<int> setStones;
+    QString previousRoom;  // the room of the item before
     for (const QVariantMap& row : items) {
         const PrintLineItem item{row};
         bool head = item.opensLine(options.labourOpensLine);
@@ -376,6 +379,8 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             lines.back().set = set;
             itemsOfLine.push_back(0);
             lengthened.push_back(false);
+            setArea.push_back(0);
+            setStones.push_back(0);
         }
         PrintedLine& line = lines.back();
         ++itemsOfLine.back();
@@ -391,6 +396,10 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         if (mode == LineMode::Plain && options.writesPosition)
             copyLineColumns(c, item, {"COD2"});
         line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
+        if (!set.isEmpty() && item.isMaterial() && item.saleUnit() == QLatin1String("M2")) {
+            setArea.back() += item.number("QTDE_M2");
+            ++setStones.back();
+        }
 
         if (head) {
             copyLineColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN", "PRECO_UNIT"});
@@ -426,9 +435,19 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             break;
         }
     }
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (itemsOfLine[i] > 1 || lengthened[i])
             lines[i].columns.remove(QStringLiteral("PRECO_UNIT"));
+        // A set sold by the square metre is priced by all its stones' square
+        // metres, not by its first stone's: the line's m² are theirs, and no
+        // one piece's measures stand beside them.
+        if (setStones[i] > 1) {
+            QVariantMap& c = lines[i].columns;
+            c.insert(QStringLiteral("QTDE_M2"), setArea[i]);
+            c.insert(QStringLiteral("COMPRIMENTO"), 0.0);
+            c.insert(QStringLiteral("LARGURA"), 0.0);
+        }
+    }
     return lines;
 }
 

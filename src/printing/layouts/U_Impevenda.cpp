@@ -705,7 +705,9 @@ void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
             hdComp->enabled = hdLarg->enabled = false;
             lbM2->enabled = false;
         }
-        if (umPorUm)
+        // A 1 x 1 piece, or a line with no measures (a set of several
+        // stones), prints none.
+        if (umPorUm || (comp <= 0 && larg <= 0))
             setMeasures(false);
     }
     if (!op2 && !op3 && !op4) {

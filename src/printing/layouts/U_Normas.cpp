@@ -174,7 +174,9 @@ void TF_Normas::QRBand3BeforePrint(Band&, bool&)
         lbAssVendedor->caption = SheetContext::text(company, "NOME");
         lbAssCnpj->caption = QStringLiteral("CNPJ: ") + SheetContext::text(company, "CNPJ");
     } else {
-        lbAssVendedor->caption = SheetContext::text(f.header, "VENDEDOR");
+        // The seller on screen: a new document's, or one changed and not yet
+        // saved, signs as he will be stored; the stored one where none is shown.
+        lbAssVendedor->caption = f.vendedor.isEmpty() ? SheetContext::text(f.header, "VENDEDOR") : f.vendedor;
         lbAssCnpj->caption.clear();
     }
 }

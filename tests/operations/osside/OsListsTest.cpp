@@ -32,27 +32,37 @@ TEST_F(OsListsTest, EachLineShowsOnlyItsOwnKindsStatus)
                                                         "CONCLUIDAS, A ENTREGAR E ENTREGUES"});
 }
 
+// Each status's list is titled by what it holds: "Concluidas" the completed
+// orders alone, "Prod/Concl" those in production and the completed ones.
 TEST_F(OsListsTest, TitlesByStatusAndPeriod)
 {
-    view.status = OsStatus::Concluidas;
-    view.porData = true;
+    const struct {
+        OsStatus status;
+        const char* title;
+    } cases[] = {
+        {OsStatus::EmProducao, "RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO"},
+        {OsStatus::Concluidas, "RELAÇÃO DE ORDENS DE SERVIÇOS CONCLUIDAS"},
+        {OsStatus::ProdConcl, "RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS"},
+        {OsStatus::AEntregar, "RELAÇÃO DE ORDENS DE SERVIÇOS A ENTREGAR"},
+        {OsStatus::Entregues, "RELAÇÃO DE ORDENS DE SERVIÇOS ENTREGUES"},
+        {OsStatus::Todos, "RELAÇÃO DE TODAS AS ORDENS DE SERVIÇOS EM PRODUÇÃO, CONCLUIDAS, A ENTREGAR E ENTREGUES"},
+        {OsStatus::NaoGeradoPcp, "RELAÇÃO DE ORDENS QUE FORAM GERADOS PCP"},
+    };
     view.MaskEdit1 = "01/12/2026";
     view.MaskEdit2 = "14/12/2026";
-    EXPECT_EQ(
-        operations::osside::osListTitle(view),
-        QStringLiteral(
-            "RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS REF. AO PERÍODO DE: 01/12/2026 Até 14/12/2026"));
-    view.porData = false;
-    EXPECT_EQ(operations::osside::osListTitle(view),
-              QStringLiteral("RELAÇÃO DE ORDENS DE SERVIÇOS EM PRODUÇÃO E CONCLUIDAS"));
-    EXPECT_EQ(operations::osside::osDetailedListTitle(OsStatus::ProdConcl),
-              QStringLiteral("RELAÇÃO DE ORDENS DE SERVIÇOS CONCLUIDAS"));
-    EXPECT_EQ(operations::osside::osDetailedListTitle(OsStatus::NaoGeradoPcp),
-              QStringLiteral("Relaçao de Ordens de Serviços"));
-    view.status = OsStatus::NaoGeradoPcp;
-    view.porData = true;
-    EXPECT_EQ(operations::osside::osListTitle(view),
-              QStringLiteral("RELAÇÃO DE ORDENS QUE FORAM GERADOS PCP REF. AO PERÍODO DE: 01/12/2026 Até 14/12/2026"));
+    for (const auto& c : cases) {
+        const QString title = QString::fromUtf8(c.title);
+        SCOPED_TRACE(title.toStdString());
+        view.status = c.status;
+        view.porData = true;
+        EXPECT_EQ(operations::osside::osListTitle(view),
+                  title + QStringLiteral(" REF. AO PERÍODO DE: 01/12/2026 Até 14/12/2026"));
+        view.porData = false;
+        EXPECT_EQ(operations::osside::osListTitle(view), title);
+        // The detailed list keeps its design caption for "Não Gerado PCP".
+        EXPECT_EQ(operations::osside::osDetailedListTitle(c.status),
+                  c.status == OsStatus::NaoGeradoPcp ? QStringLiteral("Relaçao de Ordens de Serviços") : title);
+    }
 }
 
 TEST_F(OsListsTest, DetailedListRunsASubtotalPerDocumentAndAGrandTotal)

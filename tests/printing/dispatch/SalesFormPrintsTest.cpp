@@ -9,6 +9,7 @@
 #include "sales/form/SalesFormFixture.h"
 
 #include "printing/PrintingForms.h"
+#include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/BudgetPreviewPanel.h"
 #include "printing/dispatch/ClientMaterialPanel.h"
 #include "printing/dispatch/CompleteSummary.h"
@@ -289,6 +290,23 @@ TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)
     EXPECT_EQ(opened_, QStringList{"TF_Impedido_nuvar"});
     panel->ui->BitBtn57->click();
     EXPECT_FALSE(panel->isVisibleTo(&f));
+}
+
+// A group run and a room of returns only close with their totals below
+// zero; a room of 0,00 has none.
+TEST_F(SalesFormPrintsTest, TheBudgetPreviewClosesRunsOfReturns)
+{
+    const auto item = [](const char* room, double total, QVariant group) {
+        return QVariantMap{{"AMBIENTE", room}, {"LINHA", "2"},         {"DESCRICAO", "PERFIL"},
+                           {"QTDE", -1},       {"TOTAL_VISTA", total}, {"ITEM_SERV", group}};
+    };
+    const QHash<int, ServiceGroup> groups{{9, {QStringLiteral("ACABAMENTOS [X]"), true}}};
+    QStringList got;
+    for (const PreviewLine& l : budgetPreviewLines({item("SALA", -30, 9), item("COPA", 0, QVariant())}, groups))
+        got << l.v1 + u' ' + l.descricao.trimmed() +
+                   (l.v1 > QLatin1String("2") ? u' ' + QString::number(l.vlTotal.toDouble()) : QString());
+    EXPECT_EQ(got, (QStringList{"2 SALA", "0 ACABAMENTOS", "1 PERFIL", "3 TOTAL DO ITEM: -30",
+                                "4 TOTAL DO AMBIENTE: -30", "2 COPA", "1 PERFIL"}));
 }
 
 // The panel stays over the form while the seller goes on: "Imprimir" after

@@ -97,17 +97,73 @@ protected:
         sales::U_Vendas = {};
         SalesFormTest::TearDown();
     }
-    QString printedRules()
+    kit::report::Document printedSheet()
     {
-        QString text;
-        forms->expect("PreviewDialog", [&text](QDialog& d) {
-            text = static_cast<kit::report::PreviewDialog&>(d).document().allTexts().join(u'\n');
+        kit::report::Document doc;
+        forms->expect("PreviewDialog", [&doc](QDialog& d) {
+            doc = static_cast<kit::report::PreviewDialog&>(d).document();
             d.accept();
         });
         form->item(QStringLiteral("Normasparaexecuodopedido1"))->trigger();
-        return text;
+        return doc;
+    }
+    QString printedRules() { return printedSheet().allTexts().join(u'\n'); }
+    QStringList sellerSignature()
+    {
+        QStringList out;
+        const kit::report::Document doc = printedSheet();
+        for (const kit::report::Page& p : doc.pages)
+            for (const kit::report::Item* it : p.itemsNamed(QStringLiteral("lbAssVendedor")))
+                out << it->text;
+        return out;
+    }
+    void storedOrder()
+    {
+        insert("MOVIMENTO", {{"CODIGO", 1520},
+                             {"TIPO", "1"},
+                             {"DATA", QDate(2026, 3, 2)},
+                             {"CODCLI", "1"},
+                             {"NOMCLI", "ANA"},
+                             {"VENDEDOR", "PEDRO"}});
+        insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                              {"N_VENDAS", 1520},
+                              {"TIPO", "1"},
+                              {"AMBIENTE", "COZINHA"},
+                              {"COD_PRODUTO", QString::number(salesformtest::kGranito)},
+                              {"TIPO_ITEM", "1"},
+                              {"DESCRICAO", "GRANITO PRETO"},
+                              {"QTDE", 1.0},
+                              {"QTDE_M2", 1.0},
+                              {"TOTAL_VISTA", 500.0}});
     }
 };
+
+// The seller's signature line names the seller the form shows: the one
+// chosen for a new document, the one changed to and not yet saved.
+TEST_F(NormasFromTheFormTest, TheSellerChosenForANewDocumentSigns)
+{
+    open();
+    startNew();
+    EXPECT_EQ(sellerSignature(), QStringList{"PEDRO"});
+}
+
+TEST_F(NormasFromTheFormTest, TheSellerChangedOnAnOrderNotYetSavedSigns)
+{
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "JOAO"}, {"SETOR", "1"}});
+    storedOrder();
+    open();
+    sales::loadConsulted(*form, 1520);
+    EXPECT_EQ(sellerSignature(), QStringList{"PEDRO"});
+    form->ui->BitBtn4->click();  // "Alterar"
+    ASSERT_EQ(sales::U_Vendas.VendaModo, QStringLiteral("2"));
+    // Made an order, its seller changed, not yet saved.
+    form->ui->RadioButton2->click();
+    ASSERT_TRUE(form->ui->RadioButton2->isChecked());
+    sales::TF_Vendas::choose(form->ui->DBLookupComboBox1, QStringLiteral("JOAO"));
+    ASSERT_EQ(form->seller(), QStringLiteral("JOAO"));
+    EXPECT_EQ(sellerSignature(), QStringList{"JOAO"});
+    EXPECT_EQ(scalar("select VENDEDOR from MOVIMENTO where CODIGO = 1520").toString(), QStringLiteral("PEDRO"));
+}
 
 TEST_F(NormasFromTheFormTest, TheRuleItemsTypedWhileAlteringPrintBeforeTheSave)
 {

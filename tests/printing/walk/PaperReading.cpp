@@ -319,6 +319,26 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
         }
         for (const PrintedLine& l : room.lines)
             checkLine(room.name, l, e, check);
+        if (want.squareMetres) {
+            // A line sold by the square metre (a set's too) prints the square
+            // metres it charges: the room's add up to its stones'.
+            double area = 0, step = 0;
+            bool every = true, any = false;
+            for (const PrintedLine& l : room.lines) {
+                if (l.unit != QLatin1String("M2"))
+                    continue;
+                any = true;
+                every = every && l.area.has_value();
+                if (l.area) {
+                    area += l.area->value;
+                    step += l.area->step / 2;
+                }
+            }
+            if (any && every)
+                check(std::abs(area - *want.squareMetres) <= step + 1e-9,
+                      QStringLiteral("%1: the lines sold by M2 print %2 m², its stones sold by M2 are %3")
+                          .arg(room.name, QString::number(area), QString::number(*want.squareMetres)));
+        }
         if (want.kinds) {
             // The footer's quantities are the room's items by kind, whatever
             // lines the boxes print them in.
@@ -406,7 +426,9 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
     const Money installationEffect = e.installationDeducted ? Money() - e.installation : e.installation;
     const bool fold = e.foldsNegativeInstallation && e.installation < Money();
     if (fold) {
-        effects.push_back({QStringLiteral("freight with the installation"), e.ipi + installationEffect});
+        // A freight the installation takes back whole is no amount: no line.
+        if (!(e.ipi + installationEffect).isZero())
+            effects.push_back({QStringLiteral("freight with the installation"), e.ipi + installationEffect});
     } else {
         if (!e.ipi.isZero())
             effects.push_back({QStringLiteral("IPI/freight"), e.ipi});

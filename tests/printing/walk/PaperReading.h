@@ -98,6 +98,9 @@ struct Expected {
         // The room's quantities by kind (material m², resale, service,
         // labour), where the layout's footer prints them.
         std::optional<std::array<double, 4>> kinds{};
+        // The square metres of its stones sold by the square metre: what its
+        // lines sold by "M2" print beside their area, where each does.
+        std::optional<double> squareMetres{};
     };
     std::vector<Room> rooms;
     Money itemsTotal;  // "Total de Vendas:"

@@ -3,7 +3,9 @@
 // document, the "Modelos:" boxes are ticked as the form lets them be,
 // "&Imprimir" prints), for every combination of the model boxes the form
 // allows, with and without "M.M.(%)", under each firm the layout branches
-// on, with a positive and a negative installation. Each page is read by its
+// on, with a positive and a negative installation (the qrt budget, which folds
+// a negative one into its freight, also beside a freight of 0 and one the
+// installation takes back whole). Each page is read by its
 // cells and captions (PaperReading) and must add up: each room's lines to the
 // room's items and to its subtotal, the subtotals to "Sub-Total", quantity x
 // unit price to the line's total, the totals box to "Valor Total" with every
@@ -253,6 +255,9 @@ struct WalkLayout {
     QList<QString> firms{};  // further firms it branches on, walked on the plain boxes
     Sheet sheet = Sheet::Main;
     bool allBoxes = false;  // a companion read from the items: walked on the plain boxes alone, unless set
+    // Walked too with a negative installation beside a freight of 0 and one
+    // the installation takes back whole (the layout folds them together).
+    bool walksFreights = false;
     bool foldsNegativeInstallation(const QString& company) const
     {
         return QLatin1String(name) == QLatin1String("TF_Impedido_qrt") ||
@@ -292,21 +297,21 @@ const std::vector<WalkLayout>& walkLayouts()
         {.name = "TF_Impedido_e", .model = 6, .cnpj = kShop, .reading = standardKinds, .table = lines34, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_f", .model = 4, .cnpj = kShop, .onlySix = true, .reading = kSetsReading, .table = T::PrintedLines, .firms = {k009, k013, k014}},
         {.name = "TF_Impedido_ma", .model = 7, .cnpj = kShop, .reading = composedKinds, .table = lines34, .appliesMarkup = true, .firms = {k009, k013}},
-        {.name = "TF_Impedido_im", .model = 1, .cnpj = kShop, .matrix = true, .reading = composed, .table = lines34},
+        {.name = "TF_Impedido_im", .model = 1, .cnpj = kShop, .matrix = true, .reading = composed, .table = lines34, .firms = {k009}},
         {.name = "TF_Impedido_c_brenol", .cnpj = kBrenol, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
-        {.name = "TF_Impedido_qrt", .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true},
+        {.name = "TF_Impedido_qrt", .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true, .walksFreights = true},
         {.name = "TF_Impedido_vsn", .cnpj = kVsn, .reading = composedKinds, .table = lines34, .appliesMarkup = true},
         {.name = "TF_Impedido_cvl", .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // The orders.
         {.name = "TF_Impevenda", .order = true, .cnpj = kShop, .reading = standardKinds, .table = lines34, .firms = {k009, k012, k013, k014, k015}},
-        {.name = "TF_Impevenda_im", .order = true, .cnpj = kShop, .matrix = true, .reading = order, .table = lines34},
+        {.name = "TF_Impevenda_im", .order = true, .cnpj = kShop, .matrix = true, .reading = order, .table = lines34, .firms = {k009}},
         {.name = "TF_impevenda_brenol", .order = true, .cnpj = kBrenol, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impevenda_vsn", .order = true, .cnpj = kVsn, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impevenda_qrt", .order = true, .cnpj = kQrt, .reading = qrt, .table = lines34, .appliesMarkup = true, .listsStones = true},
         {.name = "TF_Impevenda_lum", .order = true, .cnpj = kLum, .reading = orderKinds, .table = lines34},
         {.name = "TF_Impedido_cvl (pedido)", .order = true, .cnpj = kCorvale, .onlySix = true, .reading = kCorvaleReading, .table = T::PrintedLines},
         // "&Visualizar", then "Imprimir" of its panel: no model box plays a part.
-        {.name = "TF_Impedido_nuvar", .cnpj = kShop, .reading = kQuickReading, .table = T::QuickBudget},
+        {.name = "TF_Impedido_nuvar", .cnpj = kShop, .reading = kQuickReading, .table = T::QuickBudget, .firms = {k009}},
         {.name = "TF_Impedido_Quildes", .cnpj = kQuildes, .reading = kQuickReading, .table = T::QuickBudget},
         // The companion sheets that list the document's items: after the
         // order ("Relatório de Conferência", the summary), and from the
@@ -346,6 +351,7 @@ struct Variant {
     Money installation;
     std::vector<Boxes> boxes;
     bool values = false;  // "Valores" of "Ocultar:" ticked ("Totais" not)
+    Money ipi = kIpi;     // IPI or freight
 };
 
 // The sales form over a database holding the document, every print's
@@ -382,12 +388,12 @@ protected:
 
     static constexpr int kDocument = 50;
 
-    void store(bool order, const Money& installation, double markup)
+    void store(bool order, const Money& installation, double markup, const Money& ipi = kIpi)
     {
-        storeItems(order, installation, markup, kItems);
+        storeItems(order, installation, markup, kItems, ipi);
     }
     template <class Items>
-    void storeItems(bool order, const Money& installation, double markup, const Items& items)
+    void storeItems(bool order, const Money& installation, double markup, const Items& items, const Money& ipi = kIpi)
     {
         exec("delete from MOVIMENTO1");
         exec("delete from MOVIMENTO");
@@ -399,7 +405,7 @@ protected:
                              {"VENDEDOR", "PEDRO"},
                              {"DESCONTO", kDiscount.toDouble()},
                              {"MAODEOBRA", installation.toDouble()},
-                             {"IPI", kIpi},
+                             {"IPI", ipi.toDouble()},
                              {"MJM", markup},
                              {"ENDERECO", "RUA DAS PALMEIRAS 500"},
                              {"CEP", "12210000"}});
@@ -518,7 +524,7 @@ protected:
         for (const WalkItem& it : kItems)
             items += Money::fromDouble(it.total);
         const Money total =
-            items - kDiscount + kIpi + (v.cnpj == firm::k009 ? Money() - v.installation : v.installation);
+            items - kDiscount + v.ipi + (v.cnpj == firm::k009 ? Money() - v.installation : v.installation);
         check(venda->money == total, QStringLiteral("the summary's \"Valor da Venda\" %1, the document's %2")
                                          .arg(kit::text::money(venda->money), kit::text::money(total)));
         check(added == venda->money, QStringLiteral("the summary's sale column adds up to %1, prints %2")
@@ -538,6 +544,16 @@ protected:
                 for (const auto& p : kProducts)
                     if (p.code == it.product && QLatin1String(p.kind) == QLatin1String("1"))
                         r.stones[QString::fromLatin1(p.description)] += it.qtdeM2;
+            }
+            // The stones sold by the square metre (their own unit, or their
+            // product's), as entered: "M.M.(%)" lengthens some prints' lines.
+            if (v.markup == 0) {
+                double m2 = 0;
+                for (const WalkItem& it : kItems)
+                    if (QLatin1String(it.room) == QLatin1String(room) && QLatin1String(it.kind) == QLatin1String("1") &&
+                        QLatin1String(it.un ? it.un : it.um) == QLatin1String("M2"))
+                        m2 += it.qtdeM2;
+                r.squareMetres = m2;
             }
             if (!l.reading.roomKinds.isEmpty()) {
                 // By kind, the room's items as sold: a material by its square
@@ -569,7 +585,7 @@ protected:
             e.rooms.push_back(r);
         }
         e.discount = kDiscount;
-        e.ipi = kIpi;
+        e.ipi = v.ipi;
         e.installation = v.installation;
         e.installationDeducted = v.cnpj == firm::k009;
         e.foldsNegativeInstallation = l.foldsNegativeInstallation(v.cnpj);
@@ -645,6 +661,11 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
         variants.push_back({f, 0, 200, plain});
         variants.push_back({f, 0, -50, plain});
     }
+    if (l.walksFreights)
+        for (const Money freight : {Money(), Money(50)}) {
+            variants.push_back({l.cnpj, 0, -50, plain});
+            variants.back().ipi = freight;
+        }
 
     if (l.sheet == Sheet::CheckReport)
         param("CONFERENCIA", "1");
@@ -655,18 +676,18 @@ TEST_P(PaperWalk, EveryCombinationAddsUp)
     int prints = 0, checks = 0;
     QStringList failures;
     for (const Variant& v : variants) {
-        store(l.order, v.installation, v.markup);
+        store(l.order, v.installation, v.markup, v.ipi);
         sales::TF_Vendas& f = openAs(l.model, v.cnpj, l.matrix);
         for (const Boxes& b : v.boxes) {
             tick(f, b);
             f.ui->CheckBox30->setChecked(v.values);
             const Boxes now = ticked(f);
             ASSERT_EQ(now.text(), b.text()) << l.name << ": the form does not allow " << b.text().toStdString();
-            const QString where =
-                QStringLiteral("%1, boxes %2, firm %3, M.M. %4, installation %5%6")
-                    .arg(QString::fromLatin1(l.name), b.text(), v.cnpj)
-                    .arg(v.markup)
-                    .arg(v.installation.toString(), v.values ? QStringLiteral(", \"Valores\"") : QString());
+            const QString where = QStringLiteral("%1, boxes %2, firm %3, M.M. %4, installation %5, IPI %6%7")
+                                      .arg(QString::fromLatin1(l.name), b.text(), v.cnpj)
+                                      .arg(v.markup)
+                                      .arg(v.installation.toString(), v.ipi.toString(),
+                                           v.values ? QStringLiteral(", \"Valores\"") : QString());
             previews_.clear();
             if (l.table == Table::QuickBudget) {
                 f.ui->bt_Orcamento->click();
@@ -754,6 +775,38 @@ TEST_F(PaperPrintTest, TheComparisonTotalIsTheSumOfItsPrintedValues)
     int checks = 0;
     const QStringList failures = checkPaper(paper, e, checks);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+// The quick budget over a room of returns only: the room closes with its
+// total of -40,00, and the rooms add up to "Sub-Total", under both firms'
+// layouts.
+TEST_F(PaperPrintTest, AQuickBudgetClosesARoomOfReturns)
+{
+    const WalkItem items[] = {
+        {"BANHEIRO", 101, "1", "GRANITO PRETO", "M2", nullptr, nullptr, 2, 1.50, 1.25, 3.75, 200, 750},
+        {"DEVOLUCAO", 202, "2", "PERFIL ALUMINIO", "ML", "ML", nullptr, -1, 0, 0, 0, 40, -40},
+    };
+    for (const QString& firm : {firm::kShop, firm::kQuildes}) {
+        SCOPED_TRACE(firm.toStdString());
+        storeItems(false, 0, 0, items);
+        sales::TF_Vendas& f = openAs(4, firm);
+        previews_.clear();
+        f.ui->bt_Orcamento->click();
+        printing::budgetPreviewPanelOf(f)->ui->BitBtn56->click();
+        ASSERT_EQ(previews_.size(), 1u);
+        const PrintedDocument paper = readDocument(previews_.front(), kQuickReading);
+        Expected e;
+        e.rooms.push_back({QStringLiteral("BANHEIRO"), Money(750), {}});
+        e.rooms.push_back({QStringLiteral("DEVOLUCAO"), Money(-40), {}});
+        e.itemsTotal = Money(710);
+        e.discount = kDiscount;
+        e.ipi = kIpi;
+        e.documentTotal = e.itemsTotal - e.discount + e.ipi;
+        e.lines = 2;
+        int checks = 0;
+        const QStringList failures = checkPaper(paper, e, checks);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaperWalk, ::testing::Range(0, int(walkLayouts().size())),

@@ -44,6 +44,20 @@ void noteBand(Band& band, Label* obs, Shape* separator, const QVariant& note, co
     separator->rect.moveTop(has ? 37 : 19);
 }
 
+// The client's street, number and complement, so the shop floor finds the
+// flat ("SALA 1201"); each part left out when the register has none.
+QString clientAddress(const QVariantMap& client)
+{
+    const auto part = [&client](const char* f) { return client.value(QLatin1String(f)).toString().trimmed(); };
+    QStringList parts;
+    for (const QString& p : {part("CLI_ENDERECO"), part("CLI_NUM")})
+        if (!p.isEmpty())
+            parts << p;
+    if (const QString complement = part("CLI_COMPLEMENTO"); !complement.isEmpty())
+        parts << QStringLiteral("Compl. ") + complement;
+    return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.items)
@@ -75,7 +89,7 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
     };
     const Line lines[] = {
         {0, 1, QStringLiteral("Nome do Cliente: ") + p("DESCRICAO").toString()},
-        {0, 7, QStringLiteral("Endereço..........: ") + c("CLI_ENDERECO")},
+        {0, 7, QStringLiteral("Endereço..........: ") + clientAddress(d_.client)},
         {0, 13, QStringLiteral("Bairro...............: ") + c("CLI_BAIRRO")},
         {95, 13, QStringLiteral("Cidade: ") + c("CLI_CIDADE")},
         {0, 19, QStringLiteral("CEP: ") + c("CLI_CEP")},
@@ -303,7 +317,9 @@ TF_Relordprod::TF_Relordprod(QVector<QVariantMap> orders, QVector<QVariantMap> i
         ->add<DataText>(QRectF(mm(20), 0, mm(deliveryList ? 62 : 85), mm(4.5)), &items_, QStringLiteral("DESCRICAO"))
         ->name = QStringLiteral("Item");
     if (deliveryList) {
-        // Each number after its caption, on the item's own line.
+        // Each number after its caption, on the item's own line, at the
+        // three places the production order prints: the balance is then the
+        // page's own difference of the two quantities beside it.
         struct Quantity {
             double x, captionWidth;
             const char *caption, *field;
@@ -314,7 +330,7 @@ TF_Relordprod::TF_Relordprod(QVector<QVariantMap> orders, QVector<QVariantMap> i
             sub.detail->addLabel(QRectF(mm(q.x), 0, mm(q.captionWidth), mm(4.5)), QLatin1String(q.caption),
                                  reportFont(7, true));
             DataText* value = sub.detail->add<DataText>(QRectF(mm(q.x + q.captionWidth), 0, mm(14), mm(4.5)), &items_,
-                                                        QLatin1String(q.field), QStringLiteral("#,##0.00"));
+                                                        QLatin1String(q.field), kImprodMask);
             value->name = QLatin1String(q.field);
             value->alignment = Qt::AlignRight;
             value->autoSize = false;

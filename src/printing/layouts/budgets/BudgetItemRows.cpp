@@ -423,12 +423,17 @@ double markedArea(const BudgetItem& item, const BudgetBoxes& boxes)
 
 BudgetRowCells budgetRowCells(int model, const BudgetItem& item, const BudgetBoxes& boxes)
 {
+    BudgetRowCells c;
     switch (model) {
-    case 2: return budgetrows::model2(item, boxes);
-    case 3: return budgetrows::model3(item, boxes);
-    case 4: return budgetrows::model4(item, boxes);
-    default: return budgetrows::model56(model, item, boxes);
+    case 2: c = budgetrows::model2(item, boxes); break;
+    case 3: c = budgetrows::model3(item, boxes); break;
+    case 4: c = budgetrows::model4(item, boxes); break;
+    default: c = budgetrows::model56(model, item, boxes); break;
     }
+    // A line with no measures (a set of several stones) prints none.
+    if (item.comprimento <= 0 && item.largura <= 0)
+        budgetrows::setMeasures(c, false);
+    return c;
 }
 
 BudgetRoomSums budgetRoomShare(int model, const BudgetItem& item, const BudgetBoxes& boxes)

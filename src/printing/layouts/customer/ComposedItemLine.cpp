@@ -116,6 +116,12 @@ double lengthWithMarkup(const ItemRow& r, const ItemOptions& o)
 
 double areaWithMarkup(const ItemRow& r, const ItemOptions& o)
 {
+    // A line with no measures of its own (a set of several stones) grows as
+    // its stones' lengths would: by the percentage, over its square metres.
+    if (r.comprimento <= 0 && r.largura <= 0) {
+        const bool grows = o.markup > 0 && !(o.lengthened && r.linha == QLatin1String("1"));
+        return grows ? r.qtdeM2 + r.qtdeM2 * o.markup / 100 : r.qtdeM2;
+    }
     return lengthWithMarkup(r, o) * r.largura * r.qtde;
 }
 
@@ -305,6 +311,7 @@ void ComposedItemLines::beforePrint()
                           readCell(total_),   picture_ && picture_->enabled};
     const std::optional<QColor> colour =
         composedItemLine(variant_, r, itemOptions(f_.member(), f_.context()), out, f_.running);
+    hideAbsentMeasures(r, out.cells);
     const ItemCells& c = out.cells;
     if (number_)
         number_->caption = out.number;

@@ -264,6 +264,12 @@ std::vector<Spec> itemLineDesign(Member m)
 
 }  // namespace
 
+void hideAbsentMeasures(const ItemRow& r, ItemCells& c)
+{
+    if (r.comprimento <= 0 && r.largura <= 0)
+        c.comp.enabled = c.x.enabled = c.larg.enabled = false;
+}
+
 ItemCell readCell(const Label* l)
 {
     return {l->caption, l->enabled};
@@ -307,6 +313,7 @@ void OrderItemLines::beforePrint()
                     readCell(unidade_), readCell(unitario_),
                     readCell(total_),   picture_->enabled};
     itemLine(kind_, r, itemOptions(m, f_.context()), cells, f_.running);
+    hideAbsentMeasures(r, cells);
 
     writeCell(qtde_, cells.qtde);
     descricao_->setText(cells.descricao.text);

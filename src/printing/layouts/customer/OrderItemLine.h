@@ -73,6 +73,9 @@ struct ItemCells {
 // One line. `sums` gets the item's total and, where the layout keeps them,
 // its quantity by kind.
 void itemLine(ItemLineKind kind, const ItemRow& row, const ItemOptions& o, ItemCells& cells, RunningValues& sums);
+// A line with no measures (a printed line of a set of several stones, whose
+// square metres are theirs together) prints neither length nor width.
+void hideAbsentMeasures(const ItemRow& row, ItemCells& cells);
 
 class OrderItemLines : public BandPart {
 public:

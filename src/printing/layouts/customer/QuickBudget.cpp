@@ -263,6 +263,12 @@ void QuickBudget::QuickRep1BeforePrint()
     // installation (a discount on it) too, so the box adds up to the total.
     cpIpi->enabled = vlIpi->enabled = c_.RealEdit23 > 0;
     cpColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 != 0;
+    // The firm that takes its installation off the total says so, as the
+    // other budgets do, so the box adds up to its "Valor Total".
+    if (deductsInstallation(c_)) {
+        cpIpi->caption = QStringLiteral("(+)Frete.......................:");
+        cpColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
+    }
     // 4. The captions the panel's boxes hide ("VL.TOTAL" never).
     hQtde->enabled = !c_.CheckBox50;
     hComp->enabled = hLarg->enabled = !c_.CheckBox51;

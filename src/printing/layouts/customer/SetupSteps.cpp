@@ -5,6 +5,7 @@
 
 #include "kit/report/Controls.h"
 #include "kit/report/ReportError.h"
+#include "kit/text/Money.h"
 
 #include <array>
 #include <vector>
@@ -22,8 +23,8 @@ const std::array<std::vector<int>, kMemberCount>& setupStepLists()
 {
     // clang-format off
     static const std::array<std::vector<int>, kMemberCount> lists = {{
-        /* ImBudget     */ {9, 11, 1, 6, 13, 14, 15, 16, 17, 20, 19},
-        /* ImOrder      */ {9, 11, 1, 6, 13, 14, 16, 17, 20},
+        /* ImBudget     */ {9, 11, 1, 6, 13, 14, 15, 16, 17, 20, 19, 24},
+        /* ImOrder      */ {9, 11, 1, 6, 13, 14, 16, 17, 20, 24},
         /* Ma           */ {1, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24},
         /* BrenolBudget */ {1, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 19},
         /* BrenolOrder  */ {1, 5, 9, 11, 6, 13, 14, 16, 17, 21, 19, 22, 8},
@@ -275,10 +276,20 @@ void setupStep12(CustomerFrame& f)
     setupMoveTop(f, {"QRShape4"}, 136);
 }
 
-// 13. The IPI line when there is an IPI amount.
+// 13. The IPI line when there is an IPI amount. The qrt budget's freight
+// line carries a negative installation too (step 6): it prints whenever the
+// two together are not 0, so freight 0 beside an installation of -50,00
+// prints "Frete -50,00" and the box adds up to its total.
 void setupStep13(CustomerFrame& f)
 {
-    f.setEnabled({"QRLabel56", "QRLabel59"}, setupCtx(f).RealEdit23 > 0);
+    const SalesPrintContext& c = setupCtx(f);
+    if (f.member() == M::QrtBudget) {
+        const kit::text::Money folded = kit::text::Money::fromDouble(c.RealEdit23) +
+                                        kit::text::Money::fromDouble(c.RealEdit26 < 0 ? c.RealEdit26 : 0);
+        f.setEnabled({"QRLabel56", "QRLabel59"}, !folded.isZero());
+        return;
+    }
+    f.setEnabled({"QRLabel56", "QRLabel59"}, c.RealEdit23 > 0);
 }
 
 // 14. The terms text of TEXTOS, when there is one.
@@ -409,14 +420,19 @@ void setupStep23(CustomerFrame& f)
 void setupStep24(CustomerFrame& f)
 {
     const QString frete = QStringLiteral("(+)Frete......................:");
-    if (f.member() == M::Ma) {
-        if (setupCtx(f).companyIs(QStringLiteral("90.000.009/0001-09"))) {
-            setupControl<Label>(f, "QRLabel56")->caption = frete;
-            setupControl<Label>(f, "QRLabel102")->caption = QStringLiteral("(-)Desc. Frete.............:");
-        }
-    } else {
+    const M m = f.member();
+    if (m == M::QrtBudget || m == M::QrtOrder) {
         // the qrt layouts open for their one firm, which prints freight
         setupControl<Label>(f, "QRLabel56")->caption = frete;
+        return;
+    }
+    // Model 7 and the dot-matrix budget and order: the firm that takes its
+    // installation off the total says so, as the other layouts do, so the
+    // box adds up to its "Valor Total".
+    if (deductsInstallation(setupCtx(f))) {
+        setupControl<Label>(f, "QRLabel56")->caption = frete;
+        setupControl<Label>(f, m == M::ImOrder ? "QRLabel98" : "QRLabel102")->caption =
+            QStringLiteral("(-)Desc. Frete.............:");
     }
 }
 

@@ -1638,12 +1638,67 @@ TEST_F(InitialDeliveryTest, TheOrderBlocksOnEveryPageAndTheListCaptions)
     const auto& page = listDoc.pages[0];
     for (const char* caption : {"Qtde.Lanc.", "Qtde. Saida", "Saldo"})
         EXPECT_NE(page.findText(QString::fromLatin1(caption)), nullptr) << caption;
-    EXPECT_EQ(page.itemsNamed("M2_SAIDA")[0]->text, "1,00");
-    EXPECT_EQ(page.itemsNamed("M2_SALDO")[0]->text, "1,00");
+    EXPECT_EQ(page.itemsNamed("M2_SAIDA")[0]->text, "1,000");
+    EXPECT_EQ(page.itemsNamed("M2_SALDO")[0]->text, "1,000");
     // Caption and number stand apart.
     const auto* saidaCaption = page.findText("Qtde. Saida");
     ASSERT_NE(saidaCaption, nullptr);
     EXPECT_LE(saidaCaption->rect.right(), page.itemsNamed("M2_SAIDA")[0]->rect.left() + 0.5);
+}
+
+// The delivery list prints its quantities at the production order's three
+// places: 1,335 launched and 0,333 out leave 1,002, the page's own
+// difference, where two places printed 1,34 and 0,33 over a balance of 1,00.
+TEST_F(InitialDeliveryTest, TheDeliveryListPrintsItsQuantitiesAtThreePlaces)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    exec("update MOVIPRO1 set M2_LANC = 1.335, M2_SAIDA = 0.333, M2_SALDO = 1.002 where N_VENDA = :c", {{"c", code}});
+    kit::db::Transaction tr(db());
+    const QVector<QVariantMap> orders = kit::report::queryRows(tr, "select * from MOVIPRO order by CODIGO");
+    TF_Relordprod list(orders, itemsOfProductionOrders(tr, {code}, true), deliveryListTitle(DeliveryState::ToDeliver),
+                       "EMPRESA", true);
+    const Document doc = list.generate();
+    const auto& page = doc.pages[0];
+    ASSERT_EQ(page.itemsNamed("M2_LANC").size(), 1);
+    EXPECT_EQ(page.itemsNamed("M2_LANC")[0]->text, "1,335");
+    EXPECT_EQ(page.itemsNamed("M2_SAIDA")[0]->text, "0,333");
+    EXPECT_EQ(page.itemsNamed("M2_SALDO")[0]->text, "1,002");
+}
+
+// The production order's client address carries the number and the
+// complement the register holds, each left out when empty.
+TEST_F(InitialDeliveryTest, TheProductionOrderPrintsTheClientsNumberAndComplement)
+{
+    insert(QStringLiteral("CLIENTES"), {{QStringLiteral("CLI_NUMERO"), 12},
+                                        {QStringLiteral("CLI_NOME"), QStringLiteral("JOSE DA SILVA")},
+                                        {QStringLiteral("CLI_TIPO"), 1},
+                                        {QStringLiteral("CLI_DATA_CADASTRO"), QDate(2020, 1, 1)},
+                                        {QStringLiteral("CLI_CPF"), QStringLiteral("1")}});
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const struct {
+        const char *street, *number, *complement, *line;
+    } cases[] = {
+        {"AV. PAULISTA", "1000", "SALA 1201", "AV. PAULISTA, 1000, Compl. SALA 1201"},
+        {"AV. PAULISTA", "1000", nullptr, "AV. PAULISTA, 1000"},
+        {"AV. PAULISTA", "", "SALA 1201", "AV. PAULISTA, Compl. SALA 1201"},
+        {"AV. PAULISTA", nullptr, " ", "AV. PAULISTA"},
+        {nullptr, "1000", "SALA 1201", "1000, Compl. SALA 1201"},
+    };
+    const auto value = [](const char* v) { return v ? QVariant(QString::fromLatin1(v)) : QVariant(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        exec("update CLIENTES set CLI_ENDERECO = :e, CLI_NUM = :n, CLI_COMPLEMENTO = :c where CLI_NUMERO = 12",
+             {{"e", value(c.street)}, {"n", value(c.number)}, {"c", value(c.complement)}});
+        kit::db::Transaction tr(db());
+        const Document doc = TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate();
+        QStringList addresses;
+        for (const QString& t : doc.pages[0].texts())
+            if (t.startsWith(QStringLiteral("Endereço..........: ")))
+                addresses << t;
+        // The client's block, then the job site's.
+        ASSERT_FALSE(addresses.isEmpty());
+        EXPECT_EQ(addresses.first(), QStringLiteral("Endereço..........: ") + QLatin1String(c.line));
+    }
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST_F(CustomerFrameTest, TheMembersRunTheirOwnSteps)
         const auto s = setupSteps(m);
         return std::vector<int>(s.begin(), s.end());
     };
-    EXPECT_EQ(steps(Member::ImOrder), (std::vector<int>{9, 11, 1, 6, 13, 14, 16, 17, 20}));
+    // The dot-matrix order ends with the freight firm's wording (24).
+    EXPECT_EQ(steps(Member::ImOrder), (std::vector<int>{9, 11, 1, 6, 13, 14, 16, 17, 20, 24}));
     EXPECT_EQ(steps(Member::Lum),
               (std::vector<int>{1, 2, 3, 4, 5, 9, 10, 11, 12, 6, 13, 14, 16, 17, 20, 21, 19, 22, 8}));
 }
