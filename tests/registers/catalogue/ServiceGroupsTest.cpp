@@ -10,7 +10,9 @@
 #include "registers/people/U_Contatos.h"
 
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "kit/ui/RealEdit.h"
@@ -173,6 +175,41 @@ TEST_F(ServiceMarksTest, TheListPrintsEveryGroupInListOrder)
     for (const char* col : {"INDICE", "Q_MIN", "Q_MAX"})
         third << page.itemsNamed(QLatin1String(col)).at(2)->text;
     EXPECT_EQ(third, (QStringList{"0,50", "1,25", "1.234,50"}));
+}
+
+// "&Imprimir" while a group is typed prints the groups as saved: a new one
+// is not there yet, an altered one prints as it is stored.
+TEST_F(ServiceMarksTest, TheListPrintsOnlyWhatIsSavedWhileAGroupIsTyped)
+{
+    struct Case {
+        const char* what;
+        const char* begins;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"\"Incluir\"", "bt_inclui", {"G1", "G2", "G3", "G4", "G5", "G6", "G7"}},
+        {"\"Alterar\" on G1", "bt_alterar", {"G1", "G2", "G3", "G4", "G5", "G6", "G7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        registers::TF_Servico f;
+        f.show();
+        f.query().first();
+        child<QAbstractButton>(f, c.begins)->click();
+        ASSERT_TRUE(f.query().isEditing());
+        child<QLineEdit>(f, "DBEdit2")->setText(QStringLiteral("TYPED"));
+        QStringList names;
+        forms->expect(QStringLiteral("PreviewDialog"), [&](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            for (const auto* item : doc.pages.first().itemsNamed(QStringLiteral("DESCRICAO")))
+                names << item->text;
+            d.reject();
+        });
+        f.SpeedButton1Click();
+        EXPECT_EQ(names, c.printed);
+        EXPECT_TRUE(f.query().isEditing());
+        EXPECT_EQ(child<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("TYPED"));
+    }
 }
 
 // ---- the search dialog ------------------------------------------------------------
