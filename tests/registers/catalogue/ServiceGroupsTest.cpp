@@ -11,6 +11,7 @@
 
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
+#include "support/RuledUi.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -235,6 +236,29 @@ TEST_F(PatternTest, TypingSearchesWithoutCaseAndAnEmptySearchMovesNothing)
     // Nothing chosen: the register stays on its row, and may alter it.
     EXPECT_EQ(f.query().value(QStringLiteral("CODIGO")).toInt(), 2);
     EXPECT_TRUE(f.core().toolBar().altera);
+}
+
+// A group saved with no description: the refusal names the box as the
+// window shows it ("Descrição"), never its column.
+TEST_F(PatternTest, ABlankDescriptionIsToldByItsLabel)
+{
+    registers::TF_Grupos f;
+    f.show();
+    child<QAbstractButton>(f, "bt_inclui")->click();
+    ASSERT_TRUE(f.query().isEditing());
+    child<QLineEdit>(f, "DBEdit2")->setText(QStringLiteral("X"));
+    child<QLineEdit>(f, "DBEdit2")->clear();
+    prompts->answerOthersBy(testsupport::sayYes);
+    child<QAbstractButton>(f, "bt_grava")->click();
+    QStringList told;
+    for (const auto& shown : prompts->shown())
+        told << shown.text;
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("Houve erro na gravação!\nInforme o campo \"Descrição\": ele não pode "
+                                     "ficar em branco.")))
+        << told.join(u'|').toStdString();
+    EXPECT_TRUE(f.query().isEditing());
+    child<QAbstractButton>(f, "bt_cancela")->click();
 }
 
 // ---- the contacts' audit memo --------------------------------------------------------
