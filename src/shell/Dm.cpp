@@ -245,6 +245,7 @@ void Tdm::DataModuleCreate(const QString& folder)
 
     // First run: the sales-document connection's file, naming the database
     // that CONFIG.INI names.
+    const bool firstStart = !QFileInfo::exists(connectIniPath(folder));
     ensureConnectIni(folder, SecaoConexao, config);
     const ConnectIni conexao = readConnectIni(connectIniPath(folder), section);
     conexaoParams_ = conexao.params;
@@ -256,7 +257,7 @@ void Tdm::DataModuleCreate(const QString& folder)
     if (!config)
         throw kit::db::DbError(QStringLiteral("Arquivo CONFIG.INI não encontrado na pasta do programa."));
     bcoDados_ = kit::db::Location::parse(config->location);
-    openOrCreateDatabase(db_, *config);
+    openOrCreateDatabase(db_, *config, firstStart);
 }
 
 int Tdm::AutoIncremento(const QString& generator)

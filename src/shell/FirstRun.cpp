@@ -15,8 +15,19 @@ namespace shell {
 
 namespace {
 
-void createLocal(const kit::db::Location& where, const QString& password)
+void createLocal(const kit::db::Location& where, const QString& password, bool firstStart)
 {
+    // Past the first start the shop has its database: a path with no file is
+    // most likely typed wrong, and a new empty database there would hide the
+    // shop's own behind a login that finds no user.
+    if (!firstStart &&
+        !kit::ui::prompts().confirm(QStringLiteral("O banco de dados %1 não foi encontrado (ou não pôde ser "
+                                                   "aberto).\n\nCriar um banco de dados novo, vazio, nesse local?")
+                                        .arg(where.path)))
+        throw kit::db::DbError(QStringLiteral("O banco de dados %1 não está neste computador.\nConfira a linha 1 do "
+                                              "CONFIG.INI (caminho) ou leve o banco de dados da loja para esse "
+                                              "local.")
+                                   .arg(where.path));
     QDir().mkpath(QFileInfo(where.path).absolutePath());
     const QString making = where.path + QStringLiteral(".criando");
     QFile::remove(making);
@@ -56,12 +67,12 @@ void createOnServer(const kit::db::Location& where, const QString& location, con
 
 }  // namespace
 
-void openOrCreateDatabase(kit::db::Database& db, const ConfigIni& config)
+void openOrCreateDatabase(kit::db::Database& db, const ConfigIni& config, bool firstStart)
 {
     const kit::db::Location where = kit::db::Location::parse(config.location);
     if (where.isLocal()) {
         if (!QFileInfo::exists(where.path))
-            createLocal(where, config.password);
+            createLocal(where, config.password, firstStart);
         db.open(config.location, config.password);
         return;
     }

@@ -6,6 +6,7 @@
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/RealEdit.h"
 #include "shell/U_Abertura.h"
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
@@ -154,6 +155,13 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
         EXPECT_TRUE(jobsMet.contains(j)) << "no such box: " << j.toStdString();
 }
 
+// "&Incluir" of a quote window, and a quote typed.
+void quoteBeingTyped(QDialog& f)
+{
+    f.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    f.findChild<kit::ui::RealEdit*>(QStringLiteral("RealEdit1"))->setValue(6.1);
+}
+
 // Enter paths a window's rule spells out, control by control: from the first
 // one named, each Enter lands on the next, and nothing opens on the way.
 struct EnterPath {
@@ -179,6 +187,16 @@ const EnterPath kEnterPaths[] = {
          for (const char* box : {"cmdNovo", "Edit6", "RealEdit1"})
              f.findChild<QWidget*>(QLatin1String(box))->setEnabled(true);
      }},
+    {"TF_Dolar",
+     {"RealEdit1", "BitBtn4", "MaskEdit1"},
+     "Enter from \"Valor:\" goes to \"&Grava\", which saves and puts the focus where the window opens, never on "
+     "to \"&Sair\"",
+     [](QDialog& f) { quoteBeingTyped(f); }},
+    {"TF_Euro",
+     {"RealEdit1", "BitBtn4", "MaskEdit1"},
+     "Enter from \"Valor:\" goes to \"&Grava\", past \"&Calc.Vlr.\", which saves and puts the focus where the "
+     "window opens",
+     [](QDialog& f) { quoteBeingTyped(f); }},
 };
 
 TEST_F(EveryWindowTest, EnterFollowsTheWindowsPathAndOpensNothing)
@@ -231,9 +249,9 @@ TEST_F(EveryWindowTest, EnterFollowsTheWindowsPathAndOpensNothing)
         EXPECT_TRUE(met.contains(QLatin1String(row.form))) << "not walked: " << row.form;
 }
 
-// Buttons that clear or throw away what was typed, and the box Enter leaves
-// for them while a row is typed ("begins" pressed first): Enter goes on past
-// them and never presses them.
+// Buttons that clear or throw away what was typed, or act on the stored row
+// in its place, and the box Enter leaves for them while a row is typed
+// ("begins" pressed first): Enter goes on past them and never presses them.
 struct NeverOnEnter {
     const char* form;
     const char* begins;
@@ -248,6 +266,10 @@ const NeverOnEnter kNeverOnEnter[] = {
     {"TF_PlconDG", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
     {"TF_PlconR", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
     {"TF_Pgvende", "CheckBox3", "RealEdit5", "BitBtn6", "Enter from \"Diferença:\" goes on, past \"&Limpar\""},
+    {"TF_Dolar", "BitBtn1", "RealEdit1", "BitBtn7",
+     "Enter from \"Valor:\" goes on past \"&Calc.Vlr.\", which prices at the stored quote, not the one typed"},
+    {"TF_Euro", "BitBtn1", "RealEdit1", "BitBtn7",
+     "Enter from \"Valor:\" goes on past \"&Calc.Vlr.\", which prices at the stored quote, not the one typed"},
 };
 
 TEST_F(EveryWindowTest, EnterNeverLandsOnAButtonThatThrowsTheEntryAway)

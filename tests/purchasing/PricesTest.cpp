@@ -68,10 +68,13 @@ TEST_F(PricesTest, ImportedStonePricesFromTheQuote)
     c.comissao = 3;
     c.desconto = 5;
     const auto p = purchasing::quotes::importedStonePrices(c, 5);
-    EXPECT_NEAR(p.venda, 1188, 1e-9);
-    EXPECT_NEAR(p.especial, 990, 1e-9);
-    EXPECT_EQ(purchasing::quotes::priceFromBase(100, 100), 0);
-    EXPECT_EQ(purchasing::quotes::priceFromBase(100, 0), 0);
+    EXPECT_NEAR(p.venda.value_or(0), 1188, 1e-9);
+    EXPECT_NEAR(p.especial.value_or(0), 990, 1e-9);
+    // the register's composition: a sum leaving nothing keeps the stored
+    // price, no percentage at all prices at the base, a base of nothing at 0
+    EXPECT_EQ(purchasing::quotes::priceFromBase(100, 100), std::nullopt);
+    EXPECT_EQ(purchasing::quotes::priceFromBase(100, 0), 100.0);
+    EXPECT_EQ(purchasing::quotes::priceFromBase(0, 50), 0.0);
 }
 
 TEST_F(PricesTest, SpecialTableRaisedByTheIndex)

@@ -51,7 +51,7 @@ TEST_F(FirstRunOnServer, TheSeatThatAgreesMakesTheDatabaseThereAndTheNextStartOp
         testsupport::ScriptedPromptsGuard prompts;
         prompts->expectConfirm(question(QStringLiteral("MARMORARIA.FDB")), true);
         kit::db::Database db;
-        shell::openOrCreateDatabase(db, configFor(QStringLiteral("MARMORARIA.FDB")));
+        shell::openOrCreateDatabase(db, configFor(QStringLiteral("MARMORARIA.FDB")), false);
         kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
         EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select TABDEF from PARAM")).toInt(), schema::kVersion);
         // a shop's database, not a test's: every commit reaches the disk
@@ -64,7 +64,7 @@ TEST_F(FirstRunOnServer, TheSeatThatAgreesMakesTheDatabaseThereAndTheNextStartOp
     // the next start (this seat or another) finds it and asks nothing
     testsupport::ScriptedPromptsGuard none;
     kit::db::Database again;
-    shell::openOrCreateDatabase(again, configFor(QStringLiteral("MARMORARIA.FDB")));
+    shell::openOrCreateDatabase(again, configFor(QStringLiteral("MARMORARIA.FDB")), false);
     EXPECT_TRUE(again.isOpen());
 }
 
@@ -103,7 +103,7 @@ TEST_F(FirstRunOnServer, OtherwiseTheStartSaysWhatIsMissingAndMakesNothing)
             config.password = c.password;
         kit::db::Database db;
         try {
-            shell::openOrCreateDatabase(db, config);
+            shell::openOrCreateDatabase(db, config, false);
             ADD_FAILURE() << "the start went on";
         } catch (const kit::db::DbError& e) {
             EXPECT_TRUE(e.message().startsWith(c.says)) << e.message().toStdString();

@@ -39,13 +39,23 @@ constexpr std::initializer_list<long> kLostCodes = {isc_network_error,      isc_
 
 // The column a "validation error for column "T"."C", value "*** null ***""
 // names, or "" when the refused value was not an empty one.
-QString emptyColumnOf(const QString& serverText)
+QRegularExpressionMatch emptyColumnMatch(const QString& serverText)
 {
     static const char* const pattern =
         R"re(validation error for column "?([^".]+)"?\."?([^",]+)"?, value "\*\*\* null \*\*\*")re";
     static const QRegularExpression re(QString::fromLatin1(pattern));
-    const QRegularExpressionMatch m = re.match(serverText);
+    return re.match(serverText);
+}
+
+QString emptyColumnOf(const QString& serverText)
+{
+    const QRegularExpressionMatch m = emptyColumnMatch(serverText);
     return m.hasMatch() ? m.captured(2) : QString();
+}
+
+QString missingSentence(const QString& field)
+{
+    return QStringLiteral("Informe o campo %1: ele não pode ficar em branco.").arg(field);
 }
 
 DbError::Kind kindOfCode(long code)
@@ -120,7 +130,7 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
         // A required field left empty: the user is told which one to fill.
         kind = Kind::MissingValue;
         code = hasAny(codes, {isc_not_valid}) ? isc_not_valid : isc_not_valid_for;
-        sentence = QStringLiteral("Informe o campo %1: ele não pode ficar em branco.").arg(column);
+        sentence = missingSentence(column);
     } else if (long t = firstOf(codes, kTooLongCodes)) {
         kind = Kind::ValueTooLong;
         code = t;
@@ -132,6 +142,27 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
         code = l;
     }
     return DbError(kind, sentence.isEmpty() ? sentenceOf(kind) : sentence, serverText, code, sqlCode);
+}
+
+QString DbError::missingColumn() const
+{
+    return isMissingValue() ? emptyColumnOf(detail_) : QString();
+}
+
+QString DbError::missingTable() const
+{
+    const QRegularExpressionMatch m = emptyColumnMatch(detail_);
+    return isMissingValue() && m.hasMatch() ? m.captured(1) : QString();
+}
+
+DbError DbError::namingMissingAs(const QString& shown) const
+{
+    const QString column = missingColumn();
+    if (column.isEmpty() || shown.isEmpty())
+        return *this;
+    QString message = message_;
+    message.replace(missingSentence(column), missingSentence(QLatin1Char('"') + shown + QLatin1Char('"')));
+    return DbError(kind_, message, detail_, gdsCode_, sqlCode_);
 }
 
 bool DbError::isRowErased() const

@@ -64,6 +64,13 @@ public:
     bool isValueTooLong() const { return kind_ == Kind::ValueTooLong; }
     bool isMissingValue() const { return kind_ == Kind::MissingValue; }
     bool isConnectionLost() const { return kind_ == Kind::ConnectionLost || kind_ == Kind::Unreachable; }
+    // The column a MissingValue names ("" for any other error), and its
+    // table.
+    QString missingColumn() const;
+    QString missingTable() const;
+    // The same error naming the field left empty as `shown` (the label of
+    // the box the user types it in) in place of the column's name.
+    DbError namingMissingAs(const QString& shown) const;
     // A write that waited for a row another seat erased and committed: the
     // server answers "cannot update erased record" (its general code, with
     // that text), for an update, a delete or a lock alike.

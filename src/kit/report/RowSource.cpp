@@ -147,6 +147,22 @@ DataSetRows::DataSetRows(const kit::db::DataSet& ds) : VariantRows(rowsOf(ds))
         names_ = upperFieldNamesOf(ds);
 }
 
+void DataSetRows::keepSavedRowsOnly(const kit::db::DataSet& ds)
+{
+    const int typed = ds.recNo();
+    if (!ds.isEditing() || typed < 0 || typed >= allRows().size())
+        return;
+    QVector<QVariantMap> rows = allRows();
+    if (ds.state() == kit::db::DataSet::State::Insert) {
+        rows.removeAt(typed);
+    } else {
+        for (auto it = rows[typed].begin(); it != rows[typed].end(); ++it)
+            if (ds.columnInfo(it.key()))
+                it.value() = ds.oldValue(it.key());
+    }
+    setRows(std::move(rows));
+}
+
 QVariant DataSetRows::value(int row, const QString& field) const
 {
     const QString name = field.toUpper();

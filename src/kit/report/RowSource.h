@@ -85,6 +85,11 @@ class DataSetRows : public VariantRows {
 public:
     explicit DataSetRows(const kit::db::DataSet& ds);
 
+    // The saved rows only, for a list printed while a row is typed
+    // ("Incluir", "Alterar"): a row being added is left out, one being
+    // altered is copied as it was read.
+    void keepSavedRowsOnly(const kit::db::DataSet& ds);
+
     QVariant value(int row, const QString& field) const override;
     using RowSource::value;
 

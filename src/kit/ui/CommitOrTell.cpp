@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/FieldLabels.h"
 #include "kit/ui/Prompts.h"
 
 namespace kit::ui {
@@ -32,7 +33,8 @@ QString failureText(const QString& failed, const kit::db::DbError& e)
 {
     // A lock by another seat asks for a moment's wait, a lost connection for
     // a new login: the shop's text alone would not say which.
-    return e.withLead(failed).message();
+    // A required field left empty is named as the window shows it.
+    return namedAsShown(e).withLead(failed).message();
 }
 
 bool commitOrTell(kit::db::Transaction& tr, KeepOpen keep, const QString& failed)

@@ -1,4 +1,5 @@
 #include "kit/ui/DataLink.h"
+#include "kit/ui/FieldLabels.h"
 
 #include "kit/db/Error.h"
 #include "kit/ui/DateEdit.h"
@@ -102,6 +103,7 @@ void DataLink::bindCheck(QCheckBox* box, const QString& field, const QString& ch
 
 void DataLink::add(Binding b)
 {
+    markBoundColumn(b.widget, b.field);
     bindings_.push_back(std::move(b));
     const bool wasFilling = std::exchange(filling_, true);
     show(bindings_.back());

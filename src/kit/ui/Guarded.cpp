@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/ui/FailureText.h"
+#include "kit/ui/FieldLabels.h"
 #include "kit/ui/Prompts.h"
 
 #include <QScopedValueRollback>
@@ -27,7 +28,8 @@ Failure currentFailure()
     try {
         throw;
     } catch (const kit::db::DbError& e) {
-        f = {e.message(), e.detail()};
+        // A required field left empty is named as the window shows it.
+        f = {namedAsShown(e).message(), e.detail()};
     } catch (const std::exception& e) {
         f = {QString::fromUtf8(e.what()), {}};
     } catch (...) {}

@@ -1,5 +1,7 @@
 #include "kit/ui/MaskedBoxes.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -15,6 +17,41 @@ QLineEdit* maskedBox(QObject* o)
 {
     auto* edit = qobject_cast<QLineEdit*>(o);
     return edit && !edit->inputMask().isEmpty() && !edit->isReadOnly() ? edit : nullptr;
+}
+
+// Selects the whole text of a single-line box one types into: an edit, a
+// list one types into, a spin box; nothing else (a memo keeps its cursor).
+bool selectWholeText(QObject* o)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        if (edit->isReadOnly())
+            return false;
+        edit->selectAll();
+        return true;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(o)) {
+        if (!list->isEditable() || !list->lineEdit())
+            return false;
+        list->lineEdit()->selectAll();
+        return true;
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(o)) {
+        if (spin->isReadOnly())
+            return false;
+        spin->selectAll();
+        return true;
+    }
+    return false;
+}
+
+// The boxes whose focus the rule watches: an edit inside a list or a spin box
+// takes it through its box.
+bool watchedBox(QObject* o)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(o))
+        return !qobject_cast<QComboBox*>(edit->parentWidget()) &&
+               !qobject_cast<QAbstractSpinBox*>(edit->parentWidget());
+    return qobject_cast<QComboBox*>(o) || qobject_cast<QAbstractSpinBox*>(o);
 }
 
 bool takenFromKeyOrCommand(Qt::FocusReason reason)
@@ -45,16 +82,14 @@ protected:
             startEmptyMaskAtFirstPosition(edit);
             return true;
         }
-        if (event->type() != QEvent::FocusIn || !takenFromKeyOrCommand(static_cast<QFocusEvent*>(event)->reason()))
+        if (event->type() != QEvent::FocusIn || !takenFromKeyOrCommand(static_cast<QFocusEvent*>(event)->reason()) ||
+            !watchedBox(watched))
             return false;
-        QLineEdit* edit = maskedBox(watched);
-        if (!edit)
-            return false;
-        // The edit takes its focus first (on Tab it puts the cursor on the
-        // mask's first blank: after the last digit of a full date), then
-        // the whole text is selected over that.
-        static_cast<QObject*>(edit)->event(event);
-        edit->selectAll();
+        // The box takes its focus first (on Tab a masked one puts the cursor
+        // on the mask's first blank: after the last digit of a full date),
+        // then the whole text is selected over that.
+        watched->event(event);
+        selectWholeText(watched);
         return true;
     }
 };
@@ -67,14 +102,15 @@ void typeOverMaskedBoxes(QWidget& form)
         return;
     form.setProperty(kTypedOver, true);
     auto* filter = new TypeOver(&form);
-    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
-        edit->installEventFilter(filter);
+    for (QWidget* box : form.findChildren<QWidget*>())
+        if (watchedBox(box))
+            box->installEventFilter(filter);
 }
 
 void selectMaskedText(QWidget* box)
 {
-    if (QLineEdit* edit = maskedBox(box))
-        edit->selectAll();
+    if (box)
+        selectWholeText(box);
 }
 
 void startEmptyMaskAtFirstPosition(QLineEdit* box)

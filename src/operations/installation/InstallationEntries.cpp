@@ -456,9 +456,13 @@ void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas
     tr.commit();
 }
 
-bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins)
+bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins, ItemSource source)
 {
-    return kit::db::scalar(tr, QStringLiteral("select count(*) from COMICOLO where I_VENDA = :i and COPINS = :c"),
+    // Keyed as the credits are: an order item and an O.S. item of one number
+    // hold credits apart.
+    return kit::db::scalar(tr,
+                           QStringLiteral("select count(*) from COMICOLO where ") + itemCreditCondition(source) +
+                               QStringLiteral(" and COPINS = :c"),
                            {{QStringLiteral("i"), iVendas}, {QStringLiteral("c"), copins.left(30)}})
                .toInt() > 0;
 }

@@ -76,8 +76,9 @@ struct InstallItem {
 };
 InstallItem readItem(kit::db::Transaction& tr, int iVendas, ItemSource source = ItemSource::Order);
 
-// Whether the item `iVendas` already has a credit of the complement `copins`.
-bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins);
+// Whether the item `iVendas` of `source` already has a credit of the
+// complement `copins`.
+bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins, ItemSource source);
 
 struct Installer {
     int code = 0;

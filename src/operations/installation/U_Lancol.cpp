@@ -665,7 +665,7 @@ void TF_Lancol::DBLookupComboBox1Exit()
         return;
     // The item the entry credits: the one the boxes show.
     const int item = item_.active() ? item_.key().toInt() : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    if (complementUsed(*tr_, item, chosen))
+    if (complementUsed(*tr_, item, chosen, source_))
         prompts().warning(kComplementoUtilizado);
 }
 

@@ -1,5 +1,7 @@
 #include "purchasing/quotes/QuotePricing.h"
 
+#include "registers/products/PriceComposition.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -10,11 +12,12 @@ namespace purchasing::quotes {
 using kit::db::Query;
 using kit::db::Transaction;
 
-double priceFromBase(double base, double sum)
+std::optional<double> priceFromBase(double base, double sum)
 {
-    if (base <= 0 || sum <= 0 || sum >= 100)
-        return 0;
-    return base / ((100 - sum) / 100);
+    const std::optional<double> price = registers::PriceComposition::unroundedPrice(base, sum);
+    if (price && base <= 0)
+        return 0.0;
+    return price;
 }
 
 ImportedPrices importedStonePrices(const Composition& c, double quote)
@@ -47,21 +50,30 @@ int recalcImportedStone(kit::db::Database& db, double quote, const Progress& pro
 {
     Transaction tr(db);
     tr.start();
-    QVector<std::pair<int, ImportedPrices>> prices;
+    struct Priced {
+        int codigo;
+        QVariant venda;
+        QVariant especial;
+    };
+    QVector<Priced> prices;
     {
         // Locked as read: a cost or margin another seat saves meanwhile waits
         // for the run, never priced from what was read before it.
         Query q(tr, QStringLiteral("select CODIGO, CUSTO, FRETE, PERDA, ICMS_D, GANHO, OUTROS, COMISSAO1, "
-                                   "AD_DESCONTO from PRODUTOS where LINHA = '1' and ORIGEM = '2' order by CODIGO "
+                                   "AD_DESCONTO, VL_VENDA, PR_VENDA_E from PRODUTOS where LINHA = '1' and ORIGEM = '2' "
+                                   "order by CODIGO "
                                    "with lock"));
-        for (q.open(); !q.eof(); q.next())
-            prices.append({q.field("CODIGO").asInt(), importedStonePrices(compositionOf(q), quote)});
+        for (q.open(); !q.eof(); q.next()) {
+            const ImportedPrices p = importedStonePrices(compositionOf(q), quote);
+            prices.append({q.field("CODIGO").asInt(), p.venda ? QVariant(*p.venda) : q.field("VL_VENDA").value(),
+                           p.especial ? QVariant(*p.especial) : q.field("PR_VENDA_E").value()});
+        }
     }
     Query up(tr, QStringLiteral("update PRODUTOS set VL_VENDA = :v, PR_VENDA_E = :e where CODIGO = :c"));
     for (int i = 0; i < prices.size(); ++i) {
-        up.bind(QStringLiteral("v"), prices[i].second.venda)
-            .bind(QStringLiteral("e"), prices[i].second.especial)
-            .bind(QStringLiteral("c"), prices[i].first)
+        up.bind(QStringLiteral("v"), prices[i].venda)
+            .bind(QStringLiteral("e"), prices[i].especial)
+            .bind(QStringLiteral("c"), prices[i].codigo)
             .exec();
         if (progress)
             progress(i + 1, int(prices.size()));

@@ -30,13 +30,16 @@ struct Composition {
 };
 
 struct ImportedPrices {
-    double venda = 0;     // VL_VENDA
-    double especial = 0;  // PR_VENDA_E
+    std::optional<double> venda;     // VL_VENDA; none: the stored price stays
+    std::optional<double> especial;  // PR_VENDA_E; none: the stored price stays
 };
 
-// base / ((100 - sum) / 100), or 0 when the base is not positive or the sum
-// is not between 0 and 100 (a price can never come out negative or infinite).
-double priceFromBase(double base, double sum);
+// The product register's composition, as the euro run takes it: base / ((100
+// - sum) / 100), so a product with no percentage at all (a new one) is priced
+// at its base; none when the sum leaves nothing of the price (100 or more),
+// the register refusing to compose it: the stored price stays. A base of
+// nothing or less prices at 0.
+std::optional<double> priceFromBase(double base, double sum);
 
 // The imported stone's prices at `quote` reais per dollar.
 ImportedPrices importedStonePrices(const Composition& c, double quote);

@@ -3,6 +3,7 @@
 #include "ui_U_Dolar.h"
 
 #include "purchasing/quotes/QuotePricing.h"
+#include "registers/products/QuoteRun.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -13,6 +14,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FirstFocus.h"
 #include "kit/ui/Prompts.h"
 
 #include <QApplication>
@@ -34,6 +36,9 @@ TF_Dolar::TF_Dolar(Context ctx, QWidget* parent)
                          Qt::AlignRight | Qt::AlignVCenter}});
     ui->EvDBGrid3D1->setDataSetModel(model_.get());
     kit::ui::installEnterNavigation(this);
+    // "&Calc.Vlr." prices every imported stone at the quote under the list's
+    // cursor, never the one being typed: Enter from "Valor:" goes on past it.
+    kit::ui::keepOffEnterPath(ui->BitBtn7);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Dolar::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Dolar::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Dolar::BitBtn3Click);
@@ -68,6 +73,11 @@ void TF_Dolar::setEditing(bool on)
     ui->BitBtn3->setEnabled(!on);
     ui->BitBtn4->setEnabled(on);
     ui->BitBtn5->setEnabled(on);
+    // "&Grava" or "&Cancelar" going off would hand the focus on to "&Sair",
+    // whose next Enter closes the window: it goes back where the window opens.
+    if (!on)
+        if (QWidget* first = kit::ui::firstBox(*this))
+            first->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Dolar::BitBtn1Click()
@@ -151,10 +161,16 @@ void TF_Dolar::progress(int done, int total)
 
 void TF_Dolar::BitBtn7Click()
 {
+    // The quote under the grid's cursor: an older row recomputes with it.
+    const std::optional<double> chosen =
+        quotes_->isEmpty() ? std::nullopt : std::optional<double>(quotes_->field(QStringLiteral("VALOR")).asDouble());
+    if (const QString refusal = registers::quoteRunRefusal(chosen, QStringLiteral("dólar")); !refusal.isEmpty()) {
+        kit::ui::prompts().warning(refusal);
+        return;
+    }
     if (!kit::ui::prompts().confirm(kConfirmaImportados))
         return;
-    // The quote under the grid's cursor: an older row recomputes with it.
-    const double quote = quotes_->isEmpty() ? 0 : quotes_->field(QStringLiteral("VALOR")).asDouble();
+    const double quote = *chosen;
     // A product another seat holds ends the run with the shop's words, and
     // nothing is said to be updated.
     if (!kit::ui::writeOrTell(

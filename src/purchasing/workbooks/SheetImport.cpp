@@ -1,7 +1,6 @@
 #include "purchasing/workbooks/SheetImport.h"
 
 #include "purchasing/common/ImportTurn.h"
-#include "purchasing/quotes/QuotePricing.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -283,9 +282,11 @@ void markImported(Transaction& tr, const QString& table)
     kit::db::execute(tr, QStringLiteral("update ") + table + QStringLiteral(" set IMPORTADA = 'S'"));
 }
 
+// The workbook's percentages price the cost with its freight; a sum that
+// leaves no divisor (0 or less, 100 or more) or a base of nothing prices at 0.
 double salePrice(double base, double sum, bool round)
 {
-    const double p = quotes::priceFromBase(base, sum);
+    const double p = base <= 0 || sum <= 0 || sum >= 100 ? 0 : base / ((100 - sum) / 100);
     return round ? double(kit::text::roundBankers(p)) : p;
 }
 

@@ -8,6 +8,8 @@ using namespace kit::report;
 
 TF_Relserv::TF_Relserv(const kit::db::DataSet& servicos) : rows_(servicos)
 {
+    // A group being typed is not on the list until it is saved.
+    rows_.keepSavedRowsOnly(servicos);
     title = QStringLiteral("Impressão da Relação de Serviços");
     page = PageSetup::a4();
 

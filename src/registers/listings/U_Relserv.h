@@ -1,7 +1,7 @@
 // The printed list of the service groups ("Impressão da Relação de
-// Serviços"): one line per row of the register's open list, in its order,
-// copied when the report is made (the register's cursor and its edit stay as
-// they are).
+// Serviços"): one line per saved row of the register's open list, in its
+// order, copied when the report is made (the register's cursor and its edit
+// stay as they are; a row being typed prints as it is stored, or not at all).
 #pragma once
 
 #include "kit/report/Report.h"

@@ -8,13 +8,17 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/EnterTarget.h"
 #include "kit/ui/MaskedBoxes.h"
+#include "kit/ui/RealEdit.h"
 #include "kit/ui/SpeedButtons.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,6 +71,74 @@ TEST(MaskedBoxes, EnteredFromTheKeyboardOrByTheFormTheWholeTextIsTypedOver)
         cpf->setFocus(c.reason);
         type(cpf, QStringLiteral("98765432100"));
         EXPECT_EQ(cpf->text(), QLatin1String(c.cpf));
+    }
+}
+
+// Any single-line box, not only a masked one: a number box showing "0,00"
+// entered by the keyboard or by the form takes the figure typed whole ("6"
+// after "0,00" would be a third decimal, refused); a click keeps its place, a
+// box given back its focus its cursor, a memo its cursor always.
+TEST(MaskedBoxes, EverySingleLineBoxIsTypedOverAsAMaskedOneIs)
+{
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        const char* number;  // what "0,00" reads after "6" is typed
+        const char* name_;   // "ANA" after "BIA"
+        const char* list;    // an editable list's "ANA" after "BIA"
+        const char* memo;    // a memo's "ANA" after "BIA"
+    };
+    const Case cases[] = {
+        {"Tab (and Enter, which moves as Tab)", Qt::TabFocusReason, "6", "BIA", "BIA", "ANABIA"},
+        {"Shift+Tab", Qt::BacktabFocusReason, "6", "BIA", "BIA", "ANABIA"},
+        {"a shortcut", Qt::ShortcutFocusReason, "6", "BIA", "BIA", "ANABIA"},
+        {"the form's own move", Qt::OtherFocusReason, "6", "BIA", "BIA", "ANABIA"},
+        {"a click", Qt::MouseFocusReason, "0,00", "ANABIA", "ANABIA", "ANABIA"},
+        {"given back after a message", Qt::ActiveWindowFocusReason, "0,00", "ANABIA", "ANABIA", "ANABIA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        auto* other = new QPushButton(QStringLiteral("&Gravar"), &form);
+        auto* number = new RealEdit(&form);
+        auto* name = new QLineEdit(&form);
+        auto* list = new QComboBox(&form);
+        list->setEditable(true);
+        auto* memo = new QPlainTextEdit(&form);
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{other, number, name, list, memo})
+            l->addWidget(w);
+        typeOverMaskedBoxes(form);
+        showActive(&form);
+        testsupport::ScriptedPromptsGuard prompts;
+        const auto enter = [&](QWidget* box) {
+            other->setFocus();
+            box->setFocus(c.reason);
+        };
+
+        number->setValue(0);
+        number->setCursorPosition(4);
+        enter(number);
+        if (QLatin1String(c.number) == QLatin1String("0,00"))  // the cursor after it: a third decimal
+            prompts->expectWarning(RealEdit::refusalOf(QStringLiteral("0,006"), 2));
+        type(number, QStringLiteral("6"));
+        EXPECT_EQ(number->text(), QLatin1String(c.number));
+
+        name->setText(QStringLiteral("ANA"));
+        enter(name);
+        type(name, QStringLiteral("BIA"));
+        EXPECT_EQ(name->text(), QLatin1String(c.name_));
+
+        list->setEditText(QStringLiteral("ANA"));
+        enter(list);
+        type(list, QStringLiteral("BIA"));
+        EXPECT_EQ(list->currentText(), QLatin1String(c.list));
+
+        memo->setPlainText(QStringLiteral("ANA"));
+        memo->moveCursor(QTextCursor::End);
+        enter(memo);
+        type(memo, QStringLiteral("BIA"));
+        EXPECT_EQ(memo->toPlainText(), QLatin1String(c.memo));
     }
 }
 

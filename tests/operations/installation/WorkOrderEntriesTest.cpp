@@ -10,6 +10,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
@@ -209,6 +210,32 @@ TEST_F(WorkOrderEntriesTest, ACreditIsReversedOnlyInTheWindowItWasMadeIn)
     EXPECT_EQ(countRows("COMICOLO"), 2);
     EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 911").toDouble(), 60.0);
     EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 50.0);
+}
+
+// An order item and an O.S. item of one number 911: "RODAPÉ" credited on
+// the O.S. item is used there only; the order item has none of it.
+TEST_F(WorkOrderEntriesTest, AComplementIsUsedOnlyOnTheItemItWasCreditedOn)
+{
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 911},
+                             {"N_VENDAS", 1532},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("COLOCAÇÃO 911")},
+                             {"QTDE", 10.0},
+                             {"PR_CUSTO", 20.0}});
+    Entry byOs = osEntry(911, 1);
+    byOs.complement = QStringLiteral("RODAPÉ");
+    postEntry(db(), ctx, byOs);
+    kit::db::Transaction tr(db());
+    EXPECT_TRUE(complementUsed(tr, 911, QStringLiteral("RODAPÉ"), ItemSource::WorkOrder));
+    EXPECT_FALSE(complementUsed(tr, 911, QStringLiteral("RODAPÉ"), ItemSource::Order));
+    EXPECT_FALSE(complementUsed(tr, 911, QStringLiteral("SOLEIRA"), ItemSource::WorkOrder));
+
+    Entry byOrder = osEntry(911, 1);
+    byOrder.source = ItemSource::Order;
+    byOrder.complement = QStringLiteral("SOLEIRA");
+    postEntry(db(), ctx, byOrder);
+    EXPECT_TRUE(complementUsed(tr, 911, QStringLiteral("SOLEIRA"), ItemSource::Order));
+    EXPECT_FALSE(complementUsed(tr, 911, QStringLiteral("SOLEIRA"), ItemSource::WorkOrder));
 }
 
 // An O.S. item keeps its installed value in floating point: credited 9,56

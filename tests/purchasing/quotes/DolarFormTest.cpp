@@ -68,7 +68,7 @@ TEST_F(DolarFormTest, AClickOnAnotherQuoteWhileOneIsTypedMovesNothing)
     }
 }
 
-// "&Incluir", the quote typed over the "0,00" the box shows, Enter, Enter:
+// "&Incluir", a click after the "0,00" the box shows, the quote typed, Enter, Enter:
 // the box says it takes no more decimals as each key comes, and "&Grava"
 // refuses a quote of 0 (it would price every imported stone at nothing),
 // keeping the edit with the focus on "Valor:"; the next value typed is saved.
@@ -79,6 +79,7 @@ TEST_F(DolarFormTest, AQuoteTheBoxCannotTakeOrOfNothingIsToldAndNotSaved)
     uitest::showActive(&form);
     form.ui->BitBtn1->click();  // "&Incluir"
     ASSERT_EQ(QApplication::focusWidget(), form.ui->RealEdit1);
+    form.ui->RealEdit1->setCursorPosition(4);  // a click after the "0,00" shown
     for (int i = 0; i < 8; ++i)
         prompts->expectWarning(QStringLiteral("Este campo aceita no máximo 2 casas decimais."));
     uitest::type(form.ui->RealEdit1, QStringLiteral("17122026"));
@@ -174,6 +175,84 @@ TEST_F(DolarFormTwoSeats, AQuoteDeletedElsewhereIsNotSavedSilently)
     form.ui->BitBtn4->click();
     EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10"));
     EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 5.30);
+}
+
+// "&Calc.Vlr." prices the stones bought in dollars at the quote under the
+// cursor as the product register composes a price: no percentage at all (a
+// stone just registered) gives its base, percentages of 100 or more keep the
+// price the stone has (the register refuses to compose one).
+TEST_F(DolarFormTest, TheRunPricesAsTheRegisterComposes)
+{
+    struct Case {
+        const char* what;
+        double icms, ganho, outros, comissao, desconto;
+        double venda, especial;
+    };
+    // cost 10 dollars at 5,20, freight 8, loss 10 %: base 66
+    const Case cases[] = {
+        {"the example", 12, 30, 20, 3, 5, 132, 110},
+        {"no percentage", 0, 0, 0, 0, 0, 66, 66},
+        {"no margin of the special table", 12, 30, 0, 3, 5, 132, 66 / 0.8},
+        {"percentages of 100 keep the prices", 40, 50, 50, 5, 5, 77, 88},
+        {"only the sale's of 100", 40, 50, 20, 5, 5, 77, 66 / 0.3},
+    };
+    int code = 0;
+    for (const Case& c : cases) {
+        product(++code, "1", "IMPORTADO", 10, "2");
+        exec(QStringLiteral("update PRODUTOS set FRETE = 8, PERDA = 10, ICMS_D = :i, GANHO = :g, OUTROS = :o, "
+                            "COMISSAO1 = :c, AD_DESCONTO = :d, VL_VENDA = 77, PR_VENDA_E = 88 where CODIGO = :k"),
+             {{"i", c.icms}, {"g", c.ganho}, {"o", c.outros}, {"c", c.comissao}, {"d", c.desconto}, {"k", code}});
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    prompts->expectConfirm(purchasing::quotes::kConfirmaImportados, true)
+        .expectInformation(purchasing::quotes::kAtualizados);
+    form.ui->BitBtn7->click();
+    code = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++code;
+        const auto price = [&](const char* column) {
+            return scalar(QStringLiteral("select %1 from PRODUTOS where CODIGO = :c").arg(QLatin1String(column)),
+                          {{"c", code}})
+                .toDouble();
+        };
+        EXPECT_NEAR(price("VL_VENDA"), c.venda, 1e-9);
+        EXPECT_NEAR(price("PR_VENDA_E"), c.especial, 1e-9);
+    }
+}
+
+// With no quote, or the quote under the cursor of nothing, the run is refused
+// before its question and no price moves.
+TEST_F(DolarFormTest, NoQuoteOrAQuoteOfNothingRefusesTheRun)
+{
+    product(1, "1", "IMPORTADO", 10, "2");
+    exec(QStringLiteral("update PRODUTOS set FRETE = 8, GANHO = 30, VL_VENDA = 77, PR_VENDA_E = 88"));
+    struct Case {
+        const char* what;
+        const char* quotes;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a quote of nothing under the cursor", "update DOLAR set VALOR = 0 where CODIGO = 2",
+         "A cotação do dólar escolhida é de 0,00 ou menos: altere a cotação ou escolha outra antes de calcular o "
+         "valor de venda."},
+        {"a quote below nothing", "update DOLAR set VALOR = -1 where CODIGO = 2",
+         "A cotação do dólar escolhida é de 0,00 ou menos: altere a cotação ou escolha outra antes de calcular o "
+         "valor de venda."},
+        {"no quote", "delete from DOLAR",
+         "Não há cotação do dólar cadastrada: inclua a cotação antes de calcular o valor de venda."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QString::fromLatin1(c.quotes));
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Dolar form(context());
+        prompts->expectWarning(QString::fromUtf8(c.told));
+        form.ui->BitBtn7->click();
+        EXPECT_EQ(scalar(QStringLiteral("select VL_VENDA from PRODUTOS")).toDouble(), 77);
+        EXPECT_EQ(scalar(QStringLiteral("select PR_VENDA_E from PRODUTOS")).toDouble(), 88);
+    }
 }
 
 }  // namespace

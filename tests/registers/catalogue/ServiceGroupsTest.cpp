@@ -10,7 +10,10 @@
 #include "registers/people/U_Contatos.h"
 
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
+#include "support/RuledUi.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "kit/ui/RealEdit.h"
@@ -175,6 +178,41 @@ TEST_F(ServiceMarksTest, TheListPrintsEveryGroupInListOrder)
     EXPECT_EQ(third, (QStringList{"0,50", "1,25", "1.234,50"}));
 }
 
+// "&Imprimir" while a group is typed prints the groups as saved: a new one
+// is not there yet, an altered one prints as it is stored.
+TEST_F(ServiceMarksTest, TheListPrintsOnlyWhatIsSavedWhileAGroupIsTyped)
+{
+    struct Case {
+        const char* what;
+        const char* begins;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"\"Incluir\"", "bt_inclui", {"G1", "G2", "G3", "G4", "G5", "G6", "G7"}},
+        {"\"Alterar\" on G1", "bt_alterar", {"G1", "G2", "G3", "G4", "G5", "G6", "G7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        registers::TF_Servico f;
+        f.show();
+        f.query().first();
+        child<QAbstractButton>(f, c.begins)->click();
+        ASSERT_TRUE(f.query().isEditing());
+        child<QLineEdit>(f, "DBEdit2")->setText(QStringLiteral("TYPED"));
+        QStringList names;
+        forms->expect(QStringLiteral("PreviewDialog"), [&](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            for (const auto* item : doc.pages.first().itemsNamed(QStringLiteral("DESCRICAO")))
+                names << item->text;
+            d.reject();
+        });
+        f.SpeedButton1Click();
+        EXPECT_EQ(names, c.printed);
+        EXPECT_TRUE(f.query().isEditing());
+        EXPECT_EQ(child<QLineEdit>(f, "DBEdit2")->text(), QStringLiteral("TYPED"));
+    }
+}
+
 // ---- the search dialog ------------------------------------------------------------
 
 TEST_F(PatternTest, TypingSearchesWithoutCaseAndAnEmptySearchMovesNothing)
@@ -198,6 +236,29 @@ TEST_F(PatternTest, TypingSearchesWithoutCaseAndAnEmptySearchMovesNothing)
     // Nothing chosen: the register stays on its row, and may alter it.
     EXPECT_EQ(f.query().value(QStringLiteral("CODIGO")).toInt(), 2);
     EXPECT_TRUE(f.core().toolBar().altera);
+}
+
+// A group saved with no description: the refusal names the box as the
+// window shows it ("Descrição"), never its column.
+TEST_F(PatternTest, ABlankDescriptionIsToldByItsLabel)
+{
+    registers::TF_Grupos f;
+    f.show();
+    child<QAbstractButton>(f, "bt_inclui")->click();
+    ASSERT_TRUE(f.query().isEditing());
+    child<QLineEdit>(f, "DBEdit2")->setText(QStringLiteral("X"));
+    child<QLineEdit>(f, "DBEdit2")->clear();
+    prompts->answerOthersBy(testsupport::sayYes);
+    child<QAbstractButton>(f, "bt_grava")->click();
+    QStringList told;
+    for (const auto& shown : prompts->shown())
+        told << shown.text;
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("Houve erro na gravação!\nInforme o campo \"Descrição\": ele não pode "
+                                     "ficar em branco.")))
+        << told.join(u'|').toStdString();
+    EXPECT_TRUE(f.query().isEditing());
+    child<QAbstractButton>(f, "bt_cancela")->click();
 }
 
 // ---- the contacts' audit memo --------------------------------------------------------

@@ -1,7 +1,8 @@
 // The prints of a register read a copy of its rows: printing in the middle of
-// "Alterar" shows the row as typed and leaves the change pending, with no save
-// question, no history line and nothing written, the register on the same
-// row; "Sim" to the save question afterwards writes it as usual.
+// "Alterar" shows the row as typed (the service groups' list: as saved) and
+// leaves the change pending, with no save question, no history line and
+// nothing written, the register on the same row; "Sim" to the save question
+// afterwards writes it as usual.
 #include "../PatternFixture.h"
 
 #include "registers/catalogue/U_Servico.h"
@@ -28,6 +29,9 @@ struct PrintDuringEdit {
     const char* print;  // the print button's handler, for the trace
     void (*click)(RegisterForm&);
     QVariantMap extra = {};
+    // the name the print shows for the row being altered: as typed, or as
+    // saved (the service groups' list prints saved rows only)
+    const char* printed = "NOME NOVO";
 };
 
 const PrintDuringEdit kPrintsDuringEdit[] = {
@@ -45,8 +49,14 @@ const PrintDuringEdit kPrintsDuringEdit[] = {
      "Imprimir (ficha)",
      [](RegisterForm& f) { static_cast<registers::TF_Funcionarios&>(f).SpeedButton3Click(); },
      {{"DTADM", QDate(2020, 3, 2)}}},
-    {"TF_Servico", "SERVICO", "DESCRICAO", "TF_Pesqserv", "Imprimir",
-     [](RegisterForm& f) { static_cast<registers::TF_Servico&>(f).SpeedButton1Click(); }},
+    {"TF_Servico",
+     "SERVICO",
+     "DESCRICAO",
+     "TF_Pesqserv",
+     "Imprimir",
+     [](RegisterForm& f) { static_cast<registers::TF_Servico&>(f).SpeedButton1Click(); },
+     {},
+     "NOME 2"},
 };
 
 TEST_F(PatternTest, PrintingDuringAnAlterationLeavesItPendingAndWritesNothing)
@@ -81,7 +91,7 @@ TEST_F(PatternTest, PrintingDuringAnAlterationLeavesItPendingAndWritesNothing)
             for (const auto& page : static_cast<kit::report::PreviewDialog&>(d).document().pages)
                 for (const auto* item : page.itemsNamed(nameField))
                     names << item->text;
-            EXPECT_TRUE(names.contains(QStringLiteral("NOME NOVO"))) << names.join(u',').toStdString();
+            EXPECT_TRUE(names.contains(QLatin1String(c.printed))) << names.join(u',').toStdString();
             d.accept();
         });
         c.click(*f);

@@ -1,8 +1,10 @@
 #include "registers/products/euro/U_Euro.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FirstFocus.h"
 
 #include "ui_U_Euro.h"
 
+#include "registers/products/QuoteRun.h"
 #include "registers/products/euro/EuroRepricing.h"
 
 #include "kit/text/Format.h"
@@ -29,6 +31,11 @@ TF_Euro::TF_Euro(QWidget* parent)
 {
     ui->setupUi(this);
     kit::ui::installEnterNavigation(this);
+    // "&Calc.Vlr." prices every euro stone at the quote under the list's
+    // cursor, never the one being typed: Enter from "Valor:" goes on past it,
+    // to "&Grava".
+    kit::ui::keepOffEnterPath(ui->BitBtn7);
+    QWidget::setTabOrder(ui->RealEdit1, ui->BitBtn4);
     model_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
                        {QStringLiteral("DATA"), QStringLiteral("DATA"), 110, QStringLiteral("dd/MM/yyyy")},
                        {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 110, QStringLiteral("#########,0.00"),
@@ -67,6 +74,11 @@ void TF_Euro::setEntering(bool on)
     ui->BitBtn3->setEnabled(!on);
     ui->BitBtn4->setEnabled(on);
     ui->BitBtn5->setEnabled(on);
+    // "&Grava" or "&Cancelar" going off would hand the focus on to the next
+    // button: it goes back where the window opens.
+    if (!on)
+        if (QWidget* first = kit::ui::firstBox(*this))
+            first->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Euro::BitBtn1Click()
@@ -135,10 +147,8 @@ void TF_Euro::step(int done, int total)
 void TF_Euro::BitBtn7Click()
 {
     const std::optional<double> quote = quotes_.selectedValue();
-    if (!quote) {
-        kit::ui::prompts().warning(
-            QStringLiteral("Não há cotação do euro cadastrada: inclua a cotação antes de "
-                           "calcular o valor de venda."));
+    if (const QString refusal = registers::quoteRunRefusal(quote, QStringLiteral("euro")); !refusal.isEmpty()) {
+        kit::ui::prompts().warning(refusal);
         return;
     }
     if (!kit::ui::prompts().confirm(

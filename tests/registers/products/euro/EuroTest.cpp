@@ -128,6 +128,24 @@ TEST_F(Euro, WithoutAQuoteNothingIsPriced)
     form.close();
 }
 
+// The quote under the cursor of nothing (or less) would price every euro
+// stone at its freight alone: refused before the question, nothing priced.
+TEST_F(Euro, AQuoteOfNothingPricesNothing)
+{
+    product(1);
+    quote(1, QDate(2024, 1, 10), 5.5);
+    quote(2, QDate(2024, 2, 10), 0);
+    TF_Euro form;
+    form.show();
+    prompts->expectWarning(
+        QStringLiteral("A cotação do euro escolhida é de 0,00 ou menos: altere a cotação ou "
+                       "escolha outra antes de calcular o valor de venda."));
+    form.ui->BitBtn7->click();
+    EXPECT_EQ(price(1), 1.0);
+    EXPECT_EQ(price(1, "PR_VENDA_E"), 1.0);
+    form.close();
+}
+
 TEST_F(Euro, TheSpecialTableMovesByTheIndex)
 {
     product(1, {{"PR_VENDA_E", 200.0}});
