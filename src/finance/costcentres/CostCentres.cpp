@@ -1,5 +1,6 @@
 #include "finance/costcentres/CostCentres.h"
 
+#include "finance/ledger/Posting.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -16,7 +17,37 @@ namespace {
 const QString kLinked = QStringLiteral(
     "exists (select 1 from PAGARCENTROCUSTO l join CONTASP p on p.CODIGO = l.PAGCODIGO where l.CCUCODIGO = :c)");
 
+// A payable carrying the centre `codigo` and another centre of level
+// `nivel`: a payable has one centre per level, so the centre cannot take
+// that level while it stands.
+void refuseSharedLevel(kit::db::Transaction& tr, int codigo, int nivel)
+{
+    kit::db::Query q(tr,
+                     QStringLiteral("select first 1 p.NOMFOR, p.NUMD, p.PARC, o.CCUDESCRICAO from PAGARCENTROCUSTO l "
+                                    "join CONTASP p on p.CODIGO = l.PAGCODIGO "
+                                    "join PAGARCENTROCUSTO m on m.PAGCODIGO = l.PAGCODIGO and m.CCUCODIGO <> :c "
+                                    "join CENTROCUSTO o on o.CCUCODIGO = m.CCUCODIGO "
+                                    "where l.CCUCODIGO = :c and o.CCUNIVEL = :n order by p.CODIGO"));
+    q.bind(QStringLiteral("c"), codigo);
+    q.bind(QStringLiteral("n"), nivel);
+    q.open();
+    if (q.eof())
+        return;
+    throw ledger::Refused(levelTaken(nivel, q.field(0).asString().trimmed(), q.field(1).asString().trimmed(),
+                                     q.field(2).asString().trimmed(), q.field(3).asString().trimmed()));
+}
+
 }  // namespace
+
+QString levelTaken(int nivel, const QString& fornecedor, const QString& documento, const QString& parcela,
+                   const QString& outro)
+{
+    return QStringLiteral(
+               "Não é possível mudar o Nível: a Conta a Pagar de %1 - Documento: %2 - Parcela: %3 "
+               "já tem o Centro de Custo %4 no Nível %5...")
+        .arg(fornecedor, documento, parcela, outro)
+        .arg(nivel);
+}
 
 QString requiredField(const QString& caption)
 {
@@ -58,12 +89,18 @@ int save(kit::db::Database& db, const Centre& c)
             tr, QStringLiteral("insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (:c, :d, :n)"),
             {{QStringLiteral("c"), key}, {QStringLiteral("d"), c.descricao}, {QStringLiteral("n"), c.nivel}});
     } else {
+        const QVariant before = kit::db::scalar(
+            tr, QStringLiteral("select CCUNIVEL from CENTROCUSTO where CCUCODIGO = :c"), {{QStringLiteral("c"), key}});
         // a centre another seat deleted while it was typed is not "saved"
         // into nothing: the dialog stays open with what was typed
         if (kit::db::execute(
                 tr, QStringLiteral("update CENTROCUSTO set CCUDESCRICAO = :d, CCUNIVEL = :n where CCUCODIGO = :c"),
                 {{QStringLiteral("c"), key}, {QStringLiteral("d"), c.descricao}, {QStringLiteral("n"), c.nivel}}) == 0)
             throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        // Checked under the row just written, in this transaction: the
+        // reports by level would count such a payable under both centres.
+        if (before.toInt() != c.nivel)
+            refuseSharedLevel(tr, key, c.nivel);
     }
     tr.commit();
     return key;

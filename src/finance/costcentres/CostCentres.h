@@ -54,9 +54,16 @@ struct Centre {
     int nivel = 0;
 };
 
+// "Não é possível mudar o Nível: a Conta a Pagar de ACME - Documento: NF1 -
+// Parcela: 1/2 já tem o Centro de Custo LOJA no Nível 2..."
+QString levelTaken(int nivel, const QString& fornecedor, const QString& documento, const QString& parcela,
+                   const QString& outro);
+
 // Writes the row in one transaction: a new one takes its key from the
 // table's generator (never the largest key read and written back).
-// Returns the key.
+// Returns the key. A changed level that a payable carrying the centre
+// already has through another centre is refused (ledger::Refused with
+// levelTaken), nothing written.
 int save(kit::db::Database& db, const Centre& c);
 
 // Whether a payable that still exists is linked to the centre.

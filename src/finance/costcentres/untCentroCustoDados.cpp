@@ -2,11 +2,14 @@
 
 #include "ui_untCentroCustoDados.h"
 
+#include "finance/ledger/Posting.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+
+#include <optional>
 
 namespace finance::costcentres {
 
@@ -64,8 +67,21 @@ void CentroCustoDadosBase::btnSalvarClick()
     } else {
         c.nivel = 0;
     }
-    if (!kit::ui::guarded([&] { saved_ = save(db_, c); }))
+    std::optional<QString> refused;
+    if (!kit::ui::guarded([&] {
+            try {
+                saved_ = save(db_, c);
+            } catch (const ledger::Refused& r) {
+                refused = r.text();
+            }
+        }))
         return;
+    if (refused) {
+        // the dialog stays as typed
+        kit::ui::prompts().warning(*refused);
+        ui->edtNivel->setFocus();
+        return;
+    }
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include "kit/db/Transaction.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace finance::payables {
@@ -31,14 +32,19 @@ struct Standing {
     Money left() const { return valor - estornado; }
 };
 
-// The title's recorded payments still standing, newest first.
+// The title's recorded payments still standing, newest first. Each one's
+// account and day are those of its own cash-book row as it stands now (a
+// master may have moved it to another account or day in "Alterar
+// Lançamentos do Caixa", which moved its money along), the ones recorded
+// where it has none or it is gone.
 std::vector<Standing> standing(Transaction& tr, int titulo)
 {
     kit::db::Query q(
-        tr, QStringLiteral("select b.CODIGO, b.VALOR, b.ESTORNADO, b.SALDO, b.CONTA, b.DATA, b.CODCAIXA, b.CODLANDEB, "
+        tr, QStringLiteral("select b.CODIGO, b.VALOR, b.ESTORNADO, b.SALDO, coalesce(x.CONTA, b.CONTA), "
+                           "coalesce(x.DTLAN, b.DATA), b.CODCAIXA, b.CODLANDEB, "
                            "b.CODPRED, (select coalesce(sum(c.VALOR), 0) from BAIXAPAGARCHEQUE l join CHEQUES c on "
                            "c.CODIGO = l.CODCHEQUE where l.CODBAIXA = b.CODIGO), (select p.BAIXA from PRED p where "
-                           "p.CODIGO = b.CODPRED), b.NUMD from BAIXAPAGAR b "
+                           "p.CODIGO = b.CODPRED), b.NUMD from BAIXAPAGAR b left join CAIXA x on x.CODIGO = b.CODCAIXA "
                            "where b.CODCONTASP = :t order by b.CODIGO desc"));
     q.bind(QStringLiteral("t"), titulo);
     std::vector<Standing> out;
@@ -106,23 +112,34 @@ void closePayment(Transaction& tr, const Standing& s)
     kit::db::execute(tr, QStringLiteral("delete from BAIXAPAGAR where CODIGO = :k"), {{QStringLiteral("k"), s.key}});
 }
 
-// Takes away the own cheque a payment issued, given back whole; whether its
-// value already came back to the cash book when its clearing was undone. A
-// cheque deleted from the control meanwhile is gone already.
-bool takeOwnCheque(Transaction& tr, const Standing& s, const Money& amount)
+// An own cheque taken away whose value had come back to the cash book when
+// its clearing was undone: that credit, on the cheque's account.
+struct GivenBack {
+    QString conta;
+    Money valor;
+    QString documento;
+};
+
+// Takes away the own cheque a payment issued, given back whole; what its
+// clearing's undo had given back to the cash book, if anything. A cheque
+// deleted from the control meanwhile is gone already.
+std::optional<GivenBack> takeOwnCheque(Transaction& tr, const Standing& s, const Money& amount)
 {
     kit::db::execute(tr, QStringLiteral("update PRED set CODIGO = CODIGO where CODIGO = :c"),
                      {{QStringLiteral("c"), s.pred}});
-    kit::db::Query q(tr, QStringLiteral("select BAIXA, DTESTORNO from PRED where CODIGO = :c"));
+    kit::db::Query q(tr,
+                     QStringLiteral("select BAIXA, DTESTORNO, CONTA, VALOR, DOCUMENTO from PRED where CODIGO = :c"));
     q.bind(QStringLiteral("c"), s.pred);
     q.open();
     if (q.eof())
-        return false;
+        return std::nullopt;
     if (q.field(0).asString() != QLatin1String("0"))
         throw ledger::Refused(kChequeCompensado);
     if (amount != s.left())
         throw ledger::Refused(kEstornoCheque);
-    const bool givenBack = !q.field(1).isNull();
+    std::optional<GivenBack> givenBack;
+    if (!q.field(1).isNull())
+        givenBack = GivenBack{q.field(2).asString(), q.field(3).money(), q.field(4).asString()};
     q.close();
     kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"), {{QStringLiteral("c"), s.pred}});
     return givenBack;
@@ -226,13 +243,30 @@ bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting rever
         const Standing& s = *reach.front().first;
         if (toOwnAccounts && !s.conta.trimmed().isEmpty())
             reversal.conta = s.conta;
-        const bool givenBack = s.pred && takeOwnCheque(tr, s, amount);
+        const std::optional<GivenBack> givenBack = s.pred ? takeOwnCheque(tr, s, amount) : std::nullopt;
         reversal.moveBalance = false;
         reversal.writeCashBook = s.caixa && !givenBack;
         if (!s.landeb)
             reversal.journal = ledger::Journal::None;
         if (reversal.writeCashBook || reversal.journal != ledger::Journal::None)
             ledger::post(tr, reversal);
+        // The undone clearing credited the cash book with the cheque's value
+        // against the payment's own debit there; a payment that wrote none
+        // (own cheques followed only in the control) leaves that credit with
+        // nothing to stand against once the cheque is gone: it is taken back,
+        // on the cheque's account, the balance untouched as the undo left it.
+        if (givenBack && !s.caixa) {
+            ledger::Posting back = reversal;
+            back.conta = givenBack->conta;
+            back.amount = givenBack->valor;
+            back.direction = ledger::Direction::Payment;
+            back.moveBalance = false;
+            back.writeCashBook = true;
+            back.journal = ledger::Journal::None;
+            back.journalDebit.reset();
+            back.nCheque = givenBack->documento;
+            ledger::post(tr, back);
+        }
     }
 
     for (const auto& [s, part] : reach) {

@@ -682,12 +682,15 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
             return Outcome::Done;
         }
         // A protested instalment stays protested: the reversal gives back
-        // money, it does not settle the dispute.
+        // money, it does not settle the dispute. The discount granted stays
+        // while part of the receipt stands (the client owes what is left of
+        // the instalment less it); only a whole reversal takes it away.
         kit::db::execute(tr,
                          QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = :h, "
-                                        "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null, QUITADO = :q, "
+                                        "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = %2, DATAD = null, QUITADO = :q, "
                                         "APOS_QUITADO = :a where CODIGO = :c")
-                             .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
+                             .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO"),
+                                  whole ? QStringLiteral("0") : QStringLiteral("CARTORIO")),
                          {{QStringLiteral("pg"), left},
                           {QStringLiteral("q"), quitLeft},
                           {QStringLiteral("a"), aposLeft},

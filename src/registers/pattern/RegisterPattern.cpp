@@ -344,7 +344,13 @@ bool RegisterCore::save()
     // A post the database refuses (another seat holds or changed the row, a
     // code already there) leaves the row in editing, as typed, and commits
     // nothing: the register's text, then why.
-    if (!kit::ui::writeOrTell([&] { query_->post(); }, kSaveError)) {
+    if (!kit::ui::writeOrTell(
+            [&] {
+                if (readBeforePost)
+                    readBeforePost(*tr_);
+                query_->post();
+            },
+            kSaveError)) {
         emitToolBar();
         return false;
     }

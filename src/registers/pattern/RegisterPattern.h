@@ -184,6 +184,10 @@ public:
     // After "Confirma a gravação?" (and the counter key), just before the
     // post: values the form keeps outside the row (buttons, lists).
     std::function<void(kit::db::DataSet&)> fillBeforePost;
+    // In the save's transaction, just before the post: what the row held as
+    // stored until this save (a rename's old name), read there and never
+    // from the boxes, which may show a row another seat has changed since.
+    std::function<void(kit::db::Transaction&)> readBeforePost;
     // After the confirmed post, in the same transaction, before the commit:
     // cascades, history rows. Throwing undoes the save.
     std::function<void(kit::db::Transaction&)> withinSave;

@@ -10,6 +10,8 @@
 #include "registers/people/PeopleRules.h"
 #include "registers/people/RenameCascade.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Prompts.h"
@@ -95,10 +97,22 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
         ds.setValue(QStringLiteral("INATIVO"),
                     ui->RadioButton2->isChecked() ? QVariant(QStringLiteral("X")) : QVariant());
     };
-    reg.withinSave = [this, &reg](kit::db::Transaction& tr) {
+    // The rename's old and new names are the ones stored before and after
+    // this post, both read in the save's transaction: a list read before
+    // another seat renamed the architect never carries its stale name back.
+    const auto storedName = [&reg](kit::db::Transaction& tr) {
+        return kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :c"),
+                               {{QStringLiteral("c"), reg.query().field(QStringLiteral("CODIGO")).value()}})
+            .toString();
+    };
+    reg.readBeforePost = [this, &reg, storedName](kit::db::Transaction& tr) {
+        oldName_ = reg.cadastroModo == QLatin1String("2") ? storedName(tr) : QString();
+    };
+    reg.withinSave = [this, &reg, storedName](kit::db::Transaction& tr) {
         const auto& q = reg.query();
-        const QString name = q.field(QStringLiteral("DESCRICAO")).asString();
+        QString name = q.field(QStringLiteral("DESCRICAO")).asString();
         if (reg.cadastroModo == QLatin1String("2")) {
+            name = storedName(tr);
             // Every saved change carries the name, changed or not, into the
             // architect's orders and RT rows.
             const MovementPanel shown(ui->Panel1);
@@ -160,10 +174,8 @@ void TF_Arquiteto::showActiveMark(bool inactive)
 
 bool TF_Arquiteto::bt_alterarClick()
 {
-    const QString before = ui->DBEdit4->text();
     if (!core().testRight(TagAltera))
         return false;
-    oldName_ = before;
     return RegisterForm::bt_alterarClick();
 }
 

@@ -52,7 +52,7 @@ private:
     void applyTypeMask(const QString& tipo);
     void showActiveMark(bool inactive);
 
-    QString oldName_;
+    QString oldName_;  // the name stored until the save being written
     kit::ui::FormGlobalBinding<TF_Arquiteto> global_{F_Arquiteto, this};
 };
 

@@ -1,4 +1,7 @@
 #include "finance/costcentres/CentreChoice.h"
+#include "finance/costcentres/CostCentres.h"
+#include "finance/costcentres/untCentroCusto.h"
+#include "finance/costcentres/untCentroCustoDados.h"
 #include "finance/costcentres/untCentroCustoRelatorio.h"
 #include "finance/costcentres/untCentroCustoSelecao.h"
 
@@ -10,6 +13,7 @@
 #include "shell/check/DatabaseCheck.h"
 #include "support/EarlierDatabase.h"
 
+#include "ui_untCentroCustoDados.h"
 #include "ui_untCentroCustoRelatorio.h"
 #include "ui_untCentroCustoSelecao.h"
 
@@ -217,6 +221,77 @@ TEST_F(CentreChoiceTest, ReportFormPrintsTheGroupsWithTheirSumsAndRefusesAnEmpty
     form.show();
     form.close();
     EXPECT_EQ(count("TEMPCENTROCUSTO"), 0);
+}
+
+// A payable carries one centre per level: a centre in use cannot take a
+// level that one of its payables already has through another centre (the
+// reports by level would print the payable under both and count it twice).
+// The refusal names the payable and keeps the dialog as typed.
+TEST_F(CentreChoiceTest, ACentreInUseCannotTakeALevelItsPayableAlreadyHas)
+{
+    payable(20, QDate(2024, 3, 5), 500, {2, 3});  // FABRICA (1) and MARMORE (2)
+    exec("update CONTASP set NUMD = 'NF7', PARC = '1/2' where CODIGO = 20");
+    payable(21, QDate(2024, 3, 5), 80, {1, 4});  // LOJA (1) and GRANITO (2), deleted below
+    exec("delete from CONTASP where CODIGO = 21");
+    // The report by level 2 prints the payable once, under MARMORE alone.
+    const auto printLevelTwo = [&] {
+        TfrmCentroCustoRelatorio report(db(), QDate(2024, 3, 1), QDate(2024, 3, 31));
+        report.FormShow();
+        report.ui->edtNivel->setCurrentIndex(report.ui->edtNivel->findText("2"));
+        forms->expect("PreviewDialog", [](QDialog& f) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(f).document().pages.at(0);
+            QStringList heads;
+            for (const auto* it : page.itemsNamed("RelGrupoTitulo"))
+                heads << it->text;
+            EXPECT_EQ(heads, QStringList{"MARMORE"});
+            ASSERT_FALSE(page.itemsNamed("Total").isEmpty());
+            EXPECT_EQ(page.itemsNamed("Total").front()->text, "500,00");
+            f.accept();
+        });
+        report.btnImprimirClick();
+    };
+    struct Case {
+        int centre;
+        const char* nivel;
+        QString refusal;  // empty: saved
+    };
+    const Case cases[] = {
+        {2, "2", levelTaken(2, "ACME", "NF7", "1/2", "MARMORE")},  // FABRICA beside MARMORE
+        {3, "1", levelTaken(1, "ACME", "NF7", "1/2", "FABRICA")},  // and the other way round
+        {2, "3", {}},                                              // a level none of its payables has
+        {2, "1", {}},                                              // and back
+        {1, "2", {}},                                              // LOJA: its only payable is gone
+        {4, "1", {}},                                              // GRANITO alike
+        {4, "2", {}},
+        {3, "2", {}},  // the level it has: the description may change
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("centro %1 para o nível %2").arg(c.centre).arg(c.nivel).toStdString());
+        const int before = scalar("select CCUNIVEL from CENTROCUSTO where CCUCODIGO = :c", {{"c", c.centre}}).toInt();
+        TfrmCentroCusto form(db());
+        form.FormShow();
+        ASSERT_TRUE(form.qrCentroCusto.locate("CCUCODIGO", c.centre));
+        bool shown = false;
+        forms->expect("frmCentroCustoDados", [&](QDialog& d) {
+            shown = true;
+            auto& f = static_cast<TfrmCentroCustoDados&>(d);
+            f.ui->edtNivel->setText(QString::fromLatin1(c.nivel));
+            if (!c.refusal.isEmpty())
+                prompts->expectWarning(c.refusal);
+            f.ui->btnSalvar->click();
+            if (c.refusal.isEmpty())
+                return;
+            EXPECT_EQ(f.savedKey(), 0);
+            EXPECT_EQ(f.ui->edtNivel->text(), QString::fromLatin1(c.nivel));
+            f.ui->btnCancelar->click();
+        });
+        form.btnEditarClick();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(scalar("select CCUNIVEL from CENTROCUSTO where CCUCODIGO = :c", {{"c", c.centre}}).toInt(),
+                  c.refusal.isEmpty() ? QString::fromLatin1(c.nivel).toInt() : before);
+        if (&c == &cases[0])
+            printLevelTwo();
+    }
 }
 
 // "Totalizar pelo Plano de Contas": each account of a centre is one group

@@ -1,6 +1,9 @@
 #include "SettlementFixture.h"
 
+#include "finance/cashcorrection/CashCorrection.h"
 #include "finance/payables/U_Bpagar.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 
 namespace financetest::oldersettlement {
 
@@ -100,9 +103,9 @@ TEST_F(OlderSettlementTest, TheOlderWindowKeepsTheAccountThatPaidAfterAWholeReve
         prompts->expectConfirm(kConfirmaEstorno, true);
         ASSERT_EQ(Settlement(ctx, c.window).reverse(r), Outcome::Done);
         EXPECT_EQ(pc(t), "0");
-        if (c.conta)
+        if (c.conta) {
             EXPECT_EQ(col("CONTASP", "CONTA", t).toString(), QString::fromLatin1(c.conta));
-        else
+        } else
             EXPECT_TRUE(col("CONTASP", "CONTA", t).isNull());
         EXPECT_EQ(col("CONTASP", "DTPAG", t).toDate(), c.dtpagKept ? kSettlementPayDate : QDate());
     }
@@ -142,6 +145,92 @@ TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTypedAnd
             ASSERT_EQ(Settlement(ctx, Window::Older).reverse(r), Outcome::Done);
         }
         EXPECT_EQ(count("CONTASP", "PC = '0' and NUMD = 'NF1'"), 2) << c.nCheque.toStdString();
+    }
+}
+
+// A payment whose cash-book row a master moved to another account and day
+// in "Alterar Lançamentos do Caixa" (its money moved with it) is given back
+// from where it stands now: the older window returns it to that account,
+// and in both windows what stays paid takes that account and day.
+TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedIt)
+{
+    struct Case {
+        Window paidIn, reversedIn;
+        bool whole;         // one payment of 500,00 given back, or the newer of 300,00 + 200,00
+        Money cx, bb;       // the balances after the reversal
+        const char* conta;  // the title's account after it, where part stays paid
+        QDate dtpag;
+    };
+    const QDate moved(2024, 3, 8);
+    const Case cases[] = {
+        {Window::Older, Window::Older, true, Money(), Money(), nullptr, QDate()},
+        {Window::Newer, Window::Older, true, Money(), Money(), nullptr, QDate()},
+        {Window::Older, Window::Older, false, Money(), Money(-300), "BB", moved},
+        {Window::Newer, Window::Newer, false, Money(), Money(-300), "BB", moved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paidIn == Window::Older ? "pago no TF_Bpagar, " : "pago no TF_Bpagar01, ") +
+                     (c.reversedIn == Window::Older ? "estornado no TF_Bpagar " : "estornado no TF_Bpagar01 ") +
+                     (c.whole ? "inteiro" : "em parte"));
+        exec("delete from BAIXAPAGAR");
+        exec("delete from CONTASP");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update CONTAS set SALDO = null");
+        const int t = title("500");
+        const auto seen = [&] { return TitleAsRead{t, Money(500), credi(t), pc(t)}; };
+        for (const Money& part :
+             c.whole ? std::vector<Money>{Money(500)} : std::vector<Money>{Money(300), Money(200)}) {
+            Payment p;
+            p.title = seen();
+            p.conta = "CX";
+            p.date = kSettlementPayDate;
+            p.amount = part;
+            prompts->expectConfirm(kConfirmaBaixa, true);
+            ASSERT_EQ(Settlement(ctx, c.paidIn).pay(p), Outcome::Done);
+        }
+        // The master moves the first payment's posting to BB, two days back.
+        const int first = scalar("select min(CODCAIXA) from BAIXAPAGAR").toInt();
+        const int journal = scalar("select min(CODLANDEB) from BAIXAPAGAR").toInt();
+        finance::cashcorrection::CashRow row;
+        {
+            kit::db::Transaction tr(ctx.database(), kit::db::EndAction::Rollback);
+            kit::db::Query q(
+                tr, "select BANCO, CONTA, DTLAN, PLCON, HIST, HIST1, DEBIT, CREDI from CAIXA where CODIGO = :c");
+            q.bind("c", first);
+            q.open();
+            ASSERT_FALSE(q.eof());
+            row = {first,
+                   q.field(0).value(),
+                   q.field(1).value(),
+                   q.field(2).value(),
+                   q.field(3).value(),
+                   q.field(4).value(),
+                   q.field(5).value(),
+                   q.field(6).value(),
+                   q.field(7).value()};
+        }
+        ASSERT_EQ(
+            finance::cashcorrection::correct(ctx.database(), row, finance::cashcorrection::Journal::Debit, journal,
+                                             {"237", "BB", moved, {}, row.hist.toString(), row.hist1.toString()},
+                                             {1, "MARIA", QDate(2024, 3, 12)}),
+            finance::ledger::ActionEnd::Committed);
+
+        Reversal r;
+        r.title = seen();
+        r.conta = "CX";  // the account the title names, as the windows propose it
+        r.date = QDate(2024, 3, 12);
+        r.amount = c.whole ? Money(500) : Money(200);
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        ASSERT_EQ(Settlement(ctx, c.reversedIn).reverse(r), Outcome::Done);
+        EXPECT_EQ(Money::fromVariant(saldo("CX")), c.cx);
+        EXPECT_EQ(Money::fromVariant(saldo("BB")), c.bb);
+        EXPECT_EQ(cashSum("CX"), c.cx);
+        EXPECT_EQ(cashSum("BB"), c.bb);
+        if (c.conta) {
+            EXPECT_EQ(col("CONTASP", "CONTA", t).toString(), QString::fromLatin1(c.conta));
+        }
+        EXPECT_EQ(col("CONTASP", "DTPAG", t).toDate(), c.dtpag);
     }
 }
 

@@ -81,6 +81,7 @@ const QStringList kKinds{
     QStringLiteral("Quitar"),
     QStringLiteral("Estorno total"),
     QStringLiteral("Estorno parcial"),
+    QStringLiteral("Estorno parcial com desconto"),
     QStringLiteral("Estorno de 0"),
 };
 
@@ -92,6 +93,10 @@ protected:
     struct Standing {
         Money cash;  // in money or cheques, into some account
         Money quit;  // counted received by "Quitar", no money
+        // The discount granted (CARTORIO): what "&Baixar" typed, none after
+        // an advance's use; a reversal takes it away only when it gives
+        // back everything received, a part given back leaves it standing.
+        Money discount;
         // Of the money and the advances, what came after a quit that still
         // stands: the newest receipts.
         Money afterQuit;
@@ -310,6 +315,10 @@ protected:
                 return QStringLiteral("parcela %1: VALOR_PG %2, os recebimentos que restam %3")
                     .arg(k)
                     .arg(m(pg), m(standing));
+            if (cart != s.discount)
+                return QStringLiteral("parcela %1: desconto %2, o concedido que resta %3")
+                    .arg(k)
+                    .arg(m(cart), m(s.discount));
             const bool reached = pg + cart + kCent >= pa;
             if (hist == QLatin1String("1") && !reached)
                 return QStringLiteral("parcela %1 quitada com %2 recebido e %3 de desconto de %4")
@@ -510,6 +519,7 @@ protected:
                 }
                 model.instalments[cur.codigo].cash += received;
                 model.instalments[cur.codigo].received(received);
+                model.instalments[cur.codigo].discount = desconto;
                 model.accounts[conta] += received;
                 if (day != today)
                     kind = QStringLiteral("Baixar em outro dia");
@@ -564,6 +574,7 @@ protected:
                 use->used += amount;
                 use->last = ++model.journal;
                 s.received(amount);
+                s.discount = Money();
                 model.advances[advance] += amount;
                 kind = QStringLiteral("Baixar com Adiantamento");
                 break;
@@ -679,9 +690,12 @@ protected:
                     break;
                 }
                 giveBack(model, cur.codigo, amount, conta);
-                kind = amount.isZero() ? QStringLiteral("Estorno de 0")
-                       : whole         ? QStringLiteral("Estorno total")
-                                       : QStringLiteral("Estorno parcial");
+                if (amount >= was.pg)
+                    model.instalments[cur.codigo].discount = Money();
+                kind = amount.isZero()           ? QStringLiteral("Estorno de 0")
+                       : whole                   ? QStringLiteral("Estorno total")
+                       : was.cartorio > Money(0) ? QStringLiteral("Estorno parcial com desconto")
+                                                 : QStringLiteral("Estorno parcial");
                 break;
             }
             }

@@ -308,6 +308,88 @@ TEST_F(OccurrenceReportsTest, ThePrintTakesTheFormAsTyped)
     EXPECT_EQ(scalar("select OCORRENCIA from BOLETIM where CODIGO = 91").toString(), "gravada");
 }
 
+// A report whose installer or inspector was deleted or renamed since shows
+// the stored code and name as an entry of its own: the print names them,
+// "Alterar", "Gravar" keeps them, and the entry leaves with the report.
+TEST_F(OccurrenceReportsTest, AStoredInstallerOrInspectorTheListNoLongerHasIsKept)
+{
+    struct Case {
+        const char* what;
+        const char* change;  // done to the registers after the report was saved
+        int codcol;
+        const char* colocador;
+        int codven;
+        const char* vistoriador;
+        int installers, inspectors;  // the lists' entries while the report is shown
+    };
+    const Case cases[] = {
+        {"vistoriador excluído", "delete from FUNCIONARIOS where CODIGO = 5", 2, "ZECA", 5, "INSPETOR", 2, 1},
+        {"vistoriador renomeado", "update FUNCIONARIOS set NOME = 'INSPETOR CHEFE' where CODIGO = 5", 2, "ZECA", 5,
+         "INSPETOR", 2, 2},
+        {"colocador excluído", "delete from TERCERIZADO where CODIGO = 2", 2, "ZECA", 5, "INSPETOR", 2, 1},
+        {"colocador renomeado", "update TERCERIZADO set NOME = 'JOSE' where CODIGO = 1", 1, "ZECA", 5, "INSPETOR", 3,
+         1},
+        {"nada mudou", "update FUNCIONARIOS set NOME = NOME where CODIGO = 5", 2, "ZECA", 5, "INSPETOR", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from BOLETIM where CODIGO = 91");
+        exec("delete from TERCERIZADO");
+        exec("delete from FUNCIONARIOS");
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "ZECA"}});
+        insertRow("FUNCIONARIOS", {{"CODIGO", 5}, {"NOME", "INSPETOR"}, {"DTADM", QDate(2020, 1, 1)}});
+        insertRow("BOLETIM", {{"CODIGO", 91},
+                              {"PEDIDO", 40},
+                              {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                              {"CLIENTE", "CLIENTE"},
+                              {"OCORRENCIA", "antes"},
+                              {"COLOCADOR", c.colocador},
+                              {"CODCOL", c.codcol},
+                              {"VISTORIADOR", c.vistoriador},
+                              {"CODVEN", c.codven},
+                              {"CPD", 0}});
+        exec(c.change);
+        TF_Boletim f;
+        f.showReport(91);
+        EXPECT_EQ(f.DBLookupComboBox1->currentText(), QString::fromLatin1(c.colocador));
+        EXPECT_EQ(f.DBLookupComboBox1->currentData().toInt(), c.codcol);
+        EXPECT_EQ(f.DBLookupComboBox2->currentText(), QString::fromLatin1(c.vistoriador));
+        EXPECT_EQ(f.DBLookupComboBox2->currentData().toInt(), c.codven);
+        EXPECT_EQ(f.DBLookupComboBox1->count(), c.installers);
+        EXPECT_EQ(f.DBLookupComboBox2->count(), c.inspectors);
+
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("PreviewDialog"), [&](QDialog& d) {
+            const auto& p = static_cast<kit::report::PreviewDialog&>(d).document().pages[0];
+            EXPECT_EQ(p.itemsNamed("QRLabelProfissional")[0]->text,
+                      QStringLiteral("Profissional...: ") + QString::fromLatin1(c.colocador));
+            EXPECT_EQ(p.itemsNamed("QRLabelVistoriador")[0]->text,
+                      QStringLiteral("Vistoriador..: ") + QString::fromLatin1(c.vistoriador));
+            d.accept();
+        });
+        f.ImprimirClick();
+
+        f.AlterarClick();
+        f.Memo1->setPlainText("depois");
+        f.GravarClick();
+        EXPECT_EQ(scalar("select OCORRENCIA || '/' || CODCOL || '/' || COLOCADOR || '/' || CODVEN || '/' || "
+                         "VISTORIADOR from BOLETIM where CODIGO = 91")
+                      .toString(),
+                  QStringLiteral("depois/%1/%2/%3/%4")
+                      .arg(c.codcol)
+                      .arg(QString::fromLatin1(c.colocador))
+                      .arg(c.codven)
+                      .arg(QString::fromLatin1(c.vistoriador)));
+
+        // A new report offers only the registers' own entries.
+        forms->expect("TF_Consvenda", [](QDialog& d) { d.reject(); });
+        f.IncluirClick();
+        EXPECT_EQ(f.DBLookupComboBox1->count(), countRows("TERCERIZADO"));
+        EXPECT_EQ(f.DBLookupComboBox2->count(), countRows("FUNCIONARIOS"));
+    }
+}
+
 TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
 {
     grant(8);

@@ -475,6 +475,55 @@ TEST_F(CounterTwoSeats, EachSeatsNewEmployeeTakesANumberOfItsOwn)
     EXPECT_EQ(scalar(QStringLiteral("select FUNCIONARIOS from CODIFICADOR")).toInt(), 43);
 }
 
+// Two seats on architect 7, "ANA": one renames her "ANA BEATRIZ" while the
+// other, whose list was read before, changes her phone and saves. The
+// second save carries the names stored before and after its own post, both
+// "ANA BEATRIZ": never the stale "ANA" back into her orders and RT rows.
+class ArchitectRenameTwoSeats : public PatternTest {};
+
+TEST_F(ArchitectRenameTwoSeats, AChangeSavedOverTheOtherSeatsRenameKeepsTheNewName)
+{
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 7}, {"DESCRICAO", "ANA"}});
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 1}, {"ARQUITETO", "ANA"}});
+    insert(QStringLiteral("COMIARQ"), {{"CODIGO", 1}, {"ARQUITETO", "ANA"}, {"CODVEN", "7"}, {"VENDEDOR", "ANA"}});
+    insert(QStringLiteral("COMIARQ"), {{"CODIGO", 2}, {"ARQUITETO", "PEDRO"}, {"CODVEN", "7"}, {"VENDEDOR", "ANA"}});
+    auto otherDb = openAnother();
+    registers::TF_Arquiteto mine;
+    mine.show();
+    forms->expect(QStringLiteral("TF_Pesqarq"), chooseAndClose(7));
+    mine.bt_pesquisaClick();
+    ASSERT_EQ(mine.query().value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("ANA"));
+
+    ctx.db = otherDb.get();  // the next form is the other seat's
+    registers::TF_Arquiteto theirs;
+    theirs.show();
+    forms->expect(QStringLiteral("TF_Pesqarq"), chooseAndClose(7));
+    theirs.bt_pesquisaClick();
+    ASSERT_TRUE(theirs.bt_alterarClick());
+    theirs.query().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ANA BEATRIZ"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(theirs.bt_gravaClick());
+
+    ASSERT_TRUE(mine.bt_alterarClick());
+    mine.query().setValue(QStringLiteral("TELEFONE"), QStringLiteral("4833330000"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(mine.bt_gravaClick());
+
+    EXPECT_EQ(scalar(QStringLiteral("select TELEFONE from ARQUITETO where CODIGO = 7")).toString(),
+              QStringLiteral("4833330000"));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = 7")).toString(),
+              QStringLiteral("ANA BEATRIZ"));
+    EXPECT_EQ(scalar(QStringLiteral("select ARQUITETO from MOVIMENTO where CODIGO = 1")).toString(),
+              QStringLiteral("ANA BEATRIZ"));
+    for (int k : {1, 2})
+        EXPECT_EQ(scalar(QStringLiteral("select VENDEDOR from COMIARQ where CODIGO = :k"), {{QStringLiteral("k"), k}})
+                      .toString(),
+                  QStringLiteral("ANA BEATRIZ"))
+            << k;
+    EXPECT_EQ(scalar(QStringLiteral("select ARQUITETO from COMIARQ where CODIGO = 1")).toString(),
+              QStringLiteral("ANA BEATRIZ"));
+}
+
 // ---- deletes are told by code and another box -----------------------------------
 
 TEST_F(PatternTest, ADeleteIsToldByCodeAndTheBoxThePlaceNames)

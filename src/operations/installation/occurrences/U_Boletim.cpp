@@ -41,9 +41,24 @@ void fillNames(kit::db::Transaction& tr, QComboBox* box, const QString& sql)
     box->setCurrentIndex(-1);
 }
 
-// The list entry of the stored code, else the first of the stored name.
+// Marks the entry a report brings of its own: its stored installer or
+// inspector, deleted or renamed since, whom the list no longer has.
+constexpr int kStoredOnlyRole = Qt::UserRole + 1;
+
+void dropStoredOnly(QComboBox* box)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (box->itemData(i, kStoredOnlyRole).toBool())
+            box->removeItem(i);
+}
+
+// The list entry of the stored code and name (a report without a code: the
+// first of the stored name). A stored code and name the list no longer has
+// are shown as an entry of their own for this report, so the print and a
+// save in "Alterar" keep them.
 void chooseStored(QComboBox* box, int code, const QString& name)
 {
+    dropStoredOnly(box);
     // A report that names nobody shows nobody: every name starts with an
     // empty one, and the save would store the first of the list.
     if (name.trimmed().isEmpty()) {
@@ -51,8 +66,15 @@ void chooseStored(QComboBox* box, int code, const QString& name)
         return;
     }
     int i = box->findData(code);
-    if (i < 0 || box->itemText(i).left(30) != name)
+    if (i >= 0 && box->itemText(i).left(30) != name)
+        i = -1;
+    if (i < 0 && code == 0)
         i = box->findText(name, Qt::MatchStartsWith);
+    if (i < 0) {
+        box->addItem(name, code);
+        i = box->count() - 1;
+        box->setItemData(i, true, kStoredOnlyRole);
+    }
     box->setCurrentIndex(i);
 }
 
@@ -146,6 +168,9 @@ void TF_Boletim::clearOrderFields()
 
 void TF_Boletim::clearLists()
 {
+    // the entries of the report shown before are no one's to choose now
+    dropStoredOnly(DBLookupComboBox1);
+    dropStoredOnly(DBLookupComboBox2);
     DBLookupComboBox1->setCurrentIndex(-1);
     DBLookupComboBox2->setCurrentIndex(-1);
 }

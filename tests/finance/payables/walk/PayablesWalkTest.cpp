@@ -164,10 +164,25 @@ Reach reachOf(const WalkTitle& t, const Money& amount, const std::map<int, WalkC
 
 // The commands the walk counts over the CI seeds; each must have run.
 const QStringList kKinds = {
-    "dinheiro",          "cheques de terceiros",   "Cheque Pré:",          "Número Cheque",   "pagamento parcial",
-    "segundo dia",       "vários títulos",         "estorno total",        "estorno parcial", "estorno além do último",
-    "baixa do cheque",   "estorno da baixa",       "Pagamentos",           "Entrada",         "Diálogo",
-    "LANCCHEQUECAIXA X", "LANCCHEQUECAIXA branco", "LANCCHEQUECAIXA nulo",
+    "dinheiro",
+    "cheques de terceiros",
+    "Cheque Pré:",
+    "Número Cheque",
+    "pagamento parcial",
+    "segundo dia",
+    "vários títulos",
+    "estorno total",
+    "estorno parcial",
+    "estorno além do último",
+    "baixa do cheque",
+    "estorno da baixa",
+    "Pagamentos",
+    "Entrada",
+    "Diálogo",
+    "LANCCHEQUECAIXA X",
+    "LANCCHEQUECAIXA branco",
+    "LANCCHEQUECAIXA nulo",
+    "estorno de cheque devolvido ao caixa",
 };
 
 class PayablesWalkTest : public PaySettlementTest {
@@ -776,8 +791,15 @@ private:
                                 .arg(brl(c.valor));
                 else if (c.cleared)
                     fault = QStringLiteral("estorno aceito sobre o cheque próprio %1, compensado").arg(p.pred);
+                // The payment's own debit and the undo's credit stand
+                // against each other: with both standing the cash book is
+                // square already; with only one, the reversal takes it away.
                 if (p.cashRow && !c.givenBack)
                     b.cash += part;
+                if (!p.cashRow && c.givenBack) {
+                    model_.books[c.conta].cash -= c.valor;
+                    tally("estorno de cheque devolvido ao caixa");
+                }
                 model_.own.erase(p.pred);
                 break;
             }
