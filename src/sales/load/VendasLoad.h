@@ -59,6 +59,11 @@ void BitBtn59Click(TF_Vendas& form);  // "Juntar"
 // plan and the rest of the header once the window has closed.
 void loadConsulted(TF_Vendas& form, int codigo);
 
+// The header the form has open shown as a load shows it (what "C&onsultar"
+// shows once its window has closed): the form after a save shows the stored
+// document so.
+void showStoredDocument(TF_Vendas& form);
+
 // The join panel installed on a form (null before installLoad).
 JoinPanel* joinPanelOf(const TF_Vendas& form);
 

@@ -31,9 +31,14 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -85,6 +90,43 @@ struct SaveProgressWatch : QObject {
         return false;
     }
 };
+
+// What the form shows of a document: each text box's text, each tick,
+// each list's choice, whether each can be used; the form's own scratch
+// grids and panels aside.
+QMap<QString, QString> shownOn(const TF_Vendas& f)
+{
+    QMap<QString, QString> out;
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QString shown;
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            shown = e->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+            shown = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            shown = c->currentText();
+        else if (const auto* m = qobject_cast<const QPlainTextEdit*>(w))
+            shown = m->toPlainText();
+        else if (!qobject_cast<const QAbstractButton*>(w))
+            continue;
+        out.insert(name, shown + (w->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    }
+    return out;
+}
+
+// The boxes that differ between two pictures of the form.
+QStringList differing(const QMap<QString, QString>& a, const QMap<QString, QString>& b)
+{
+    QStringList out;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (b.value(it.key()) != it.value())
+            out << it.key() + QStringLiteral(": \"") + it.value() + QStringLiteral("\" for \"") + b.value(it.key()) +
+                       u'"';
+    return out;
+}
 
 TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
 {
@@ -968,6 +1010,52 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetShowsTheTotalOfItsItems)
     EXPECT_EQ(Money::fromVariant(
                   scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", f.ui->Edit1->text().toInt()}})),
               Money(1080));
+}
+
+// After "&Gravar" the form shows the stored document as "C&onsultar" shows
+// it: "Total Geral:" with the IPI the save added, and the IPI in its box,
+// so a print made at once prints what is stored; and likewise the freight
+// of the firms that type it.
+TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
+{
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const struct {
+        const char* name;
+        const char* firm;  // empty: the shop's own
+        double ipi;        // PARAM.IPI
+        double freight;    // typed in the freight box
+        double stored;     // the total stored
+    } cases[] = {{"PARAM.IPI 10", "", 10, 0, 990},
+                 {"freight firm 14", "90.000.014/0001-14", 0, 50, 950},
+                 {"freight firm 15", "90.000.015/0001-15", 0, 50, 950}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.firm)
+            ctx.companyCnpj = QString::fromLatin1(c.firm);
+        param(QStringLiteral("IPI"), c.ipi);
+        TF_Vendas& f = open();
+        startNew();
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        if (c.freight > 0)
+            f.ui->RealEdit23->setValue(c.freight);
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        const int code = f.ui->Edit1->text().toInt();
+        ASSERT_GT(code, 0);
+        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", code}})),
+                  Money::fromDouble(c.stored));
+        EXPECT_EQ(f.ui->RealEdit11->money(), Money::fromDouble(c.stored));
+        EXPECT_EQ(f.ui->RealEdit23->money(), Money::fromDouble(c.stored - 900));
+        const QMap<QString, QString> saved = shownOn(f);
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(saved, shownOn(f)), QStringList());
+        form.reset();
+    }
 }
 
 // A plan made from a "Total Geral:" the items had left behind is refused
