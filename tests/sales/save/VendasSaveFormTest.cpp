@@ -1058,6 +1058,46 @@ TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
     }
 }
 
+// "? End.Cliente:" puts the client's own address over the job site clicked
+// before: the order stores that address with no site's code, in its header
+// and in each of its receivables.
+TEST_F(VendasSaveFormTest, TheClientsAddressTakesNoJobSitesCode)
+{
+    switches({2}, {61, 25});
+    exec(
+        QStringLiteral("update CLIENTES set CLI_ENDERECO = 'RUA DAS FLORES', CLI_NUM = '10', CLI_CIDADE = 'SANTOS', "
+                       "CLI_BAIRRO = 'CENTRO', CLI_UF = 'SP' where CLI_NUMERO = 1"));
+    insert("END_OBRA", {{"CODIGO", 6}, {"CODCLI", 1}, {"OBRA", "SITIO"}, {"ENDERECO", "ESTRADA 3"}});
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    f.BitBtn4Click();
+    VendasSiteTools& sites = *siteToolsOf(f);
+    f.readClientSites();
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("CODIGO"), 5));
+    sites.DBGrid8CellClick();
+    ASSERT_EQ(u.Edit38->text(), QStringLiteral("5"));
+    sites.BitBtn25Click();  // "? End.Cliente:"
+    EXPECT_EQ(u.Edit10->text(), QStringLiteral("RUA DAS FLORES, 10"));
+    EXPECT_TRUE(u.Edit38->text().isEmpty());
+    EXPECT_TRUE(sites.Edit37->text().isEmpty());
+    u.RadioButton2->click();
+    u.RadioButton3->click();
+    TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
+    planOf(f)->Button3Click();
+    u.BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select ENDERECO from MOVIMENTO where CODIGO = :c", c).toString(),
+              QStringLiteral("RUA DAS FLORES, 10"));
+    EXPECT_TRUE(scalar("select COD_COLO from MOVIMENTO where CODIGO = :c", c).isNull());
+    ASSERT_GT(count("CONTASR", "where C_VENDA = :c", c), 0);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and C_OBRA is not null", c), 0);
+}
+
 // A plan made from a "Total Geral:" the items had left behind is refused
 // once: the payment panel opens again on the items' own total, and the plan
 // generated there is stored at the next "&Gravar".
