@@ -163,6 +163,8 @@ void TF_Vendas::clearItemLine()
 {
     ui->Edit3->clear();
     ui->Edit6->clear();
+    // "Und." is the line's product's: an emptied line shows none.
+    ui->Edit4->clear();
     ui->RealEdit1->setValue(1);
     for (kit::ui::RealEdit* e : {ui->RealEdit2, ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6,
                                  ui->RealEdit7, ui->v_Re7, ui->RealEdit45})

@@ -1098,6 +1098,16 @@ TEST_F(VendasSaveFormTest, TheClientsAddressTakesNoJobSitesCode)
     EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and C_OBRA is not null", c), 0);
 }
 
+// "Novo" after a save starts an empty item line: "Und." shows no unit of
+// the last item.
+TEST_F(VendasSaveFormTest, NovoAfterASaveLeavesNoUnitOnTheItemLine)
+{
+    TF_Vendas& f = open();
+    ASSERT_GT(savedKitchenBudget(f), 0);
+    startNew();
+    EXPECT_TRUE(f.ui->Edit4->text().isEmpty());
+}
+
 // A plan made from a "Total Geral:" the items had left behind is refused
 // once: the payment panel opens again on the items' own total, and the plan
 // generated there is stored at the next "&Gravar".
