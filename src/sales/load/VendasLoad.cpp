@@ -104,7 +104,9 @@ void VendasLoad::consult(TF_Vendas& f)
     s.RTItemAnterior = 0;
     s.VendaModo.clear();
     // A production order prepared on the document before belongs to it: the
-    // next "Gravar" of this one saves it.
+    // next "Gravar" of this one saves it, and derives again.
+    if (s.GeraDocModo == QLatin1String("1"))
+        enableDerivations(f, true);
     s.GeraDocModo.clear();
     notInEdit(f);
 
@@ -501,6 +503,17 @@ void Edit56Exit(TF_Vendas& form)
 void BitBtn59Click(TF_Vendas& form)
 {
     VendasLoad::join(form);
+}
+
+void enableDerivations(TF_Vendas& form, bool on)
+{
+    // A user who only consults derives nothing ("Criar Novo Juntando Este a
+    // Outro" refuses him in its own handler).
+    const bool consultOnly = form.config().consultOnly;
+    form.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(on && !consultOnly);
+    form.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->setEnabled(on && !consultOnly);
+    form.item(QStringLiteral("GerarOramentodeInstalao1"))->setEnabled(on && !consultOnly);
+    form.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->setEnabled(on);
 }
 
 JoinPanel* joinPanelOf(const TF_Vendas& form)

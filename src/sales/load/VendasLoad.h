@@ -53,6 +53,11 @@ void CriarNovoJuntandoEsteaOutro1Click(TF_Vendas& form);
 void Edit56Exit(TF_Vendas& form);     // "N.Orçamento:" left
 void BitBtn59Click(TF_Vendas& form);  // "Juntar"
 
+// The four derivations on (as the user's rights allow) or off: off while a
+// production order is prepared on the loaded order, whose "Gravar" would
+// otherwise write a production order in place of the derived budget.
+void enableDerivations(TF_Vendas& form, bool on);
+
 // The consultation window's load: document `codigo` into the form, all or
 // nothing (items, room texts, header, totals). A failure leaves the form
 // empty and goes on to the caller, who shows it. "C&onsultar" completes the
