@@ -1108,6 +1108,45 @@ TEST_F(VendasSaveFormTest, NovoAfterASaveLeavesNoUnitOnTheItemLine)
     EXPECT_TRUE(f.ui->Edit4->text().isEmpty());
 }
 
+// A budget derived at today's prices stores a line discount of 0 (not
+// none), so it cannot be majorated; its origin keeps what it stored.
+TEST_F(VendasSaveFormTest, ABudgetDerivedAtTodaysPricesStoresNoLineDiscount)
+{
+    TF_Vendas& f = open();
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const struct {
+        const char* name;
+        QVariant origin;
+    } cases[] = {{"an origin without a line discount", QVariant()}, {"an origin with one of 10 %", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int origin = savedKitchenBudget(f);
+        ASSERT_GT(origin, 0);
+        exec(QStringLiteral("update MOVIMENTO set MAODEOBRAS = :m where CODIGO = :c"),
+             {{"m", c.origin}, {"c", origin}});
+        prompts->expectInput(kConsultaNumero, QString::number(origin));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), origin);
+        f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->trigger();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        const int derived = f.ui->Edit1->text().toInt();
+        ASSERT_GT(derived, origin);
+        const QVariant stored = scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", derived}});
+        EXPECT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.toDouble(), 0.0);
+        const QVariant kept = scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", origin}});
+        EXPECT_EQ(kept.isNull(), c.origin.isNull());
+        EXPECT_EQ(kept.toDouble(), c.origin.toDouble());
+        f.BitBtn4Click();
+        prompts->expectInformation(kFoiRealizadoDescontoLinha);
+        f.item(QStringLiteral("MarjorarOramento1"))->trigger();
+        prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+        f.BitBtn7Click();
+    }
+}
+
 // A plan made from a "Total Geral:" the items had left behind is refused
 // once: the payment panel opens again on the items' own total, and the plan
 // generated there is stored at the next "&Gravar".
