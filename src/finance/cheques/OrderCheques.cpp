@@ -6,6 +6,8 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <QHash>
+
 namespace finance::cheques {
 
 QStringList bankList()
@@ -50,6 +52,48 @@ bool formTakesCheques(kit::db::Transaction& tr, const QString& descri)
     const QVariant v = kit::db::scalar(tr, QStringLiteral("select first 1 PLCONC from TABDESH where DESCRI = :d"),
                                        {{QStringLiteral("d"), descri}});
     return v.toString() == QLatin1String("X");
+}
+
+OrderFacts storedOrderFacts(kit::db::Transaction& tr, int order)
+{
+    OrderFacts o;
+    o.order = order;
+    {
+        kit::db::Query h(tr, QStringLiteral("select CODCLI, NOMCLI, TIPO_V, VALOR, DATA from MOVIMENTO "
+                                            "where CODIGO = :c"));
+        h.bind(QStringLiteral("c"), order);
+        h.open();
+        if (h.eof())
+            return o;
+        o.client = h.field(QStringLiteral("CODCLI")).asString().trimmed().toInt();
+        o.clientName = h.field(QStringLiteral("NOMCLI")).asString();
+        o.term = h.field(QStringLiteral("TIPO_V")).asString().trimmed() == QLatin1String("2");
+        o.total = h.field(QStringLiteral("VALOR")).money();
+        o.date = h.field(QStringLiteral("DATA")).asDate();
+    }
+    // The receivables name their payment form by its code (as text); the
+    // cheque rule reads it by name.
+    QHash<QString, QString> names;
+    {
+        kit::db::Query t(tr, QStringLiteral("select CODIGO, DESCRI from TABDESH"));
+        for (t.open(); !t.eof(); t.next())
+            names.insert(t.field(QStringLiteral("CODIGO")).asString().trimmed(),
+                         t.field(QStringLiteral("DESCRI")).asString());
+    }
+    kit::db::Query q(tr, QStringLiteral("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR "
+                                        "where C_VENDA = :c and SEQU <> 99 order by SEQU"));
+    q.bind(QStringLiteral("c"), order);
+    for (q.open(); !q.eof(); q.next()) {
+        const QString form = names.value(q.field(QStringLiteral("FPGTO")).asString().trimmed());
+        const Money value = q.field(QStringLiteral("VALOR_PA")).money();
+        if (q.field(QStringLiteral("SEQU")).asInt() == 0) {
+            o.downPayment = value;
+            o.downPaymentForm = form;
+            continue;
+        }
+        o.plan.append({form, q.field(QStringLiteral("DTVEN")).asDate(), value});
+    }
+    return o;
 }
 
 int generateOrderCheques(kit::db::Transaction& tr, const OrderFacts& o, const ChequeTyped& t, const QDate& today)

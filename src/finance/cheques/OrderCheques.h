@@ -20,7 +20,7 @@ namespace finance::cheques {
 
 using kit::text::Money;
 
-// What the sales form shows of the saved order.
+// The saved order the cheques are for, as stored.
 struct OrderFacts {
     int order = 0;
     int client = 0;
@@ -58,6 +58,12 @@ QString bankName(const QString& item);
 
 // Whether the payment form named `descri` registers its payments as cheques.
 bool formTakesCheques(kit::db::Transaction& tr, const QString& descri);
+
+// Order `order` as stored: its client, date and total ("Total Geral:" with
+// the IPI or freight), "A Prazo" by its TIPO_V, and from its receivables the
+// down payment with its form and the instalments with theirs. An order not
+// found gives its number and nothing else.
+OrderFacts storedOrderFacts(kit::db::Transaction& tr, int order);
 
 // Writes the order's cheques; returns how many. The first number must be a
 // whole number (refused with kNumeroInvalido before anything is written).

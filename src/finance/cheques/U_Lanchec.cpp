@@ -16,10 +16,9 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/U_Vendas.h"
-#include "sales/save/VendasSave.h"
 #include "ui_U_Lanchec.h"
 
-#include <QRadioButton>
+#include <QLineEdit>
 
 namespace finance::cheques {
 
@@ -30,26 +29,12 @@ std::optional<OrderFacts> orderOfSalesForm()
     if (!sales::F_Vendas)
         return std::nullopt;
     sales::TF_Vendas& f = *sales::F_Vendas;
-    const sales::save::SaveDocument d = sales::save::documentOf(f);
-    OrderFacts o;
+    // The order the form shows, as stored: the save has already emptied the
+    // payment boxes it was typed in, and its total is the stored one.
     auto* number = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    o.order = number ? number->text().trimmed().toInt() : d.document;
-    o.client = d.client;
-    o.clientName = d.clientName;
-    auto* term = f.findChild<QRadioButton*>(QStringLiteral("RadioButton4"));
-    o.term = term ? term->isChecked() : !d.cash;
-    o.downPayment = d.downPayment;
-    o.downPaymentForm = d.cashForm;
-    o.total = d.total;
-    o.date = d.date;
+    const int order = number ? number->text().trimmed().toInt() : 0;
     kit::db::Transaction tr(f.context().database());
-    kit::db::Query q(tr, QStringLiteral("select FPGTO, VENCIMENTO, VALOR from X_PARCETEMP where USUARIO = :u "
-                                        "order by cast(PARCELA as integer)"));
-    q.bind(QStringLiteral("u"), f.context().userCode.toInt());
-    for (q.open(); !q.eof(); q.next())
-        o.plan.append({q.field(QStringLiteral("FPGTO")).asString(), q.field(QStringLiteral("VENCIMENTO")).asDate(),
-                       q.field(QStringLiteral("VALOR")).money()});
-    return o;
+    return storedOrderFacts(tr, order);
 }
 
 TF_Lanchec::TF_Lanchec(QWidget* parent)

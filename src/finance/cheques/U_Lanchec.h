@@ -33,8 +33,8 @@ inline kit::ui::FormGlobal<TF_Lanchec> F_Lanchec;
 
 inline const QString kConfirmaGerados = QStringLiteral("Confirma os lançamentos gerados?");
 
-// The saved order as the sales form shows it (F_Vendas); nothing when the
-// sales form is not open.
+// The saved order the sales form shows (F_Vendas), as stored; nothing when
+// the sales form is not open.
 std::optional<OrderFacts> orderOfSalesForm();
 
 class TF_Lanchec : public QDialog {

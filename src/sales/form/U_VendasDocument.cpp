@@ -8,6 +8,7 @@
 #include "ui_U_Vendas.h"
 
 #include "sales/form/DocumentHelpers.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
 
 #include "shell/CallerCodes.h"
@@ -341,7 +342,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         const QSignalBlocker quiet2(ui->RadioButton2);
         (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
     }
-    item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
+    enableDerivations(*this, true);
     if (whole)
         item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(true);
 

@@ -163,6 +163,8 @@ void TF_Vendas::clearItemLine()
 {
     ui->Edit3->clear();
     ui->Edit6->clear();
+    // "Und." is the line's product's: an emptied line shows none.
+    ui->Edit4->clear();
     ui->RealEdit1->setValue(1);
     for (kit::ui::RealEdit* e : {ui->RealEdit2, ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6,
                                  ui->RealEdit7, ui->v_Re7, ui->RealEdit45})
@@ -512,11 +514,20 @@ void TF_Vendas::SpeedButton10Click()
 {
     showPanel(ui->Panel21, 222);
     ui->Memo3->clear();
-    // The current item's summed measures are shown; without any, a list
-    // starts for the item of the line.
-    const QString kept =
-        tMovitemp.isActive() && !tMovitemp.isEmpty() ? tMovitemp.field(QStringLiteral("SOMA")).asString() : QString();
-    if (!kept.isEmpty()) {
+    // A composition belongs to its item: in an edit it is shown, and summed
+    // on from the line's length as it stands, only for the item being
+    // altered; a new item (or none on the line) starts a list of its own.
+    // Outside an edit the current item's is shown to be read.
+    const bool row = tMovitemp.isActive() && !tMovitemp.isEmpty();
+    const QString kept = row ? tMovitemp.field(QStringLiteral("SOMA")).asString() : QString();
+    const bool altered = row && U_Vendas.ItemModo == QLatin1String("3") && itemHold_.active() &&
+                         itemHold_.key() == tMovitemp.value(QStringLiteral("COD1"));
+    if (!kept.isEmpty() && altered) {
+        ui->Memo3->setPlainText(kept);
+        ui->RealEdit42->setValue(0);
+        ui->RealEdit43->setValue(0);
+        ui->RealEdit44->setValue(ui->RealEdit2->value());
+    } else if (!kept.isEmpty() && !isEditingMode()) {
         ui->Memo3->setPlainText(kept);
     } else if (isEditingMode()) {
         ui->Memo3->setPlainText(ui->Edit15->text() + u'\n' + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +

@@ -7,6 +7,7 @@
 
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/ProductionOrder.h"
+#include "sales/load/VendasLoad.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
@@ -103,6 +104,9 @@ void VendasGenerated::prepare(TF_Vendas& f)
     U_Vendas.RTAcumulada = 0;
     U_Vendas.ComissaoAcumulada = 0;
     U_Vendas.GeraDocModo = QStringLiteral("1");
+    // A budget derived now would be taken by this "Gravar" for the
+    // production order: no derivation until "Gravar" or "Cancelar" ends it.
+    enableDerivations(f, false);
 }
 
 void VendasGenerated::setMark(TF_Vendas& f, const std::function<bool(const kit::db::DataSet&)>& which, bool toggle)
@@ -176,7 +180,8 @@ void VendasGenerated::endGeneration(TF_Vendas& f)
 {
     Ui::TF_Vendas& u = *f.ui;
     u.DBGrid1->setEnabled(true);
-    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
+    // A generation refused for want of marks is still prepared.
+    enableDerivations(f, U_Vendas.GeraDocModo.isEmpty());
     const bool order = f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty() &&
                        f.QY_MOVIMENTO.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
     {
@@ -252,6 +257,7 @@ bool VendasGenerated::generate(TF_Vendas& f)
     case ProductionOrderOutcome::AlreadyInProduction: prompts().information(kItemJaEmProducao); return false;
     case ProductionOrderOutcome::Written: break;
     }
+    U_Vendas.GeraDocModo.clear();
     endGeneration(f);
     emptyForm(f);
     f.showState(DocumentState::Idle);
@@ -264,7 +270,6 @@ bool VendasGenerated::generate(TF_Vendas& f)
     u.Edit1->setText(QString::number(r.codigo));
     f.Qy_Met.close();
     f.setProperty(kComissaoGuardada, QVariant());
-    U_Vendas.GeraDocModo.clear();
     return true;
 }
 

@@ -39,6 +39,7 @@ public:
     static void join(TF_Vendas& f);
     static void numberLeft(TF_Vendas& f);
     static void consulted(TF_Vendas& f, int codigo);
+    static void showStored(TF_Vendas& f);
 
 private:
     static bool loaded(const TF_Vendas& f) { return f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty(); }
@@ -62,9 +63,23 @@ private:
     static void hideMarkup(TF_Vendas& f);
     static bool askMarkup(TF_Vendas& f, const QString& question);
     static void becomeDerived(TF_Vendas& f, bool clearDiscount, bool locality);
+    static void notInEdit(TF_Vendas& f);
 };
 
 // ---- Consult ------------------------------------------------------------
+
+// A document shown, not in edit: the boxes that change its value are off and
+// nothing received on an earlier document is shown.
+void VendasLoad::notInEdit(TF_Vendas& f)
+{
+    Ui::TF_Vendas& u = *f.ui;
+    u.CheckBox33->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn2, u.RealEdit9, u.RealEdit10, u.RealEdit26, u.RealEdit13,
+                                                      u.RealEdit11, u.SpeedButton1})
+        w->setEnabled(false);
+    for (kit::ui::RealEdit* e : {u.RealEdit27, u.RealEdit28, u.RealEdit29})
+        e->setValue(0);
+}
 
 void VendasLoad::consult(TF_Vendas& f)
 {
@@ -89,14 +104,11 @@ void VendasLoad::consult(TF_Vendas& f)
     s.RTItemAnterior = 0;
     s.VendaModo.clear();
     // A production order prepared on the document before belongs to it: the
-    // next "Gravar" of this one saves it.
+    // next "Gravar" of this one saves it, and derives again.
+    if (s.GeraDocModo == QLatin1String("1"))
+        enableDerivations(f, true);
     s.GeraDocModo.clear();
-    u.CheckBox33->setChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn2, u.RealEdit9, u.RealEdit10, u.RealEdit26, u.RealEdit13,
-                                                      u.RealEdit11, u.SpeedButton1})
-        w->setEnabled(false);
-    for (kit::ui::RealEdit* e : {u.RealEdit27, u.RealEdit28, u.RealEdit29})
-        e->setValue(0);
+    notInEdit(f);
 
     f.scratch.clear(ScratchTable::Items);
     f.scratch.clear(ScratchTable::RoomTexts);
@@ -129,6 +141,16 @@ void VendasLoad::consult(TF_Vendas& f)
         f.documentLoaded();
         showConsultedHeader(f);
     }
+    completeLoaded(f);
+}
+
+// The header opened, shown as "C&onsultar" shows it: the totals with the
+// IPI or freight, the job site, the plan rebuilt from the receivables.
+void VendasLoad::showStored(TF_Vendas& f)
+{
+    notInEdit(f);
+    f.documentLoaded();
+    showConsultedHeader(f);
     completeLoaded(f);
 }
 
@@ -483,6 +505,17 @@ void BitBtn59Click(TF_Vendas& form)
     VendasLoad::join(form);
 }
 
+void enableDerivations(TF_Vendas& form, bool on)
+{
+    // A user who only consults derives nothing ("Criar Novo Juntando Este a
+    // Outro" refuses him in its own handler).
+    const bool consultOnly = form.config().consultOnly;
+    form.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(on && !consultOnly);
+    form.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->setEnabled(on && !consultOnly);
+    form.item(QStringLiteral("GerarOramentodeInstalao1"))->setEnabled(on && !consultOnly);
+    form.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->setEnabled(on);
+}
+
 JoinPanel* joinPanelOf(const TF_Vendas& form)
 {
     return form.findChild<JoinPanel*>(QStringLiteral("Panel32"));
@@ -491,6 +524,11 @@ JoinPanel* joinPanelOf(const TF_Vendas& form)
 void loadConsulted(TF_Vendas& form, int codigo)
 {
     VendasLoad::consulted(form, codigo);
+}
+
+void showStoredDocument(TF_Vendas& form)
+{
+    VendasLoad::showStored(form);
 }
 
 void installLoad(TF_Vendas& form)

@@ -53,11 +53,21 @@ void CriarNovoJuntandoEsteaOutro1Click(TF_Vendas& form);
 void Edit56Exit(TF_Vendas& form);     // "N.Orçamento:" left
 void BitBtn59Click(TF_Vendas& form);  // "Juntar"
 
+// The four derivations on (as the user's rights allow) or off: off while a
+// production order is prepared on the loaded order, whose "Gravar" would
+// otherwise write a production order in place of the derived budget.
+void enableDerivations(TF_Vendas& form, bool on);
+
 // The consultation window's load: document `codigo` into the form, all or
 // nothing (items, room texts, header, totals). A failure leaves the form
 // empty and goes on to the caller, who shows it. "C&onsultar" completes the
 // plan and the rest of the header once the window has closed.
 void loadConsulted(TF_Vendas& form, int codigo);
+
+// The header the form has open shown as a load shows it (what "C&onsultar"
+// shows once its window has closed): the form after a save shows the stored
+// document so.
+void showStoredDocument(TF_Vendas& form);
 
 // The join panel installed on a form (null before installLoad).
 JoinPanel* joinPanelOf(const TF_Vendas& form);

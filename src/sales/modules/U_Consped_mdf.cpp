@@ -299,9 +299,18 @@ void TF_Consped_mdf::DBGrid2DblClick()
 void TF_Consped_mdf::SpeedButton1Click()
 {
     // The total stands the items on the last one: the next "Confirma" is
-    // that item's, whichever item was clicked before.
+    // that item's, whichever item was clicked before, with that item's
+    // material and sizes only where it is a raw material.
     const double total = work_->totalM2();
     hold_.retarget(work_->currentItem());
+    standMaterialOnItem();
+    const bool sizes = rawMaterialItem();
+    ui->RealEdit4->setEnabled(sizes);
+    ui->RealEdit5->setEnabled(sizes);
+    if (!sizes) {
+        ui->RealEdit4->setValue(0);
+        ui->RealEdit5->setValue(0);
+    }
     ui->RealEdit6->setValue(total);
     ui->RealEdit3->setValue(total);
 }

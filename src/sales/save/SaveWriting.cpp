@@ -184,7 +184,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         h[QStringLiteral("IPI")] = p.freight;
     if (!doc.profile.trimmed().isEmpty())
         h[QStringLiteral("TIPO_ATEND")] = fitText(doc.profile, 15);
-    if (state_.ValoresAtualizados != QLatin1String("1") && !doc.labour.isZero())
+    // A budget derived at today's prices starts with no line discount: 0,
+    // not null, so it is no budget that never had one (the origin keeps its own).
+    if (state_.ValoresAtualizados == QLatin1String("1"))
+        h[QStringLiteral("MAODEOBRAS")] = 0;
+    else if (!doc.labour.isZero())
         h[QStringLiteral("MAODEOBRAS")] = doc.labour;
     if (params_.on1(51) && doc.order) {
         const QDate term = QDate::fromString(doc.deliveryTerm.trimmed(), QStringLiteral("dd/MM/yyyy"));

@@ -7,6 +7,7 @@
 #include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/Majoration.h"
 #include "sales/summaries/VendasSummaries.h"
@@ -110,7 +111,8 @@ SaveSession sessionOf(const TF_Vendas& f)
     return {f.user(), c.userCode, c.userName, c.companyCnpj};
 }
 
-// The form after a save: the stored document shown, nothing in edit.
+// The form after a save: the stored document shown as a load of it shows
+// it (the IPI or freight in "Total Geral:" included), nothing in edit.
 void showSaved(TF_Vendas& f, int code)
 {
     f.openHeader(code);
@@ -119,7 +121,7 @@ void showSaved(TF_Vendas& f, int code)
     f.scratch.openInstalments(f.tMpgto);
     f.scratch.openRoomTexts(f.Qy_X_Hamb);
     f.openRtPed(code);
-    f.documentLoaded();
+    showStoredDocument(f);
     Ui::TF_Vendas& u = *f.ui;
     // the line discount and the grid's release belong to this document
     u.RealEdit25->setValue(0);

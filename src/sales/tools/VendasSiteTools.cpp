@@ -125,6 +125,10 @@ void VendasSiteTools::BitBtn25Click()
     if (c.isEmpty())
         return;
     show(JobSiteFields::fromClient(c));
+    // The client's own address is no registered job site: the document and
+    // its receivables keep no site code beside it.
+    form_.ui->Edit38->clear();
+    Edit37->clear();
     siteHold_->end();
 }
 

@@ -19,6 +19,7 @@
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/SheetContext.h"
 #include "sales/load/VendasLoad.h"
+#include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/VendasTools.h"
@@ -769,6 +770,34 @@ TEST_F(SalesFormPrintsTest, TheBudgetModelsPrintFromTheForm)
         EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("GRANITO PRETO")));
         form.reset();
     }
+}
+
+// Saved and printed at once, a budget with the IPI prints the total stored,
+// IPI included, as it prints once consulted again.
+TEST_F(SalesFormPrintsTest, ABudgetSavedAndPrintedAtOncePrintsTheStoredTotal)
+{
+    param("IPI", 10);
+    param("PEDIDO", "1");
+    param("N_DIAS_LIM", 2);
+    sales::TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    ASSERT_DOUBLE_EQ(scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", code}}).toDouble(), 990.0);
+    const layouts::SalesPrintContext c = layouts::SalesPrintContext::fromForm(f);
+    EXPECT_DOUBLE_EQ(c.RealEdit10, 900.0);
+    EXPECT_DOUBLE_EQ(c.RealEdit23, 90.0);
+    EXPECT_DOUBLE_EQ(c.RealEdit11, 990.0);
+    QStringList texts;
+    expectPreview(&texts);
+    f.ui->BitBtn6->click();
+    EXPECT_TRUE(texts.contains(QStringLiteral("990,00"))) << texts.join(u'|').toStdString();
 }
 
 // Right 184: the form locks "Valores" and "Totais" ticked and "V.Unit." and

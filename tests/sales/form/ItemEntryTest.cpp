@@ -24,6 +24,59 @@ protected:
     }
 };
 
+// A slab's length composed of its pieces belongs to that slab: "&Alterar"
+// shows its pieces and sums on from the length the line holds, and a new
+// item starts a list of its own, taking none of the slab's pieces.
+TEST_F(ItemEntryTest, AKeptCompositionIsTheAlteredItemsOnly)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    f.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    f.SpeedButton10Click();
+    for (double piece : {1.2, 0.8}) {
+        f.ui->RealEdit42->setValue(piece);
+        f.ui->RealEdit43->setValue(0.6);
+        f.btSomaMaisClick();
+    }
+    f.btSomaConcluirClick();
+    ASSERT_DOUBLE_EQ(f.ui->RealEdit2->value(), 2.0);
+    measure(QStringLiteral("COZINHA"), 1, 2, 0.6);
+    f.BitBtn13Click();
+    const QString pieces = itemValue("SOMA", "GRANITO PRETO").toString();
+    ASSERT_EQ(pieces.count(QStringLiteral("+ Comp.:")), 2);
+
+    // Altered: its two pieces, and the third summed onto its 2,000.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->Memo3->toPlainText(), pieces);
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit44->value(), 2.0);
+    f.ui->RealEdit42->setValue(0.5);
+    f.ui->RealEdit43->setValue(0.6);
+    f.btSomaMaisClick();
+    f.btSomaConcluirClick();
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit2->value(), 2.5);
+    f.RealEdit2Exit();
+    f.BitBtn13Click();
+    EXPECT_DOUBLE_EQ(itemValue("COMPRIMENTO", "GRANITO PRETO").toDouble(), 2.5);
+    EXPECT_EQ(itemValue("SOMA", "GRANITO PRETO").toString().count(QStringLiteral("+ Comp.:")), 3);
+
+    // A new item with the list on the slab: a fresh list, closed with "X".
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")));
+    f.DBGrid1CellClick();
+    include(kCuba);
+    f.SpeedButton10Click();
+    EXPECT_FALSE(f.ui->Memo3->toPlainText().contains(QStringLiteral("+ Comp.:")));
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit44->value(), 0.0);
+    f.ui->SpeedButton11->click();  // "X"
+    measure(QStringLiteral("COZINHA"), 1);
+    f.BitBtn13Click();
+    ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_TRUE(itemValue("SOMA", "CUBA INOX").isNull());
+}
+
 TEST_F(ItemEntryTest, RunningTotalsFollowConfirmAlterAndDelete)
 {
     ctx.libera = allRights();

@@ -9,6 +9,7 @@
 #include "sales/form/ShowConfig.h"
 #include "sales/generated/ProductionOrder.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/load/JoinPanel.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/SalesSave.h"
 
@@ -541,6 +542,48 @@ TEST_F(ProductionOrderTest, APreparedGenerationEndsWithItsDocument)
     f.BitBtn7Click();
     EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
     EXPECT_EQ(count("MOVENTREGA"), 0);
+}
+
+// While a production order is prepared on the loaded order, its "Gravar"
+// writes the production order: no budget can be derived meanwhile, or the
+// derived budget's "Gravar" would write a production order in its place.
+// "Gravar" or "Cancelar" ends the preparation and the derivations come back.
+TEST_F(ProductionOrderTest, NoBudgetIsDerivedWhileAProductionOrderIsPrepared)
+{
+    ctx.companyCnpj = firms::kInstalacao;  // the firm that derives installation budgets
+    TF_Vendas& f = loadedOrder("3");
+    const int documents = count("MOVIMENTO");
+    for (const char* name : {"GerarUmOramentoaPartirDeste1", "GerarumOramentoaPartirDesteComValoresAtualizados1",
+                             "GerarOramentodeInstalao1", "CriarNovoJuntandoEsteaOutro1"}) {
+        SCOPED_TRACE(name);
+        QAction* derive = f.item(QString::fromLatin1(name));
+        ASSERT_TRUE(derive->isEnabled());
+        GerarRomaneiodeEntrega1Click(f);
+        markItems(f, {1, 2});
+        EXPECT_FALSE(derive->isEnabled());
+        derive->trigger();
+        EXPECT_FALSE(joinPanelOf(f)->isVisible());
+        EXPECT_TRUE(U_Vendas.OrcamentoDerivado.isEmpty());
+        // Where a budget was derived after all, its "Gravar" is the user's next step.
+        if (U_Vendas.VendaModo == QLatin1String("1"))
+            f.ui->BitBtn2->click();
+        if (f.ui->BitBtn7->isEnabled()) {
+            prompts->expectConfirm(kConfirmaCancelamento, true);
+            f.BitBtn7Click();
+        }
+        EXPECT_EQ(count("MOVENTREGA"), 0);
+        EXPECT_EQ(count("MOVENTREGA1"), 0);
+        EXPECT_EQ(count("MOVIMENTO"), documents);
+        EXPECT_TRUE(orderMarks().isEmpty());
+        EXPECT_TRUE(derive->isEnabled());
+        consult(QStringLiteral("50"));
+    }
+    // Written, the preparation is over and the next budget may be derived.
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1});
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_TRUE(f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->isEnabled());
+    EXPECT_TRUE(f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->isEnabled());
 }
 
 // An order without items, every item taken: nothing to write, so the

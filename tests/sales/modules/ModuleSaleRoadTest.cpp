@@ -91,7 +91,8 @@ TEST_F(ModuleSaleRoadTest, TheConfirmedItemsOfAModuleEnterTheBudgetInTheRoomType
 }
 
 // "Totaliza M2" puts the module's items on the last one: its confirm is the
-// last item's, whichever item was clicked before the total.
+// last item's, with that item's own product, whichever item (and material)
+// was clicked before the total; the sizes are a raw material's only.
 TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
 {
     open();
@@ -108,9 +109,11 @@ TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
         // Back on the slab, then the total.
         f.work().items().first();
         f.DBGrid2CellClick();
+        EXPECT_TRUE(u.RealEdit4->isEnabled());
         u.SpeedButton1->click();
         EXPECT_DOUBLE_EQ(u.RealEdit3->value(), 1.8);
-        ASSERT_TRUE(f.materials().locate(QStringLiteral("CODIGO"), 40));
+        EXPECT_FALSE(u.RealEdit4->isEnabled());
+        EXPECT_FALSE(u.RealEdit5->isEnabled());
         u.BitBtn13->click();
         u.Edit9->setText(QStringLiteral("COZINHA"));
         u.BitBtn1->click();  // "&Retornar"
@@ -121,6 +124,9 @@ TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_M2 from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(), 1.8);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(), 2);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from X_MOVITEMP where COD_PRODUTO = '40'")).toDouble(), 1.8);
+    EXPECT_EQ(scalar(QStringLiteral("select LINHA from X_MOVITEMP where COD_PRODUTO = '40'")).toString(),
+              QStringLiteral("4"));
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where COD_PRODUTO = '10'")), 1);
 }
 
 // A confirmation taken back gives the module's item back whole: the slab

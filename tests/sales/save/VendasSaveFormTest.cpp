@@ -31,9 +31,14 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -85,6 +90,43 @@ struct SaveProgressWatch : QObject {
         return false;
     }
 };
+
+// What the form shows of a document: each text box's text, each tick,
+// each list's choice, whether each can be used; the form's own scratch
+// grids and panels aside.
+QMap<QString, QString> shownOn(const TF_Vendas& f)
+{
+    QMap<QString, QString> out;
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QString shown;
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            shown = e->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+            shown = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            shown = c->currentText();
+        else if (const auto* m = qobject_cast<const QPlainTextEdit*>(w))
+            shown = m->toPlainText();
+        else if (!qobject_cast<const QAbstractButton*>(w))
+            continue;
+        out.insert(name, shown + (w->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    }
+    return out;
+}
+
+// The boxes that differ between two pictures of the form.
+QStringList differing(const QMap<QString, QString>& a, const QMap<QString, QString>& b)
+{
+    QStringList out;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (b.value(it.key()) != it.value())
+            out << it.key() + QStringLiteral(": \"") + it.value() + QStringLiteral("\" for \"") + b.value(it.key()) +
+                       u'"';
+    return out;
+}
 
 TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
 {
@@ -968,6 +1010,141 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetShowsTheTotalOfItsItems)
     EXPECT_EQ(Money::fromVariant(
                   scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", f.ui->Edit1->text().toInt()}})),
               Money(1080));
+}
+
+// After "&Gravar" the form shows the stored document as "C&onsultar" shows
+// it: "Total Geral:" with the IPI the save added, and the IPI in its box,
+// so a print made at once prints what is stored; and likewise the freight
+// of the firms that type it.
+TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
+{
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const struct {
+        const char* name;
+        const char* firm;  // empty: the shop's own
+        double ipi;        // PARAM.IPI
+        double freight;    // typed in the freight box
+        double stored;     // the total stored
+    } cases[] = {{"PARAM.IPI 10", "", 10, 0, 990},
+                 {"freight firm 14", "90.000.014/0001-14", 0, 50, 950},
+                 {"freight firm 15", "90.000.015/0001-15", 0, 50, 950}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.firm)
+            ctx.companyCnpj = QString::fromLatin1(c.firm);
+        param(QStringLiteral("IPI"), c.ipi);
+        TF_Vendas& f = open();
+        startNew();
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        if (c.freight > 0)
+            f.ui->RealEdit23->setValue(c.freight);
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        const int code = f.ui->Edit1->text().toInt();
+        ASSERT_GT(code, 0);
+        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", code}})),
+                  Money::fromDouble(c.stored));
+        EXPECT_EQ(f.ui->RealEdit11->money(), Money::fromDouble(c.stored));
+        EXPECT_EQ(f.ui->RealEdit23->money(), Money::fromDouble(c.stored - 900));
+        const QMap<QString, QString> saved = shownOn(f);
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(saved, shownOn(f)), QStringList());
+        form.reset();
+    }
+}
+
+// "? End.Cliente:" puts the client's own address over the job site clicked
+// before: the order stores that address with no site's code, in its header
+// and in each of its receivables.
+TEST_F(VendasSaveFormTest, TheClientsAddressTakesNoJobSitesCode)
+{
+    switches({2}, {61, 25});
+    exec(
+        QStringLiteral("update CLIENTES set CLI_ENDERECO = 'RUA DAS FLORES', CLI_NUM = '10', CLI_CIDADE = 'SANTOS', "
+                       "CLI_BAIRRO = 'CENTRO', CLI_UF = 'SP' where CLI_NUMERO = 1"));
+    insert("END_OBRA", {{"CODIGO", 6}, {"CODCLI", 1}, {"OBRA", "SITIO"}, {"ENDERECO", "ESTRADA 3"}});
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    f.BitBtn4Click();
+    VendasSiteTools& sites = *siteToolsOf(f);
+    f.readClientSites();
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("CODIGO"), 5));
+    sites.DBGrid8CellClick();
+    ASSERT_EQ(u.Edit38->text(), QStringLiteral("5"));
+    sites.BitBtn25Click();  // "? End.Cliente:"
+    EXPECT_EQ(u.Edit10->text(), QStringLiteral("RUA DAS FLORES, 10"));
+    EXPECT_TRUE(u.Edit38->text().isEmpty());
+    EXPECT_TRUE(sites.Edit37->text().isEmpty());
+    u.RadioButton2->click();
+    u.RadioButton3->click();
+    TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
+    planOf(f)->Button3Click();
+    u.BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select ENDERECO from MOVIMENTO where CODIGO = :c", c).toString(),
+              QStringLiteral("RUA DAS FLORES, 10"));
+    EXPECT_TRUE(scalar("select COD_COLO from MOVIMENTO where CODIGO = :c", c).isNull());
+    ASSERT_GT(count("CONTASR", "where C_VENDA = :c", c), 0);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and C_OBRA is not null", c), 0);
+}
+
+// "Novo" after a save starts an empty item line: "Und." shows no unit of
+// the last item.
+TEST_F(VendasSaveFormTest, NovoAfterASaveLeavesNoUnitOnTheItemLine)
+{
+    TF_Vendas& f = open();
+    ASSERT_GT(savedKitchenBudget(f), 0);
+    startNew();
+    EXPECT_TRUE(f.ui->Edit4->text().isEmpty());
+}
+
+// A budget derived at today's prices stores a line discount of 0 (not
+// none), so it cannot be majorated; its origin keeps what it stored.
+TEST_F(VendasSaveFormTest, ABudgetDerivedAtTodaysPricesStoresNoLineDiscount)
+{
+    TF_Vendas& f = open();
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const struct {
+        const char* name;
+        QVariant origin;
+    } cases[] = {{"an origin without a line discount", QVariant()}, {"an origin with one of 10 %", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int origin = savedKitchenBudget(f);
+        ASSERT_GT(origin, 0);
+        exec(QStringLiteral("update MOVIMENTO set MAODEOBRAS = :m where CODIGO = :c"),
+             {{"m", c.origin}, {"c", origin}});
+        prompts->expectInput(kConsultaNumero, QString::number(origin));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), origin);
+        f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->trigger();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        const int derived = f.ui->Edit1->text().toInt();
+        ASSERT_GT(derived, origin);
+        const QVariant stored = scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", derived}});
+        EXPECT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.toDouble(), 0.0);
+        const QVariant kept = scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", origin}});
+        EXPECT_EQ(kept.isNull(), c.origin.isNull());
+        EXPECT_EQ(kept.toDouble(), c.origin.toDouble());
+        f.BitBtn4Click();
+        prompts->expectInformation(kFoiRealizadoDescontoLinha);
+        f.item(QStringLiteral("MarjorarOramento1"))->trigger();
+        prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+        f.BitBtn7Click();
+    }
 }
 
 // A plan made from a "Total Geral:" the items had left behind is refused

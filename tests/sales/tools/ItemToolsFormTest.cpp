@@ -775,12 +775,13 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     f.btSomaMaisClick();
     f.btSomaConcluirClick();
     EXPECT_EQ(f.ui->RealEdit2->value(), 2.0);
-    // An item with its composition shows it, whatever the line is doing.
-    exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
+    // An item's composition is that item's: on a document in edit the list
+    // shows it only while that item is altered, otherwise the line's own.
+    exec("update X_MOVITEMP set SOMA = 'PECAS DA SALA' where COD1 = :k", {{"k", service}});
     f.tMovitemp.refresh();
     f.tMovitemp.locate(QStringLiteral("COD1"), service);
     f.SpeedButton10Click();
-    EXPECT_EQ(f.ui->Memo3->toPlainText(), QStringLiteral("SALA"));
+    EXPECT_EQ(f.ui->Memo3->toPlainText(), QStringLiteral("SALA\n   - ITEM\n") + QString(59, u'_'));
 
     // Deleting a room, on a budget being altered.
     prompts->expectConfirm(QStringLiteral("COZINHA") + sales::kConfirmaExcluirAmbiente, true);

@@ -15,6 +15,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,9 +57,12 @@ TF_Pendencias::TF_Pendencias(QWidget* parent, const registers::Context& ctx)
                   {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO"), 160, {}},
                   {QStringLiteral("DTSOLUCAO"), QStringLiteral("DATA - SOLUÇÃO"), 100, QStringLiteral("dd/MM/yyyy")}});
     kit::ui::onEvent(Qy_Pendencias, &kit::db::DataSet::scrolled, this, &TF_Pendencias::showCurrent);
-    // A click or a key on the row already current shows its date again.
-    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::clicked, this, [this] { showCurrent(); });
-    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showCurrent(); });
+    // "DATA" opens on today and takes a row's date only when the user
+    // chooses that row (a click or a key, the row already current too): a
+    // new pending item is not dated by the row the list happened to open on.
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::clicked, this, [this] { showChosenDate(); });
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showChosenDate(); });
+    kit::ui::followChosenRow(*DBGrid1, this, [this] { showChosenDate(); });
     kit::ui::onClicked(bt_inclui, this, &TF_Pendencias::IncluiClick);
     kit::ui::onClicked(bt_alterar, this, &TF_Pendencias::AlterarClick);
     kit::ui::onClicked(bt_excluir, this, &TF_Pendencias::ExcluirClick);
@@ -87,8 +91,13 @@ void TF_Pendencias::showCurrent()
     DBEdit1->setText(has ? Qy_Pendencias->field(QStringLiteral("DESCRICAO")).asString() : QString());
     DBEdit2->setText(has ? Qy_Pendencias->field(QStringLiteral("SOLUCAO")).asString() : QString());
     DBEdit3->setDate(has ? Qy_Pendencias->value(QStringLiteral("DTSOLUCAO")).toDate() : QDate());
-    if (has)
-        MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
+}
+
+void TF_Pendencias::showChosenDate()
+{
+    if (hold_.active() || !Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
+        return;
+    MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
 }
 
 void TF_Pendencias::setEditing(bool on)

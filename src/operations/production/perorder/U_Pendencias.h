@@ -53,6 +53,7 @@ public:
 private:
     void reload(int keep);
     void showCurrent();
+    void showChosenDate();
     void setEditing(bool on);
 
     registers::Context ctx_;

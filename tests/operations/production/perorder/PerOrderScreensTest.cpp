@@ -16,9 +16,11 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Clicks.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Keys.h"
 #include "sales/consult/ConsultContext.h"
 
 #include <gtest/gtest.h>
@@ -361,6 +363,40 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     prompts->expectConfirm("Confirma a exclusão desta pendência?", true);
     n.ExcluirClick();
     EXPECT_EQ(count("PENDENCIAS"), 0);
+}
+
+// "DATA" opens on today: a pending item included without choosing a row is
+// dated today, not by the row the list opened on; a row's date comes with
+// the user's own choice of that row (a click, a key, either button).
+TEST_F(PerOrderScreensTest, APendingItemIsDatedTodayUnlessTheUserChoseARow)
+{
+    insert("PENDENCIAS", {{"CODIGO", 901}, {"PEDIDO", 1532}, {"DATA", QDate(2024, 3, 1)}, {"DESCRICAO", "RODAPE"}});
+    insert("PENDENCIAS", {{"CODIGO", 902}, {"PEDIDO", 1532}, {"DATA", QDate(2024, 3, 5)}, {"DESCRICAO", "SOLEIRA"}});
+    TF_Pendencias n;
+    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
+    // The list moved by code does not date the next item either.
+    n.pending().last();
+    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
+    EXPECT_EQ(n.DBEdit1->text(), "SOLEIRA");
+    n.IncluiClick();
+    n.DBEdit1->setText("FALTA CUBA");
+    prompts->expectConfirm("Confirma esta gravação?", true);
+    n.GravaClick();
+    EXPECT_EQ(scalar("select DATA from PENDENCIAS where DESCRICAO = 'FALTA CUBA'").toDate(), QDate::currentDate());
+    // Read again after the save, the list stands on the item saved: the box
+    // keeps the date it was saved with.
+    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
+
+    // The user's press on a row brings its date.
+    uitest::showActive(&n);
+    ASSERT_TRUE(n.pending().locate(QStringLiteral("CODIGO"), 901));
+    const int firstRow = n.DBGrid1->currentIndex().row();
+    ASSERT_GE(firstRow, 0);
+    n.pending().locate(QStringLiteral("CODIGO"), 902);
+    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
+    uitest::clickCell(n.DBGrid1, n.DBGrid1->model()->index(firstRow, 1));
+    EXPECT_EQ(n.pending().field("CODIGO").asInt(), 901);
+    EXPECT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 1));
 }
 
 TEST_F(PerOrderScreensTest, ThePendingItemsBoxesCarryTheirColumnsNames)

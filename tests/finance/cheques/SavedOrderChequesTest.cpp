@@ -1,0 +1,137 @@
+// The cheques offered right after an order is saved on the sales form: the
+// window takes the order as stored (its down payment with the form it is
+// paid by, its plan, its total with the IPI), not the payment boxes the save
+// has already emptied. The sales form is shown by the fixture: its generated
+// header first.
+#include "ui_U_Lanchec.h"
+#include "ui_U_Vendas.h"
+
+#include "../../sales/save/SalesSaveFixture.h"
+
+#include "finance/cheques/U_Lanchec.h"
+#include "sales/plan/VendasPlan.h"
+
+#include "shell/FormRegistry.h"
+
+namespace {
+
+using namespace salessavetest;
+using finance::cheques::TF_Lanchec;
+
+const QString kInclusaoCheques = QStringLiteral("Deseja fazer inclusão de cheques recebidos?");
+
+class SavedOrderChequesTest : public SalesSaveTest {
+protected:
+    void SetUp() override
+    {
+        SalesSaveTest::SetUp();
+        insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "CHEQUE"}, {"PLCONC", "X"}});
+        shell::registerModal<TF_Lanchec>(QStringLiteral("TF_Lanchec"));
+    }
+    void TearDown() override
+    {
+        shell::unregisterForm(QStringLiteral("TF_Lanchec"));
+        SalesSaveTest::TearDown();
+    }
+
+    // A budget of one granite kitchen piece (900,00) saved, altered into an
+    // order "A Prazo": "Entrada:" `down` paid by `downForm`, the rest in one
+    // instalment by boleto; then "&Gravar", the cheques asked for and
+    // generated from cheque 100 and kept. The order's code.
+    int savedTermOrder(double down, const QString& downForm, double rest)
+    {
+        sales::TF_Vendas& f = open();
+        startNew();
+        include(kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        const int code = f.ui->Edit1->text().toInt();
+        if (code <= 0)
+            return 0;
+
+        f.BitBtn4Click();
+        f.ui->RadioButton2->click();
+        sales::VendasPlan& plan = *sales::planOf(f);
+        f.ui->RadioButton4->click();
+        f.ui->RealEdit15->setValue(down);
+        plan.RealEdit15Exit();
+        sales::TF_Vendas::choose(f.ui->ComboBox1, downForm);
+        plan.ComboBox1Exit();
+        planRow(1, QDate::currentDate().addDays(30), rest);
+        f.ui->BitBtn2->setEnabled(true);
+        forms->expect("TF_Lanchec", [this](QDialog& d) {
+            auto& w = static_cast<TF_Lanchec&>(d);
+            w.ui->ComboBox1->setCurrentText(QStringLiteral("341 - Banco Itaú S.A."));
+            w.ui->Edit5->setText(QStringLiteral("1234"));
+            w.ui->Edit6->setText(QStringLiteral("55501"));
+            w.ui->Edit7->setText(QStringLiteral("100"));
+            w.ui->Incluir->click();  // "&Gerar Lançamentos"
+            prompts->expectConfirm(finance::cheques::kConfirmaGerados, true);
+            w.ui->Confirmar->click();  // "&Gravar"
+            d.accept();
+        });
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true)
+            .expectConfirm(kInclusaoCheques, true);
+        f.ui->BitBtn2->click();
+        return code;
+    }
+};
+
+// "Entrada:" 250,00 paid by a form that takes cheques: the cheque for it,
+// due today, is generated from the stored order; the boleto instalment
+// gets none.
+TEST_F(SavedOrderChequesTest, TheDownPaymentsChequeIsTheStoredOrders)
+{
+    switches({30, 10}, {61, 49});
+    const int code = savedTermOrder(250, QStringLiteral("CHEQUE"), 650);
+    ASSERT_GT(code, 0);
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    ASSERT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU = 0", c), 1);
+    EXPECT_EQ(count("CHEQUES", "where PEDIDO = :c", c), 1);
+    EXPECT_DOUBLE_EQ(money("select VALOR from CHEQUES where PEDIDO = :c", c), 250.0);
+    EXPECT_EQ(scalar("select DTVEN from CHEQUES where PEDIDO = :c", c).toDate(), QDate::currentDate());
+    EXPECT_EQ(scalar("select DOCUMENTO from CHEQUES where PEDIDO = :c", c).toString().trimmed(), QStringLiteral("100"));
+}
+
+// The order as stored, read by the window's own rule: the total stored
+// (with the IPI the save added), the down payment's form by its name, the
+// plan.
+TEST_F(SavedOrderChequesTest, TheStoredOrderGivesTheWindowItsFacts)
+{
+    insert("MOVIMENTO", {{"CODIGO", 77},
+                         {"TIPO", "2"},
+                         {"TIPO_V", "2"},
+                         {"DATA", QDate(2026, 12, 1)},
+                         {"CODCLI", "1"},
+                         {"NOMCLI", "ANA"},
+                         {"VALOR", 1100}});
+    insert("CONTASR", {{"CODIGO", 1},
+                       {"C_VENDA", 77},
+                       {"SEQU", 0},
+                       {"VALOR_PA", 250},
+                       {"FPGTO", "3"},
+                       {"DTVEN", QDate(2026, 12, 1)}});
+    insert(
+        "CONTASR",
+        {{"CODIGO", 2}, {"C_VENDA", 77}, {"SEQU", 1}, {"VALOR_PA", 850}, {"FPGTO", "2"}, {"DTVEN", QDate(2027, 1, 1)}});
+    kit::db::Transaction tr(db());
+    const finance::cheques::OrderFacts o = finance::cheques::storedOrderFacts(tr, 77);
+    EXPECT_EQ(o.order, 77);
+    EXPECT_EQ(o.client, 1);
+    EXPECT_EQ(o.clientName, QStringLiteral("ANA"));
+    EXPECT_TRUE(o.term);
+    EXPECT_EQ(o.total, Money(1100));
+    EXPECT_EQ(o.date, QDate(2026, 12, 1));
+    EXPECT_EQ(o.downPayment, Money(250));
+    EXPECT_EQ(o.downPaymentForm, QStringLiteral("CHEQUE"));
+    ASSERT_EQ(o.plan.size(), 1);
+    EXPECT_EQ(o.plan.front().form, QStringLiteral("BOLETO"));
+    EXPECT_EQ(o.plan.front().due, QDate(2027, 1, 1));
+    EXPECT_EQ(o.plan.front().value, Money(850));
+}
+
+}  // namespace
