@@ -1,6 +1,7 @@
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
+#include "finance/payables/Settlement.h"
 #include "finance/payablesc/PagarBaixa.h"
 #include "finance/payablesc/untPagarBaixa.h"
 
