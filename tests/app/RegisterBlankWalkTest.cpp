@@ -24,9 +24,11 @@
 
 #include "finance/receipts/U_Pesqrec.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "operations/installation/U_Cpinst.h"
@@ -49,10 +51,13 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTextEdit>
 #include <functional>
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -266,28 +271,31 @@ using SayingYes = testsupport::AnsweringYes;
 // refused.
 class SearchChoosing : public kit::ui::ModalHandler {
 public:
-    explicit SearchChoosing(QString searchedBy = QStringLiteral("CODIGO")) : key(std::move(searchedBy)) {}
+    explicit SearchChoosing(QString searchedBy = QStringLiteral("CODIGO"), QVariant chosen = kSearchedKey)
+        : key(std::move(searchedBy)), value(std::move(chosen))
+    {}
     int exec(QDialog& form) override
     {
         form.show();
         QCoreApplication::processEvents();
         if (auto* s = qobject_cast<registers::SearchDialog*>(&form)) {
             // the row is listed under one of the dialog's options
-            bool found = s->list().isActive() && s->list().locate(key, kSearchedKey);
+            bool found = s->list().isActive() && s->list().locate(key, value);
             for (int i = 0; !found && s->option(i); ++i) {
                 s->option(i)->click();
                 QCoreApplication::processEvents();
-                found = s->list().isActive() && s->list().locate(key, kSearchedKey);
+                found = s->list().isActive() && s->list().locate(key, value);
             }
         } else if (auto* p = qobject_cast<registers::TF_Pesqpro*>(&form)) {
-            p->search().list().locate(QStringLiteral("CODIGO"), kSearchedKey);
+            p->search().list().locate(QStringLiteral("CODIGO"), value);
         } else if (auto* r = qobject_cast<finance::receipts::TF_Pesqrec*>(&form)) {
-            r->Qy_Recibo().locate(QStringLiteral("NUMERO"), kSearchedKey);
+            r->Qy_Recibo().locate(QStringLiteral("NUMERO"), value);
         }
         form.close();
         return QDialog::Rejected;
     }
     QString key;
+    QVariant value;
 };
 
 struct Installed {
@@ -313,6 +321,22 @@ QMap<QString, QVariant> boxesOf(QDialog& form, bool bound = false)
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || (!bound && w->objectName().startsWith(QLatin1String("DB"))) ||
             qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+            out.insert(w->objectName(), registers::BoxesAsOpened::valueOf(w));
+    }
+    return out;
+}
+
+// The boxes of a register window that no column is bound to, by name: what
+// the window shows of a row outside its bound fields (a tick, a radio pair, a
+// list, a memo read from a column by hand).
+QMap<QString, QVariant> unboundOf(RegisterForm& reg)
+{
+    QMap<QString, QVariant> out;
+    for (QWidget* w : reg.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || reg.link().binds(w) || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
             qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
@@ -490,6 +514,8 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
         QVariant saved;
     };
     QMap<QString, Fresh> fresh;
+    QSet<QString> unboundChecked;   // the registers brought to two rows by the user's road
+    QStringList unboundNotChecked;  // and those the walk could not bring there
     // The work sites open over the client register standing on the first
     // client it lists, the same client each time.
     QVariant siteClient;
@@ -585,6 +611,63 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                 faults << name + QStringLiteral(": the search did not stand on the searched row");
                 return;
             }
+            // What the window shows of a row outside its bound fields
+            // follows every row made current (`declareUnbound`): the boxes
+            // that differ between the searched row and the row saved afresh,
+            // each found by the window's own search, show the searched row
+            // again when the list is moved back onto it by code.
+            // The user's own road to a row of the list: the window's search,
+            // or a click on the row in the grid that lists the register.
+            kit::ui::DbGrid* grid = nullptr;
+            for (auto* g : reg.findChildren<kit::ui::DbGrid*>())
+                if (g->isVisibleTo(&reg) && g->dataSetModel() && g->dataSetModel()->dataSet() == &reg.query())
+                    grid = g;
+            const bool searching = reg.buttons().pesquisa && !r.list;
+            const auto bringTo = [&](const QVariant& key) {
+                if (searching) {
+                    SayingYes yes;
+                    SearchChoosing choosing(it->key, key);
+                    Installed installed(&yes, &choosing);
+                    click(reg.buttons().pesquisa);
+                } else if (grid && reg.query().isActive()) {
+                    for (int row = 0; row < grid->model()->rowCount(); ++row)
+                        if (reg.query().fieldAt(grid->dataSetModel()->dataRow(row), it->key).asString() ==
+                            key.toString()) {
+                            const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+                            for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                                QMouseEvent e(t, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                              t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                              Qt::NoModifier);
+                                QApplication::sendEvent(grid->viewport(), &e);
+                            }
+                            break;
+                        }
+                }
+                QCoreApplication::processEvents();
+                return reg.query().isActive() && reg.query().value(it->key).toString() == key.toString();
+            };
+            if ((searching || grid) && bringTo(kSearchedKey)) {
+                const QMap<QString, QVariant> onSearched = unboundOf(reg);
+                if (bringTo(it->saved)) {
+                    unboundChecked << name;
+                    const QMap<QString, QVariant> onSaved = unboundOf(reg);
+                    reg.query().locate(it->key, kSearchedKey);
+                    QCoreApplication::processEvents();
+                    const QMap<QString, QVariant> movedBack = unboundOf(reg);
+                    for (auto b = onSearched.begin(); b != onSearched.end(); ++b)
+                        if (onSaved.value(b.key()) != b.value() && movedBack.value(b.key()) != b.value())
+                            faults << name + QStringLiteral(": ") + b.key() +
+                                          QStringLiteral(
+                                              " shows a row's value outside the bound fields and does "
+                                              "not follow the row (declareUnbound): ") +
+                                          movedBack.value(b.key()).toString() + QStringLiteral(" for ") +
+                                          b.value().toString();
+                }
+                reg.query().locate(it->key, kSearchedKey);
+                QCoreApplication::processEvents();
+            }
+            if (!unboundChecked.contains(name))
+                unboundNotChecked << name;
             const QStringList fromChoice =
                 reg.core().columnsFromChoice ? reg.core().columnsFromChoice() : QStringList{};
             const QVariant saved = include(reg, r, QStringLiteral("after the search"), QStringLiteral("2"));
@@ -642,6 +725,8 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     for (const Register& r : kRegisters)
         EXPECT_TRUE(fresh.contains(QLatin1String(r.form))) << "not found among the windows: " << r.form;
+    std::cout << "Registers whose unbound boxes were followed between two rows: " << unboundChecked.size() << " of "
+              << fresh.size() << "; not: " << unboundNotChecked.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
 TEST_F(RegisterBlankWalkTest, EveryRecordDialogOfANewRowIsFresh)

@@ -1559,6 +1559,75 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
     {"frmCentroCustoRelatorio.edtNivel", "the level the user picks to print the cost centres of"},
 };
 
+// The commands a window runs over its list, found by caption: a print, a
+// mode tick turned off, a batch action. After the command, with the second
+// row chosen, every widget that stands for the row the list stands on shows
+// what the user's own choice of that row shows (a click on it): a window
+// whose code moved the list and left its boxes behind fails. Every button of
+// these captions in a walked window is in the table below, run or with why
+// not yet; a button missing from it fails the walk, and so does an entry
+// never met.
+const QStringList kCommandCaptions = {
+    QStringLiteral("Imprimir"),        QStringLiteral("Visualizar"),   QStringLiteral("Baixar Varios Titulos"),
+    QStringLiteral("Lançar Marcados"), QStringLiteral("Marcar Todos"), QStringLiteral("Totaliza M2"),
+};
+
+struct Command {
+    const char* window;
+    const char* caption;
+    // Run by the walk; not run: why not yet (a batch that writes every
+    // marked row, a print that asks for a form of its own).
+    const char* notRun = nullptr;
+};
+
+const std::vector<Command> kCommands = {
+    {"TF_Arqlog", "Imprimir"},
+    {"TF_Bpagar01", "Baixar Varios Titulos"},
+    {"TF_Bpagar01", "Imprimir"},
+    {"TF_Consped_mdf", "Totaliza M2"},
+    {"TF_Lancol", "Imprimir"},
+    {"TF_Lancol", "Lançar Marcados"},
+    {"TF_Lancol", "Marcar Todos"},
+    {"TF_Lancolos", "Imprimir"},
+    {"TF_Lancolos", "Lançar Marcados"},
+    {"TF_Lancolos", "Marcar Todos"},
+    {"TF_Marcos", "Marcar Todos"},
+    {"TF_Medicao", "Imprimir"},
+    {"TF_Medicao_01", "Imprimir"},
+    {"TF_Medicaor_01", "Imprimir"},
+    {"TF_Ordentr", "Imprimir"},
+    {"TF_Ordentr", "Visualizar"},
+    {"TF_Ordprod", "Imprimir"},
+    {"TF_Ordprod", "Visualizar"},
+    {"TF_PlconD", "Imprimir"},
+    {"TF_Reland", "Imprimir"},
+    {"TF_Servico", "Imprimir"},
+    // pending: the print moves the item lists by code and leaves the room and
+    // material boxes of the rows the user chose (DBGrid5, DBGrid6, DBGrid7,
+    // DBGrid15) on another row
+    {"TF_Vendas", "Imprimir", "pending: the item lists' chosen-row boxes after the print"},
+    {"TF_Vendas", "Marcar Todos"},
+    {"TF_Vendas_and", "Imprimir"},
+    {"TF_Vendas_rm", "Imprimir"},
+    // pending: "Marcar Todos" walks the items to their end and empties
+    // "Qtde." while "OK" stays on for the row the list then stands on
+    {"TF_Vendas_rm", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    {"TF_Vendas_rmd", "Imprimir"},
+    {"TF_Vendas_rmd", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+};
+
+// Widgets that stand for the row and may show, after a command, something
+// else than the user's choice of the row the list stands on: window.widget,
+// the command, why, and the line of the window's own description. An entry
+// that never differs fails the walk.
+struct CommandDifference {
+    const char* where;
+    const char* caption;
+    const char* why;
+};
+
+const std::vector<CommandDifference> kCommandDifferences = {};
+
 // Answers "Sim" to every question (a window's preparation).
 class SayingYes : public kit::ui::Prompts {
 public:
@@ -1987,7 +2056,7 @@ public:
         if (!sales::consult::currentConsultation())
             standOnOrder1300();
         const QString window = kit::ui::formName(form);
-        QSet<QAbstractItemView*> walked;
+        QSet<QAbstractItemView*> walked, commanded;
         for (const ListEntry& e : kLists) {
             if (window != QLatin1String(e.window) || !e.bringUp || !form.isVisible())
                 continue;
@@ -2004,6 +2073,7 @@ public:
             }
             walked << list;
             walk(form, list);
+            commanded << list;
         }
         for (QAbstractItemView* list : form.findChildren<QAbstractItemView*>()) {
             if (walked.contains(list) || !form.isVisible() || !list->isVisibleTo(&form) || !list->isEnabled() ||
@@ -2016,6 +2086,31 @@ public:
             }
             walked << list;
             walk(form, list);
+        }
+        // the commands last, once every list of the window was walked as
+        // the window opened; a list brought up is brought up again
+        for (const ListEntry& e : kLists) {
+            if (window != QLatin1String(e.window) || !e.bringUp || !form.isVisible())
+                continue;
+            {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                e.bringUp(form);
+                settle();
+            }
+            const QString where = window + u'.' + QLatin1String(e.list);
+            auto* list = form.findChild<QAbstractItemView*>(QLatin1String(e.list));
+            if (list && form.isVisible() && list->isVisibleTo(&form) && list->model() &&
+                list->model()->rowCount() >= 2 && !standingOf_.value(where).isEmpty())
+                commandsOn(form, list, where, standingOf_.value(where));
+        }
+        for (QAbstractItemView* list : std::as_const(walked)) {
+            if (commanded.contains(list))
+                continue;
+            const QString where = window + u'.' + list->objectName();
+            if (form.isVisible() && list->isVisibleTo(&form) && list->model() && list->model()->rowCount() >= 2 &&
+                !standingOf_.value(where).isEmpty())
+                commandsOn(form, list, where, standingOf_.value(where));
         }
         tellStale(window);
     }
@@ -2119,7 +2214,7 @@ private:
                       QLatin1String(road.name) + QStringLiteral(": ") + wrong.mid(0, 3).join(QStringLiteral("; ")) +
                           (wrong.size() > 3 ? QStringLiteral("; and %1 more").arg(wrong.size() - 3) : QString()));
         }
-        if (alive)
+        if (alive && form.isVisible())
             leftClick(list, a);
         if (alive && form.isVisible() && entry && entry->confirm)
             confirmOn(form, list, where, *entry->confirm);
@@ -2127,6 +2222,85 @@ private:
             editOn(form, list, where, standing, *entry->edit);
     }
 
+    // The window's commands, each run with the second row chosen: then
+    // what stands for the row shows what a click on the row the list stands
+    // on shows.
+    void commandsOn(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing)
+    {
+        const QString window = kit::ui::formName(form);
+        QPointer<QAbstractItemView> alive(list);
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&form) && kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
+                buttons << b;
+        for (const QPointer<QAbstractButton>& button : buttons) {
+            if (!button || !alive || !form.isVisible())
+                return;
+            const QString caption = button->text().remove(u'&').trimmed();
+            const QString at = window + u'.' + caption;
+            commandsMet << at;
+            const Command* command = nullptr;
+            for (const Command& c : kCommands)
+                if (window == QLatin1String(c.window) && caption == QString::fromUtf8(c.caption))
+                    command = &c;
+            if (!command) {
+                fault(where, QStringLiteral("the command \"") + caption +
+                                 QStringLiteral("\" is missing from the table of commands"));
+                continue;
+            }
+            if (command->notRun || !button->isEnabled())
+                continue;
+            leftClick(list, 1);
+            if (button->isCheckable()) {
+                // a mode tick turned on, then off
+                if (!button->isChecked())
+                    button->click();
+                settle();
+                if (button && button->isChecked())
+                    button->click();
+            } else {
+                button->click();
+            }
+            settle();
+            closePopups();
+            if (!alive || !form.isVisible())
+                return;
+            commandsRun << at;
+            const Screen after = screenOf(form, list);
+            const int reached = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
+            leftClick(list, reached);
+            const Screen chosen = screenOf(form, list);
+            QStringList wrong;
+            for (const QString& k : standing) {
+                const QString now = after.value(k, QStringLiteral("(hidden)"));
+                const QString want = chosen.value(k, QStringLiteral("(hidden)"));
+                if (now == want)
+                    continue;
+                bool allowed = false;
+                for (const CommandDifference& d : kCommandDifferences)
+                    if (window + u'.' + k == QLatin1String(d.where) && caption == QString::fromUtf8(d.caption)) {
+                        allowed = true;
+                        differencesMet << QLatin1String(d.where) + u'.' + caption;
+                    }
+                if (!allowed)
+                    wrong << k + QStringLiteral(" shows \"") + now + QStringLiteral("\" for \"") + want + u'"';
+            }
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                std::cout << "  command " << caption.toStdString() << ": " << (wrong.isEmpty() ? "sound" : "WRONG")
+                          << std::endl;
+            if (!wrong.isEmpty())
+                fault(where, QStringLiteral("after \"") + caption +
+                                 QStringLiteral("\" the row the list stands on is not the one shown: ") +
+                                 wrong.mid(0, 3).join(QStringLiteral("; ")));
+        }
+    }
+
+public:
+    QSet<QString> commandsMet;     // window.caption
+    QSet<QString> commandsRun;     // window.caption
+    QSet<QString> differencesMet;  // window.widget.caption
+
+private:
     // The values of one row the other does not show, and that tell a row.
     static QSet<QString> onlyOf(const QSet<QString>& row, const QSet<QString>& other)
     {
@@ -2699,6 +2873,14 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
                 pending << where;
         }
     }
+    for (const Command& c : kCommands)
+        if (!rows.commandsMet.contains(QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption)))
+            rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
+                               QStringLiteral("\" is in the table of commands and was never met");
+    for (const CommandDifference& d : kCommandDifferences)
+        if (!rows.differencesMet.contains(QLatin1String(d.where) + u'.' + QString::fromUtf8(d.caption)))
+            rows.faults << QLatin1String(d.where) + QStringLiteral(": allowed to differ after \"") +
+                               QString::fromUtf8(d.caption) + QStringLiteral("\", and never differs");
     rows.faults.removeDuplicates();
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Lists with fewer than two rows: " << rows.short_.join(QStringLiteral(", ")).toStdString()
@@ -2706,6 +2888,16 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join(u'\n').toStdString();
     std::cout << "Lists standing for their row: " << rows.lists << " in " << rows.windows.size() << " windows, "
               << clock.elapsed() << " ms; still to be brought up: " << pending.size() << std::endl;
+    {
+        QSet<QString> commandWindows;
+        int notRun = 0;
+        for (const QString& c : std::as_const(rows.commandsRun))
+            commandWindows << c.section(u'.', 0, 0);
+        for (const Command& c : kCommands)
+            notRun += c.notRun ? 1 : 0;
+        std::cout << "Commands run after a row chosen: " << rows.commandsRun.size() << " in " << commandWindows.size()
+                  << " windows; in the table and not run yet: " << notRun << std::endl;
+    }
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Still to be brought up: " << pending.join(QStringLiteral(", ")).toStdString() << std::endl;
 }

@@ -62,7 +62,9 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
     // opened or read again leaves the boxes as they are
     // (every road of the user's in the list: either button, a press on one
     // row and a release on another, a letter, the keys)
-    kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { showRow(); });
+    // The list read again after a save or a deletion moves through
+    // `chosen_`: the boxes show the row reached as stored.
+    chosen_ = &kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { showRow(); });
     list(listAllSql(), std::nullopt);
 }
 
@@ -82,11 +84,13 @@ void TF_Lanrec::list(const QString& sql, std::optional<int> client)
 // when it is still there, else on its last row.
 void TF_Lanrec::relist(std::optional<int> codigo)
 {
-    list(Qy_Contasr_->sql(), listedClient_);
-    if (Qy_Contasr_->isEmpty())
-        return;
-    if (!codigo || !Qy_Contasr_->locate(QStringLiteral("CODIGO"), *codigo))
-        Qy_Contasr_->last();
+    chosen_->moveByCode([&] {
+        list(Qy_Contasr_->sql(), listedClient_);
+        if (Qy_Contasr_->isEmpty())
+            return;
+        if (!codigo || !Qy_Contasr_->locate(QStringLiteral("CODIGO"), *codigo))
+            Qy_Contasr_->last();
+    });
 }
 
 std::optional<int> TF_Lanrec::selectedCodigo() const

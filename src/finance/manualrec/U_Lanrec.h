@@ -17,6 +17,9 @@ namespace Ui {
 class TF_Lanrec;
 }
 
+namespace kit::ui {
+class RowFollower;
+}
 namespace kit::db {
 class DataSet;
 class Transaction;
@@ -68,6 +71,7 @@ private:
     // The entry: none for "&Incluir", the row "&Alterar" opened; the list is
     // off while it is typed (the client box stays: its value is written).
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrec")};
+    kit::ui::RowFollower* chosen_ = nullptr;       // the row the user chose
     std::unique_ptr<ledger::EditedRow> changing_;  // the row "&Alterar" opened, as read
     // The boxes as the row was shown from the store: the entry date typed
     // while it was only shown is kept by "&Alterar".

@@ -124,7 +124,9 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     // The amount proposed and "Estorno" are the title the user chose, by
     // whichever road (a click, a right click, a press on one title and a
     // release on another, a letter, the keys): "Confirma" pays that title.
-    kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { EvDBGrid3D1CellClick(); }, {&hold_});
+    // A list moved by code (a load, "Finalizar", the tick of several titles
+    // turned off) moves through `chosen_`, which proposes the title reached.
+    chosen_ = &kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { EvDBGrid3D1CellClick(); }, {&hold_});
     onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D1DblClick(); });
     onEvent(ui->DBNavigator1, &registers::DbNavigator::moved, this, [this] { DBNavigator1Click(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
@@ -212,10 +214,12 @@ void PayablesSettlementWindow::chooseAccount(const QString& conta)
 
 void PayablesSettlementWindow::load(const ListQuery& q)
 {
-    Qy_Contasp_->close();
-    Qy_Contasp_->setSql(q.sql);
-    Qy_Contasp_->bindAll(q.params);
-    Qy_Contasp_->open();
+    chosen_->moveByCode([&] {
+        Qy_Contasp_->close();
+        Qy_Contasp_->setSql(q.sql);
+        Qy_Contasp_->bindAll(q.params);
+        Qy_Contasp_->open();
+    });
     recountMarks();
 }
 
@@ -285,10 +289,7 @@ void PayablesSettlementWindow::proposeFirst()
         ui->RealEdit1->setMoney(Money());
         return;
     }
-    Qy_Contasp_->first();
-    const Title t = titleOf(*Qy_Contasp_);
-    ui->RealEdit1->setMoney(t.open());
-    amountTyped_ = false;
+    chosen_->moveByCode([this] { Qy_Contasp_->first(); });
 }
 
 void PayablesSettlementWindow::afterRadioLoad()
@@ -393,7 +394,7 @@ void PayablesSettlementWindow::refreshList(const QList<int>& actedOn)
         return;
     const QVariant current = hasTitle() ? Qy_Contasp_->value(QStringLiteral("CODIGO")) : QVariant();
     if (!lastRequest_) {
-        Qy_Contasp_->refresh();
+        chosen_->moveByCode([this] { Qy_Contasp_->refresh(); });
         recountMarks();
         return;
     }
@@ -402,9 +403,12 @@ void PayablesSettlementWindow::refreshList(const QList<int>& actedOn)
             kept_ << k;
     ListRequest r = *lastRequest_;
     r.keep = kept_;
-    load(titleList(r));
-    if (current.isValid())
-        Qy_Contasp_->locate(QStringLiteral("CODIGO"), current);
+    // The title acted on, read again, is the one proposed.
+    chosen_->moveByCode([&] {
+        load(titleList(r));
+        if (current.isValid())
+            Qy_Contasp_->locate(QStringLiteral("CODIGO"), current);
+    });
 }
 
 void PayablesSettlementWindow::repaintLists()
@@ -691,7 +695,9 @@ void PayablesSettlementWindow::CheckBox3Click()
     if (hasTitle()) {
         for (int row = 0; Qy_Contasp_->hasRow(row); ++row)
             marks_.remove(Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt());
-        Qy_Contasp_->first();
+        // The list goes back to its first title, and the amount proposed is
+        // that title's, never the one left from the title chosen before.
+        chosen_->moveByCode([this] { Qy_Contasp_->first(); });
     }
     ui->BitBtn1->setEnabled(false);
     recountMarks();
@@ -868,9 +874,10 @@ void PayablesSettlementWindow::BitBtn3Click()
     ui->BitBtn1->setEnabled(false);
     TF_Rbpagar layout(*Qy_Contasp_, static_cast<ListState>(run_.value(QStringLiteral("estado")).toInt()),
                       run_.text(QStringLiteral("de")), run_.text(QStringLiteral("ate")), ctx_.preprintedHeader());
+    // The print reads the list as it stands and leaves it on the title the
+    // user chose: the amount proposed is still that title's, and "Confirma",
+    // once an account is chosen, pays it.
     kit::report::preview(layout, this);
-    if (hasTitle())
-        Qy_Contasp_->first();
 }
 
 void PayablesSettlementWindow::contextMenuEvent(QContextMenuEvent* e)

@@ -30,6 +30,10 @@ namespace Ui {
 class TF_Bpagar01;
 }
 
+namespace kit::ui {
+class RowFollower;
+}
+
 namespace kit::db {
 class DataSet;
 class DataSetModel;
@@ -154,6 +158,9 @@ private:
     // The reversal panel holds the list: "Confirma" reverses the title
     // "Estorno" opened on.
     kit::ui::EditHold hold_;
+    // The title the user chose: the proposed amount, "Estorno" and the
+    // payment date stand for it; a list moved by code goes through it.
+    kit::ui::RowFollower* chosen_ = nullptr;
     // The account chosen before "Estorno" proposed the paying one, and that
     // proposal.
     std::optional<std::pair<QString, QString>> accountBeforeReversal_;

@@ -74,6 +74,24 @@ void RowFollower::showNow()
     rowChanged();
 }
 
+void RowFollower::moveByCode(const std::function<void()>& move)
+{
+    // The row changes the move makes on its way are shown once, at the end.
+    const bool outer = !moving_;
+    moving_ = true;
+    try {
+        move();
+    } catch (...) {
+        if (outer)
+            moving_ = false;
+        throw;
+    }
+    if (!outer)
+        return;
+    moving_ = false;
+    rowChanged();
+}
+
 QWidget* RowFollower::window() const
 {
     for (QObject* o = parent(); o; o = o->parent())
@@ -110,7 +128,7 @@ QVariant RowFollower::currentKey() const
 void RowFollower::rowChanged()
 {
     // A row change caused by showing the row itself is no new row.
-    if (showing_ || (whole_ && !whole_()))
+    if (showing_ || moving_ || (whole_ && !whole_()))
         return;
     EditHold* open = nullptr;
     for (EditHold* h : holds_) {

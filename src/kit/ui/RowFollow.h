@@ -32,6 +32,17 @@
 //
 //   kit::ui::followChosenRow(*ui->DBGrid6, this, [this] { showRoom(); });
 //
+// Such a window moves its list by code (a print, a re-list, first()) only
+// through its follower, which fills the boxes again from the row reached:
+// a window that wrote first() and forgot the boxes would show one title's
+// amount over another and a confirm would pay the row reached with it.
+//
+//   chosen_->moveByCode([this] { Qy_Contasp_->first(); });
+//
+// A button that acts on the row (a confirm) is turned back on only by a road
+// that fills the boxes from the row it will act on: a choice of the row, or
+// a move through moveByCode.
+//
 // A window that keeps its boxes apart from the list on purpose (the figures
 // of the row the cashier picked) acts on the key the boxes were filled from
 // through AskedRow.h, or turns the row's buttons off while the boxes belong
@@ -72,6 +83,12 @@ public:
     bool holding() const;
     // Shows the current row now, as a row change would.
     void showNow();
+    // A move of the list made by code (a print, a re-list, first(), a
+    // locate): `move` runs, and the boxes are filled once from the row
+    // reached, as the user's choice of it fills them (an edit held keeps
+    // them). Every code move of a list whose boxes keep the chosen row goes
+    // through here.
+    void moveByCode(const std::function<void()>& move);
 
     Roads roads() const { return roads_; }
     kit::db::DataSet* dataSet() const;
@@ -100,6 +117,7 @@ private:
     std::vector<EditHold*> holds_;  // no QObjects: asked only while alive
     std::function<QVariant()> key_;
     bool showing_ = false;
+    bool moving_ = false;
 };
 
 // Runs `show` (guarded: a failure is shown, as any action's) at every row

@@ -73,26 +73,23 @@ TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx)
                                                        boxes.value(QStringLiteral("UF"))->text()));
     };
     checkOnExit(boxes.value(QStringLiteral("CPF")), [this] { return cpfExit(); });
-    // First, prior, next and last installer. The pair "Ativo"/"Inativo"
-    // follows the installer stepped to, so an "Alterar" of it keeps his state.
+    // First, prior, next and last installer.
     DBNavigator1 = ui->DBNavigator1;
     useNavigator(DBNavigator1);
-    kit::ui::onEvent(DBNavigator1, &registers::DbNavigator::moved, this, [this] { showState(query()); });
     setArrowNavigation(true);
     setupPattern({.code = boxes.value(QStringLiteral("CODIGO")),
                   .first = boxes.value(QStringLiteral("NOME")),
                   .editable = editable,
                   .blank = {}});
+    // The pair "Ativo"/"Inativo" is no column's box: it shows the installer
+    // made current by any road (a step, a search found or not, a save, a
+    // cancel), so "Grava" of an "Alterar" keeps his state, and a new
+    // installer starts active.
+    RadioButton1->setChecked(true);
+    declareUnbound({RadioButton1, RadioButton2}, [this] { showState(query()); });
 }
 
 TF_Terceiros::~TF_Terceiros() = default;
-
-bool TF_Terceiros::bt_incluiClick()
-{
-    // A new installer starts active, whatever the last search showed.
-    RadioButton1->setChecked(true);
-    return RegisterForm::bt_incluiClick();
-}
 
 bool TF_Terceiros::cpfExit()
 {
@@ -131,13 +128,6 @@ std::optional<registers::SearchSpec> TF_Terceiros::searchSpec() const
         return QStringLiteral("Select * from TERCERIZADO WHERE UPPER(NOME) LIKE :N Order By Nome");
     };
     return s;
-}
-
-void TF_Terceiros::searchClosed(registers::SearchDialog& dlg)
-{
-    if (!dlg.hasChoice())
-        return;
-    showInactive(dlg.chosenRow().value(QStringLiteral("ATIVO")).toString() == QLatin1String("X"));
 }
 
 void TF_Terceiros::showState(kit::db::DataSet& installers)

@@ -33,7 +33,6 @@ public:
 
     static registers::RegisterSpec registerSpec();
 
-    bool bt_incluiClick() override;
     // Leaving the CPF box: reformatted, then checked; false sends the focus
     // back to it.
     bool cpfExit();
@@ -48,7 +47,6 @@ public:
 
 protected:
     std::optional<registers::SearchSpec> searchSpec() const override;
-    void searchClosed(registers::SearchDialog& dlg) override;
 
 private:
     // The pair "Ativo"/"Inativo" set from the installer shown.

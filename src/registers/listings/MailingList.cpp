@@ -133,6 +133,11 @@ bool MailingList::commit()
     return kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes);
 }
 
+int MailingList::count() const
+{
+    return list_->isActive() ? list_->recordCount() : 0;
+}
+
 void MailingList::reopen()
 {
     list_->close();
@@ -146,7 +151,6 @@ QVector<QVariantMap> MailingList::printRows()
 
 void MailingList::choose(MailKind)
 {
-    count_ = 0;
     kit::db::execute(*tr_, QStringLiteral("Delete from X_Carta Where Usuario = :u"), {{QStringLiteral("u"), user_}});
     commit();
     reopen();
@@ -167,10 +171,7 @@ bool MailingList::add(MailKind kind, const QVariantMap& source)
         kit::ui::prompts().error(e.message());
         return false;
     }
-    if (!commit())
-        return false;
-    ++count_;
-    return true;
+    return commit();
 }
 
 bool MailingList::removeCurrent()
@@ -179,10 +180,7 @@ bool MailingList::removeCurrent()
         return false;
     if (!kit::ui::guarded([this] { list_->remove(); }))
         return false;
-    if (!commit())
-        return false;
-    --count_;
-    return true;
+    return commit();
 }
 
 int MailingList::birthdays(MailKind kind, const BirthdayRange& range, const std::function<void(int, int)>& progress)

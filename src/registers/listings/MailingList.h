@@ -44,7 +44,9 @@ public:
 
     // tCarta: the user's rows, by name.
     kit::db::DataSet& list() { return *list_; }
-    int count() const { return count_; }
+    // The labels listed: the user's rows, those a window opened before
+    // left included (what "Imprimir" prints).
+    int count() const;
 
     // Choosing a kind empties the user's whole list.
     void choose(MailKind kind);
@@ -71,7 +73,6 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> list_;
     int user_;
-    int count_ = 0;
 };
 
 }  // namespace registers

@@ -85,6 +85,9 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
                        {QStringLiteral("CEP"), QStringLiteral("CEP"), 80, {}}});
     ui->DBGrid5->setDataSetModel(model);
     kit::ui::onEvent(ui->DBGrid5, &QAbstractItemView::doubleClicked, this, [this] { removeCurrent(); });
+    // The user's labels stay listed until a kind is chosen: the count shows
+    // them from the opening.
+    showCount(list_->count());
 
     QRadioButton* kinds[] = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4};
     for (int k = 0; k < 4; ++k)

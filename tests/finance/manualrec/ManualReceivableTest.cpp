@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace financetest {
@@ -454,6 +456,44 @@ TEST_F(ManualReceivableTest, TheListIsOffWhileAnEntryIsTypedAndTheRowAlteredIsKe
     EXPECT_FALSE(f.ui->EvDBGrid3D1->isEnabled());
     f.BitBtn4Click();
     EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
+}
+
+}  // namespace financetest
+
+namespace financetest {
+
+// After "&Gravar" the boxes show the row as stored, as a second window
+// brought to it by a click shows it: a "HISTÓRICO" erased keeps the row's
+// note, and the box shows it again.
+TEST_F(ManualReceivableTest, AfterGravarTheBoxesShowTheRowAsStored)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 2, "BRUNO", 80);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 2);
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    f.ui->Edit3->clear();
+    f.ui->RealEdit1->setMoney(Money(90));
+    f.BitBtn5Click();
+    ASSERT_TRUE(f.cadastroModo().isEmpty());
+    EXPECT_EQ(scalar("select CONTABIL from CONTASR where CODIGO = 2").toString(), "ANTIGO");
+    EXPECT_EQ(count("CONTASR", "CODIGO = 2 and VALOR_PA = 90"), 1);
+    ASSERT_EQ(f.Qy_Contasr().field("CODIGO").asInt(), 2);
+
+    TF_Lanrec fresh(nullptr, ctx);
+    select(fresh, 2);
+    for (const char* name : {"Edit1", "Label3", "MaskEdit1", "MaskEdit2", "Edit2", "Edit3", "RealEdit1"}) {
+        const auto shown = [name](QDialog& w) {
+            if (auto* e = w.findChild<QLineEdit*>(QLatin1String(name)))
+                return e->text();
+            if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
+                return l->text();
+            return QStringLiteral("(none)");
+        };
+        EXPECT_EQ(shown(f), shown(fresh)) << name;
+    }
+    EXPECT_EQ(f.ui->Edit3->text(), "ANTIGO");
 }
 
 }  // namespace financetest

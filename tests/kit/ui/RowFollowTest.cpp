@@ -156,3 +156,52 @@ TEST_F(RowFollowTest, AFailureWhileShowingIsToldAndTheListGoesOn)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(name(), QStringLiteral("SALA"));
 }
+
+TEST_F(RowFollowTest, AMoveByCodeFillsTheChosenRowsBoxesFromTheRowReached)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("TF_Usuario"));
+    window.resize(400, 300);
+    DbGrid grid(&window);
+    grid.resize(380, 280);
+    kit::db::DataSetModel model(rooms.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 120, {}}});
+    grid.setDataSetModel(&model);
+    QLineEdit chosen(&window);
+    int shown = 0;
+    RowFollower& follower = followChosenRow(grid, &window, [&] {
+        ++shown;
+        chosen.setText(name());
+    });
+    window.show();
+    QApplication::processEvents();
+
+    rowfollowtest::press(grid, 1, Qt::LeftButton);
+    ASSERT_EQ(chosen.text(), QStringLiteral("SALA"));
+    shown = 0;
+    // a print that puts the list back on its first row
+    follower.moveByCode([&] {
+        rooms->last();
+        rooms->first();
+    });
+    EXPECT_EQ(chosen.text(), QStringLiteral("COZINHA"));
+    EXPECT_EQ(shown, 1) << "the row reached is shown once";
+    // a re-list stands on the first row again
+    rowfollowtest::press(grid, 1, Qt::LeftButton);
+    ASSERT_EQ(chosen.text(), QStringLiteral("SALA"));
+    follower.moveByCode([&] {
+        rooms->close();
+        rooms->open();
+    });
+    EXPECT_EQ(chosen.text(), QStringLiteral("COZINHA"));
+
+    // an edit held keeps its boxes through a move by code
+    EditHold hold(&window);
+    ASSERT_EQ(hold.form(), EditForm::Held);
+    follower.alsoHeldBy(hold);
+    hold.begin(1);
+    chosen.setText(QStringLiteral("TYPED"));
+    follower.moveByCode([&] { rooms->moveTo(1); });
+    EXPECT_EQ(chosen.text(), QStringLiteral("TYPED"));
+    hold.end();
+}

@@ -179,3 +179,75 @@ TEST_F(InstallerCodeTwoSeats, TwoSeatsSavingAtOnceTakeTwoCodes)
 }
 
 }  // namespace
+
+// "Ativo"/"Inativo" show the installer made current by every road, so a save
+// writes his own state: a search that finds nothing leaves the list on its
+// first installer, and the pair shows him (stored "X": inactive).
+TEST_F(InstallerRegisterTest, TheStatePairShowsTheInstallerEveryRoadLeavesCurrent)
+{
+    insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ANTONIO"}, {"TELEFONE", "1111"}, {"ATIVO", "X"}});
+    insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "BENTO"}, {"TELEFONE", "2222"}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    auto findNothing = [&] {
+        prompts->expectInformation(QStringLiteral("Nenhum registro encontrado!"));
+        forms->expect("TF_Pesqterc", [](QDialog& d) {
+            static_cast<registers::SearchDialog&>(d).search(QStringLiteral("ZZZ"));
+            d.close();
+        });
+    };
+    auto stored = [&](int codigo) {
+        return scalar("select coalesce(ATIVO, '') from TERCERIZADO where CODIGO = :c", {{"c", codigo}}).toString();
+    };
+    {
+        // the inactive ANTONIO, first of the list, after a search of nothing
+        TF_Terceiros f;
+        f.show();
+        findNothing();
+        ASSERT_TRUE(f.bt_pesquisaClick());
+        ASSERT_EQ(f.query().field("CODIGO").asInt(), 1);
+        EXPECT_TRUE(f.RadioButton2->isChecked());
+        ASSERT_TRUE(f.bt_alterarClick());
+        f.boxes.value("TELEFONE")->setText("1112");
+        prompts->expectConfirm("Confirma a gravação?", true);
+        ASSERT_TRUE(f.bt_gravaClick());
+        EXPECT_EQ(stored(1), "X");
+        EXPECT_EQ(scalar("select TELEFONE from TERCERIZADO where CODIGO = 1").toString(), "1112");
+    }
+    // the other way: the first installer active, an inactive one altered and
+    // cancelled, a search of nothing, "Alterar", "Grava"
+    exec("update TERCERIZADO set ATIVO = null where CODIGO = 1");
+    exec("update TERCERIZADO set ATIVO = 'X' where CODIGO = 2");
+    TF_Terceiros f;
+    f.show();
+    auto* nav = f.findChild<kit::ui::DbNavigator*>(QStringLiteral("DBNavigator1"));
+    ASSERT_NE(nav, nullptr);
+    findNothing();
+    ASSERT_TRUE(f.bt_pesquisaClick());
+    nav->nextButton()->click();
+    ASSERT_EQ(f.query().field("CODIGO").asInt(), 2);
+    ASSERT_TRUE(f.RadioButton2->isChecked());
+    ASSERT_TRUE(f.bt_alterarClick());
+    prompts->expectConfirm(registers::kConfirmCancel, true);
+    f.bt_cancelaClick();
+    findNothing();
+    ASSERT_TRUE(f.bt_pesquisaClick());
+    ASSERT_EQ(f.query().field("CODIGO").asInt(), 1);
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    ASSERT_TRUE(f.bt_alterarClick());
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(stored(1), "");
+    EXPECT_EQ(stored(2), "X");
+
+    // "Incluir" over the inactive BENTO starts at "Ativo"
+    nav->lastButton()->click();
+    ASSERT_EQ(f.query().field("CODIGO").asInt(), 2);
+    ASSERT_TRUE(f.RadioButton2->isChecked());
+    ASSERT_TRUE(f.bt_incluiClick());
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    f.boxes.value("NOME")->setText("CARLOS");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar("select coalesce(ATIVO, '') from TERCERIZADO where NOME = 'CARLOS'").toString(), "");
+}

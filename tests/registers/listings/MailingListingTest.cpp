@@ -326,3 +326,22 @@ TEST_F(ListingTest, AnEmployeesBlockShowsTheSalaryInItsMask)
 }
 
 }  // namespace
+
+namespace {
+
+// The labels a window left listed are counted when the window opens again,
+// and a removal counts down from them.
+TEST_F(MailingTest, ReopenedTheWindowCountsTheLabelsStillListed)
+{
+    for (const auto& [cod, name] : {std::pair{901, "ANA"}, {902, "BETO"}, {903, "CARLA"}})
+        insert("X_CARTA", {{"COD", cod}, {"NOME", name}, {"USUARIO", 7}});
+    TF_Mdireta1 w(nullptr, ctx);
+    EXPECT_EQ(w.ui->Label4->text(), QStringLiteral("3"));
+    w.removeCurrent();
+    EXPECT_EQ(names().size(), 2);
+    EXPECT_EQ(w.ui->Label4->text(), QStringLiteral("2"));
+    w.choose(MailKind::Contatos);
+    EXPECT_EQ(w.ui->Label4->text(), QStringLiteral("0"));
+}
+
+}  // namespace
