@@ -542,6 +542,29 @@ TEST_F(ItemToolsFormTest, AfterTheUndoNoLineStaysAboveItsKeptPrice)
               QStringLiteral("COPA 33.33 343.30, COZINHA 33.33 343.30"));
 }
 
+// A majorated budget whose raw material is then given at 0,00: the
+// majoration's "Desfazer" leaves it at 0,00, never at its price before the
+// majoration.
+TEST_F(ItemToolsFormTest, AZeroGivenAfterTheMajorationStaysAfterTheUndo)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+    prompts->expectConfirm(QStringLiteral("Confirma Alterar o Valor de Todo o Material Para 0.00"), true);
+    f.item(QStringLiteral("Alterarpara000MateriaPrima1"))->trigger();
+    trigger("MarjorarOramento1");
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 0);
+    EXPECT_DOUBLE_EQ(at(raw, "TOTAL_VISTA"), 0);
+}
+
 TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
 {
     switches({}, {15});
