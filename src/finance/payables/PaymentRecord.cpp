@@ -250,23 +250,8 @@ bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting rever
             reversal.journal = ledger::Journal::None;
         if (reversal.writeCashBook || reversal.journal != ledger::Journal::None)
             ledger::post(tr, reversal);
-        // The undone clearing credited the cash book with the cheque's value
-        // against the payment's own debit there; a payment that wrote none
-        // (own cheques followed only in the control) leaves that credit with
-        // nothing to stand against once the cheque is gone: it is taken back,
-        // on the cheque's account, the balance untouched as the undo left it.
-        if (givenBack && !s.caixa) {
-            ledger::Posting back = reversal;
-            back.conta = givenBack->conta;
-            back.amount = givenBack->valor;
-            back.direction = ledger::Direction::Payment;
-            back.moveBalance = false;
-            back.writeCashBook = true;
-            back.journal = ledger::Journal::None;
-            back.journalDebit.reset();
-            back.nCheque = givenBack->documento;
-            ledger::post(tr, back);
-        }
+        if (givenBack && !s.caixa)
+            takeBackUndoneClearing(tr, reversal, givenBack->conta, givenBack->valor, givenBack->documento);
     }
 
     for (const auto& [s, part] : reach) {

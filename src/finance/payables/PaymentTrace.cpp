@@ -156,18 +156,23 @@ void takeCheque(kit::db::Transaction& tr, const IssuedCheque& c, const Money& am
     kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"), {{QStringLiteral("c"), c.key}});
 }
 
-// Gives back what an own-cheque payment wrote besides its cheque: its
-// cash-book and journal rows, never the balance it left alone. A cheque whose
-// value already came back to the cash book, when its clearing was reversed,
-// gets no second cash-book credit.
-void postKeptBalance(kit::db::Transaction& tr, const LivePayment& p, ledger::Posting reversal, bool givenBack)
+// Gives back what an own-cheque payment wrote besides its cheque (`taken`,
+// if any): its cash-book and journal rows, never the balance it left alone.
+// A cheque whose value already came back to the cash book, when its
+// clearing was reversed, gets no second cash-book credit; without a
+// cash-book row of the payment, that credit is taken back.
+void postKeptBalance(kit::db::Transaction& tr, const LivePayment& p, ledger::Posting reversal,
+                     const IssuedCheque* taken)
 {
+    const bool givenBack = taken && taken->givenBack;
     reversal.moveBalance = false;
     reversal.writeCashBook = !p.cash.empty() && !givenBack;
     if (p.journal.empty())
         reversal.journal = ledger::Journal::None;
     if (reversal.writeCashBook || reversal.journal != ledger::Journal::None)
         ledger::post(tr, reversal);
+    if (givenBack && p.cash.empty())
+        takeBackUndoneClearing(tr, reversal, taken->conta, taken->valor, taken->documento);
 }
 
 template <typename Pred>
@@ -180,6 +185,20 @@ const IssuedCheque* findCheque(const std::vector<IssuedCheque>& cheques, Pred pr
 }
 
 }  // namespace
+
+void takeBackUndoneClearing(kit::db::Transaction& tr, ledger::Posting reversal, const QString& conta,
+                            const Money& valor, const QString& documento)
+{
+    reversal.conta = conta;
+    reversal.amount = valor;
+    reversal.direction = ledger::Direction::Payment;
+    reversal.moveBalance = false;
+    reversal.writeCashBook = true;
+    reversal.journal = ledger::Journal::None;
+    reversal.journalDebit.reset();
+    reversal.nCheque = documento;
+    ledger::post(tr, reversal);
+}
 
 void markPayment(kit::db::Transaction& tr, const ledger::PostingKeys& keys, bool balanceMoved)
 {
@@ -202,7 +221,7 @@ bool undoMarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posting
     if (const IssuedCheque* c = findCheque(titled, [&](const IssuedCheque& x) { return x.valor == amount; })) {
         takeCheque(tr, *c, amount);
         const LivePayment p = livePayment(tr, t, {c->conta, c->data, c->documento});
-        postKeptBalance(tr, p, reversal, c->givenBack);
+        postKeptBalance(tr, p, reversal, c);
         markReversed(tr, p.cash, false, false);
         markReversed(tr, p.journal, true, false);
         return true;
@@ -242,7 +261,7 @@ bool undoMarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posting
                 if (taken)
                     takeCheque(tr, *taken, amount);
             }
-            postKeptBalance(tr, p, reversal, taken && taken->givenBack);
+            postKeptBalance(tr, p, reversal, taken);
         }
         closeWhenGivenBack(tr, t, p, amount);
         return true;

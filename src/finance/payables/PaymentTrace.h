@@ -45,6 +45,16 @@ inline const QString kPagamentoIncerto = QStringLiteral(
     "Não é possível saber qual pagamento desse título estornar: confira o caixa e os cheques "
     "emitidos. Nada foi gravado.");
 
+// The reversal of a payment whose own cheque, taken away now, had its
+// clearing undone: the undo credited the cash book with the cheque's value
+// against the payment's own debit there. A payment that wrote none (own
+// cheques followed only in PRED) leaves that credit standing against
+// nothing: it is taken back with a debit of the cheque's value on its
+// account, the balance untouched as the undo left it. `reversal` gives the
+// date and histories.
+void takeBackUndoneClearing(kit::db::Transaction& tr, ledger::Posting reversal, const QString& conta,
+                            const Money& valor, const QString& documento);
+
 // Marks the rows a payment posted (either may be 0: not written).
 void markPayment(kit::db::Transaction& tr, const ledger::PostingKeys& keys, bool balanceMoved);
 

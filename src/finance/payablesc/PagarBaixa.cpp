@@ -202,8 +202,10 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
     // the cheque's value already came back to the cash book when its
     // clearing was reversed: no second credit for it
     bool givenBack = false;
+    Money chequeValue;
     if (hadPred) {
         givenBack = !pr.field(QStringLiteral("DTESTORNO")).isNull();
+        chequeValue = pr.field(QStringLiteral("VALOR")).money();
         if (pr.field(QStringLiteral("BAIXA")).asString() != QLatin1String("0"))
             throw ledger::Refused(kChequeCompensado);
         if (pr.field(QStringLiteral("VALOR")).money() != post.amount)
@@ -223,6 +225,8 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
         post.journal = ledger::Journal::None;
     if (post.writeCashBook || post.journal != ledger::Journal::None)
         ledger::post(tr, post);
+    if (givenBack && !hadCash)
+        payables::takeBackUndoneClearing(tr, post, t.conta, chequeValue, ownCheque);
 }
 
 }  // namespace

@@ -269,6 +269,49 @@ TEST_F(PaymentTraceTest, AChequeWhoseValueCameBackAtItsClearingsReversalIsCredit
     }
 }
 
+// The same under LANCCHEQUECAIXA " ": the payment wrote no cash-book row,
+// so the reversal takes back the credit the clearing's undo gave, and the
+// books are as before; for a recorded payment, one from before the record
+// and one from before the marks (only the dialog reads those).
+TEST_F(PaymentTraceTest, AChequeOnlyInTheControlTakesBackTheCreditOfItsUndoneClearing)
+{
+    enum class Kept { Recorded, Marked, Unmarked };
+    struct Case {
+        QVariant mode;
+        Kept kept;
+        Seat reverser;
+    };
+    std::vector<Case> cases;
+    for (const QVariant& mode : {QVariant(), QVariant(QStringLiteral(" "))}) {
+        for (Kept kept : {Kept::Recorded, Kept::Marked})
+            for (Seat reverser : kSeats)
+                cases.push_back({mode, kept, reverser});
+        cases.push_back({mode, Kept::Unmarked, Seat::Dialogo});
+    }
+    const char* const keptNames[] = {"registrado", "marcado", "sem marcas"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(modeName(c.mode) + " / " + keptNames[int(c.kept)] + " / " + kSeatNames[int(c.reverser)]);
+        fresh(c.mode);
+        const int key = title("300,00");
+        pay(Seat::Dialogo, key, "000321");
+        const int cheque = scalar("select CODIGO from PRED").toInt();
+        prompts->expectConfirm(finance::cheques::kConfirmaBaixaCheque, true);
+        ASSERT_TRUE(finance::cheques::toggleClearing(ctx, cheque, QDate(2024, 4, 12)));
+        prompts->expectConfirm(finance::cheques::kConfirmaEstornoBaixa, true);
+        ASSERT_TRUE(finance::cheques::toggleClearing(ctx, cheque, QDate(2024, 4, 15)));
+        EXPECT_EQ(money("select coalesce(sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)), 0) from CAIXA"),
+                  c.mode.isNull() ? Money() : Money(300));
+        if (c.kept != Kept::Recorded)
+            forgetRecords();
+        if (c.kept == Kept::Unmarked) {
+            exec("update CAIXA set PC = null");
+            exec("update PRED set PRED = null, CODCONTASP = null");
+        }
+        reverse(c.reverser, key);
+        expectAsBefore();
+    }
+}
+
 TEST_F(PaymentTraceTest, RowsGivenBackBeforeTheMarkAreNeverReadAsTheNextPayment)
 {
     for (const QVariant& mode : kModes)

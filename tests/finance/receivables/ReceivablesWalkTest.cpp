@@ -749,7 +749,8 @@ std::vector<std::uint64_t> walkSeeds()
     // partly received one short of its value, 3 a reversal after "Quitar"
     // taking money out of an account it never came into, and two reversals
     // of one release leaving a paid value of 1e-13; 19 a reversal of part of
-    // the interest opening an instalment still paid.
+    // the interest opening an instalment still paid; 2, 3, 7, 9 and 19 a
+    // reversal of part of a receipt taking away the discount it was granted.
     return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19};
 }
 

@@ -12,7 +12,9 @@
 // total), with the own cheque's number, partly or wholly, on one of two days,
 // from either account; several titles at once; an own cheque issued apart
 // ("Cheque Pré:"); a reversal of the newest payment whole or in part, or
-// reaching past it; an own cheque cleared and its clearing undone. Questions
+// reaching past it; an own cheque cleared and its clearing undone; a
+// payment's cash-book row moved by a master to the other account and day
+// ("Alterar Lançamentos do Caixa"). Questions
 // are answered by the seed. The walk keeps its own model of what each
 // payment took (its amount, whether it lowered the balance, its own cheque,
 // the received cheques it handed over); a reversal gives back the payment
@@ -22,9 +24,10 @@
 //   moved as the model says (a payment lowers the balance unless the newer
 //   dialog's own cheque paid it; a clearing and its undo leave the balance
 //   alone, the undo crediting the cash book, unless own cheques go straight
-//   into it, until the cheque is cleared again; a reversal gives back what
-//   the payments it reaches took, to the account it names, or in the
-//   payables entry's window to the account each of them came from);
+//   into it, until the cheque is cleared again or its payment given back; a
+//   reversal gives back what the payments it reaches took, to the account it
+//   names, or in the payables entry's window to the account where each one's
+//   cash-book row stands now);
 // - each title's CREDI is what its standing payments hold, and what their
 //   records hold, its PC and DTPAG agree with it;
 // - a received cheque is in hand unless a standing payment holds it (its
@@ -42,6 +45,7 @@
 // seed and the steps to replay it.
 #include "../SettlementFixture.h"
 
+#include "finance/cashcorrection/CashCorrection.h"
 #include "finance/cheques/OwnCheques.h"
 #include "finance/payables/U_Bpagar.h"
 #include "finance/payablesc/untPagarBaixa.h"
@@ -102,6 +106,7 @@ struct Paid {
     QDate date;
     QList<int> cheques;    // received cheques handed over
     bool entrada = false;  // paid in the payables entry's window: cheques marked in PRED too
+    bool moved = false;    // its cash-book row moved to another account by a master
     Money left() const { return amount - back; }
 };
 
@@ -183,6 +188,8 @@ const QStringList kKinds = {
     "LANCCHEQUECAIXA branco",
     "LANCCHEQUECAIXA nulo",
     "estorno de cheque devolvido ao caixa",
+    "Alterar Lançamentos do Caixa",
+    "estorno de pagamento movido",
 };
 
 class PayablesWalkTest : public PaySettlementTest {
@@ -218,7 +225,7 @@ protected:
         start();
         QString fault = check();
         for (int step = 0; step < steps && fault.isEmpty(); ++step) {
-            static const int byWeight[] = {0, 0, 0, 1, 2, 3, 3, 4, 4, 4, 5, 5, 6, 7};
+            static const int byWeight[] = {0, 0, 0, 1, 2, 3, 3, 4, 4, 4, 5, 5, 6, 7, 8};
             const int pick = byWeight[r.below(int(std::size(byWeight)))];
             step_ = step;
             bool ran = false;
@@ -231,6 +238,7 @@ protected:
             case 5: ran = reverseInDialog(fault, false); break;
             case 6: ran = toggleOwnCheque(true); break;
             case 7: ran = toggleOwnCheque(false); break;
+            case 8: ran = moveCashRow(fault); break;
             }
             if (fault.isEmpty())
                 fault = refused_;
@@ -715,6 +723,89 @@ private:
         return true;
     }
 
+    // "Alterar Lançamentos do Caixa": a master moves the cash-book row of a
+    // payment that lowered the balance to the other account, a day earlier.
+    // Its amount moves between the balances with it; its journal row, kept
+    // under the supplier's name, is not one the window finds, and stays.
+    // The payment is given back from where its row stands now.
+    bool moveCashRow(QString& fault)
+    {
+        struct Row {
+            int caixa;
+            int titulo;
+            std::size_t index;
+        };
+        std::vector<Row> rows;
+        {
+            kit::db::Transaction tr(db());
+            for (const auto& [key, t] : model_.titles) {
+                kit::db::Query q(tr, QStringLiteral("select CODCAIXA, VALOR, ESTORNADO from BAIXAPAGAR where "
+                                                    "CODCONTASP = :t order by CODIGO"));
+                q.bind(QStringLiteral("t"), key);
+                std::vector<Row> mine;
+                std::size_t i = 0;
+                bool lined = true;
+                for (q.open(); !q.eof() && lined; q.next(), ++i) {
+                    lined = i < t.paid.size() && q.field(1).money() == t.paid[i].amount &&
+                            q.field(1).money() - q.field(2).money() == t.paid[i].left();
+                    if (lined && !q.field(0).isNull() && t.paid[i].way == Way::Moved)
+                        mine.push_back({q.field(0).asInt(), key, i});
+                }
+                if (lined && i == t.paid.size())
+                    rows.insert(rows.end(), mine.begin(), mine.end());
+            }
+        }
+        if (rows.empty())
+            return false;
+        const Row row = rows[std::size_t(r_->below(int(rows.size())))];
+        Paid& p = model_.titles[row.titulo].paid[row.index];
+        const QString to = p.conta == QLatin1String("CX") ? QStringLiteral("BB") : QStringLiteral("CX");
+        const QDate day = p.date.addDays(-1);
+        finance::cashcorrection::CashRow asRead;
+        finance::cashcorrection::Correction c;
+        {
+            kit::db::Transaction tr(db());
+            kit::db::Query q(tr, QStringLiteral("select BANCO, CONTA, DTLAN, PLCON, HIST, HIST1, DEBIT, CREDI from "
+                                                "CAIXA where CODIGO = :c"));
+            q.bind(QStringLiteral("c"), row.caixa);
+            q.open();
+            asRead = {row.caixa,          q.field(0).value(), q.field(1).value(),
+                      q.field(2).value(), q.field(3).value(), q.field(4).value(),
+                      q.field(5).value(), q.field(6).value(), q.field(7).value()};
+            c = {scalarIn(tr, "select BANCO from CONTAS where CONTA = :c", {{"c", to}}).toString(),
+                 to,
+                 day,
+                 {},
+                 asRead.hist.toString(),
+                 asRead.hist1.toString()};
+        }
+        const bool done = finance::cashcorrection::correct(db(), asRead, finance::cashcorrection::Journal::None,
+                                                           std::nullopt, c, {1, QStringLiteral("MARIA"), day}) ==
+                          finance::ledger::ActionEnd::Committed;
+        *taken_ << QStringLiteral(
+                       "%1. Alterar Lançamentos do Caixa: pagamento de %2 do título %3 de %4 para %5 em %6%7")
+                       .arg(step_ + 1)
+                       .arg(brl(p.amount))
+                       .arg(row.titulo)
+                       .arg(p.conta, to, kit::text::formatDate(day),
+                            done ? QString() : QStringLiteral(" [nada gravado]"));
+        if (!done) {
+            fault = QStringLiteral("a correção do lançamento %1 foi recusada").arg(row.caixa);
+            return true;
+        }
+        tally("Alterar Lançamentos do Caixa");
+        Books& from = model_.books[p.conta];
+        Books& into = model_.books[to];
+        from.saldo += p.amount;
+        from.cash += p.amount;
+        into.saldo -= p.amount;
+        into.cash -= p.amount;
+        p.conta = to;
+        p.date = day;
+        p.moved = true;
+        return true;
+    }
+
     // The undo of a clearing credits the cash book with the cheque's value
     // (not the balance) unless own cheques go straight into the cash book;
     // that credit stands until the cheque is cleared again, so a clearing
@@ -771,6 +862,8 @@ private:
         for (const auto& [i, part] : reachOf(t, amount, model_.own)) {
             Paid& p = t.paid[std::size_t(i)];
             Books& b = model_.books[ownAccounts ? p.conta : conta];
+            if (ownAccounts && p.moved)
+                tally("estorno de pagamento movido");
             const bool whole = part == p.left();
             switch (p.way) {
             case Way::Moved:
@@ -1181,7 +1274,10 @@ private:
 // payments as given back, so that the next one took a cheque issued apart
 // for its own; 1 (at its 25th step, with the rest mended) an own cheque
 // cleared, its clearing undone and cleared again, which left the undo's
-// credit in the cash book.
+// credit in the cash book; 1 and 37 (under LANCCHEQUECAIXA " ") an own
+// cheque's payment given back after its clearing was undone, which left the
+// undo's credit there for good; 3, 11, 30 and 37 a payment whose cash-book
+// row a master had moved, given back to the account it was paid from.
 std::vector<std::uint64_t> walkSeeds()
 {
     if (qEnvironmentVariableIsSet("PAYABLES_WALK_SEED"))
