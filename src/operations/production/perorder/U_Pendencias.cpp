@@ -97,7 +97,8 @@ void TF_Pendencias::showChosenDate()
 {
     if (hold_.active() || !Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
         return;
-    MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
+    chosenDate_ = Qy_Pendencias->value(QStringLiteral("DATA")).toDate();
+    MaskEdit1->setDate(chosenDate_);
 }
 
 void TF_Pendencias::setEditing(bool on)
@@ -115,6 +116,8 @@ void TF_Pendencias::IncluiClick()
     DBEdit1->clear();
     DBEdit2->clear();
     DBEdit3->clear();
+    // A new item is dated by the row the user chose, else today.
+    MaskEdit1->setDate(chosenDate_.isValid() ? chosenDate_ : QDate::currentDate());
     setEditing(true);
     DBEdit1->setFocus();
 }
@@ -124,6 +127,9 @@ void TF_Pendencias::AlterarClick()
     if (!Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
         return;
     hold_.begin(Qy_Pendencias->value(QStringLiteral("CODIGO")), {bt_inclui, bt_alterar, bt_excluir, DBGrid1});
+    // The item altered keeps its own date unless the user types another:
+    // "DATA" may still hold today or another row's date.
+    MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
     setEditing(true);
     DBEdit1->setFocus();
 }
@@ -168,6 +174,10 @@ void TF_Pendencias::GravaClick()
     hold_.end();
     setEditing(false);
     reload(code);
+    // Back to the window as it opens: the next item is dated today unless
+    // the user chooses a row.
+    chosenDate_ = QDate();
+    MaskEdit1->setDate(QDate::currentDate());
 }
 
 void TF_Pendencias::CancelaClick()
@@ -178,6 +188,9 @@ void TF_Pendencias::CancelaClick()
     hold_.end();
     setEditing(false);
     showCurrent();
+    // The boxes show the row the list stands on, as "Alterar" would take it.
+    if (Qy_Pendencias->isActive() && !Qy_Pendencias->isEmpty())
+        MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
 }
 
 }  // namespace operations::production

@@ -8,7 +8,9 @@
 
 #include "kit/ui/EditHold.h"
 
+#include <QDate>
 #include <QDialog>
+
 #include <memory>
 
 class QLineEdit;
@@ -63,6 +65,9 @@ private:
     // "Incluir" (no key) or "Alterar" (the row's code): the list and the
     // other buttons wait for "Gravar" or "Cancelar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Pendencias")};
+    // The date of the row the user chose last (invalid: none since the
+    // window opened or last saved): what a new item is dated by.
+    QDate chosenDate_;
 };
 
 }  // namespace operations::production

@@ -383,8 +383,7 @@ TEST_F(PerOrderScreensTest, APendingItemIsDatedTodayUnlessTheUserChoseARow)
     prompts->expectConfirm("Confirma esta gravação?", true);
     n.GravaClick();
     EXPECT_EQ(scalar("select DATA from PENDENCIAS where DESCRICAO = 'FALTA CUBA'").toDate(), QDate::currentDate());
-    // Read again after the save, the list stands on the item saved: the box
-    // keeps the date it was saved with.
+    // After the save the box is today's again, as at opening.
     EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
 
     // The user's press on a row brings its date.
@@ -397,6 +396,21 @@ TEST_F(PerOrderScreensTest, APendingItemIsDatedTodayUnlessTheUserChoseARow)
     uitest::clickCell(n.DBGrid1, n.DBGrid1->model()->index(firstRow, 1));
     EXPECT_EQ(n.pending().field("CODIGO").asInt(), 901);
     EXPECT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 1));
+    // A new item then is dated by the row chosen.
+    n.IncluiClick();
+    EXPECT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 1));
+    n.CancelaClick();
+
+    // "Alterar" of the row the list stands on keeps that row's own date.
+    ASSERT_TRUE(n.pending().locate(QStringLiteral("CODIGO"), 902));
+    n.AlterarClick();
+    EXPECT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 5));
+    n.DBEdit2->setText("ENTREGUE");
+    prompts->expectConfirm("Confirma esta gravação?", true);
+    n.GravaClick();
+    EXPECT_EQ(scalar("select DATA from PENDENCIAS where CODIGO = 902").toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
+    EXPECT_EQ(scalar("select SOLUCAO from PENDENCIAS where CODIGO = 902").toString(), "ENTREGUE");
 }
 
 TEST_F(PerOrderScreensTest, ThePendingItemsBoxesCarryTheirColumnsNames)
