@@ -1568,8 +1568,16 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
 // not yet; a button missing from it fails the walk, and so does an entry
 // never met.
 const QStringList kCommandCaptions = {
-    QStringLiteral("Imprimir"),        QStringLiteral("Visualizar"),   QStringLiteral("Baixar Varios Titulos"),
-    QStringLiteral("Lançar Marcados"), QStringLiteral("Marcar Todos"), QStringLiteral("Totaliza M2"),
+    QStringLiteral("Imprimir"),
+    QStringLiteral("Visualizar"),
+    QStringLiteral("Baixar Varios Titulos"),
+    QStringLiteral("Lançar Marcados"),
+    QStringLiteral("Marcar Todos"),
+    QStringLiteral("Totaliza M2"),
+    // a search closed with nothing chosen (the walk refuses every form a
+    // window opens)
+    QStringLiteral("Pesquisa"),
+    QStringLiteral("Pesquisar"),
 };
 
 struct Command {
@@ -1614,6 +1622,10 @@ const std::vector<Command> kCommands = {
     {"TF_Vendas_rm", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
     {"TF_Vendas_rmd", "Imprimir"},
     {"TF_Vendas_rmd", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    {"TF_Patrimonio", "Pesquisa"},
+    {"TF_Servico", "Pesquisa"},
+    {"TF_Tmodulo", "Pesquisa"},
+    {"frmPesqServico", "Pesquisar"},
 };
 
 // Widgets that stand for the row and may show, after a command, something
@@ -1626,7 +1638,17 @@ struct CommandDifference {
     const char* why;
 };
 
-const std::vector<CommandDifference> kCommandDifferences = {};
+const std::vector<CommandDifference> kCommandDifferences = {
+    // the new line's service is the one chosen ("&Selecionar", a click, a
+    // key): a search lists others under it and "&Salvar" writes the one
+    // shown (piece-07.md:398)
+    {"frmPesqServico.GroupBox3/lblServico", "Pesquisar",
+     "the service chosen for the new line stays until another is chosen (piece-07.md:398)"},
+    {"frmPesqServico.GroupBox3/lblUnitario", "Pesquisar",
+     "the chosen service's price, which \"&Salvar\" writes (piece-07.md:398-400)"},
+    {"frmPesqServico.GroupBox3/edtTotal", "Pesquisar",
+     "the line's value at the chosen service's price (piece-07.md:398-400)"},
+};
 
 // Answers "Sim" to every question (a window's preparation).
 class SayingYes : public kit::ui::Prompts {
@@ -2056,7 +2078,8 @@ public:
         if (!sales::consult::currentConsultation())
             standOnOrder1300();
         const QString window = kit::ui::formName(form);
-        QSet<QAbstractItemView*> walked, commanded;
+        QList<QAbstractItemView*> walked;
+        QSet<QAbstractItemView*> commanded;
         for (const ListEntry& e : kLists) {
             if (window != QLatin1String(e.window) || !e.bringUp || !form.isVisible())
                 continue;
