@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <iostream>
 #include <tuple>
 
 namespace registertextrules {
@@ -152,6 +153,77 @@ TEST_F(RegisterTextRulesTest, EveryRegisterTakesARequiredTextErasedAsNoneTyped)
     for (const char* must : {"TF_Grupos.DESCRICAO", "TF_Marcas.DESCRICAO", "TF_Servico.DESCRICAO",
                              "TF_Patrimonio.DESCRICAO", "TF_Clientes.CLI_NOME", "TF_Arquiteto.DESCRICAO"})
         EXPECT_TRUE(checked.contains(QLatin1String(must))) << must;
+}
+
+// "Incluir", every text box of a column typed, each required text erased in
+// turn, "Grava", "Sim": refused, in every register; the edit stays open,
+// every other box holds what was typed, and nothing is stored.
+TEST_F(RegisterTextRulesTest, ARefusedGravaKeepsTheEditAndEveryTypedValue)
+{
+    apptest::EveryWindow walk(db());
+    QStringList faults;
+    int registers = 0, refusals = 0;
+    walk.visit([&](const QString& name, QDialog& form) {
+        auto* reg = qobject_cast<RegisterForm*>(&form);
+        if (!reg)
+            return;
+        SayingYes yes;
+        SearchChoosing none(QStringLiteral("CODIGO"), -1);
+        Installed installed(&yes, &none);
+        click(reg->buttons().inclui);
+        kit::db::DataSet& row = reg->query();
+        if (!row.isEditing())
+            return;
+        // the text boxes of a column, each given a text that fits it
+        QList<QPair<QLineEdit*, QString>> typed;
+        QList<QLineEdit*> required;
+        for (QLineEdit* e : form.findChildren<QLineEdit*>()) {
+            const QString field = reg->link().fieldOf(e);
+            if (field.isEmpty() || !e->isEnabled() || e->isReadOnly() || !e->isVisibleTo(&form) ||
+                !e->inputMask().isEmpty() || e->validator())
+                continue;
+            const kit::db::ColumnInfo* info = row.columnInfo(field);
+            if (!info || info->charLength < 2)
+                continue;
+            typed << qMakePair(e, QStringLiteral("WALKTYPED").left(info->charLength));
+            if (!info->nullable)
+                required << e;
+        }
+        if (required.isEmpty()) {
+            click(reg->buttons().cancela);
+            return;
+        }
+        ++registers;
+        const QString table = reg->core().spec().table;
+        const int rows = scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt();
+        for (QLineEdit* erased : required) {
+            if (!row.isEditing())
+                break;
+            for (const auto& [box, text] : typed)
+                box->setText(text);
+            erased->setText(QString());
+            yes.shown.clear();
+            click(reg->buttons().grava);
+            ++refusals;
+            const QString where = name + u'.' + erased->objectName();
+            if (!row.isEditing()) {
+                faults << where + QStringLiteral(": the edit closed after the refusal ") + yes.shown.join(u'|');
+                break;
+            }
+            for (const auto& [box, text] : typed)
+                if (box != erased && box->text() != text)
+                    faults << where + QStringLiteral(": ") + box->objectName() + QStringLiteral(" shows \"") +
+                                  box->text() + QStringLiteral("\" for the \"") + text + QStringLiteral("\" typed");
+            if (!erased->text().isEmpty())
+                faults << where + QStringLiteral(": the box erased shows \"") + erased->text() + u'"';
+        }
+        click(reg->buttons().cancela);
+        if (scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt() != rows)
+            faults << name + QStringLiteral(": a refused \"Grava\" stored a row");
+    });
+    EXPECT_EQ(faults, QStringList{}) << faults.join(u'\n').toStdString();
+    std::cout << "Registers refusing a \"Grava\" with a required text erased: " << registers << ", " << refusals
+              << " refusals" << std::endl;
 }
 
 // A register, the row it shows and the box of a required text.

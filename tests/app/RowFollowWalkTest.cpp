@@ -1568,8 +1568,16 @@ const std::vector<NotOfTheRow> kNotOfTheRow = {
 // not yet; a button missing from it fails the walk, and so does an entry
 // never met.
 const QStringList kCommandCaptions = {
-    QStringLiteral("Imprimir"),        QStringLiteral("Visualizar"),   QStringLiteral("Baixar Varios Titulos"),
-    QStringLiteral("Lançar Marcados"), QStringLiteral("Marcar Todos"), QStringLiteral("Totaliza M2"),
+    QStringLiteral("Imprimir"),
+    QStringLiteral("Visualizar"),
+    QStringLiteral("Baixar Varios Titulos"),
+    QStringLiteral("Lançar Marcados"),
+    QStringLiteral("Marcar Todos"),
+    QStringLiteral("Totaliza M2"),
+    // a search closed with nothing chosen (the walk refuses every form a
+    // window opens)
+    QStringLiteral("Pesquisa"),
+    QStringLiteral("Pesquisar"),
 };
 
 struct Command {
@@ -1614,6 +1622,17 @@ const std::vector<Command> kCommands = {
     {"TF_Vendas_rm", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
     {"TF_Vendas_rmd", "Imprimir"},
     {"TF_Vendas_rmd", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    {"TF_Patrimonio", "Pesquisa"},
+    {"TF_Servico", "Pesquisa"},
+    {"TF_Tmodulo", "Pesquisa"},
+    {"frmPesqServico", "Pesquisar"},
+};
+
+// The document windows a seat has one of (their document's state is the
+// seat's): compared with a click on the row in the window itself.
+const QStringList kOneInstance = {
+    QStringLiteral("TF_Vendas"),     QStringLiteral("TF_Vendas_rm"),  QStringLiteral("TF_Vendas_rmd"),
+    QStringLiteral("TF_Vendas_and"), QStringLiteral("TF_Vendas_mod"), QStringLiteral("TF_Consped_mdf"),
 };
 
 // Widgets that stand for the row and may show, after a command, something
@@ -1626,7 +1645,21 @@ struct CommandDifference {
     const char* why;
 };
 
-const std::vector<CommandDifference> kCommandDifferences = {};
+const std::vector<CommandDifference> kCommandDifferences = {
+    // the register's search blanks its boxes whatever it found; the list
+    // shows the rows
+    {"TF_Servico.Panel1/DBEdit2", "Pesquisa",
+     "the search blanks the code and description boxes, the list shows the row (piece-02.md:414)"},
+    // the new line's service is the one chosen ("&Selecionar", a click, a
+    // key): a search lists others under it and "&Salvar" writes the one
+    // shown (piece-07.md:398)
+    {"frmPesqServico.GroupBox3/lblServico", "Pesquisar",
+     "the service chosen for the new line stays until another is chosen (piece-07.md:398)"},
+    {"frmPesqServico.GroupBox3/lblUnitario", "Pesquisar",
+     "the chosen service's price, which \"&Salvar\" writes (piece-07.md:398-400)"},
+    {"frmPesqServico.GroupBox3/edtTotal", "Pesquisar",
+     "the line's value at the chosen service's price (piece-07.md:398-400)"},
+};
 
 // Answers "Sim" to every question (a window's preparation).
 class SayingYes : public kit::ui::Prompts {
@@ -2056,7 +2089,8 @@ public:
         if (!sales::consult::currentConsultation())
             standOnOrder1300();
         const QString window = kit::ui::formName(form);
-        QSet<QAbstractItemView*> walked, commanded;
+        QList<QAbstractItemView*> walked;
+        QSet<QAbstractItemView*> commanded;
         for (const ListEntry& e : kLists) {
             if (window != QLatin1String(e.window) || !e.bringUp || !form.isVisible())
                 continue;
@@ -2268,8 +2302,13 @@ private:
             commandsRun << at;
             const Screen after = screenOf(form, list);
             const int reached = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
+            // a second instance of the window brought to the row reached by
+            // a click, where the window opens again by its name; else a
+            // click on that row in this one
+            const std::optional<Screen> second = secondInstanceOn(form, list, rowText(list, reached));
             leftClick(list, reached);
-            const Screen chosen = screenOf(form, list);
+            const Screen chosen = second ? *second : screenOf(form, list);
+            (second ? comparedWithSecond : comparedInPlace) << at;
             QStringList wrong;
             for (const QString& k : standing) {
                 const QString now = after.value(k, QStringLiteral("(hidden)"));
@@ -2295,10 +2334,44 @@ private:
         }
     }
 
+    // The window opened again over this one, brought up as the table says
+    // and its list clicked on the row showing `shown`: what it shows.
+    std::optional<Screen> secondInstanceOn(QDialog& form, QAbstractItemView* list, const QString& shown)
+    {
+        const QString window = kit::ui::formName(form);
+        if (!every || kOneInstance.contains(window))
+            return std::nullopt;
+        const ListEntry* entry = entries_.value(window + u'.' + list->objectName());
+        std::optional<Screen> out;
+        every->openFrom(&form, window, [&](const QString&, QDialog& second) {
+            if (&second == &form || !second.isVisible())
+                return;
+            if (entry && entry->bringUp) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                entry->bringUp(second);
+                settle();
+            }
+            auto* other = second.findChild<QAbstractItemView*>(list->objectName());
+            if (!other || !other->model() || !other->isVisibleTo(&second))
+                return;
+            for (int r = 0; r < other->model()->rowCount(); ++r)
+                if (rowText(other, r) == shown) {
+                    leftClick(other, r);
+                    out = screenOf(second, other);
+                    break;
+                }
+        });
+        settle();
+        return out;
+    }
+
 public:
-    QSet<QString> commandsMet;     // window.caption
-    QSet<QString> commandsRun;     // window.caption
-    QSet<QString> differencesMet;  // window.widget.caption
+    apptest::EveryWindow* every = nullptr;              // opens the second instances
+    QSet<QString> comparedWithSecond, comparedInPlace;  // window.caption
+    QSet<QString> commandsMet;                          // window.caption
+    QSet<QString> commandsRun;                          // window.caption
+    QSet<QString> differencesMet;                       // window.widget.caption
 
 private:
     // The values of one row the other does not show, and that tell a row.
@@ -2805,6 +2878,7 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     clock.start();
     RowWalk rows(db());
     apptest::EveryWindow walk(db());
+    rows.every = &walk;
     standOnOrder1300();
     // the project pictures over an O.S. of three items, the goods receipt of
     // the purchase order of two
@@ -2896,7 +2970,13 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         for (const Command& c : kCommands)
             notRun += c.notRun ? 1 : 0;
         std::cout << "Commands run after a row chosen: " << rows.commandsRun.size() << " in " << commandWindows.size()
-                  << " windows; in the table and not run yet: " << notRun << std::endl;
+                  << " windows (" << rows.comparedWithSecond.size()
+                  << " compared with a second instance of the window, the others with a click on the row); in the "
+                     "table and not run yet: "
+                  << notRun << std::endl;
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "Compared in place: " << QStringList(rows.comparedInPlace.values()).join(u',').toStdString()
+                      << std::endl;
     }
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Still to be brought up: " << pending.join(QStringLiteral(", ")).toStdString() << std::endl;

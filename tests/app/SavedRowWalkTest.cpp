@@ -1627,6 +1627,135 @@ public:
     }
 };
 
+// The windows whose refused save still moves what the window shows, still
+// to be mended, each with what moves: an entry that shows nothing moved
+// fails the walk.
+const struct {
+    const char* form;
+    const char* why;
+} kErasedPending[] = {
+    {"TF_Vendas_rm", "pending: a refused save of the service order reads its items again and stands on the first"},
+    {"TF_Vendas_rmd", "pending: a refused save of the service order reads its items again and stands on the first"},
+};
+
+bool erasedPending(const QString& form)
+{
+    for (const auto& p : kErasedPending)
+        if (form == QLatin1String(p.form))
+            return true;
+    return false;
+}
+
+// Each text box of the row erased in turn under "Alterar", then "Gravar":
+// a save that goes through leaves the window showing what the user's own
+// road onto the row shows (a text the save keeps, shown again); a save
+// refused leaves the edit open with the box as erased and every other box
+// as it was.
+TEST_F(SavedRowWalkTest, AfterATextErasedAndSavedTheWindowShowsTheStoredRow)
+{
+    QElapsedTimer clock;
+    clock.start();
+    apptest::EveryWindow walk(db());
+    seed();
+    seedRegisters(walk);
+    QStringList names;
+    for (const Register& r : kRegisters)
+        if (!r.overClient)
+            names << QLatin1String(r.form);
+    for (const Window& w : windows())
+        if (w.alteration != Alteration::Dialog)
+            names << QLatin1String(w.form);
+    int erased = 0, windowsErased = 0;
+    QSet<QString> pendingMet;
+    for (const QString& name : names) {
+        const Window* w = windowOf(name);
+        if (w && w->restore)
+            continue;  // a window of the one row of its table: its own walk restores it
+        const auto check = [&](const QString&, QDialog& form) {
+            showRow(w, form);
+            const auto named = [&](const char* b) {
+                auto* x = form.findChild<QAbstractButton*>(QLatin1String(b));
+                return x && x->isEnabled() ? x : nullptr;
+            };
+            const auto alterButton = [&] {
+                return w && w->alterButton ? named(w->alterButton) : button(form, kAlters);
+            };
+            const auto saveButton = [&] { return w && w->saveButton ? named(w->saveButton) : button(form, kSaves); };
+            // the text boxes the edit opens that hold a text of the row
+            QStringList boxes;
+            {
+                SayingYes yes;
+                Opened opened;
+                Installed installed(&yes, &opened);
+                click(alterButton());
+                if (!saveButton())
+                    return;
+                for (QLineEdit* e : form.findChildren<QLineEdit*>())
+                    if (!e->objectName().isEmpty() && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
+                        e->inputMask().isEmpty() && !e->validator() && !e->text().trimmed().isEmpty() &&
+                        e->window() == &form && !qobject_cast<QComboBox*>(e->parentWidget()) &&
+                        !notTheRow(name, e->objectName()) && !shownOtherwise(name, e->objectName()))
+                        boxes << e->objectName();
+                if (QAbstractButton* cancel = button(form, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")}))
+                    click(cancel);
+            }
+            if (!boxes.isEmpty())
+                ++windowsErased;
+            for (const QString& boxName : boxes) {
+                showRow(w, form);
+                SayingYes yes;
+                Opened opened;
+                Installed installed(&yes, &opened);
+                click(alterButton());
+                auto* box = form.findChild<QLineEdit*>(boxName);
+                if (!saveButton() || !box || !box->isEnabled() || box->isReadOnly())
+                    continue;
+                ++erased;
+                typeInto(box, QString());
+                if (QWidget* f = QApplication::focusWidget())
+                    f->clearFocus();
+                QCoreApplication::processEvents();
+                const QMap<QString, QVariant> typed = shownOn(form);
+                QAbstractButton* save = saveButton();
+                click(save);
+                const QString when = boxName + QStringLiteral(" erased, \"Gravar\"");
+                if (qEnvironmentVariableIsSet("SAVED_WALK_TRACE"))
+                    std::cout << name.toStdString() << ": " << when.toStdString() << ": "
+                              << yes.shown.join(u'|').toStdString() << std::endl;
+                if (editing(form) || (save && save->isVisible() && save->isEnabled() && !alterButton())) {
+                    // refused: the edit open, every box as typed
+                    const int before = faults.size();
+                    compare(name, when + QStringLiteral(" refused"), shownOn(form), typed);
+                    if (erasedPending(name) && faults.size() > before) {
+                        faults.erase(faults.begin() + before, faults.end());
+                        pendingMet << name;
+                    }
+                    if (QAbstractButton* cancel = button(form, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")}))
+                        click(cancel);
+                    continue;
+                }
+                const QMap<QString, QVariant> after = shownOn(form);
+                if (w && w->emptiedBySave)
+                    continue;
+                showRow(w, form);
+                compare(name, when + QStringLiteral(", against the row shown again"), after, shownOn(form));
+            }
+            leave(form);
+        };
+        if (w && w->opener)
+            walk.openWith(
+                name, [&] { w->opener(&walk.mainWindow()); }, check);
+        else
+            walk.open(name, check);
+    }
+    for (const auto& p : kErasedPending)
+        if (!pendingMet.contains(QLatin1String(p.form)))
+            fault(QLatin1String(p.form), QStringLiteral("named pending after a refused save, and nothing moved"));
+    std::cout << "Text boxes erased and saved: " << erased << " in " << windowsErased << " windows, " << clock.elapsed()
+              << " ms" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 TEST_F(SavedRowWalkTest, EveryWindowShowsWhatItsSaveStored)
 {
     QElapsedTimer clock;

@@ -257,9 +257,13 @@ std::optional<QVariant> DataLink::widgetValue(const Binding& b) const
     // A text typed and erased is no text: into a column that must hold one
     // it goes as nothing (NULL), so the save is refused as if it had never
     // been typed, instead of storing an empty name.
+    // A number's plain box erased holds no number: it goes as nothing too,
+    // never as an empty text the column cannot take (the post failed with
+    // the database's conversion error).
     const auto text = [&](const QString& t) -> QVariant {
         const kit::db::ColumnInfo* info = ds_->columnInfo(b.field);
-        if (info && !info->nullable && t.trimmed().isEmpty())
+        const bool textColumn = info && (info->charLength > 0 || ((info->sqlType & ~1) == 520 && info->subType == 1));
+        if (info && (!info->nullable || !textColumn) && t.trimmed().isEmpty())
             return QVariant();
         return t;
     };

@@ -113,7 +113,7 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
             return;
         items_->locate(QStringLiteral("I_VENDAS"), workItems_->value(QStringLiteral("COD_ITEM")));
     };
-    kit::ui::followChosenRow(*EdGrid1, this, showLinkedItem);
+    chosenWorkItem_ = &kit::ui::followChosenRow(*EdGrid1, this, showLinkedItem);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::keyReleased, this, showLinkedItem);
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::DBGrid2DblClick);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::EdGrid1DblClick);
@@ -195,12 +195,18 @@ void TF_Marcos::reloadWorkItems()
     workItems_->open();
 }
 
+// The order's items and the work order's items read again after an action
+// on them: the work-order item the list then stands on shows the order item
+// it is linked to, as the user's choice of it shows it (the room to mark
+// stands for that item, never for the one the list showed before).
 void TF_Marcos::reloadAll()
 {
-    items_->refresh();
-    items_->first();
-    if (work_->isActive())
-        reloadWorkItems();
+    chosenWorkItem_->moveByCode([this] {
+        items_->refresh();
+        items_->first();
+        if (work_->isActive())
+            reloadWorkItems();
+    });
 }
 
 LinkProgress TF_Marcos::barsOfAction() const
@@ -218,9 +224,11 @@ void TF_Marcos::BitBtn1Click()
         links.restoreValues(order, CheckBox2->isChecked());
     else
         links.recodifyAll(order, CheckBox2->isChecked());
-    reloadAll();
-    if (work_->isActive())
-        work_->first();
+    chosenWorkItem_->moveByCode([this] {
+        reloadAll();
+        if (work_->isActive())
+            work_->first();
+    });
 }
 
 void TF_Marcos::Button4Click()

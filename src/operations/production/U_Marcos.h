@@ -23,6 +23,7 @@ class QWidget;
 namespace kit::ui {
 class DateEdit;
 class DbGrid;
+class RowFollower;
 }  // namespace kit::ui
 
 namespace Ui {
@@ -75,6 +76,8 @@ private:
     registers::Context ctx_;
     kit::db::Transaction tr_;
     std::unique_ptr<kit::db::DataSet> order_, items_, work_, workItems_;
+    // The work-order item the user chose: a re-list moves through it.
+    kit::ui::RowFollower* chosenWorkItem_ = nullptr;
     kit::ui::FormGlobalBinding<TF_Marcos> global_{F_Marcos, this};
 };
 

@@ -429,3 +429,23 @@ TEST_F(DataLinkTest, AChangeTheSetRefusesIsReportedAndTheWidgetGoesBack)
     type(rotulo, "x");
     EXPECT_EQ(rotulo->text(), "GRANITO PRETO / ES");
 }
+
+// A plain box of a number's column erased is no number: the row is posted
+// with nothing there, never refused by the database over an empty text.
+TEST_F(DataLinkTest, APlainBoxOfANumberErasedWritesNull)
+{
+    exec("alter table T_PEDRA add PEDIDO integer");
+    exec("update T_PEDRA set PEDIDO = 15");
+    freshDataSet();
+    auto* pedido = new QLineEdit(&form);
+    link = std::make_unique<DataLink>(ds.get());
+    link->bind(pedido, "PEDIDO");
+    ds->open();
+    ASSERT_EQ(pedido->text(), "15");
+    ds->edit();
+    pedido->setText("");
+    EXPECT_TRUE(ds->value("PEDIDO").isNull());
+    ASSERT_NO_THROW(ds->post());
+    tr->commit();
+    EXPECT_TRUE(scalar("select PEDIDO from T_PEDRA where CODIGO = 1").isNull());
+}
