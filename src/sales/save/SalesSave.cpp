@@ -224,6 +224,10 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     } catch (const kit::db::RowChangedError& e) {
         return refuse(Refusal::Message, e.message());
     }
+    // The credits and items of the stored document are taken before the
+    // save reads what it keeps of them.
+    if (state_.VendaModo == QLatin1String("2"))
+        StoredItemLinks::holdCreditsAndItems(tr, doc.document);
     stage(tr, SaveStage::Preparing);
     if (majorate)
         applyMajoration(tr, session_.user, majorate->index, majorate->whole);
@@ -235,7 +239,7 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     if (state_.VendaModo == QLatin1String("2")) {
         QSet<qint64> kept;
         for (const Item& i : p.items)
-            if (i.storedKey > 0)
+            if (i.storedKey > 0 && i.it.kind.trimmed() == QLatin1String("4"))
                 kept.insert(i.storedKey);
         if (const auto r = StoredItemLinks::creditedItemLeftOut(tr, doc.document, kept)) {
             tr.rollback();

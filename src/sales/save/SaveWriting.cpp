@@ -249,8 +249,18 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // Read before the stored items go: what the installers' entries wrote on
     // them, and whether other rows name them by key.
     StoredItemLinks links;
-    if (!isNew)
+    // One item follows each stored one: the row loaded from the store,
+    // the first of the rows that carry its key.
+    std::map<qint64, qint64> follower;
+    if (!isNew) {
         links = StoredItemLinks::read(tr, p.code);
+        for (const Item& i : p.items)
+            if (i.storedKey > 0) {
+                const auto [at, added] = follower.emplace(i.storedKey, i.cod1);
+                if (!added)
+                    at->second = std::min(at->second, i.cod1);
+            }
+    }
     if (!isNew) {
         kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_);
         kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_);
@@ -325,7 +335,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             .bind(QStringLiteral("os"), produced ? QVariant(QStringLiteral("G")) : QVariant())
             .bind(QStringLiteral("baixa"), doc.order ? QVariant(taken) : QVariant());
         copy.exec();
-        if (!isNew)
+        if (!isNew && i.storedKey > 0 && follower[i.storedKey] == i.cod1)
             links.follow(tr, i.storedKey, key);
         rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
         rekey.exec();

@@ -2,6 +2,8 @@
 
 #include "kit/db/Query.h"
 
+#include <QStringList>
+
 namespace sales::save {
 
 using kit::db::Query;
@@ -21,32 +23,63 @@ namespace {
 // keys come from another generator and may share the number.
 const char* const kOrderCredit = "VENDA = :code and NUMOS is null";
 
+// The columns of an order item that other windows write and the save's copy
+// of the scratch row does not: the installers' entries (value, quantity,
+// installer, date, mark), the installation schedule (installer's code, the
+// scheduled mark), and the production picks and outputs of the initial
+// model with their note and the sent mark.
+const char* const kCarried[] = {"MAODEOBRA", "METRAGEM",  "NOMCOL",    "DTCOL",      "ID_COL",
+                                "CODCOL",    "OC",        "QTDE_PR",   "QTDE_SAIDA", "M2_SAIDA",
+                                "M2_SALDO",  "QTDE_LAN",  "COMP_LAN",  "LARG_LAN",   "COMPRIMENTO_E",
+                                "LARGURA_E", "QTDE_M2_E", "COND_PGTO", "OBS"};
+
+QString carriedList(const QString& prefix = {})
+{
+    QStringList c;
+    for (const char* name : kCarried)
+        c << prefix + QLatin1String(name);
+    return c.join(QStringLiteral(", "));
+}
+
 }  // namespace
+
+void StoredItemLinks::holdCreditsAndItems(kit::db::Transaction& tr, int code)
+{
+    Query credits(tr, QStringLiteral("select CODIGO from COMICOLO where ") + QLatin1String(kOrderCredit) +
+                          QStringLiteral(" with lock"));
+    credits.bind(QStringLiteral("code"), code);
+    for (credits.open(); !credits.eof(); credits.next()) {}
+    credits.close();
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set I_VENDAS = I_VENDAS where N_VENDAS = :code"),
+                     {{QStringLiteral("code"), code}});
+}
 
 StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
 {
     StoredItemLinks links;
     links.code_ = code;
     const QVariantMap doc{{QStringLiteral("code"), code}};
-    Query q(tr, QStringLiteral("select I_VENDAS, MAODEOBRA, METRAGEM, NOMCOL, DTCOL, ID_COL from MOVIMENTO1 "
-                               "where N_VENDAS = :code and (MAODEOBRA <> 0 or METRAGEM <> 0 or NOMCOL is not null "
-                               "or DTCOL is not null or ID_COL is not null)"));
+    // Only the items something was written on; an "X" (a further part
+    // picked for production) is kept as the save writes no such mark.
+    QStringList any;
+    for (const char* name : kCarried)
+        any << QLatin1String(name) + QStringLiteral(" is not null");
+    Query q(tr, QStringLiteral("select I_VENDAS, OS, ") + carriedList() +
+                    QStringLiteral(" from MOVIMENTO1 where N_VENDAS = :code and (OS = 'X' or ") +
+                    any.join(QStringLiteral(" or ")) + QStringLiteral(")"));
     q.bind(QStringLiteral("code"), code);
     for (q.open(); !q.eof(); q.next()) {
-        Carried c;
-        c.maoDeObra = q.field(QStringLiteral("MAODEOBRA")).value();
-        c.metragem = q.field(QStringLiteral("METRAGEM")).value();
-        c.nomCol = q.field(QStringLiteral("NOMCOL")).value();
-        c.dtCol = q.field(QStringLiteral("DTCOL")).value();
-        c.idCol = q.field(QStringLiteral("ID_COL")).value();
-        c.entries = true;
-        links.items_.insert(q.field(QStringLiteral("I_VENDAS")).value().toLongLong(), c);
+        QVariantList values;
+        for (const char* name : kCarried)
+            values << q.field(QLatin1String(name)).value();
+        values << q.field(QStringLiteral("OS")).value();
+        links.items_.insert(q.field(QStringLiteral("I_VENDAS")).value().toLongLong(), values);
     }
     q.close();
-    auto any = [&](const QString& sql) { return !kit::db::scalar(tr, sql, doc).isNull(); };
-    links.credits_ = any(QStringLiteral("select first 1 1 from COMICOLO where ") + QLatin1String(kOrderCredit));
-    links.production_ = any(QStringLiteral("select first 1 1 from MOVIPRO where N_VENDA = :code"));
-    links.workOrders_ = any(QStringLiteral("select first 1 1 from MOVENTREGA where N_VENDA = :code"));
+    auto exists = [&](const QString& sql) { return !kit::db::scalar(tr, sql, doc).isNull(); };
+    links.credits_ = exists(QStringLiteral("select first 1 1 from COMICOLO where ") + QLatin1String(kOrderCredit));
+    links.production_ = exists(QStringLiteral("select first 1 1 from MOVIPRO where N_VENDA = :code"));
+    links.workOrders_ = exists(QStringLiteral("select first 1 1 from MOVENTREGA where N_VENDA = :code"));
     return links;
 }
 
@@ -71,17 +104,22 @@ void StoredItemLinks::follow(kit::db::Transaction& tr, qint64 storedKey, qint64 
     taken_.insert(storedKey);
     const QVariantMap keys{
         {QStringLiteral("code"), code_}, {QStringLiteral("old"), storedKey}, {QStringLiteral("new"), newKey}};
-    if (const auto c = items_.constFind(storedKey); c != items_.constEnd() && c->entries)
+    if (const auto c = items_.constFind(storedKey); c != items_.constEnd()) {
+        QStringList sets;
+        QVariantMap values{{QStringLiteral("new"), newKey}};
+        int n = 0;
+        for (const char* name : kCarried) {
+            sets << QLatin1String(name) + QStringLiteral(" = :c") + QString::number(n);
+            values.insert(QStringLiteral("c") + QString::number(n), c->at(n));
+            ++n;
+        }
+        if (c->at(n).toString().trimmed() == QLatin1String("X"))
+            sets << QStringLiteral("OS = 'X'");
         kit::db::execute(tr,
-                         QStringLiteral("update MOVIMENTO1 set MAODEOBRA = :m, METRAGEM = :q, NOMCOL = :n, DTCOL = :d, "
-                                        "ID_COL = :x where I_VENDAS = :new"),
-                         {{QStringLiteral("m"), c->maoDeObra},
-                          {QStringLiteral("q"), c->metragem},
-                          {QStringLiteral("n"), c->nomCol},
-                          {QStringLiteral("d"), c->dtCol},
-                          {QStringLiteral("x"), c->idCol},
-                          {QStringLiteral("new"), newKey}},
-                         kit::db::Reuse::Keep);
+                         QStringLiteral("update MOVIMENTO1 set ") + sets.join(QStringLiteral(", ")) +
+                             QStringLiteral(" where I_VENDAS = :new"),
+                         values, kit::db::Reuse::Keep);
+    }
     if (credits_)
         kit::db::execute(tr,
                          QStringLiteral("update COMICOLO set I_VENDA = :new where I_VENDA = :old and ") +

@@ -1,11 +1,13 @@
 // What other windows wrote on a stored order item, and the rows that name it
 // by its key, kept through a save. The save writes every item again under a
-// new key (the keys give the items their order, rooms first); an item the
-// installers were credited for keeps what their entries wrote on it (value,
-// quantity, installer, date, mark), and the installers' credits, the
-// production orders' items and the service and delivery orders' items that
-// name the stored item name the item written in its place, so a credit can
-// still be reversed and is not given a second time.
+// new key (the keys give the items their order, rooms first); the item
+// written in place of a stored one keeps what the installers' entries, the
+// installation schedule and the production wrote on it (value, quantity,
+// installer, date, marks, what was picked and went out), and the
+// installers' credits, the production orders' items and the service and
+// delivery orders' items that name the stored item name the item written in
+// its place, so a credit can still be reversed and is not given a second
+// time, and a production item gives back to the item it came from.
 #pragma once
 
 #include "kit/db/Transaction.h"
@@ -25,27 +27,32 @@ QString creditedItemLeftOutText(const QString& description, const QString& room)
 
 class StoredItemLinks {
 public:
+    // Takes the order's own installation credits, then its stored items,
+    // before the save reads them: an entry posted or reversed meanwhile by
+    // another seat waits for this save (or this save for it), so no credit
+    // is left naming an item the save deleted. Credits before items, as a
+    // reversal takes them.
+    static void holdCreditsAndItems(kit::db::Transaction& tr, int code);
+
     // Reads the stored items of order `code` that carry an installer's entry
     // or are named by another row; read before the save deletes them.
     static StoredItemLinks read(kit::db::Transaction& tr, int code);
 
     // The refusal for the first stored item with installation credits that
-    // no item of the save comes from (`kept`: the stored keys the save's
-    // items come from), if any.
+    // no installation item of the save comes from (`kept`: the stored keys
+    // the save's installation items come from), if any: an item made
+    // another product would carry credits no reversal lists.
     static std::optional<QString> creditedItemLeftOut(kit::db::Transaction& tr, int code, const QSet<qint64>& kept);
 
     // The item written under `newKey` in place of stored item `storedKey`:
-    // it takes what the entries wrote and every row naming the stored item
-    // names it. Only the first item that comes from a stored one takes it.
+    // it takes what the other windows wrote and every row naming the stored
+    // item names it. The caller names one item per stored key (a room copy
+    // carries no stored key; the row loaded from the store is the one).
     void follow(kit::db::Transaction& tr, qint64 storedKey, qint64 newKey);
 
 private:
-    struct Carried {
-        QVariant maoDeObra, metragem, nomCol, dtCol, idCol;
-        bool entries = false;
-    };
     int code_ = 0;
-    QHash<qint64, Carried> items_;
+    QHash<qint64, QVariantList> items_;
     bool credits_ = false, production_ = false, workOrders_ = false;
     QSet<qint64> taken_;
 };

@@ -55,7 +55,8 @@ const QStringList& copiedItemColumns()
         QStringLiteral("LARGURA"),
         QStringLiteral("MAODEOBRA"),
         QStringLiteral("GRUPO"),
-        QStringLiteral("I_VENDAS"),
+        // not I_VENDAS: a copy is a new item, and a stored item's key stays
+        // with the item itself (its installers' credits, its production)
         QStringLiteral("LINHA"),
         QStringLiteral("PR_FRETE"),
         QStringLiteral("PR_ICMS_D"),
