@@ -10,6 +10,31 @@ namespace sales {
 
 using kit::text::kCents;
 
+namespace {
+
+// A majorated item keeps its values from before the majoration in the *_M
+// copies, which the majoration's "Desfazer" brings back. A price or an
+// increment the seller confirms over the majorated one goes with its copy,
+// as the zero commands' do, or the undo would put back what the seller typed
+// over; the total's copy goes with either, the save pricing the item again.
+void dropOverwrittenMajoration(const kit::db::DataSet& row, QVariantMap& cols)
+{
+    auto changed = [&](const char* column) {
+        const QString c = QLatin1String(column);
+        return row.field(c).money().rounded(kCents) != Money::fromVariant(cols.value(c)).rounded(kCents);
+    };
+    const bool price = changed("PRECO_UNIT");
+    const bool increment = changed("TOTAL_PRAZO");
+    if (price)
+        cols.insert(QStringLiteral("PRECO_UNIT_M"), Money());
+    if (increment)
+        cols.insert(QStringLiteral("TOTAL_PRAZO_M"), Money());
+    if (price || increment)
+        cols.insert(QStringLiteral("TOTAL_VISTA_M"), Money());
+}
+
+}  // namespace
+
 void DocumentTotals::recomputeGrand()
 {
     grand = installationDeducted ? sales - installation - discount : installation + sales - discount;
@@ -147,7 +172,9 @@ ConfirmResult ItemEntry::confirm(ItemLine l, const ItemHeader& h, const ProductF
             ds.append();
             ds.setValue(QStringLiteral("COD2"), cod2 + 1);
         }
-        const QVariantMap cols = columns(l, h, p, c, data_.user(), lineNumber, !altering);
+        QVariantMap cols = columns(l, h, p, c, data_.user(), lineNumber, !altering);
+        if (altering)
+            dropOverwrittenMajoration(ds, cols);
         for (auto it = cols.begin(); it != cols.end(); ++it)
             ds.setValue(it.key(), it.value());
         ds.post();
