@@ -1,5 +1,7 @@
 #include "printing/dispatch/PrintedLines.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/text/Format.h"
 
 #include <QHash>
@@ -396,7 +398,9 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         if (mode == LineMode::Plain && options.writesPosition)
             copyLineColumns(c, item, {"COD2"});
         line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
-        if (!set.isEmpty() && item.isMaterial() && item.saleUnit() == QLatin1String("M2")) {
+        // A stone sold while its product was out of use counts as a stone.
+        if (!set.isEmpty() && sales::soldKind(item.kind()) == QLatin1String("1") &&
+            item.saleUnit() == QLatin1String("M2")) {
             setArea.back() += item.number("QTDE_M2");
             ++setStones.back();
         }

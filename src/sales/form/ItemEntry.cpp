@@ -1,6 +1,7 @@
 #include "sales/form/ItemEntry.h"
 
 #include "sales/form/SalesData.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
@@ -275,7 +276,14 @@ ProductFacts ItemEntry::currentProduct() const
     const kit::db::DataSet& ds = data_.tMovitemp;
     // A product that left the catalogue keeps pricing with what the row
     // kept of it, never with whatever product the list stood on.
-    return catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    ProductFacts p =
+        catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    // A product put out of use since ("5" in the register, which keeps no
+    // record of its kind) is still what the item was sold as: a stone stays
+    // a stone, priced and stored by its area.
+    if (p.kind == QLatin1String("5"))
+        p.kind = soldKind(ds.field(QStringLiteral("LINHA")).asString());
+    return p;
 }
 
 ProductFacts ItemEntry::alter(Money lineTotal, const ItemHeader& h, DocumentTotals& t)

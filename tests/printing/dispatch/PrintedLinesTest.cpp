@@ -275,6 +275,29 @@ TEST(PrintedLines, TheMarkupLengthensTheSquareMetresWithTheLength)
     EXPECT_FALSE(printedLinesLengthen(false, false, 0));
 }
 
+// A set under the boxes "5" holds the square metres of every stone of it
+// sold by the square metre, a stone sold while its product was out of use
+// (kind "5") too: a marble of 0,60 m² and a granite of 2 x 0,80 x 0,50 print
+// 1,400 m², not the marble's 0,60.
+TEST(PrintedLines, ASetCountsTheStoneSoldOutOfUseInItsSquareMetres)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "MARMORE", 180,
+                        {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.6}, {"QTDE_M2", 0.6}}),
+        printedLineItem(
+            "5", "GRANITO", 240,
+            {{"JUNTA", "01"}, {"UN", "M2"}, {"QTDE", 2}, {"COMPRIMENTO", 0.8}, {"LARGURA", 0.5}, {"QTDE_M2", 0.8}}),
+    };
+    for (const LineOptions& o : {LineOptions{.box5 = true}, LineOptions{.box6 = true, .box5 = true, .model = 4}}) {
+        SCOPED_TRACE(o.box6 ? "6+5" : "5");
+        const std::vector<PrintedLine> lines = buildPrintedLines(items, o);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("QTDE_M2").toDouble(), 1.4);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 0);
+        EXPECT_EQ(lines[0].total, Money(420));
+    }
+}
+
 TEST(PrintedLines, ALeadingServiceOpensAWholeLine)
 {
     const std::vector<PrintedLine> lines =
