@@ -298,6 +298,30 @@ TEST(PrintedLines, ASetCountsTheStoneSoldOutOfUseInItsSquareMetres)
     }
 }
 
+// A set led by a stone sold by the linear metre prints as that stone is
+// sold: its length and square metres stay, whatever stones sold by the
+// square metre follow it in the set.
+TEST(PrintedLines, ASetLedByAStoneSoldByTheMetreKeepsItsMeasures)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "RODAPE", 80,
+                        {{"JUNTA", "01"}, {"UN", "ML"}, {"COMPRIMENTO", 2.0}, {"LARGURA", 0.4}, {"QTDE_M2", 0.8}}),
+        printedLineItem("1", "GRANITO", 150,
+                        {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.5}, {"QTDE_M2", 0.5}}),
+        printedLineItem("1", "MARMORE", 90,
+                        {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 0.6}, {"LARGURA", 0.5}, {"QTDE_M2", 0.3}}),
+    };
+    for (const LineOptions& o : {LineOptions{.box5 = true}, LineOptions{.box6 = true, .box5 = true, .model = 4}}) {
+        SCOPED_TRACE(o.box6 ? "6+5" : "5");
+        const std::vector<PrintedLine> lines = buildPrintedLines(items, o);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].columns.value("UN").toString(), QStringLiteral("ML"));
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 2.0);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("LARGURA").toDouble(), 0.4);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("QTDE_M2").toDouble(), 0.8);
+    }
+}
+
 TEST(PrintedLines, ALeadingServiceOpensAWholeLine)
 {
     const std::vector<PrintedLine> lines =
