@@ -1,5 +1,7 @@
 #include "printing/dispatch/PrintedLines.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/text/Format.h"
 
 #include <QHash>
@@ -352,7 +354,8 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
     // and how many such stones it holds.
     std::vector<double> setArea;
     std::vector<int> setStones;
-    QString previousRoom;  // the room of the item before
+    std::vector<bool> soldBySquareMetre;  // the line's first item is sold by "M2"
+    QString previousRoom;                 // the room of the item before
     for (const QVariantMap& row : items) {
         const PrintLineItem item{row};
         bool head = item.opensLine(options.labourOpensLine);
@@ -381,6 +384,7 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             lengthened.push_back(false);
             setArea.push_back(0);
             setStones.push_back(0);
+            soldBySquareMetre.push_back(item.saleUnit() == QLatin1String("M2"));
         }
         PrintedLine& line = lines.back();
         ++itemsOfLine.back();
@@ -396,7 +400,9 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         if (mode == LineMode::Plain && options.writesPosition)
             copyLineColumns(c, item, {"COD2"});
         line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
-        if (!set.isEmpty() && item.isMaterial() && item.saleUnit() == QLatin1String("M2")) {
+        // A stone sold while its product was out of use counts as a stone.
+        if (!set.isEmpty() && sales::soldKind(item.kind()) == QLatin1String("1") &&
+            item.saleUnit() == QLatin1String("M2")) {
             setArea.back() += item.number("QTDE_M2");
             ++setStones.back();
         }
@@ -440,8 +446,9 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             lines[i].columns.remove(QStringLiteral("PRECO_UNIT"));
         // A set sold by the square metre is priced by all its stones' square
         // metres, not by its first stone's: the line's m² are theirs, and no
-        // one piece's measures stand beside them.
-        if (setStones[i] > 1) {
+        // one piece's measures stand beside them. A line led by a stone sold
+        // by the metre prints by its length, as that stone is sold.
+        if (soldBySquareMetre[i] && setStones[i] > 1) {
             QVariantMap& c = lines[i].columns;
             c.insert(QStringLiteral("QTDE_M2"), setArea[i]);
             c.insert(QStringLiteral("COMPRIMENTO"), 0.0);

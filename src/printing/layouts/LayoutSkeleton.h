@@ -48,6 +48,9 @@ double linearQuantity(double comprimento, double qtde);
 // the box adds up to "Valor Total".
 bool deductsInstallation(const SalesPrintContext& c);
 bool printsFreight(const SalesPrintContext& c);
+// Their captions in the totals box, the shop's own words to the dot.
+inline const QString kFreteCaption = QStringLiteral("(+)Frete......................:");
+inline const QString kDescFreteCaption = QStringLiteral("(-)Desc. Frete.............:");
 
 // The client's documents that stand for "no document": the name typed in the
 // sales form prints instead of the register's.

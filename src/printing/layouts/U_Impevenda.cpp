@@ -489,7 +489,7 @@ void TF_Impevenda::QuickRep1BeforePrint()
     // 22.
     if (c_.companyIs(QStringLiteral("90.000.009/0001-09")) || c_.companyIs(QStringLiteral("90.000.014/0001-14")) ||
         c_.companyIs(QStringLiteral("90.000.015/0001-15")))
-        capIpi->caption = QStringLiteral("(+)Frete......................:");
+        capIpi->caption = kFreteCaption;
     // 23.
     loadLogo();
 }
@@ -749,8 +749,8 @@ void TF_Impevenda::QRBand5BeforePrint(Band&, bool&)
     vlColocacao->caption = fmt(kMaskTotais, c_.RealEdit26);
     vlTotal->caption = fmt(kMaskTotais, c_.RealEdit11);
     if (c_.companyIs(QStringLiteral("90.000.009/0001-09"))) {
-        capIpi->caption = QStringLiteral("(+)Frete......................:");
-        capColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
+        capIpi->caption = kFreteCaption;
+        capColocacao->caption = kDescFreteCaption;
     }
     // 4.
     const ClientSignature s = clientSignature(c_);

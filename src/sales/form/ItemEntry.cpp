@@ -1,6 +1,7 @@
 #include "sales/form/ItemEntry.h"
 
 #include "sales/form/SalesData.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
@@ -9,6 +10,31 @@
 namespace sales {
 
 using kit::text::kCents;
+
+namespace {
+
+// A majorated item keeps its values from before the majoration in the *_M
+// copies, which the majoration's "Desfazer" brings back. A price or an
+// increment the seller confirms over the majorated one goes with its copy,
+// as the zero commands' do, or the undo would put back what the seller typed
+// over; the total's copy goes with either, the save pricing the item again.
+void dropOverwrittenMajoration(const kit::db::DataSet& row, QVariantMap& cols)
+{
+    auto changed = [&](const char* column) {
+        const QString c = QLatin1String(column);
+        return row.field(c).money().rounded(kCents) != Money::fromVariant(cols.value(c)).rounded(kCents);
+    };
+    const bool price = changed("PRECO_UNIT");
+    const bool increment = changed("TOTAL_PRAZO");
+    if (price)
+        cols.insert(QStringLiteral("PRECO_UNIT_M"), Money());
+    if (increment)
+        cols.insert(QStringLiteral("TOTAL_PRAZO_M"), Money());
+    if (price || increment)
+        cols.insert(QStringLiteral("TOTAL_VISTA_M"), Money());
+}
+
+}  // namespace
 
 void DocumentTotals::recomputeGrand()
 {
@@ -147,7 +173,9 @@ ConfirmResult ItemEntry::confirm(ItemLine l, const ItemHeader& h, const ProductF
             ds.append();
             ds.setValue(QStringLiteral("COD2"), cod2 + 1);
         }
-        const QVariantMap cols = columns(l, h, p, c, data_.user(), lineNumber, !altering);
+        QVariantMap cols = columns(l, h, p, c, data_.user(), lineNumber, !altering);
+        if (altering)
+            dropOverwrittenMajoration(ds, cols);
         for (auto it = cols.begin(); it != cols.end(); ++it)
             ds.setValue(it.key(), it.value());
         ds.post();
@@ -248,7 +276,14 @@ ProductFacts ItemEntry::currentProduct() const
     const kit::db::DataSet& ds = data_.tMovitemp;
     // A product that left the catalogue keeps pricing with what the row
     // kept of it, never with whatever product the list stood on.
-    return catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    ProductFacts p =
+        catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    // A product put out of use since ("5" in the register, which keeps no
+    // record of its kind) is still what the item was sold as: a stone stays
+    // a stone, priced and stored by its area.
+    if (p.kind == QLatin1String("5"))
+        p.kind = soldKind(ds.field(QStringLiteral("LINHA")).asString());
+    return p;
 }
 
 ProductFacts ItemEntry::alter(Money lineTotal, const ItemHeader& h, DocumentTotals& t)

@@ -275,6 +275,53 @@ TEST(PrintedLines, TheMarkupLengthensTheSquareMetresWithTheLength)
     EXPECT_FALSE(printedLinesLengthen(false, false, 0));
 }
 
+// A set under the boxes "5" holds the square metres of every stone of it
+// sold by the square metre, a stone sold while its product was out of use
+// (kind "5") too: a marble of 0,60 m² and a granite of 2 x 0,80 x 0,50 print
+// 1,400 m², not the marble's 0,60.
+TEST(PrintedLines, ASetCountsTheStoneSoldOutOfUseInItsSquareMetres)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "MARMORE", 180,
+                        {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.6}, {"QTDE_M2", 0.6}}),
+        printedLineItem(
+            "5", "GRANITO", 240,
+            {{"JUNTA", "01"}, {"UN", "M2"}, {"QTDE", 2}, {"COMPRIMENTO", 0.8}, {"LARGURA", 0.5}, {"QTDE_M2", 0.8}}),
+    };
+    for (const LineOptions& o : {LineOptions{.box5 = true}, LineOptions{.box6 = true, .box5 = true, .model = 4}}) {
+        SCOPED_TRACE(o.box6 ? "6+5" : "5");
+        const std::vector<PrintedLine> lines = buildPrintedLines(items, o);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("QTDE_M2").toDouble(), 1.4);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 0);
+        EXPECT_EQ(lines[0].total, Money(420));
+    }
+}
+
+// A set led by a stone sold by the linear metre prints as that stone is
+// sold: its length and square metres stay, whatever stones sold by the
+// square metre follow it in the set.
+TEST(PrintedLines, ASetLedByAStoneSoldByTheMetreKeepsItsMeasures)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "RODAPE", 80,
+                        {{"JUNTA", "01"}, {"UN", "ML"}, {"COMPRIMENTO", 2.0}, {"LARGURA", 0.4}, {"QTDE_M2", 0.8}}),
+        printedLineItem("1", "GRANITO", 150,
+                        {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.5}, {"QTDE_M2", 0.5}}),
+        printedLineItem("1", "MARMORE", 90,
+                        {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 0.6}, {"LARGURA", 0.5}, {"QTDE_M2", 0.3}}),
+    };
+    for (const LineOptions& o : {LineOptions{.box5 = true}, LineOptions{.box6 = true, .box5 = true, .model = 4}}) {
+        SCOPED_TRACE(o.box6 ? "6+5" : "5");
+        const std::vector<PrintedLine> lines = buildPrintedLines(items, o);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].columns.value("UN").toString(), QStringLiteral("ML"));
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 2.0);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("LARGURA").toDouble(), 0.4);
+        EXPECT_DOUBLE_EQ(lines[0].columns.value("QTDE_M2").toDouble(), 0.8);
+    }
+}
+
 TEST(PrintedLines, ALeadingServiceOpensAWholeLine)
 {
     const std::vector<PrintedLine> lines =

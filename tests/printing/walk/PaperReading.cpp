@@ -391,6 +391,13 @@ QStringList checkPaper(const PrintedDocument& paper, const Expected& e, int& che
         else if (t.sign != 0)
             amounts.push_back(&t);
     }
+    // A freight line prints in the shop's own words, to the dot.
+    static const QStringList freightWords{QStringLiteral("(+)Frete......................:"),
+                                          QStringLiteral("(+)Frete:"), QStringLiteral("(-)Desc. Frete.............:"),
+                                          QStringLiteral("(-)Desc. Frete:")};
+    for (const TotalsLine* t : amounts)
+        if (t->caption.startsWith(QLatin1String("(+)Frete")) || t->caption.startsWith(QLatin1String("(-)Desc. Frete")))
+            check(freightWords.contains(t->caption), QStringLiteral("the freight line reads \"%1\"").arg(t->caption));
     // Values hidden: a box without its total has nothing to add up to.
     if (e.valuesHidden && total == nullptr)
         return fail;

@@ -421,6 +421,46 @@ TEST_F(VendasSaveFormTest, AnItemAlterationEndsWithTheSave)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = '10' and AMBIENTE = 'COZINHA'"), 1);
 }
 
+// A granite of 2 pieces of 0,80 x 0,50 (0,80 m² at 500,00) sold, then put
+// out of use in the register: the budget consulted and its item altered
+// stays a stone, priced by its area, and "&Gravar" stores the 400,00 the
+// line showed, never 2 x 500,00.
+TEST_F(VendasSaveFormTest, AStonePutOutOfUseStaysAStoneWhenItsItemIsAltered)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 0.8, 0.5);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    ASSERT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", {{"c", code}}), 400);
+
+    exec("update PRODUTOS set LINHA = '5' where CODIGO = :p", {{"p", salesformtest::kGranito}});
+    TF_Vendas& g = open();
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    prompts->expectInput(kConsultaNumero, QString::number(code));
+    g.ui->BitBtn5->click();
+    ASSERT_EQ(g.ui->Edit1->text().toInt(), code);
+    g.BitBtn4Click();
+    g.tMovitemp.first();
+    g.DBGrid1CellClick();
+    g.BitBtn15Click();
+    ASSERT_TRUE(g.ui->RealEdit2->isEnabled());
+    g.BitBtn13Click();
+    EXPECT_EQ(scalar("select LINHA from X_MOVITEMP where USUARIO = 7").toString(), QStringLiteral("1"));
+    EXPECT_EQ(g.ui->RealEdit10->money(), Money(400));
+    g.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    g.ui->BitBtn2->click();
+    EXPECT_EQ(scalar("select TIPO_ITEM from MOVIMENTO1 where N_VENDAS = :c", {{"c", code}}).toString(),
+              QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", {{"c", code}}), 400);
+}
+
 // A budget derived from a stored one is a new document: the header still
 // open is its origin's, and the billing client chosen on it does not go
 // into the origin.

@@ -565,6 +565,82 @@ TEST_F(ItemToolsFormTest, AZeroGivenAfterTheMajorationStaysAfterTheUndo)
     EXPECT_DOUBLE_EQ(at(raw, "TOTAL_VISTA"), 0);
 }
 
+// A granite of 1,00 m² at 100,00 with 20,00 of increment, majorated by 10 %
+// (110,00 and 22,00), then altered through item "Alterar": the value the
+// seller confirms stays after the majoration's "Desfazer" and is stored by
+// "&Gravar"; what the seller left alone goes back to its value before the
+// majoration.
+class MajoratedAlterationTest : public ItemToolsFormTest {
+protected:
+    struct Case {
+        bool priceBox;     // CONTROLE 5: the seller types the unit price
+        double increment;  // typed in "Acres.Serviço" (below 0: left alone)
+        double price;
+        double prazo, unit, total;  // after the undo and the save
+    };
+    void alterAfterMajoration(const Case& c)
+    {
+        if (c.priceBox)
+            switches({5}, {15});
+        else
+            switches({}, {15});
+        sales::TF_Vendas& f = loaded();
+        exec(
+            "update X_MOVITEMP set UM = 'M2', COMPRIMENTO = 1, LARGURA = 1, QTDE_M2 = 1, PRECO_UNIT = 100, "
+            "TOTAL_PRAZO = 20, TOTAL_VISTA = 120 where COD1 = :k",
+            {{"k", raw}});
+        f.tMovitemp.refresh();
+        sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+        trigger("MarjorarOramento1");
+        t.CheckBox36->setChecked(true);
+        t.RealEdit30->setValue(10);
+        prompts->expectInformation(sales::kOperacaoConcluida);
+        t.BitBtn33Click();
+        ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 110);
+        ASSERT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), 22);
+
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+        f.DBGrid1CellClick();
+        f.BitBtn15Click();
+        if (c.increment >= 0) {
+            f.ui->RealEdit4->setValue(c.increment);
+            ASSERT_TRUE(f.RealEdit4Exit());
+        }
+        if (c.priceBox) {
+            // the quantity's exit opens the price
+            ASSERT_TRUE(f.RealEdit1Exit());
+            ASSERT_TRUE(f.ui->RealEdit5->isEnabled());
+            f.ui->RealEdit5->setValue(c.price);
+            ASSERT_TRUE(f.RealEdit5Exit());
+        }
+        f.BitBtn13Click();
+
+        trigger("MarjorarOramento1");
+        prompts->expectInformation(sales::kOperacaoConcluida);
+        t.BitBtn33Click();
+        EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), c.prazo);
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), c.unit);
+
+        f.ui->Memo4->clear();
+        prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+        sales::save::BitBtn2Click(f);
+        const QString stored = QStringLiteral("select %1 from MOVIMENTO1 where N_VENDAS = 50 and TIPO_ITEM = '1'");
+        EXPECT_DOUBLE_EQ(scalar(stored.arg(QLatin1String("TOTAL_PRAZO"))).toDouble(), c.prazo);
+        EXPECT_DOUBLE_EQ(scalar(stored.arg(QLatin1String("PRECO_UNIT"))).toDouble(), c.unit);
+        EXPECT_DOUBLE_EQ(scalar(stored.arg(QLatin1String("TOTAL_VISTA"))).toDouble(), c.total);
+    }
+};
+
+TEST_F(MajoratedAlterationTest, AnIncrementGivenAwayStaysAfterTheUndo)
+{
+    alterAfterMajoration({.priceBox = false, .increment = 0, .price = 0, .prazo = 0, .unit = 100, .total = 100});
+}
+
+TEST_F(MajoratedAlterationTest, APriceTypedStaysAfterTheUndo)
+{
+    alterAfterMajoration({.priceBox = true, .increment = -1, .price = 150, .prazo = 20, .unit = 150, .total = 170});
+}
+
 TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
 {
     switches({}, {15});

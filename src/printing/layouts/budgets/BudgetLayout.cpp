@@ -539,12 +539,12 @@ void BudgetLayout::QuickRep1BeforePrint()
     // 21. The freight customers.
     if (c_.companyIs(QStringLiteral("90.000.009/0001-09")) || c_.companyIs(QStringLiteral("90.000.014/0001-14")) ||
         (m4 && c_.companyIs(QStringLiteral("90.000.015/0001-15"))))
-        capIpi->caption = QStringLiteral("(+)Frete......................:");
+        capIpi->caption = kFreteCaption;
     // The firm that takes its installation off the total says so in every
     // model (the first design said it in model 4 only, and the other models
     // printed "(+)Colocação" for an amount the total deducted).
     if (deductsInstallation(c_))
-        capColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
+        capColocacao->caption = kDescFreteCaption;
     // 22. The consult-only user prints no values in model 4.
     if (boxes_.noValues)
         hdVlUnit->enabled = hdVlTotal->enabled = false;

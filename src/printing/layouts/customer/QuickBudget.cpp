@@ -266,8 +266,8 @@ void QuickBudget::QuickRep1BeforePrint()
     // The firm that takes its installation off the total says so, as the
     // other budgets do, so the box adds up to its "Valor Total".
     if (deductsInstallation(c_)) {
-        cpIpi->caption = QStringLiteral("(+)Frete.......................:");
-        cpColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
+        cpIpi->caption = kFreteCaption;
+        cpColocacao->caption = kDescFreteCaption;
     }
     // 4. The captions the panel's boxes hide ("VL.TOTAL" never).
     hQtde->enabled = !c_.CheckBox50;

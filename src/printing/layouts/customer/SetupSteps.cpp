@@ -419,20 +419,18 @@ void setupStep23(CustomerFrame& f)
 // 24. Freight in place of IPI.
 void setupStep24(CustomerFrame& f)
 {
-    const QString frete = QStringLiteral("(+)Frete......................:");
     const M m = f.member();
     if (m == M::QrtBudget || m == M::QrtOrder) {
         // the qrt layouts open for their one firm, which prints freight
-        setupControl<Label>(f, "QRLabel56")->caption = frete;
+        setupControl<Label>(f, "QRLabel56")->caption = kFreteCaption;
         return;
     }
     // Model 7 and the dot-matrix budget and order: the firm that takes its
     // installation off the total says so, as the other layouts do, so the
     // box adds up to its "Valor Total".
     if (deductsInstallation(setupCtx(f))) {
-        setupControl<Label>(f, "QRLabel56")->caption = frete;
-        setupControl<Label>(f, m == M::ImOrder ? "QRLabel98" : "QRLabel102")->caption =
-            QStringLiteral("(-)Desc. Frete.............:");
+        setupControl<Label>(f, "QRLabel56")->caption = kFreteCaption;
+        setupControl<Label>(f, m == M::ImOrder ? "QRLabel98" : "QRLabel102")->caption = kDescFreteCaption;
     }
 }
 
