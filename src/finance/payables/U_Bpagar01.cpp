@@ -874,10 +874,11 @@ void PayablesSettlementWindow::BitBtn3Click()
     ui->BitBtn1->setEnabled(false);
     TF_Rbpagar layout(*Qy_Contasp_, static_cast<ListState>(run_.value(QStringLiteral("estado")).toInt()),
                       run_.text(QStringLiteral("de")), run_.text(QStringLiteral("ate")), ctx_.preprintedHeader());
-    // The print reads the list as it stands and leaves it on the title the
-    // user chose: the amount proposed is still that title's, and "Confirma",
-    // once an account is chosen, pays it.
     kit::report::preview(layout, this);
+    // The print leaves the list on its first title, and the boxes, the
+    // amount proposed and "Confirma" with it: what is paid next is the title
+    // shown, with its own amount.
+    chosen_->moveByCode([this] { Qy_Contasp_->first(); });
 }
 
 void PayablesSettlementWindow::contextMenuEvent(QContextMenuEvent* e)

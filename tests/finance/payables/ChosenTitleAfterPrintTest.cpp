@@ -1,7 +1,7 @@
-// The title the user chose stays the one "Confirma" pays, with the amount
-// proposed for it, whatever the window did to the list meanwhile: the print,
-// and the tick of several titles turned off (which puts the list back on its
-// first title and proposes that title's amount). Both settlement windows.
+// "Confirma" pays the title the window shows, with the amount proposed for
+// it, whatever the window did to the list meanwhile: the print and the tick
+// of several titles turned off put the list back on its first title, and the
+// boxes, the amount and the payment follow it. Both settlement windows.
 #include "SettlementFixture.h"
 
 #include "finance/payables/U_Bpagar.h"
@@ -64,7 +64,7 @@ protected:
 using Windows = ::testing::Types<TF_Bpagar01, TF_Bpagar>;
 TYPED_TEST_SUITE(ChosenTitleTest, Windows);
 
-TYPED_TEST(ChosenTitleTest, APrintKeepsTheChosenTitleAndConfirmaPaysIt)
+TYPED_TEST(ChosenTitleTest, APrintPutsTheListOnItsFirstTitleAndConfirmaPaysThatTitle)
 {
     auto w = this->opened();
     ASSERT_EQ(w->Qy_Contasp().field("CODIGO").asInt(), this->a);
@@ -76,15 +76,16 @@ TYPED_TEST(ChosenTitleTest, APrintKeepsTheChosenTitleAndConfirmaPaysIt)
         w->ui->BitBtn3->click();
     }
     w->Timer1().stop();
-    EXPECT_EQ(w->Qy_Contasp().field("CODIGO").asInt(), this->b);
-    EXPECT_EQ(w->ui->RealEdit1->money(), Money(150));
+    // the list stands on A: the amount proposed and the payment are A's
+    EXPECT_EQ(w->Qy_Contasp().field("CODIGO").asInt(), this->a);
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(1000));
     this->confirm(*w);
-    EXPECT_EQ(this->credi(this->b), Money(150));
-    EXPECT_EQ(this->pc(this->b), "1");
-    EXPECT_EQ(this->credi(this->a), Money());
-    EXPECT_EQ(this->pc(this->a), "0");
-    EXPECT_EQ(this->cashSum(), Money(-150));
-    EXPECT_EQ(this->count("LANDEB", "DEBIT = 150"), 1);
+    EXPECT_EQ(this->credi(this->a), Money(1000));
+    EXPECT_EQ(this->pc(this->a), "1");
+    EXPECT_EQ(this->credi(this->b), Money());
+    EXPECT_EQ(this->pc(this->b), "0");
+    EXPECT_EQ(this->cashSum(), Money(-1000));
+    EXPECT_EQ(this->count("LANDEB", "DEBIT = 1000"), 1);
 }
 
 TYPED_TEST(ChosenTitleTest, TheSeveralTitlesTickTurnedOffProposesTheFirstTitle)
