@@ -28,16 +28,15 @@ void insertMeasurement(Transaction& tr, int order, const QDate& date, const QStr
         tr,
         QStringLiteral("insert into MEDICAO (CODIGO, PEDIDO, DATA, AMBIENTE) values (gen_id(GEN_MEDICAO_ID, "
                        "1), :p, :d, :a)"),
-        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room}});
 }
 
 void insertProject(Transaction& tr, int order, const QDate& date, const QString& room)
 {
-    kit::db::execute(
-        tr,
-        QStringLiteral("insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, AMBIENTE) values "
-                       "(gen_id(GEN_PROJETOS_TOLMAR_ID, 1), :p, :d, :a)"),
-        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+    kit::db::execute(tr,
+                     QStringLiteral("insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, AMBIENTE) values "
+                                    "(gen_id(GEN_PROJETOS_TOLMAR_ID, 1), :p, :d, :a)"),
+                     {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room}});
 }
 
 // Stands the list on row `codigo` and edits it (a save refused before left
@@ -73,8 +72,10 @@ int generateMeasurements(kit::db::Database& db, int order, const QDate& today)
         q.bind(QStringLiteral("p"), order);
         QString previous;
         for (q.open(); !q.eof(); q.next()) {
-            const QString room = q.field(QStringLiteral("AMBIENTE")).asString().left(40);
-            // The walk starts with no room: roomless items make none.
+            // Whole rooms: two that differ only past a width are two
+            // measurements. The walk starts with no room: roomless items
+            // make none.
+            const QString room = q.field(QStringLiteral("AMBIENTE")).asString();
             if (room != previous)
                 rooms << room;
             previous = room;
