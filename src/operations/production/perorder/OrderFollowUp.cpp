@@ -122,7 +122,7 @@ void saveMeasurement(kit::db::DataSet& list, int order, const Measurement& m)
     list.setValue(QStringLiteral("DATA"), day(m.data));
     list.setValue(QStringLiteral("RESPONSAVEL"), m.responsavel.left(40));
     list.setValue(QStringLiteral("OCORRENCIA"), m.ocorrencia.left(80));
-    list.setValue(QStringLiteral("AMBIENTE"), m.ambiente.left(40));
+    list.setValue(QStringLiteral("AMBIENTE"), m.ambiente.left(50));
     list.post();
 }
 
@@ -131,7 +131,7 @@ void setMeasurementColumn(kit::db::Database& db, int measurement, const QString&
     static const QMap<QString, int> widths{{QStringLiteral("DATA"), 0},
                                            {QStringLiteral("RESPONSAVEL"), 40},
                                            {QStringLiteral("OCORRENCIA"), 80},
-                                           {QStringLiteral("AMBIENTE"), 40}};
+                                           {QStringLiteral("AMBIENTE"), 50}};
     if (!widths.contains(column))
         return;
     const int width = widths.value(column);
@@ -158,7 +158,9 @@ void setProjectColumn(kit::db::Database& db, int project, const QString& column,
         return;
     QVariant v = value;
     if (v.typeId() == QMetaType::QString)
-        v = v.toString().left(column == QLatin1String("OCORRENCIA") ? 80 : 40);
+        v = v.toString().left(column == QLatin1String("OCORRENCIA") ? 80
+                              : column == QLatin1String("AMBIENTE") ? 50
+                                                                    : 40);
     else if (v.typeId() == QMetaType::QDate && !v.toDate().isValid())
         v = QVariant();
     Transaction tr(db);
