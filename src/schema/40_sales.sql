@@ -441,7 +441,7 @@ create table MODULO1 (
     LARGURA            numeric(15,3),
     AMBIENTE           varchar(50),
     MAODEOBRA          numeric(15,2),
-    GRUPO              varchar(30),
+    GRUPO              varchar(40),
     TIPO_ITEM          varchar(1),
     I_VENDAS           integer,
     LINHA              varchar(1),

@@ -370,7 +370,7 @@ create table MEDICAO (
     DATA         date,
     RESPONSAVEL  varchar(40),
     OCORRENCIA   varchar(80),
-    AMBIENTE     varchar(40),
+    AMBIENTE     varchar(50),
     constraint PK_MEDICAO primary key (CODIGO)
 );
 create generator GEN_MEDICAO_ID;
@@ -385,7 +385,7 @@ create table PROJETOS_TOLMAR (
     APROVADO     date,
     RESPONSAVEL  varchar(40),
     OCORRENCIA   varchar(80),
-    AMBIENTE     varchar(40),
+    AMBIENTE     varchar(50),
     constraint PK_PROJETOS_TOLMAR primary key (CODIGO)
 );
 create generator GEN_PROJETOS_TOLMAR_ID;
@@ -523,7 +523,7 @@ create table ORDMED (
     REFERENCIA   varchar(100),
     CELULAR      varchar(20),
     CODCOL       integer,
-    NOMCOL       varchar(30),
+    NOMCOL       varchar(50),
     DTCL         timestamp,
     CONCLUSAO    blob sub_type text,
     CODEMP       integer,
@@ -562,7 +562,7 @@ create table ORDMEDR (
     REFERENCIA   varchar(100),
     CELULAR      varchar(20),
     CODCOL       integer,
-    NOMCOL       varchar(30),
+    NOMCOL       varchar(50),
     DTCL         timestamp,
     CONCLUSAO    blob sub_type text,
     CODEMP       integer,
@@ -637,7 +637,7 @@ create table AC_COLOCA (
     TEXTO        blob sub_type text,
     CODCOL       integer,
     CPD          integer,
-    COLOCADOR    varchar(30),
+    COLOCADOR    varchar(50),
     VISTORIADOR  varchar(30),
     constraint PK_AC_COLOCA primary key (CODIGO)
 );
@@ -694,7 +694,7 @@ create table BOLETIM (
     TEXTO        blob sub_type text,
     CODCOL       integer,
     CPD          integer,
-    COLOCADOR    varchar(30),
+    COLOCADOR    varchar(50),
     VISTORIADOR  varchar(30),
     CODEMP       integer,
     constraint PK_BOLETIM primary key (CODIGO)

@@ -8,9 +8,11 @@
 // known here to write no column (a search, a filter, a code or number looked
 // up, a password, a value only printed). A box of text in neither list fails
 // the walk: whoever adds a box that a save writes lists it with its columns
-// in the kit's table.
+// in the kit's table. A box bound to a data set's field takes no more than
+// the field holds, whatever limit the form gave it.
 #include "EveryWindow.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/BoxColumns.h"
@@ -334,6 +336,24 @@ TEST_P(BoxColumnsTest, EveryBoxTakesNoMoreThanItsColumnsHold)
                         missing << name + u'.' + b + QStringLiteral(": no such box");
                 }
         const QList<kit::ui::DataLink*> links = form.findChildren<kit::ui::DataLink*>();
+        // A box bound to a field takes no more than the field holds: a
+        // limit of the form's own (its .ui's) wider than the column, which the
+        // link keeps, would let the user type what the data set then cuts. A
+        // box with no limit of its own takes the column's from the link.
+        for (const kit::ui::DataLink* l : links)
+            for (QLineEdit* e : form.findChildren<QLineEdit*>()) {
+                if (!l->binds(e) || !l->dataSet() || qobject_cast<kit::ui::RealEdit*>(e))
+                    continue;
+                const QString field = l->fieldOf(e);
+                const kit::db::ColumnInfo* info = l->dataSet()->columnInfo(field);
+                const int limit = kit::ui::boxLimit(e);
+                if (info && info->charLength > 0 && limit != kit::ui::kNoBoxLimit && limit > info->charLength)
+                    tooLong << name + u'.' + e->objectName() +
+                                   QStringLiteral(" (bound) takes %1, %2 holds %3")
+                                       .arg(limit)
+                                       .arg(info->relation.isEmpty() ? field : info->relation + u'.' + info->column)
+                                       .arg(info->charLength);
+            }
         for (QWidget* w : textBoxes(form)) {
             ++boxes;
             if (std::any_of(links.begin(), links.end(), [w](const kit::ui::DataLink* l) { return l->binds(w); }))

@@ -77,6 +77,34 @@ TEST_F(StockTest, TheAllDatesRecomputeCountsAnItemWithNoDate)
     EXPECT_DOUBLE_EQ(saldo(1), 3.25);
 }
 
+// A stone sold and delivered while out of use (kind "5"): once back in use,
+// "Est. Disp." counts its 1,20 m² sold and "Est. Físico" its m² delivered,
+// as for any stone.
+TEST_F(StockTest, AStoneSoldOutOfUseCountsInBothStocks)
+{
+    exec(QStringLiteral("update PRODUTOS set LINHA = '5' where CODIGO = 1"));
+    sold(5, 103, "2", 1, "5", 1, 1.2, QDate(2024, 3, 4));
+    insertRow(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 50},
+                                              {"N_VENDAS", 500},
+                                              {"TIPO", "2"},
+                                              {"DATA", QDate(2024, 3, 4)},
+                                              {"DTENTREGA", QDate(2024, 3, 5)},
+                                              {"CODCLI", "1"},
+                                              {"COD_PRODUTO", "1"},
+                                              {"QTDE", 1},
+                                              {"QTDE_M2", 1.2},
+                                              {"TIPO_ITEM", "5"}});
+    // Put back in use ("Ativar"): the stock counts the sale made meanwhile.
+    exec(QStringLiteral("update PRODUTOS set LINHA = '1' where CODIGO = 1"));
+    recomputeAvailable(db(), {1}, std::nullopt);
+    EXPECT_DOUBLE_EQ(saldo(1), 4.05);
+    kit::db::Transaction tr(db());
+    const Figures f = readFigures(tr, Cutoff{}, DeliveredRule::DeliveredDeliveries, 1);
+    EXPECT_DOUBLE_EQ(f.soldRaw.value(QStringLiteral("1")), 3.5 + 1.25 + 1.2);
+    EXPECT_DOUBLE_EQ(f.deliveredRaw.value(QStringLiteral("1")), 1.2);
+    EXPECT_EQ(f.soldOther.value(QStringLiteral("1")), 0);
+}
+
 TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
 {
     recomputeAvailable(db(), {1}, std::nullopt);

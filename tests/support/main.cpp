@@ -2,10 +2,12 @@
 // net for exceptions that escape an event) on the offscreen platform, so forms
 // and painting work without a display, and a settings file of the test run's
 // own. An exception that escapes a handler shows as an unscripted error
-// prompt, which fails the test, and the run goes on.
+// prompt, which fails the test, and the run goes on. The texts the kit cuts
+// to fit a column are recorded (RecordedCuts.h).
 #include "kit/core/Settings.h"
 #include "kit/ui/GuardedApplication.h"
 #include "support/DbFixture.h"
+#include "support/RecordedCuts.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,9 @@ int main(int argc, char** argv)
     // A prompt or modal form no test scripted fails that test instead of
     // waiting for ever on a dialog nobody can see.
     testsupport::failOnUnscriptedUi();
+    // Every text the kit cuts to fit a column is recorded: the table of
+    // copies fails on a cut it does not name.
+    testsupport::recordCuts();
     const int result = RUN_ALL_TESTS();
     // The run ends here, without unloading the database client's plugins: a
     // thread of the embedded engine still ending an attachment another seat

@@ -1,6 +1,7 @@
 #include "finance/cheques/ChequePicks.h"
 
 #include "finance/ledger/Posting.h"
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -62,7 +63,10 @@ std::vector<UsedCheque> useCheques(kit::db::Transaction& tr, const QList<int>& c
         total += used.back().valor;
         q.close();
         QString set = QStringLiteral("BX = '1', DESTINO = :destino");
-        QVariantMap params{{QStringLiteral("destino"), use.destino.left(50)}, {QStringLiteral("c"), codigo}};
+        // A transfer's note ("Transferencia para conta = " account " - " bank)
+        // is longer than the column the shop's paper gives it: cut there.
+        QVariantMap params{{QStringLiteral("destino"), kit::db::shapedCut(use.destino, 50, "CHEQUES", "DESTINO")},
+                           {QStringLiteral("c"), codigo}};
         if (use.markPred)
             set += QStringLiteral(", PRED = '1'");
         if (use.dtbx) {

@@ -1,6 +1,7 @@
 #include "kit/db/DataSet.h"
 
 #include "kit/db/BusyCursor.h"
+#include "kit/db/Cuts.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -631,8 +632,10 @@ QVariant DataSet::fitToColumn(int col, const QVariant& v) const
     const ColumnInfo& ci = cols_[col];
     if (ci.charLength > 0 && v.typeId() == QMetaType::QString) {
         const QString s = v.toString();
-        if (s.size() > ci.charLength)
+        if (s.size() > ci.charLength) {
+            recordCut(Cut{ci.relation, ci.column, int(s.size()), ci.charLength});
             return QVariant(s.left(ci.charLength));
+        }
     }
     return v;
 }

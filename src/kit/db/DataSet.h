@@ -15,7 +15,8 @@
 //   ds.append(); ds.setValue("DESCRICAO", "MARMORES"); ds.post();
 //
 // Text written into a column longer than the column is cut to its width, as
-// the shop's old program silently did (the database would refuse it).
+// the shop's old program silently did (the database would refuse it); each
+// cut is recorded (Cuts.h), so the tests find a copy narrower than its source.
 #pragma once
 
 #include "kit/db/Field.h"

@@ -174,7 +174,7 @@ QVariantMap bookingColumns(const BookingInput& in)
                   {QStringLiteral("COMPLEMENTO"), in.complemento.left(60)},
                   {QStringLiteral("REFERENCIA"), in.referencia.left(100)},
                   {QStringLiteral("CELULAR"), in.celular.left(20)},
-                  {QStringLiteral("NOMCOL"), in.nomcol.left(30)},
+                  {QStringLiteral("NOMCOL"), in.nomcol},
                   {QStringLiteral("ARQUITETO"), in.arquiteto.left(50)},
                   {QStringLiteral("FONE_AR"), in.foneAr.left(45)},
                   {QStringLiteral("OBS_C"), in.obsC}};

@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "sales/load/SoldKind.h"
 
 namespace printing::serviceorders {
 
@@ -34,9 +35,13 @@ QVariant fitLabelText(const QVariant& v, int width)
 
 QVector<QVariantMap> documentItems(kit::db::Transaction& tr, int user)
 {
-    return kit::report::queryRows(
+    QVector<QVariantMap> items = kit::report::queryRows(
         tr, QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD2, COD1"),
         userParamOf(user));
+    // A stone picked while out of use is labelled as the stone it is.
+    for (QVariantMap& i : items)
+        i.insert(QStringLiteral("LINHA"), sales::soldKind(i.value(QStringLiteral("LINHA")).toString()));
+    return items;
 }
 
 QVector<QVariantMap> productItems(const QVector<QVariantMap>& items)

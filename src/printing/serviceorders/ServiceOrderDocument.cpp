@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "sales/load/SoldKind.h"
 
 #include <QSet>
 
@@ -62,6 +63,10 @@ ServiceOrderDocument ServiceOrderDocument::load(const ServiceOrderPrintContext& 
     d.rooms = queryRows(tr, QStringLiteral("select * from X_AMBIENTE where USUARIO = :u order by NOME, COD1"), user);
     d.items = queryRows(tr, QStringLiteral("select * from X_MOVITEMP where USUARIO = :u order by AMBIENTE, COD2, COD1"),
                         user);
+    // The kind each item was sold as: a stone picked while out of use is
+    // delivered, weighed, counted and sized as the stone it is.
+    for (QVariantMap& i : d.items)
+        i.insert(QStringLiteral("LINHA"), sales::soldKind(i.value(QStringLiteral("LINHA")).toString()));
 
     // The weights of the items' products only: the catalogue is never read whole.
     QSet<int> codes;

@@ -2,6 +2,7 @@
 
 #include "purchasing/prices/CatalogueListings.h"
 #include "purchasing/quotes/QuotePricing.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -59,13 +60,15 @@ DeliveredRows deliveredRows(DeliveredRule rule)
     return {QStringLiteral("2"), QStringLiteral("DTENTREGA")};
 }
 
-// Items of kind "1" (m²) and "2" (pieces) summed by product and kind.
+// Items of kind "1" (m², a stone sold while out of use with them) and "2"
+// (pieces) summed by product and kind.
 void readItems(Transaction& tr, const QString& table, const QString& tipo, const QString& dateColumn, bool delivered,
                const Cutoff& cut, std::optional<int> only, QHash<QString, double>& raw, QHash<QString, double>& other)
 {
     QVariantMap params{{"t", tipo}};
     QString sql = QStringLiteral("select COD_PRODUTO as P, TIPO_ITEM as K, sum(QTDE_M2) as M, sum(QTDE) as Q from ") +
-                  table + QStringLiteral(" where TIPO = :t and TIPO_ITEM in ('1', '2')") +
+                  table + QStringLiteral(" where TIPO = :t and (") +
+                  sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM")) + QStringLiteral(" or TIPO_ITEM = '2')") +
                   dateCondition(cut, dateColumn, params);
     // Over all dates every item counts, dated or not; but an order counts as
     // delivered only once its date says so (an O.S. not completed, a delivery
@@ -80,7 +83,7 @@ void readItems(Transaction& tr, const QString& table, const QString& tipo, const
     q.bindAll(params);
     for (q.open(); !q.eof(); q.next()) {
         const QString p = q.field("P").asString().trimmed();
-        if (q.field("K").asString() == QLatin1String("1"))
+        if (sales::soldKind(q.field("K").asString()) == QLatin1String("1"))
             raw[p] += q.field("M").asDouble();
         else
             other[p] += q.field("Q").asDouble();

@@ -5,6 +5,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
+#include "sales/load/SoldKind.h"
 
 #include <QHash>
 #include <algorithm>
@@ -45,7 +46,10 @@ QVector<QVariantMap> productQuantities(kit::db::Transaction& tr, const QDate& fr
         sql += QStringLiteral(" and GRUPO = :g");
         params.insert(QStringLiteral("g"), group);
     }
-    if (!kind.isEmpty()) {
+    // "Matéria Prima" takes the stones sold while out of use with the others.
+    if (kind == QLatin1String("1")) {
+        sql += QStringLiteral(" and ") + ::sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"));
+    } else if (!kind.isEmpty()) {
         sql += QStringLiteral(" and TIPO_ITEM = :k");
         params.insert(QStringLiteral("k"), kind);
     }
@@ -69,7 +73,7 @@ QVector<QVariantMap> productQuantities(kit::db::Transaction& tr, const QDate& fr
         if (out.isEmpty() || code != previous) {
             out << QVariantMap{{QStringLiteral("COD_PRODUTO"), code},
                                {QStringLiteral("N_FABRICANTE"), it.fabricante},
-                               {QStringLiteral("GRUPO"), it.grupo.left(30)},
+                               {QStringLiteral("GRUPO"), it.grupo},
                                {QStringLiteral("DESCRICAO"), catalogue.value(code, it.descricao).left(60)},
                                {QStringLiteral("QTDE"), 0.0}};
         }
@@ -174,18 +178,25 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
     // The items of the kind, walked one by one: a new product code starts the
     // product's block.
     QVector<std::pair<QString, QString>> kindItems;  // code, the item's description
-    kit::db::Query k(tr,
-                     QStringLiteral("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where DATA >= :d1 and DATA < "
-                                    ":d2 and TIPO_ITEM = :k and TIPO = '2' order by COD_PRODUTO, N_VENDAS, AMBIENTE"));
-    k.bindAll(period).bind(QStringLiteral("k"), kind);
+    // "Produtos" (kind "1") takes the stones sold while out of use with the
+    // others.
+    const QString ofKind = kind == QLatin1String("1") ? ::sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"))
+                                                      : QStringLiteral("TIPO_ITEM = :k");
+    kit::db::Query k(tr, QStringLiteral("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where DATA >= :d1 and DATA < "
+                                        ":d2 and %1 and TIPO = '2' order by COD_PRODUTO, N_VENDAS, AMBIENTE")
+                             .arg(ofKind));
+    k.bindAll(period);
+    if (kind != QLatin1String("1"))
+        k.bind(QStringLiteral("k"), kind);
     for (k.open(); !k.eof(); k.next())
         kindItems.append({k.field(0).asString(), k.field(1).asString()});
     kit::db::Query productItems(tr, QStringLiteral("select N_VENDAS, DATA from MOVIMENTO1 where DATA >= :d1 and DATA "
                                                    "< :d2 and COD_PRODUTO = :c and TIPO = '2' order by N_VENDAS, "
                                                    "AMBIENTE"));
     kit::db::Query orderItems(tr, QStringLiteral("select QTDE, QTDE_M2, TOTAL_VISTA, AMBIENTE, TIPO_ITEM from "
-                                                 "MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = :k and COD_PRODUTO = "
-                                                 ":c order by AMBIENTE"));
+                                                 "MOVIMENTO1 where N_VENDAS = :n and %1 and COD_PRODUTO = :c "
+                                                 "order by AMBIENTE")
+                                      .arg(ofKind));
     const int kindCount = int(kindItems.size());
     for (int i = 0; i < kindCount; ++i) {
         const QString code = kindItems[i].first;
@@ -223,9 +234,9 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
             bool firstItem = true;
             QString room;
             int roomLine = -1;
-            orderItems.bind(QStringLiteral("n"), number)
-                .bind(QStringLiteral("k"), kind)
-                .bind(QStringLiteral("c"), code);
+            orderItems.bind(QStringLiteral("n"), number).bind(QStringLiteral("c"), code);
+            if (kind != QLatin1String("1"))
+                orderItems.bind(QStringLiteral("k"), kind);
             struct OrderItem {
                 double qtde, qtdeM2;
                 Money total;
@@ -235,7 +246,7 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
             for (orderItems.open(); !orderItems.eof(); orderItems.next())
                 items.append({orderItems.field(0).asDouble(), orderItems.field(1).asDouble(),
                               orderItems.field(2).money(), orderItems.field(3).asString(),
-                              orderItems.field(4).asString()});
+                              ::sales::soldKind(orderItems.field(4).asString())});
             const int itemCount = int(items.size());
             for (int m = 0; m < itemCount; ++m) {
                 const OrderItem& it = items[m];

@@ -41,8 +41,7 @@ const StoredItemColumn kStoredItemCommon[] = {
     {"LARGURA", "m.LARGURA"},
     {"AMBIENTE", "m.AMBIENTE"},
     {"MAODEOBRA", "0"},
-    // the scratch column is narrower than the stored one
-    {"GRUPO", "substring(m.GRUPO from 1 for 30)"},
+    {"GRUPO", "m.GRUPO"},
     {"LINHA", "case when m.TIPO_ITEM = '5' then '1' else m.TIPO_ITEM end"},
     {"TIPO_ITEM", "m.OS"},
     {"PR_FRETE", "m.PR_FRETE"},

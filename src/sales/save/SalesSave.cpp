@@ -4,6 +4,7 @@
 #include "sales/save/SalesSave.h"
 
 #include "sales/load/DocumentLoader.h"
+#include "sales/load/SoldKind.h"
 #include "sales/save/Majoration.h"
 #include "sales/save/SaveChecks.h"
 #include "sales/save/SavePrepared.h"
@@ -371,7 +372,9 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
         i.mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
         i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
         i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
-        i.it.kind = items.field(QStringLiteral("LINHA")).asString().trimmed();
+        // A stone picked while out of use ("5") is priced, measured and
+        // stocked as the stone it is; the item keeps its "5".
+        i.it.kind = soldKind(items.field(QStringLiteral("LINHA")).asString());
         i.it.un = items.field(QStringLiteral("UN")).asString();
         i.it.qty = items.field(QStringLiteral("QTDE")).asDouble();
         i.it.length = items.field(QStringLiteral("COMPRIMENTO")).asDouble();

@@ -42,8 +42,10 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
 
 QString stockKind(const QString& productKind, const QString& soldKind)
 {
+    // A product out of use moves stock as what its item was sold as; an
+    // item sold while its stone was out of use ("5") was sold as a stone.
     const QString now = productKind.trimmed();
-    return now == QLatin1String("5") ? soldKind.trimmed() : now;
+    return sales::soldKind(now == QLatin1String("5") ? soldKind : now);
 }
 
 namespace {

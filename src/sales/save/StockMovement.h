@@ -57,7 +57,8 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
 
 // The kind a stored item's product moves stock by: the product's own kind
 // (LINHA), or, for a product put out of use since ("Desativar" writes "5"
-// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM).
+// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM), a
+// stone picked while out of use ("5") moving as the stone it is.
 QString stockKind(const QString& productKind, const QString& soldKind);
 
 // Gives back what the items of stored order `codigo` hold: each item the

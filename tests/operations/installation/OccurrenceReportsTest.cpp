@@ -106,6 +106,25 @@ TEST_F(OccurrenceReportsTest, SaveRefusalsStoredCodesAndTheConsultation)
     c.search("XYZ", true);
 }
 
+// An installer of 39 characters is stored whole: the consultation by
+// installer finds the report by the end of the name.
+TEST_F(OccurrenceReportsTest, AnInstallersWholeNameIsStoredAndFound)
+{
+    const QString name = QStringLiteral("JOSE CARLOS DA SILVA PEREIRA DOS SANTOS");
+    insertRow("TERCERIZADO", {{"CODIGO", 3}, {"NOME", name}});
+    TF_Boletim f;
+    testsupport::ScriptedModalsGuard forms;
+    include(f, forms);
+    f.Memo1->setPlainText("Peça quebrada");
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(name));
+    f.DBLookupComboBox2->setCurrentIndex(0);
+    f.GravarClick();
+    EXPECT_EQ(scalar("select COLOCADOR from BOLETIM where CPD = 0").toString(), name);
+    TF_Consbol c;
+    c.search("SANTOS", true);
+    EXPECT_EQ(c.reports().recordCount(), 1);
+}
+
 // No order to choose: "Consulta de Vendas" closes on an empty list and
 // hands over no order ("0"); "Gravar" refuses it, nothing is written.
 TEST_F(OccurrenceReportsTest, AReportWithoutAnOrderIsRefused)

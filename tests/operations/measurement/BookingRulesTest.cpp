@@ -151,6 +151,23 @@ TEST_F(BookingRulesTest, SaveWritesTheColumnsAndTheAuditLine)
               QStringLiteral(" - INCLUSÃO DE ORDEM DE MEDIÇÃO N° 12   -  CLIENTE:  ANA   EM 14/12/2026"));
 }
 
+// The marketing name "&Pesquisar Endereço da Obra" brings from the order
+// (up to 50 characters) is stored whole in either agenda.
+TEST_F(BookingRulesTest, TheMarketingNameIsStoredWhole)
+{
+    const QString name = QStringLiteral("INDICACAO DE ARQUITETO PARCEIRO LOJA");  // 36
+    for (Agenda a : {Agenda::Ordinary, Agenda::Street}) {
+        BookingInput in = input(day);
+        in.nomcol = name;
+        const SaveOutcome out = saveBooking(db(), a, ctx, std::nullopt, in, false);
+        ASSERT_TRUE(out.saved);
+        EXPECT_EQ(scalar(QStringLiteral("select NOMCOL from ") + bookingTable(a) + QStringLiteral(" where CODIGO = :c"),
+                         {{"c", out.code}})
+                      .toString(),
+                  name);
+    }
+}
+
 TEST_F(BookingRulesTest, LimitCheckedWhereTheBookingIsWritten)
 {
     setLimit(2);

@@ -21,7 +21,9 @@ namespace {
 
 class ServiceOrderLayoutsTest : public ServiceOrderTest {
 protected:
-    void kitchen()
+    // `stone` the kind the two granites were sold as: "5" when picked while
+    // out of use.
+    void kitchen(const char* stone = "1")
     {
         room("COZINHA");
         // A material cut to whole m² pieces, one measured otherwise, a resale
@@ -35,6 +37,7 @@ protected:
                          {"LARGURA", 1.0},
                          {"TOTAL_VISTA", 300.0},
                          {"UM", "M2"},
+                         {"LINHA", stone},
                          {"LIB", "X"}});
         item("COZINHA", {{"COD_PRODUTO", "10"},
                          {"DESCRICAO", "GRANITO"},
@@ -43,7 +46,8 @@ protected:
                          {"COMPRIMENTO", 1.0},
                          {"LARGURA", 0.6},
                          {"TOTAL_VISTA", 270.0},
-                         {"UM", "M2"}});
+                         {"UM", "M2"},
+                         {"LINHA", stone}});
         item("COZINHA", {{"COD_PRODUTO", "20"},
                          {"DESCRICAO", "CUBA INOX"},
                          {"QTDE", 1.0},
@@ -93,6 +97,22 @@ TEST_F(ServiceOrderLayoutsTest, DeliveryOrderWithValuesKeepsMaterialsAndProducts
     EXPECT_EQ(soTexts(doc, "ftMat"), QStringList{"5"});
     EXPECT_EQ(soTexts(doc, "ftRev"), QStringList{"5"});
     EXPECT_TRUE(doc.allTexts().contains("O. E."));
+}
+
+// Granites picked while out of use and sent to production: the client's
+// "Romaneio de Entrega" lists them, its footer counts their m², weight and
+// pieces, and the work sheet prints their sizes, as for any stone.
+TEST_F(ServiceOrderLayoutsTest, AStonePickedOutOfUsePrintsAsTheStoneItIs)
+{
+    kitchen("5");
+    ctx.TIPO = QStringLiteral("2");
+    const Document romaneio = print<TF_Impedido_bs2>();
+    EXPECT_EQ(soTexts(romaneio, "lbDescricao"), (QStringList{"GRANITO - BANCADA", "GRANITO", "CUBA INOX"}));
+    EXPECT_EQ(soTexts(romaneio, "ftM2"), QStringList{"3,80"});
+    EXPECT_EQ(soTexts(romaneio, "ftKg"), QStringList{"266,00"});
+    EXPECT_EQ(soTexts(romaneio, "ftMat"), QStringList{"5"});
+    const Document sheet = print<TF_impedido_bs1>();
+    EXPECT_EQ(soTexts(sheet, "lbComp"), (QStringList{"1,000", "1,000"}));
 }
 
 TEST_F(ServiceOrderLayoutsTest, ValuesStayOffWithoutTheirBoxes)

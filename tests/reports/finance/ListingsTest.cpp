@@ -109,6 +109,25 @@ TEST_F(ListingsTest, TheFiltersChooseTheJournalsTheClientTheSupplierAndTheAccoun
     EXPECT_EQ(lines[0].value("C_VENDA").toInt(), 1);
 }
 
+// A commission paid from an account whose group is "CONTA CORRENTE": the
+// debit carries the group (up to 20 characters) where the listing prints a
+// parcel of ten. The listing prints, the parcel cut to its ten.
+TEST_F(ListingsTest, ADebitCarryingAnAccountsGroupPrintsWithItsParcelCut)
+{
+    debit(3, "BB", QDate(2024, 3, 5), 9, 70, "PAGTO COMISSAO", "", "CONTA CORRENTE");
+    QVector<QVariantMap> lines;
+    {
+        kit::db::Transaction tr(db());
+        lines = journalLines(tr, march(Journals::Debits));
+    }
+    const auto stored = storedForPrint(db(), 6, lines);
+    ASSERT_TRUE(stored.has_value());
+    QStringList parcels;
+    for (const QVariantMap& l : *stored)
+        parcels << l.value("PARC").toString();
+    EXPECT_EQ(parcels, (QStringList{"1/3", "", "CONTA CORR"}));
+}
+
 TEST_F(ListingsTest, AnOrderHistoryIsExportedWithItsNumber)
 {
     struct Case {

@@ -33,6 +33,34 @@ TEST_F(ProductSalesTest, QuantitiesPerProductAddAreasAndPieces)
     EXPECT_EQ(productQuantities(tr, kProdDay, kProdDay, {}, QStringLiteral("1"), ProductOrder::Codigo).size(), 1);
 }
 
+// "Matéria Prima": a granite sold while out of use (kind "5") is listed with
+// the stones, and "TOTAL:" counts its 3,00 m²; the sink is not. So does
+// "Relação de Materiais Vendidos" with "Produtos".
+TEST_F(ProductSalesTest, RawMaterialListsAStoneSoldOutOfUse)
+{
+    product(1, "GRANITO");
+    product(2, "GRANITO INATIVO");
+    item({.id = 1, .order = 1, .data = kProdDay, .produto = "1", .qtde = 1, .m2 = 2, .tipoItem = "1"});
+    item({.id = 2, .order = 1, .data = kProdDay, .produto = "2", .qtde = 1, .m2 = 3, .tipoItem = "5"});
+    item({.id = 3, .order = 1, .data = kProdDay, .produto = "44", .descricao = "CUBA", .qtde = 7, .tipoItem = "2"});
+    kit::db::Transaction tr(db());
+    const auto lines = productQuantities(tr, kProdDay, kProdDay, {}, QStringLiteral("1"), ProductOrder::Codigo);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].value("DESCRICAO").toString(), "GRANITO INATIVO");
+    EXPECT_DOUBLE_EQ(lines[0].value("QTDE").toDouble() + lines[1].value("QTDE").toDouble(), 5);
+    // "Relação de Materiais Vendidos", "Produtos": the stone and its m².
+    QStringList products;
+    double rooms = 0;
+    for (const QVariantMap& l : materialLines(tr, kProdDay, kProdDay, QStringLiteral("1"))) {
+        if (l.value("ID").toString() == "1")
+            products << l.value("DESCRI").toString();
+        if (l.value("ID").toString() == "3")
+            rooms += l.value("QTDE").toDouble();
+    }
+    EXPECT_EQ(products, (QStringList{"*  PRODUTO:- 1 - GRANITO", "*  PRODUTO:- 2 - GRANITO INATIVO"}));
+    EXPECT_DOUBLE_EQ(rooms, 5);
+}
+
 TEST_F(ProductSalesTest, UpdateCarriesTheCataloguesGroupIntoSoldItems)
 {
     product(1, "GRANITO", "NOVO GRUPO");

@@ -451,7 +451,8 @@ TEST_F(DeliveryOrderHoldTest, EachSoldSquareMetreIsHeldOnceOnEveryRoad)
 // TIPO_ITEM, as the order's save does), and each piece delivered stays
 // lowered by its delivery order once the O.S. steps back. A sink (2 pieces,
 // no area) is lowered by its pieces; the stone by its m². A stone picked
-// while out of use moves no stock, at the authorisation as at the save.
+// while out of use moves stock as the stone it is, at the authorisation as
+// at the save.
 TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBecame)
 {
     struct Case {
@@ -546,9 +547,9 @@ TEST_F(DeliveryOrderHoldTest, TheStockMovesAsTheItemWasSoldWhateverTheProductBec
          "5",
          {{Do::SwitchOn},
           {Do::Sell, 0, 10},
-          {Do::Authorise, kOsA, 10},
-          {Do::Authorise, kDelivery, 10},
-          {Do::StepBack, kOsA, 10},
+          {Do::Authorise, kOsA, 6.5},
+          {Do::Authorise, kDelivery, 6.5},
+          {Do::StepBack, kOsA, 8.25},
           {Do::Cancel, 0, 10}}},
         // The delivery went by the stone's m²: the part it keeps too, though
         // the product is counted by its pieces since.

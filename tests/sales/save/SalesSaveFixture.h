@@ -64,7 +64,7 @@ protected:
                  {"k", kind},
                  {"q", qty},
                  {"a", area},
-                 {"l", kind == QLatin1String("1") ? area / qty : 0.0},
+                 {"l", kind == QLatin1String("1") || kind == QLatin1String("5") ? area / qty : 0.0},
                  {"price", price},
                  {"t", total},
                  {"ad", addition},

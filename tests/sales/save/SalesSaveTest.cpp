@@ -211,13 +211,13 @@ TEST_F(SalesSaveWriteTest, OrderLowersStockWithTheLoss)
 // writes "5" over its kind) is lowered by the kind its item carries, the
 // rule the cancel gives it back by, so the cancel gives back what the save
 // took and no more. A stone picked while out of use keeps "5" on its item
-// and moves no stock either way.
+// and moves stock as the stone it is.
 TEST_F(SalesSaveWriteTest, AStoneOutOfUseAtTheOrderIsLoweredAsTheCancelGivesItBack)
 {
     const struct {
         const char* itemKind;
         double afterOrder;
-    } cases[] = {{"1", 6.5}, {"5", 10.0}};
+    } cases[] = {{"1", 6.5}, {"5", 6.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itemKind);
         exec("delete from X_MOVITEMP");
@@ -260,7 +260,7 @@ TEST_F(SalesSaveWriteTest, AnUndoGivesBackWhatTheOrderTookWhateverChangedSince)
     };
     auto kind = [this](const char* k) { exec("update PRODUTOS set LINHA = :k where CODIGO = 10", {{"k", k}}); };
     const Case cases[] = {
-        {"escolhida inativa, reativada antes do cancelamento", "5", "5", false, false, [&] { kind("1"); }, 10},
+        {"escolhida inativa, reativada antes do cancelamento", "5", "5", false, false, [&] { kind("1"); }, 6.5},
         {"reativada antes do pedido, desativada de novo", "5", "1", false, false, [&] { kind("5"); }, 6.5},
         {"perda mudada", "1", "1", true, false, [this] { exec("update PRODUTOS set PERDA = 20 where CODIGO = 10"); },
          6.15},

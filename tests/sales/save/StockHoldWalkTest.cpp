@@ -79,6 +79,9 @@ constexpr double kStart = 20;
 constexpr double kLoss = 10;  // % of both stones
 constexpr int kEditor = 8;    // the O.S. and romaneio editors' user (own scratch rows)
 constexpr double kEps = 0.00005;
+// Seeds above this sell the white granite while it is out of use
+// ("Desativar" wrote "5" over its kind; it still has stock).
+constexpr std::uint64_t kOutOfUseSeeds = 1000;
 
 // A document of the sale the walk made: an O.S. of the fixture, or a
 // delivery order made from one.
@@ -139,7 +142,8 @@ protected:
         const bool twoOs = r.below(2) == 0;
         old_ = r.below(4) == 0;
         for (int i = 0; i < n; ++i)
-            item(lines[i].room, lines[i].stone, "1", lines[i].qty, lines[i].area, 100, 100 * lines[i].area);
+            item(lines[i].room, lines[i].stone, soldAs(lines[i].stone), lines[i].qty, lines[i].area, 100,
+                 100 * lines[i].area);
         U_Vendas.VendaModo = QStringLiteral("1");
         const SaveOutcome o = budgetThenOrder(budget(), true);
         ASSERT_TRUE(o.saved);
@@ -168,7 +172,7 @@ protected:
             insert("MOVENTREGA1", {{"I_VENDAS", (i == 0 ? first : second) * 10 + i},
                                    {"N_VENDAS", i == 0 ? first : second},
                                    {"TIPO", "1"},
-                                   {"TIPO_ITEM", "1"},
+                                   {"TIPO_ITEM", soldAs(lines[i].stone)},
                                    {"COD_PRODUTO", QString::number(lines[i].stone)},
                                    {"DESCRICAO", QStringLiteral("ITEM %1").arg(lines[i].stone)},
                                    {"AMBIENTE", lines[i].room},
@@ -492,12 +496,17 @@ protected:
     QString walk(std::uint64_t seed, int steps, QStringList& taken)
     {
         Seeded r(seed);
+        outOfUse_ = seed > kOutOfUseSeeds;
+        if (outOfUse_)
+            exec("update PRODUTOS set LINHA = '5' where CODIGO = :c", {{"c", kOtherStone}});
         loss_ = r.below(2) == 0;
         atAuthorisation_ = r.below(2) == 0;
         onlyAuthorised_ = r.below(2) == 0;
         const bool modelA = r.below(3) == 0;
         switchesNow();
-        taken << QStringLiteral("Modelo %1").arg(modelA ? QStringLiteral("A") : QStringLiteral("B/C"));
+        taken << QStringLiteral("Modelo %1%2")
+                     .arg(modelA ? QStringLiteral("A") : QStringLiteral("B/C"),
+                          outOfUse_ ? QStringLiteral(", granito branco fora de uso") : QString());
         sell(r, taken);
         if (::testing::Test::HasFatalFailure())
             return QStringLiteral("a venda não foi gravada");
@@ -687,7 +696,14 @@ protected:
         }
     }
 
-    bool loss_ = false, atAuthorisation_ = false, onlyAuthorised_ = false, old_ = false;
+    // The kind a stone is picked as: the white granite, out of use, from
+    // "Listar Produtos Inativos".
+    QString soldAs(int stone) const
+    {
+        return outOfUse_ && stone == kOtherStone ? QStringLiteral("5") : QStringLiteral("1");
+    }
+
+    bool loss_ = false, atAuthorisation_ = false, onlyAuthorised_ = false, old_ = false, outOfUse_ = false;
     bool savedTaking_ = false, savedUnder11_ = false;
     int order_ = 0, nextDoc_ = 900;
     Money grand_;
@@ -712,6 +728,9 @@ std::vector<std::uint64_t> walkSeeds()
     for (std::uint64_t s = 1; s <= 24; ++s)
         seeds.push_back(s);
     for (std::uint64_t s : {54, 89, 107, 153, 155, 293, 303})
+        seeds.push_back(s);
+    // A stone sold from stock while out of use moves and holds it as any.
+    for (std::uint64_t s = kOutOfUseSeeds + 1; s <= kOutOfUseSeeds + 8; ++s)
         seeds.push_back(s);
     return seeds;
 }

@@ -276,6 +276,8 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"a", QString(50, u'A')}});
     exec(QStringLiteral("insert into X_AMX_ENTRADA1 (CODIGO, USUARIO, PLCON_D) values (2, 1, :p)"),
          {{"p", QString(60, u'P')}});
+    // A product group of 40 in a seat's item row, as the register keeps it.
+    exec(QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, GRUPO) values (1, 1, :g)"), {{"g", QString(40, u'G')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)

@@ -64,7 +64,7 @@ void saveOccurrence(kit::db::DataSet& shown, OccurrenceReport& r)
                              {QStringLiteral("OCORRENCIA"), r.ocorrencia},
                              {QStringLiteral("TEXTO"), r.texto},
                              {QStringLiteral("CODCOL"), r.codcol},
-                             {QStringLiteral("COLOCADOR"), r.colocador.left(30)},
+                             {QStringLiteral("COLOCADOR"), r.colocador},
                              {QStringLiteral("CODVEN"), r.codven},
                              {QStringLiteral("VISTORIADOR"), r.vistoriador.left(30)},
                              {QStringLiteral("CPD"), kReportCpd}};

@@ -34,8 +34,22 @@ ProductionOrderPrint readProductionOrderPrint(kit::db::Transaction& tr, int code
         kit::report::queryRows(tr, QStringLiteral("select first 1 NOME, TELEFONE from EMPRESA"));
     if (!company.isEmpty())
         p.company = company.first();
-    p.items = kit::report::queryRows(tr, QStringLiteral("select * from MOVIPRO1 where N_VENDA = :c order by SEQUENCIA"),
-                                     {{QStringLiteral("c"), code}});
+    p.items = kit::report::queryRows(
+        tr,
+        QStringLiteral("select p.*, m.DESCRICAO as ITEM_DESCRICAO, m.DESCRICAO1 as ITEM_DESCRICAO1 from MOVIPRO1 p "
+                       "left join MOVIMENTO1 m on m.I_VENDAS = p.N_ITEM where p.N_VENDA = :c order by p.SEQUENCIA"),
+        {{QStringLiteral("c"), code}});
+    // The production item keeps its description cut to its column; the
+    // cutter reads the whole one (a stone's finish and thickness come last)
+    // from the order's item, unless the production order's was changed.
+    for (QVariantMap& i : p.items) {
+        const QString stored = i.value(QStringLiteral("DESCRICAO")).toString();
+        const QString whole = i.value(QStringLiteral("ITEM_DESCRICAO")).toString() + QStringLiteral(" - ") +
+                              i.value(QStringLiteral("ITEM_DESCRICAO1")).toString();
+        if (!i.value(QStringLiteral("ITEM_DESCRICAO")).isNull() && whole.size() > stored.size() &&
+            whole.startsWith(stored))
+            i.insert(QStringLiteral("DESCRICAO"), whole);
+    }
     return p;
 }
 

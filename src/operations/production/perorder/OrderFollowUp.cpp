@@ -28,16 +28,15 @@ void insertMeasurement(Transaction& tr, int order, const QDate& date, const QStr
         tr,
         QStringLiteral("insert into MEDICAO (CODIGO, PEDIDO, DATA, AMBIENTE) values (gen_id(GEN_MEDICAO_ID, "
                        "1), :p, :d, :a)"),
-        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room}});
 }
 
 void insertProject(Transaction& tr, int order, const QDate& date, const QString& room)
 {
-    kit::db::execute(
-        tr,
-        QStringLiteral("insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, AMBIENTE) values "
-                       "(gen_id(GEN_PROJETOS_TOLMAR_ID, 1), :p, :d, :a)"),
-        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+    kit::db::execute(tr,
+                     QStringLiteral("insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, AMBIENTE) values "
+                                    "(gen_id(GEN_PROJETOS_TOLMAR_ID, 1), :p, :d, :a)"),
+                     {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room}});
 }
 
 // Stands the list on row `codigo` and edits it (a save refused before left
@@ -73,8 +72,10 @@ int generateMeasurements(kit::db::Database& db, int order, const QDate& today)
         q.bind(QStringLiteral("p"), order);
         QString previous;
         for (q.open(); !q.eof(); q.next()) {
-            const QString room = q.field(QStringLiteral("AMBIENTE")).asString().left(40);
-            // The walk starts with no room: roomless items make none.
+            // Whole rooms: two that differ only past a width are two
+            // measurements. The walk starts with no room: roomless items
+            // make none.
+            const QString room = q.field(QStringLiteral("AMBIENTE")).asString();
             if (room != previous)
                 rooms << room;
             previous = room;
@@ -121,7 +122,7 @@ void saveMeasurement(kit::db::DataSet& list, int order, const Measurement& m)
     list.setValue(QStringLiteral("DATA"), day(m.data));
     list.setValue(QStringLiteral("RESPONSAVEL"), m.responsavel.left(40));
     list.setValue(QStringLiteral("OCORRENCIA"), m.ocorrencia.left(80));
-    list.setValue(QStringLiteral("AMBIENTE"), m.ambiente.left(40));
+    list.setValue(QStringLiteral("AMBIENTE"), m.ambiente.left(50));
     list.post();
 }
 
@@ -130,7 +131,7 @@ void setMeasurementColumn(kit::db::Database& db, int measurement, const QString&
     static const QMap<QString, int> widths{{QStringLiteral("DATA"), 0},
                                            {QStringLiteral("RESPONSAVEL"), 40},
                                            {QStringLiteral("OCORRENCIA"), 80},
-                                           {QStringLiteral("AMBIENTE"), 40}};
+                                           {QStringLiteral("AMBIENTE"), 50}};
     if (!widths.contains(column))
         return;
     const int width = widths.value(column);
@@ -157,7 +158,9 @@ void setProjectColumn(kit::db::Database& db, int project, const QString& column,
         return;
     QVariant v = value;
     if (v.typeId() == QMetaType::QString)
-        v = v.toString().left(column == QLatin1String("OCORRENCIA") ? 80 : 40);
+        v = v.toString().left(column == QLatin1String("OCORRENCIA") ? 80
+                              : column == QLatin1String("AMBIENTE") ? 50
+                                                                    : 40);
     else if (v.typeId() == QMetaType::QDate && !v.toDate().isValid())
         v = QVariant();
     Transaction tr(db);

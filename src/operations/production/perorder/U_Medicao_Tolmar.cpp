@@ -49,7 +49,7 @@ TF_Medicao_Tolmar::TF_Medicao_Tolmar(QWidget* parent, const registers::Context& 
     DBEdit1->setReadOnly(true);
     DBEdit3->setMaxLength(40);
     DBEdit4->setMaxLength(80);
-    DBEdit5->setMaxLength(40);
+    DBEdit5->setMaxLength(50);
     Qy_Medicao = new kit::db::DataSet(*tr_, this);
     bits::showIn(DBGrid1, Qy_Medicao,
                  {{QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 200, {}},

@@ -55,7 +55,7 @@ TF_Projetos_Tolmar::TF_Projetos_Tolmar(QWidget* parent, const registers::Context
     Edit1->setText(order_.heading);
     Edit2->setMaxLength(40);
     Edit3->setMaxLength(40);
-    Edit4->setMaxLength(40);
+    Edit4->setMaxLength(50);
     for (kit::ui::DateEdit* d : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4})
         d->setDate(QDate::currentDate());
     Qy_Projetos = new kit::db::DataSet(*tr_, this);

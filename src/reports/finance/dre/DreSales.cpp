@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "sales/load/SoldKind.h"
 
 #include <QHash>
 
@@ -65,7 +66,8 @@ SalesFigures salesFigures(kit::db::Transaction& tr, const DreOptions& o, const S
             Item i;
             i.order = q.field(QStringLiteral("N_VENDAS")).asInt();
             i.product = q.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
-            i.kind = q.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+            // A stone sold while out of use is raw material with the others.
+            i.kind = sales::soldKind(q.field(QStringLiteral("TIPO_ITEM")).asString());
             i.total = q.field(QStringLiteral("TOTAL_VISTA")).money();
             i.cost = q.field(QStringLiteral("PR_CUSTO")).money();
             i.qtde = q.field(QStringLiteral("QTDE")).asDouble();

@@ -2,6 +2,7 @@
 
 #include "reports/common/ScratchRows.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -90,8 +91,14 @@ QVector<QVariantMap> journalLines(kit::db::Transaction& tr, const JournalFilter&
             QVariantMap l = listed(r);
             l.insert(QLatin1String(side.listedAmount), r.value(QLatin1String(side.amount)));
             l.insert(QStringLiteral("VENDEDOR"), r.value(QStringLiteral("N_CHEQUE")));
-            if (side.parcel)
-                l.insert(QStringLiteral("PARC"), r.value(QLatin1String(side.parcel)));
+            // The debit's group (an account's, up to 20 characters) prints
+            // in the parcel's ten: cut there, never refused.
+            if (side.parcel) {
+                const QVariant parcel = r.value(QLatin1String(side.parcel));
+                l.insert(QStringLiteral("PARC"),
+                         parcel.isNull() ? parcel
+                                         : QVariant(kit::db::shapedCut(parcel.toString(), 10, "X_RECTEMP", "PARC")));
+            }
             out << l;
         }
     }

@@ -1521,6 +1521,29 @@ TEST_F(InitialDeliveryTest, TheProductionOrderPrintsItsAreaAfterADeliveryConfirm
     }
 }
 
+// A stone's description longer than the production item keeps prints
+// whole on the production order, the finish and thickness the cutter needs
+// included; one changed on the production order prints as changed.
+TEST_F(InitialDeliveryTest, TheProductionOrderPrintsTheStonesWholeDescription)
+{
+    exec(
+        "update MOVIMENTO1 set DESCRICAO = 'CHAPA DE GRANITO BRANCO ITAUNAS POLIDO 2CM', "
+        "DESCRICAO1 = 'BANCADA DA COZINHA' where I_VENDAS = 1");
+    const QString whole = QStringLiteral("CHAPA DE GRANITO BRANCO ITAUNAS POLIDO 2CM - BANCADA DA COZINHA");
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    ASSERT_EQ(scalar("select DESCRICAO from MOVIPRO1 where N_VENDA = :c", {{"c", code}}).toString(), whole.left(50));
+    {
+        kit::db::Transaction tr(db());
+        const Document doc = TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate();
+        // whole, on as many lines as it takes
+        EXPECT_EQ(doc.pages[0].itemsNamed("Descricao")[0]->text.simplified(), whole);
+    }
+    exec("update MOVIPRO1 set DESCRICAO = 'GRANITO BRANCO' where N_VENDA = :c", {{"c", code}});
+    kit::db::Transaction tr(db());
+    const Document doc = TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate();
+    EXPECT_EQ(doc.pages[0].itemsNamed("Descricao")[0]->text, "GRANITO BRANCO");
+}
+
 // A client name as long as the register takes reaches both sheets whole.
 TEST_F(InitialDeliveryTest, TheWholeClientNamePrintsOnBothSheets)
 {

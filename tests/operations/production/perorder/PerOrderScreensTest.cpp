@@ -91,6 +91,35 @@ TEST_F(PerOrderScreensTest, MeasurementsByRoomAndTheProjectOfAFinishedOne)
     EXPECT_FALSE(again.BitBtn1->isEnabled());
 }
 
+// Rooms of 45 characters that differ only after the 40th are two rooms: two
+// measurements, each with its whole room, and the finished one's project
+// takes it whole too.
+TEST_F(PerOrderScreensTest, RoomsThatDifferPastTheirFortiethCharacterAreTwoMeasurements)
+{
+    const QString base = QStringLiteral("COZINHA DA CASA DE PRAIA DO CONDOMINIO MAR A");
+    const QString first = base + u'1', second = base + u'2';
+    exec("update MOVIMENTO1 set AMBIENTE = :a where I_VENDAS = 1", {{"a", first}});
+    exec("update MOVIMENTO1 set AMBIENTE = :a where I_VENDAS = 2", {{"a", second}});
+    TF_Medicao_Tolmar f;
+    f.GerarClick();
+    QStringList rooms;
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select AMBIENTE from MEDICAO order by AMBIENTE"));
+        for (q.open(); !q.eof(); q.next())
+            rooms << q.field(0).asString();
+    }
+    EXPECT_EQ(rooms, (QStringList{first, second, QStringLiteral("SALA")}));
+    ASSERT_TRUE(f.measurements().locate(QStringLiteral("AMBIENTE"), second));
+    f.LancarClick();
+    EXPECT_EQ(f.DBEdit5->text(), second);
+    f.DBEdit2->setDate(QDate(2024, 3, 8));
+    f.DBEdit3->setText("PAULO");
+    f.Button1->click();
+    f.GravarClick();
+    EXPECT_EQ(scalar("select AMBIENTE from PROJETOS_TOLMAR").toString(), second);
+}
+
 // "Lançar" holds the grid and the buttons that add or re-list until
 // "Gravar" or "Cancelar": "Incluir" cannot re-list the measurements under
 // the one being typed, and "Gravar" writes the one it began on.

@@ -12,7 +12,8 @@ const QDate kFrom(2024, 3, 1);
 const QDate kTo(2024, 3, 31);
 
 // Two orders of March with 100,00 of discount on 1.000,00 of items: one
-// item of each kind 1 to 4 and one of kind 5. The chart: costs of sales
+// item of each kind 1 to 4 and one of kind 5 (a stone sold while out of
+// use, raw material with the others). The chart: costs of sales
 // (group 1, D.A. "0") with a material account, a freight account coded
 // "4990" (below "5000" as text) and a tax account; administrative (group 2,
 // D.A. "X") with the rent (fixed) and an account kept out of the DRE.
@@ -70,14 +71,14 @@ protected:
 TEST_F(IncomeStatementTest, RevenueByKindWithItsDiscountShareAndTheCashBookAccounts)
 {
     const QVector<DreLine> l = run({});
-    // ΣT 1.000,00, ΣD 100,00: p = 10. Kind 5 counts in ΣT, in no line.
+    // ΣT 1.000,00, ΣD 100,00: p = 10. Kind 5 counts with kind 1.
     struct Revenue {
         const char* text;
         double gross, discount, net;
         QChar shade;
     };
     for (const Revenue& r :
-         {Revenue{"1.1 - MATERIA PRIMA ", 600, 60, 540, 'X'}, Revenue{"1.2 - PRODUTO DE REVENDA ", 200, 20, 180, 'Y'},
+         {Revenue{"1.1 - MATERIA PRIMA ", 650, 65, 585, 'X'}, Revenue{"1.2 - PRODUTO DE REVENDA ", 200, 20, 180, 'Y'},
           Revenue{"1.3 - SERVIÇOS ", 100, 10, 90, 'X'}, Revenue{"1.4 - COLOCAÇÃO ", 50, 5, 45, 'Y'}}) {
         const DreLine* x = line(l, QString::fromUtf8(r.text));
         ASSERT_NE(x, nullptr) << r.text;
@@ -87,7 +88,7 @@ TEST_F(IncomeStatementTest, RevenueByKindWithItsDiscountShareAndTheCashBookAccou
         EXPECT_DOUBLE_EQ(*x->vl1, r.net);
         EXPECT_EQ(x->cd2, r.shade) << r.text;
     }
-    EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 855);
+    EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 900);
     // No option: no direct expenses.
     EXPECT_EQ(line(l, "-  TOTAL DO C.M.V."), nullptr);
     EXPECT_EQ(line(l, "TOTAL DA DESPESA DIRETA"), nullptr);
@@ -97,7 +98,7 @@ TEST_F(IncomeStatementTest, RevenueByKindWithItsDiscountShareAndTheCashBookAccou
     ASSERT_NE(taxes, nullptr);
     EXPECT_DOUBLE_EQ(*taxes->vl1, 50);
     EXPECT_EQ(taxes->cd2, QLatin1Char('X'));
-    EXPECT_DOUBLE_EQ(value(l, "RECEITA LIQUIDA"), 805);  // R − CMV − TX
+    EXPECT_DOUBLE_EQ(value(l, "RECEITA LIQUIDA"), 850);  // R − CMV − TX
 
     // Section 3.0: the freight coded "4990" gets its line at 0, the tax
     // account none; the account lines alternate from "Y" through 4.0.
@@ -122,18 +123,18 @@ TEST_F(IncomeStatementTest, RevenueByKindWithItsDiscountShareAndTheCashBookAccou
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS ADMINISTRATIVAS"), 350);  // TX + AD
     EXPECT_DOUBLE_EQ(value(l, "TOTAL DAS DESPESAS"), 530);                  // CS + AD + TX
 
-    // FX 300, VR 40 + 180 + 30 = 250, M = 855 (already net of the discounts).
-    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 300.0 / 605 * 100, 1e-9);
-    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (R$)"), 855 * 300.0 / 605, 1e-4);
+    // FX 300, VR 40 + 180 + 30 = 250, M = 900 (already net of the discounts).
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 300.0 / 650 * 100, 1e-9);
+    EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (R$)"), 900 * 300.0 / 650, 1e-4);
     EXPECT_NEAR(value(l, "CUSTO FIXO (%)"), 300.0 / 530 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(value(l, "CUSTO FIXO (R$)"), 300);
     EXPECT_NEAR(value(l, "CUSTO VARIAVEL (%)"), 250.0 / 530 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(value(l, "CUSTO VARIAVEL (R$)"), 250);
     EXPECT_DOUBLE_EQ(value(l, QString::fromUtf8("TAXA DE MARCAÇÃO (R$)")), 0);
     EXPECT_DOUBLE_EQ(value(l, "MARKUP"), 0);
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 605);
-    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 605.0 / 855 * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 305);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO BRUTO"), 650);
+    EXPECT_NEAR(value(l, QString::fromUtf8("IMC - MARGEM DE CONTRIBUIÇÃO:")), 650.0 / 900 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 350);
     // 6 revenue lines, 6 to "3.0", 4 of its group, 4 to "4.0", 3 of its group, 24 to the end.
     EXPECT_EQ(l.size(), 47);
 }
@@ -143,7 +144,7 @@ TEST_F(IncomeStatementTest, ThePayablesBasisChangesOnlyTheAccountsNeverTheRevenu
     DreOptions o;
     o.byCashBook = false;
     const QVector<DreLine> l = run(o);
-    EXPECT_DOUBLE_EQ(value(l, "1.1 - MATERIA PRIMA"), 540);
+    EXPECT_DOUBLE_EQ(value(l, "1.1 - MATERIA PRIMA"), 585);
     EXPECT_DOUBLE_EQ(value(l, QString::fromUtf8("2.1 - IMPOSTOS E CONTRIBUIÇÕES INCIDENTES SOBRE VENDAS")), 55);
     EXPECT_DOUBLE_EQ(value(l, "MATERIAL"), 210);  // the payables' debits only
     EXPECT_DOUBLE_EQ(value(l, "FRETE ANTIGO"), 0);
@@ -168,13 +169,13 @@ TEST_F(IncomeStatementTest, DirectExpensesWithTheCostOfGoodsAndAnOptionAloneStil
     EXPECT_DOUBLE_EQ(*direct->vl1, 570);
     EXPECT_EQ(direct->cd1, QLatin1Char('Y'));
     EXPECT_EQ(direct->cd2, QLatin1Char('X'));  // the state "0" after the fourth kind
-    EXPECT_DOUBLE_EQ(value(l, "RECEITA LIQUIDA"), 855 - 570);
+    EXPECT_DOUBLE_EQ(value(l, "RECEITA LIQUIDA"), 900 - 570);
 
     // "Comissões/Vendas" alone: the sales count as without options.
     DreOptions alone;
     alone.commissions = true;
     const QVector<DreLine> a = run(alone);
-    EXPECT_DOUBLE_EQ(value(a, "1.1 - MATERIA PRIMA"), 540);
+    EXPECT_DOUBLE_EQ(value(a, "1.1 - MATERIA PRIMA"), 585);
     EXPECT_DOUBLE_EQ(value(a, QString::fromUtf8("-  TOTAL DE COMISSÕES")), 25);
     EXPECT_EQ(line(a, "TOTAL DA DESPESA DIRETA"), nullptr);
 }
@@ -206,6 +207,32 @@ TEST_F(IncomeStatementTest, TheIndicatorsTakeTheDiscountOnce)
     EXPECT_DOUBLE_EQ(value(l, "LUCRO LIQUIDO:"), 250);
     EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (%)"), 150.0 / 400 * 100, 1e-9);
     EXPECT_NEAR(value(l, "PONTO DE EQUILIBRIO (R$)"), 600 * 150.0 / 400, 1e-4);
+}
+
+// A granite picked while out of use (kind "5"), 2 m² at 600,00 costing
+// 40,00 the m², beside a sink of 400,00 costing 150,00 and 100,00 off the
+// order: the stone is raw material with its cost, as a stone of kind "1".
+TEST_F(IncomeStatementTest, AStoneSoldOutOfUseIsRawMaterialWithItsCost)
+{
+    const QDateTime when(QDate(2024, 7, 3), QTime(10, 0));
+    order(401, when, 1000, 100);
+    for (const char* kind : {"5", "1"}) {
+        SCOPED_TRACE(kind);
+        exec(QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = 401"));
+        item(41, 401, when, kind, 600, 1, 2, 40);
+        item(42, 401, when, "2", 400, 1, 0, 150);
+        DreOptions o;
+        o.cmv = true;
+        o.from = QDate(2024, 7, 1);
+        o.to = QDate(2024, 7, 31);
+        const QVector<DreLine> l = run(o);
+        const DreLine* stone = line(l, QStringLiteral("1.1 - MATERIA PRIMA "));
+        ASSERT_NE(stone, nullptr);
+        EXPECT_DOUBLE_EQ(*stone->vl2, 600);
+        EXPECT_DOUBLE_EQ(*stone->vl1, 540);
+        EXPECT_DOUBLE_EQ(value(l, "- TOTAL DA RECEITA"), 900);
+        EXPECT_DOUBLE_EQ(value(l, "-  TOTAL DO C.M.V."), 230);
+    }
 }
 
 // A kind sold back (a return as a negative item) keeps its line, so the

@@ -1,0 +1,348 @@
+// A copy keeps the whole value: every column a value is copied into after
+// its first write (a work or per-seat table, an `insert … select`, a copy
+// kept beside the document) is at least as wide as what it is copied from,
+// or the row names the line of the shop's rule that cuts it on purpose
+// (where nothing later compares, groups or writes the cut value back).
+//
+// Three checks, beside the box table (BoxColumnsTest.cpp):
+//  - the table of copies: each row's source (a column, or a composed value
+//    at its widest) and target, widths read from the schema scripts (which
+//    the start carries to an older database); a target narrower than its
+//    source fails unless the row names its rule's line;
+//  - a search of src/ for every copy statement (each `insert into X_…`,
+//    each `insert … select`, each table a report's scratch rows replace):
+//    a statement the list of statements lacks fails;
+//  - the copies driven with the longest values their sources take, on the
+//    embedded database, read back whole, and every cut the kit records
+//    (tests/support/RecordedCuts.h) named by a row of the table.
+#include "support/BuildPaths.h"
+#include "support/DbFixture.h"
+#include "support/RecordedCuts.h"
+
+#include "reports/finance/listings/JournalListing.h"
+#include "sales/load/StoredItems.h"
+#include "schema/Shape.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+// A copy of a value into a column after its first write.
+struct Copy {
+    const char* source;  // "TABLE.COLUMN", or parts joined by "||": columns and 'literals'
+    const char* target;  // "TABLE.COLUMN"
+    const char* where;   // the code that copies
+    const char* cutBy;   // the rule's line that makes the target narrower on purpose; nullptr: none
+};
+
+const Copy kCopies[] = {
+    // The product group, from the register to the item and back.
+    {"GRUPOS.DESCRICAO", "PRODUTOS.GRUPO", "registers: the product's group", nullptr},
+    {"PRODUTOS.GRUPO", "X_MOVITEMP.GRUPO", "sales/form/ItemEntry.cpp", nullptr},
+    {"X_MOVITEMP.GRUPO", "MOVIMENTO1.GRUPO", "sales/save/SaveWriting.cpp", nullptr},
+    {"MOVIMENTO1.GRUPO", "X_MOVITEMP.GRUPO", "sales/load/StoredItems.cpp", nullptr},
+    {"X_MOVITEMP.GRUPO", "X_MOVITEMP1.GRUPO", "sales/summaries", nullptr},
+    {"X_MOVITEMP.GRUPO", "X_MOVITEMP2.GRUPO", "sales/summaries", nullptr},
+    {"X_MOVITEMP.GRUPO", "X_MOVITEMP3.GRUPO", "reports/sales/SalesMovement.cpp", nullptr},
+    {"X_MOVITEMP.GRUPO", "MODULO1.GRUPO", "sales/modules/ModuleSave.cpp", nullptr},
+    {"MODULO1.GRUPO", "X_MODULO1.GRUPO", "sales/modules", nullptr},
+    {"MOVIMENTO1.GRUPO", "X_MOVPRAZO1.GRUPO", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO1.GRUPO", "X_MOVPRAZO2.GRUPO", "operations/osside", nullptr},
+    {"MOVIMENTO1.GRUPO", "X_MOVDESP1.GRUPO", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"MOVIMENTO1.GRUPO", "MOVENTREGA1.GRUPO", "the production order's items", nullptr},
+    // The debit's group: an account's into the journal, the journal's into
+    // the listing's parcel of ten.
+    {"CONTAS.RECUR", "LANDEB.RECUR", "finance/ledger/Posting.cpp", nullptr},
+    {"LANDEB.RECUR", "X_RECTEMP.PARC", "reports/finance/listings/JournalListing.cpp", "piece-08.md:4445"},
+    // The measurement table and its projects.
+    {"MOVIMENTO1.AMBIENTE", "MEDICAO.AMBIENTE", "operations/production/perorder/OrderFollowUp.cpp", nullptr},
+    {"MEDICAO.AMBIENTE", "PROJETOS_TOLMAR.AMBIENTE", "operations/production/perorder/OrderFollowUp.cpp", nullptr},
+    // The booking's marketing name, as the order keeps it.
+    {"MOVIMENTO.COLOCADOR", "ORDMED.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
+    {"MOVIMENTO.COLOCADOR", "ORDMEDR.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
+    {"AMBIENTES.DESCRICAO", "ORDMED.NOMCOL", "operations/measurement/U_Medicao.cpp", nullptr},
+    // The occurrence report's installer.
+    {"PEDREIRO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
+    {"TERCERIZADO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
+    // The production order's items: the paper's widths (the print reads the
+    // whole description from the order's item).
+    {"MOVIMENTO1.DESCRICAO||' - '||MOVIMENTO1.DESCRICAO1", "MOVIPRO1.DESCRICAO",
+     "operations/production/initial/ProductionOrders.cpp", "piece-07.md:846"},
+    {"MOVIMENTO1.AMBIENTE", "MOVIPRO1.AMBIENTE", "operations/production/initial/ProductionOrders.cpp",
+     "piece-07.md:855"},
+    // The cheque transferred: its destination note.
+    {"'Transferencia para conta = '||X_CHEQUES.CONTA1||' - '||X_CHEQUES.N_BANCO1", "CHEQUES.DESTINO",
+     "finance/cheques/ChequeTransfer.cpp", "piece-08.md:1040"},
+};
+
+// A copy statement of src/: the file and the table it writes, how many such
+// statements the file has.
+struct CopyStatement {
+    const char* file;
+    const char* table;
+    int count;
+};
+
+const CopyStatement kStatements[] = {
+    {"access/maintenance/OrderCorrections.cpp", "X_MOVITEMP", 1},
+    {"finance/cheques/ChequeTransfer.cpp", "X_CHEQUES", 1},
+    {"finance/cheques/ScratchCheques.cpp", "X_CHEQUES", 1},
+    {"operations/measurement/BookingRules.cpp", "X_NMED", 1},
+    {"operations/osside/CuttingList.cpp", "X_DOS", 1},
+    {"operations/osside/DeliveryReport.cpp", "X_MOVPRAZO1", 1},
+    {"operations/osside/DeliveryReport.cpp", "X_RELENTRE", 1},
+    {"operations/production/ProductionLines.cpp", "X_PRODUCAO", 1},
+    {"operations/production/ServiceOrderAnalysis.cpp", "X_MOVENTREGA", 1},
+    {"operations/serviceorders/OsDocument.cpp", "X_MOVITEMP", 1},
+    {"operations/serviceorders/comparison/ClassSummary.cpp", "X_AMBIENTE", 1},
+    {"operations/serviceorders/comparison/ClassSummary.cpp", "X_MOVITEMP1", 1},
+    {"operations/serviceorders/comparison/OsComparison.cpp", "X_AMBIENTE", 1},
+    {"operations/serviceorders/comparison/OsComparison.cpp", "X_MOVCOMPARA", 1},
+    {"operations/serviceorders/comparison/OsComparison.cpp", "X_MOVDIA", 1},
+    {"printing/dispatch/BudgetPreview.cpp", "X_ORCAMENTO", 1},
+    {"printing/layouts/customer/StoneSummary.cpp", "X_QRT", 1},
+    {"printing/serviceorders/LabelRows.cpp", "X_MOVITEMP2", 2},
+    {"purchasing/purchases/PurchaseDocument.cpp", "X_AMX_ENTRADA1", 2},
+    {"purchasing/stock/StockModel.cpp", "X_MOV_ESTOQUE1", 1},
+    {"purchasing/stock/StockModel.cpp", "X_MOV_ESTOQUE2", 3},
+    {"reports/finance/dre/DreLines.cpp", "X_DEMORESUL", 1},
+    {"reports/finance/listings/JournalListing.cpp", "X_CREDEB", 1},
+    {"reports/finance/listings/JournalListing.cpp", "X_RECTEMP", 1},
+    {"reports/finance/movement/PeriodMovement.cpp", "X_MOVDIA", 1},
+    {"reports/finance/payables/PayablesReport.cpp", "X_CARTA1", 1},
+    {"reports/finance/payables/PayablesReport.cpp", "X_RECTEMP", 1},
+    {"reports/finance/payables/PayablesReport.cpp", "X_RELCTAP", 1},
+    {"reports/receivables/ReceivablesPrint.cpp", "X_MOVDESP1", 1},
+    {"reports/receivables/ReceivablesPrint.cpp", "X_RELCTAR", 2},
+    {"reports/sales/SalesMovement.cpp", "X_MOVITEMP3", 1},
+    {"reports/sales/WorkAnalysis.cpp", "X_MOVENTREGA2", 1},
+    {"sales/consult/ConsultWorkTables.cpp", "X_AMBIENTE2", 1},
+    {"sales/consult/ConsultWorkTables.cpp", "X_MOVARQ", 1},
+    {"sales/consult/ConsultWorkTables.cpp", "X_MOVENTREGA1", 1},
+    {"sales/consult/ConsultWorkTables.cpp", "X_MOVITEMP4", 1},
+    {"sales/consult/FinancialSituation.cpp", "X_PAREC", 1},
+    {"sales/consult/lists/ServicesToDeliver.cpp", "X_MOVPRAZO1", 1},
+    {"sales/consult/lists/ServicesToDeliver.cpp", "X_RELENTRE", 1},
+    {"sales/load/DocumentLoader.cpp", "X_HIST_AMBIENTE", 1},
+    {"sales/load/DocumentLoader.cpp", "X_PARCETEMP", 1},
+    {"sales/load/StoredItems.cpp", "X_MOVITEMP", 1},
+    {"sales/plan/PlanRows.cpp", "X_PARCETEMP", 1},
+    {"sales/summaries/ProductLines.cpp", "X_AMBIENTE", 1},
+    {"sales/summaries/ProductLines.cpp", "X_MOVITEMP1", 1},
+    {"sales/summaries/SummaryCopies.cpp", "X_AMBIENTE", 1},
+    {"sales/tools/PlanRedo.cpp", "X_PARCETEMP", 1},
+    {"sales/tools/RoomCopy.cpp", "X_MOVITEMP", 1},
+    {"sales/tools/RoomTools.cpp", "X_HIST_AMBIENTE", 1},
+};
+
+QString sourceRoot()
+{
+    return QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
+}
+
+// The width of "TABLE.COLUMN" in today's scripts; 0 when it is no text column.
+int widthOf(const QString& tableColumn)
+{
+    const QStringList p = tableColumn.split(u'.');
+    const schema::TableShape* t = p.size() == 2 ? schema::shapes().table(p[0]) : nullptr;
+    const schema::ColumnShape* c = t ? t->column(p[1]) : nullptr;
+    return c ? c->width : 0;
+}
+
+// A source's widest length: its columns' widths and its literals' lengths.
+int widestOf(const QString& source, QString* unknown)
+{
+    int n = 0;
+    for (const QString& part : source.split(QStringLiteral("||"))) {
+        if (part.startsWith(u'\'')) {
+            n += int(part.size()) - 2;
+        } else {
+            const int w = widthOf(part);
+            if (w == 0)
+                *unknown += part + u' ';
+            n += w;
+        }
+    }
+    return n;
+}
+
+TEST(CopiesTable, EveryCopyIsAsWideAsItsSourceOrNamesTheRuleThatCutsIt)
+{
+    QStringList narrower, unknown, needless;
+    for (const Copy& c : kCopies) {
+        QString missing;
+        const int from = widestOf(QString::fromLatin1(c.source), &missing);
+        const int to = widthOf(QString::fromLatin1(c.target));
+        if (to == 0)
+            missing += QString::fromLatin1(c.target);
+        if (!missing.isEmpty()) {
+            unknown << QStringLiteral("%1 -> %2: no text column %3").arg(c.source, c.target, missing);
+            continue;
+        }
+        if (to < from && !c.cutBy)
+            narrower
+                << QStringLiteral("%1 (%2) -> %3 (%4), %5").arg(c.source).arg(from).arg(c.target).arg(to).arg(c.where);
+        if (to >= from && c.cutBy)
+            needless << QStringLiteral("%1 -> %2 names %3 but holds it whole").arg(c.source, c.target, c.cutBy);
+    }
+    EXPECT_EQ(narrower, QStringList{}) << narrower.join(u'\n').toStdString();
+    EXPECT_EQ(unknown, QStringList{}) << unknown.join(u'\n').toStdString();
+    EXPECT_EQ(needless, QStringList{}) << needless.join(u'\n').toStdString();
+    RecordProperty("copies", int(std::size(kCopies)));
+}
+
+// Every copy statement of src/ is in the list: `insert into X_…`,
+// `insert into … select`, and the tables a report's scratch rows replace
+// (reports::ScratchTable).
+TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
+{
+    static const QRegularExpression insert(QStringLiteral("insert into (X_\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insertSelect(QStringLiteral("insert into (\\w+) ?\\([^)]*\\) ?select"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scratchTable(
+        QStringLiteral("ScratchTable k\\w+\\s*\\{\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
+    QMap<QString, int> found;
+    const QDir root(sourceRoot());
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        const QString file = root.relativeFilePath(path);
+        for (const QRegularExpression* re : {&insert, &insertSelect, &scratchTable})
+            for (auto m = re->globalMatch(text); m.hasNext();) {
+                const QString table = m.next().captured(1).toUpper();
+                // an `insert … select` into a work table is found by both
+                if (re == &insertSelect && table.startsWith(QLatin1String("X_")))
+                    continue;
+                found[file + u' ' + table] += 1;
+            }
+    }
+    ASSERT_FALSE(found.isEmpty()) << sourceRoot().toStdString();
+    QMap<QString, int> listed;
+    for (const CopyStatement& s : kStatements)
+        listed.insert(QString::fromLatin1(s.file) + u' ' + QString::fromLatin1(s.table), s.count);
+    QStringList missing, gone;
+    for (auto f = found.begin(); f != found.end(); ++f)
+        if (listed.value(f.key()) != f.value())
+            missing << QStringLiteral("%1: %2 in the source, %3 listed")
+                           .arg(f.key())
+                           .arg(f.value())
+                           .arg(listed.value(f.key()));
+    for (auto l = listed.begin(); l != listed.end(); ++l)
+        if (!found.contains(l.key()))
+            gone << l.key();
+    EXPECT_EQ(missing, QStringList{}) << "copies the list lacks (list them, and their columns in the table):\n"
+                                      << missing.join(u'\n').toStdString();
+    EXPECT_EQ(gone, QStringList{});
+    RecordProperty("statements", int(found.size()));
+}
+
+// The cuts recorded since `from` that no row of the table names.
+QStringList unnamedCuts(qsizetype from)
+{
+    QStringList out;
+    const QList<kit::db::Cut> cuts = testsupport::recordedCuts();
+    for (qsizetype i = from; i < cuts.size(); ++i) {
+        const kit::db::Cut& c = cuts[i];
+        const QString target = c.table + u'.' + c.column;
+        bool named = false;
+        for (const Copy& row : kCopies)
+            named = named || (row.cutBy && target == QLatin1String(row.target));
+        if (!named)
+            out << QStringLiteral("%1 cut from %2 to %3").arg(target).arg(c.given).arg(c.width);
+    }
+    return out;
+}
+
+// A text of `n` characters that ends in its own mark, so a cut shows.
+QString longest(int n, QChar mark)
+{
+    QString s(n, u'A');
+    if (n > 0)
+        s[n - 1] = mark;
+    return s;
+}
+
+class CopiesDriven : public testsupport::DbTest {};
+
+// The load copies a stored item into the seat's work row: every text column
+// of both, at its stored width, comes back whole (the kind and the mark are
+// read, not copied).
+TEST_F(CopiesDriven, TheLoadCopiesEveryStoredTextWhole)
+{
+    const schema::TableShape* stored = schema::shapes().table(QStringLiteral("MOVIMENTO1"));
+    const schema::TableShape* work = schema::shapes().table(QStringLiteral("X_MOVITEMP"));
+    ASSERT_TRUE(stored && work);
+    QStringList names, params;
+    QVariantMap values;
+    QStringList texts;
+    for (const schema::ColumnShape& c : stored->columns) {
+        if (c.width == 0 || c.name == QLatin1String("TIPO_ITEM") || c.name == QLatin1String("OS") ||
+            c.name == QLatin1String("TIPO"))
+            continue;
+        names << c.name;
+        params << u':' + c.name;
+        values.insert(c.name, longest(c.width, QChar(u'0' + c.width % 10)));
+        // the kind comes back read ("5" as "1"), not copied
+        if (work->column(c.name) && c.name != QLatin1String("LINHA"))
+            texts << c.name;
+    }
+    ASSERT_GT(texts.size(), 10);
+    exec(QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, %1) values (1, 7, '1', '1', %2)")
+             .arg(names.join(u','), params.join(u',')),
+         values);
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        ASSERT_EQ(sales::copyStoredItems(tr, 3, 7, 1, sales::StoredItemsCopy::Load), 1);
+        tr.commit();
+    }
+    QStringList cut;
+    for (const QString& c : texts) {
+        const QString back = scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 3").arg(c)).toString();
+        // a column the load fills otherwise (the kind, the mark) is not a copy of its namesake
+        if (!back.isEmpty() && back != values.value(c).toString())
+            cut << QStringLiteral("%1: %2 of %3").arg(c).arg(back.size()).arg(values.value(c).toString().size());
+    }
+    EXPECT_EQ(cut, QStringList{}) << cut.join(u'\n').toStdString();
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// The credit/debit listing: a debit carrying the widest group its journal
+// keeps prints, its parcel cut to the ten the paper gives it, a cut the
+// table names.
+TEST_F(CopiesDriven, TheListingsParcelIsTheOneCutItRecords)
+{
+    exec(QStringLiteral("insert into LANDEB (CODIGO, CONTA, DTLAN, CODFOR, DEBIT, HIST, RECUR) values "
+                        "(1, 'BB', '2024-03-05', 9, 70, 'PAGTO', :r)"),
+         {{"r", longest(widthOf(QStringLiteral("LANDEB.RECUR")), u'R')}});
+    const qsizetype from = testsupport::recordedCuts().size();
+    QVector<QVariantMap> lines;
+    {
+        kit::db::Transaction tr(db());
+        reports::financial::JournalFilter f;
+        f.from = QDate(2024, 3, 1);
+        f.to = QDate(2024, 3, 31);
+        f.journals = reports::financial::Journals::Debits;
+        lines = reports::financial::journalLines(tr, f);
+    }
+    ASSERT_TRUE(reports::financial::storedForPrint(db(), 4, lines).has_value());
+    EXPECT_EQ(scalar(QStringLiteral("select PARC from X_RECTEMP where USUARIO = 4")).toString(), QString(10, u'A'));
+    const QList<kit::db::Cut> cuts = testsupport::recordedCuts().mid(from);
+    ASSERT_EQ(cuts.size(), 1);
+    EXPECT_EQ(cuts[0].table + u'.' + cuts[0].column, QStringLiteral("X_RECTEMP.PARC"));
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// A stone sold while out of use counts as a stone. A stored item keeps the
+// kind it was sold as (MOVIMENTO1.TIPO_ITEM, and the copies of it on the
+// O.S. and delivery items); "5" is a stone picked while out of use, priced
+// by its area. Every place that sorts, filters, prices or totals stored
+// items by that kind reads it through sales::soldKind / soldAsRawMaterial /
+// soldKindOf (sales/load/SoldKind.h).
+//
+// The table lists every file of src/ that names TIPO_ITEM, with how many
+// times and how it reads the kind; a search of the source fails on a file or
+// a mention the table lacks, so a new reading is looked at. Then one order
+// (a granite, a sink and a discount) runs through the readers with the
+// granite sold as "5" and as "1": each gives the same figures.
+#include "support/BuildPaths.h"
+#include "support/DbFixture.h"
+
+#include "purchasing/stock/StockModel.h"
+#include "reports/finance/dre/DreSales.h"
+#include "reports/sales/ProductSales.h"
+#include "sales/load/SoldKind.h"
+
+#include "kit/db/Transaction.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+// How a file reads the kind of a stored item.
+enum class How {
+    Through,    // through soldKind, soldAsRawMaterial or soldKindOf
+    OtherKind,  // compares with "2", "3" or "4" only: a stone, "5" or "1", is neither
+    Copied,     // copies it whole into another kind column or a list row shown as stored
+    Written,    // writes it (the save, the O.S.'s save of the kind it read)
+    NotAKind,   // the column there holds a mark, not a kind (the scratch's production or delivery mark)
+    Module,     // a module's item (MODULO1), a product of the module, never a sold item
+    Defines,    // the functions themselves, or a comment naming the column
+};
+
+struct KindPlace {
+    const char* file;  // under src/
+    int mentions;      // of TIPO_ITEM in the file
+    How how;
+    const char* note;
+};
+
+const KindPlace kPlaces[] = {
+    {"operations/installation/InstallationEntries.cpp", 3, How::OtherKind, "installation labour, '4'"},
+    {"operations/installation/U_Cpinst.cpp", 1, How::OtherKind, "installation labour, '4'"},
+    {"operations/installation/U_Lancol.cpp", 2, How::OtherKind, "installation labour, '4'"},
+    {"operations/installation/scheduling/InstallationSchedule.cpp", 2, How::OtherKind, "installation labour, '4'"},
+    {"operations/installation/scheduling/U_Agencol.cpp", 1, How::OtherKind, "installation labour, '4'"},
+    {"operations/measurement/U_Pesqmed.cpp", 2, How::Copied, "a grid column showing the stored kind"},
+    {"operations/osside/CuttingList.cpp", 1, How::Through, "soldAsRawMaterial"},
+    {"operations/osside/DeliveryReport.cpp", 3, How::Through, "soldKindOf; the row copied to the work table"},
+    {"operations/osside/U_DOS.cpp", 1, How::Through, "soldKind"},
+    {"operations/osside/U_OsBS.cpp", 2, How::Copied, "a grid column showing the stored kind"},
+    {"operations/production/OrderItemLinks.cpp", 1, How::Copied,
+     "the order item's figures, compared with its O.S. copy's as stored"},
+    {"operations/production/SalesProductionList.cpp", 15, How::Through,
+     "soldAsRawMaterial, soldKindOf, soldKind; the other conditions exclude '2', '3' or '4' only"},
+    {"operations/production/SalesProductionList.h", 1, How::Defines, "comment"},
+    {"operations/production/ServiceOrderAnalysis.cpp", 2, How::Through, "soldKindOf"},
+    {"operations/production/analysis/ProductionAnalysis.cpp", 2, How::Through, "soldKind"},
+    {"operations/production/initial/ProductionOrders.cpp", 6, How::Through,
+     "soldAsRawMaterial, soldKind; labour '4' counted"},
+    {"operations/production/initial/U_Ordprod.cpp", 3, How::Through, "soldAsRawMaterial, soldKind"},
+    {"operations/serviceorders/ItemDelivery.cpp", 2, How::Through, "deliveredByArea reads soldKind"},
+    {"operations/serviceorders/OsDocument.cpp", 7, How::Copied,
+     "the O.S. item's kind into the editor's LINHA (the prints read it through soldKind); TIPO_ITEM there is the "
+     "delivery mark"},
+    {"operations/serviceorders/OsFormBits.cpp", 2, How::NotAKind, "the editor's mark column"},
+    {"operations/serviceorders/OsPreparation.cpp", 5, How::NotAKind, "the editor's mark 'E'"},
+    {"operations/serviceorders/OsSave.cpp", 7, How::Written,
+     "writes back the kind the editor read (LINHA); the other mentions are the editor's mark"},
+    {"operations/serviceorders/OsVersion.cpp", 1, How::Copied, "a column of the version kept at the load"},
+    {"operations/serviceorders/U_Vendas_rm.cpp", 2, How::NotAKind, "the editor's mark column"},
+    {"operations/serviceorders/U_Vendas_rmItems.cpp", 6, How::NotAKind, "the editor's mark"},
+    {"operations/serviceorders/comparison/OsComparison.cpp", 2, How::OtherKind, "labour '4' left out"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", 3, How::Copied,
+     "the O.S. item's kind into the delivery line; the scratch's mark"},
+    {"operations/serviceorders/romaneio/RomaneioSearch.cpp", 1, How::OtherKind, "installation labour, '4'"},
+    {"operations/serviceorders/romaneio/U_Vendas_and.cpp", 1, How::NotAKind, "the editor's mark"},
+    {"purchasing/stock/StockModel.cpp", 4, How::Through, "soldAsRawMaterial, soldKind"},
+    {"reports/finance/dre/DreSales.cpp", 2, How::Through, "soldKind"},
+    {"reports/sales/ProductSales.cpp", 5, How::Through, "soldAsRawMaterial, soldKind; other kinds by their own"},
+    {"reports/sales/SalesDetail.cpp", 2, How::Through, "soldKind"},
+    {"reports/sales/WorkAnalysis.cpp", 8, How::Through, "soldKind, soldAsRawMaterial; its work table holds it read"},
+    {"sales/consult/ConsultWorkTables.cpp", 2, How::Through, "soldKind"},
+    {"sales/consult/U_Consvenda.cpp", 1, How::Copied, "a grid column showing the stored kind"},
+    {"sales/consult/lists/ServicesToDeliver.cpp", 5, How::Through, "soldAsRawMaterial, soldKind"},
+    {"sales/generated/ProductionOrder.cpp", 5, How::NotAKind,
+     "the scratch's production mark; the new item's kind written from LINHA"},
+    {"sales/generated/VendasGenerated.cpp", 3, How::NotAKind, "the scratch's production mark"},
+    {"sales/load/SoldKind.h", 5, How::Defines, "the functions"},
+    {"sales/load/StoredItems.cpp", 3, How::Through, "the load reads '5' as '1'; TIPO_ITEM there is the mark"},
+    {"sales/load/StoredItems.h", 1, How::Defines, "comment"},
+    {"sales/modules/ModuleExpansion.cpp", 2, How::Module, ""},
+    {"sales/modules/ModuleLoad.cpp", 1, How::Module, ""},
+    {"sales/modules/ModuleLoad.h", 1, How::Module, ""},
+    {"sales/modules/ModuleRows.cpp", 1, How::Module, ""},
+    {"sales/modules/ModuleRows.h", 2, How::Module, ""},
+    {"sales/modules/ModuleSave.cpp", 1, How::Module, ""},
+    {"sales/modules/ModuleWork.cpp", 5, How::Module, ""},
+    {"sales/modules/ModuleWork.h", 1, How::Module, ""},
+    {"sales/save/SalesSave.cpp", 2, How::NotAKind,
+     "the scratch's production mark; the kind read from LINHA by soldKind"},
+    {"sales/save/SavePrepared.h", 1, How::NotAKind, "the scratch's production mark"},
+    {"sales/save/SaveWriting.cpp", 1, How::Written, "the item's kind as picked ('5' kept)"},
+    {"sales/save/StockMovement.cpp", 10, How::Through, "stockKind reads soldKind"},
+    {"sales/save/StockMovement.h", 1, How::Defines, "comment"},
+};
+
+QString sourceRoot()
+{
+    return QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
+}
+
+// Every file of src/ (code, not the schema scripts) that names TIPO_ITEM,
+// with how many times.
+QMap<QString, int> mentionsInTheSource()
+{
+    QMap<QString, int> out;
+    const QDir root(sourceRoot());
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const int n = int(QString::fromUtf8(f.readAll()).count(QStringLiteral("TIPO_ITEM")));
+        if (n > 0)
+            out.insert(root.relativeFilePath(path), n);
+    }
+    return out;
+}
+
+TEST(SoldKindsTable, EveryReadingOfAStoredKindIsInTheTable)
+{
+    const QMap<QString, int> found = mentionsInTheSource();
+    ASSERT_FALSE(found.isEmpty()) << sourceRoot().toStdString();
+    QMap<QString, int> listed;
+    for (const KindPlace& p : kPlaces)
+        listed.insert(QString::fromLatin1(p.file), p.mentions);
+    QStringList missing, gone;
+    for (auto it = found.begin(); it != found.end(); ++it)
+        if (listed.value(it.key()) != it.value())
+            missing << QStringLiteral("%1: %2 in the source, %3 in the table")
+                           .arg(it.key())
+                           .arg(it.value())
+                           .arg(listed.value(it.key()));
+    for (auto it = listed.begin(); it != listed.end(); ++it)
+        if (!found.contains(it.key()))
+            gone << it.key();
+    EXPECT_EQ(missing, QStringList{})
+        << "readings of TIPO_ITEM the table does not name (say how each reads the kind):\n"
+        << missing.join(u'\n').toStdString();
+    EXPECT_EQ(gone, QStringList{}) << "rows of no file naming TIPO_ITEM";
+    RecordProperty("places", int(found.size()));
+}
+
+// A raw-material test on a stored kind is made through the functions: no
+// statement of src/ compares TIPO_ITEM with "1" itself.
+TEST(SoldKindsTable, NoStatementComparesAStoredKindWithOneItself)
+{
+    static const QRegularExpression bare(QStringLiteral("TIPO_ITEM\\s*(=|<>|!=)\\s*'1'|TIPO_ITEM\\s+in\\s*\\('1'"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    QDirIterator it(sourceRoot(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && bare.match(QString::fromUtf8(f.readAll())).hasMatch())
+            found << QDir(sourceRoot()).relativeFilePath(path);
+    }
+    EXPECT_EQ(found, QStringList{});
+}
+
+// One order of March: a granite of 2 m² at 600,00 (cost 40,00 the m²), a
+// sink of 400,00 (cost 150,00), 100,00 off; run with the granite sold as
+// "5" (picked while out of use) and as "1".
+class SoldKindsFixture : public testsupport::DbTest {
+protected:
+    struct Seen {
+        QString dre, products, materials, stock;
+    };
+
+    Seen run(const char* kind)
+    {
+        exec(QStringLiteral("delete from MOVIMENTO1"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+        exec(
+            QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR, DESCONTO, CODCLI, NOMCLI) values "
+                           "(1, '2', '2024-03-10 09:00:00', 900, 100, '1', 'ANA')"));
+        exec(
+            QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
+                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
+                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA')"),
+            {{"k", QString::fromLatin1(kind)}});
+        exec(
+            QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
+                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
+                           "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
+        Seen s;
+        kit::db::Transaction tr(db());
+        const QDate from(2024, 3, 1), to(2024, 3, 31);
+        reports::dre::DreOptions o;
+        o.from = from;
+        o.to = to;
+        o.cmv = true;
+        const reports::dre::SalesFigures f = reports::dre::salesFigures(tr, o, {});
+        s.dre = QStringLiteral("%1/%2/%3/%4")
+                    .arg(f.gross[0].toString(), f.net[0].toString(), f.revenue().toString(), f.cmv.toString());
+        for (const QVariantMap& l : reports::sales::productQuantities(tr, from, to, {}, QStringLiteral("1"),
+                                                                      reports::sales::ProductOrder::Codigo))
+            s.products += l.value(QStringLiteral("COD_PRODUTO")).toString() + u'=' +
+                          QString::number(l.value(QStringLiteral("QTDE")).toDouble()) + u' ';
+        for (const QVariantMap& l : reports::sales::materialLines(tr, from, to, QStringLiteral("1")))
+            s.materials += l.value(QStringLiteral("ID")).toString() + u':' +
+                           QString::number(l.value(QStringLiteral("QTDE")).toDouble()) + u' ';
+        const purchasing::stock::Figures sf =
+            purchasing::stock::readFigures(tr, {}, purchasing::stock::DeliveredRule::DeliveredDeliveries);
+        s.stock = QString::number(sf.soldRaw.value(QStringLiteral("10"))) + u'/' +
+                  QString::number(sf.soldOther.value(QStringLiteral("10")));
+        return s;
+    }
+};
+
+TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
+{
+    const Seen stone = run("1");
+    EXPECT_EQ(stone.dre, QStringLiteral("600/540/900/230"));
+    EXPECT_EQ(stone.products, QStringLiteral("10=2 "));
+    EXPECT_EQ(stone.stock, QStringLiteral("2/0"));
+    const Seen outOfUse = run("5");
+    EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
+    EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
+    EXPECT_EQ(outOfUse.materials, stone.materials) << "Relação de Materiais Vendidos";
+    EXPECT_EQ(outOfUse.stock, stone.stock) << "stock position";
+}
+
+}  // namespace

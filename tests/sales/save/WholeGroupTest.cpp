@@ -1,0 +1,47 @@
+// The product group travels whole: a group of 37 characters (the register
+// keeps 40) reaches the item line, the stored order and the item loaded back,
+// so the sales-by-group reports, which filter by the group as registered,
+// find the order.
+#include "SalesSaveFixture.h"
+
+#include "sales/load/StoredItems.h"
+
+#include "kit/db/Transaction.h"
+
+using namespace sales;
+using namespace salessavetest;
+
+namespace {
+
+using WholeGroupTest = SalesSaveTest;
+
+TEST_F(WholeGroupTest, ALongGroupIsStoredAndLoadedWhole)
+{
+    const QString group = QStringLiteral("GRANITOS NACIONAIS POLIDOS EXPORTACAO");
+    ASSERT_EQ(group.size(), 37);
+    insert("GRUPOS", {{"CODIGO", 7}, {"DESCRICAO", group}});
+    product(11, "1", "GRANITO BRANCO", "M2", 400, 3, {{"GRUPO", group}});
+    TF_Vendas& f = open();
+    startNew();
+    include(11);
+    measure(QStringLiteral("COZINHA"), 1, 2, 0.6);
+    f.BitBtn13Click();
+    EXPECT_EQ(scalar("select GRUPO from X_MOVITEMP where USUARIO = 7").toString(), group);
+    form.reset();
+    U_Vendas.VendaModo = QStringLiteral("1");
+
+    const SaveOutcome o = save(budget());
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(scalar("select GRUPO from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toString(), group);
+    EXPECT_EQ(count("MOVIMENTO1", "where GRUPO = (select DESCRICAO from GRUPOS where CODIGO = 7)"), 1);
+
+    exec("delete from X_MOVITEMP");
+    {
+        kit::db::Transaction tr(db());
+        copyStoredItems(tr, 7, o.code, 1, StoredItemsCopy::Load);
+        tr.commit();
+    }
+    EXPECT_EQ(scalar("select GRUPO from X_MOVITEMP where USUARIO = 7").toString(), group);
+}
+
+}  // namespace
