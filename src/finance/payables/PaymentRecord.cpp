@@ -278,4 +278,10 @@ bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting rever
     return true;
 }
 
+QString standingAccount(Transaction& tr, int titulo)
+{
+    const std::vector<Standing> payments = standing(tr, titulo);
+    return payments.empty() ? QString() : payments.front().conta.trimmed();
+}
+
 }  // namespace finance::payables

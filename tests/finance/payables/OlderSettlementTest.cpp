@@ -151,7 +151,8 @@ TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTypedAnd
 // A payment whose cash-book row a master moved to another account and day
 // in "Alterar Lançamentos do Caixa" (its money moved with it) is given back
 // from where it stands now: the older window returns it to that account,
-// and in both windows what stays paid takes that account and day.
+// the newer one's "Estorno" proposes that account, and in both windows what
+// stays paid takes that account and day.
 TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedIt)
 {
     struct Case {
@@ -160,6 +161,7 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
         Money cx, bb;       // the balances after the reversal
         const char* conta;  // the title's account after it, where part stays paid
         QDate dtpag;
+        bool byWindow = false;  // "Estorno" of the window, with the account it proposes
     };
     const QDate moved(2024, 3, 8);
     const Case cases[] = {
@@ -167,11 +169,13 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
         {Window::Newer, Window::Older, true, Money(), Money(), nullptr, QDate()},
         {Window::Older, Window::Older, false, Money(), Money(-300), "BB", moved},
         {Window::Newer, Window::Newer, false, Money(), Money(-300), "BB", moved},
+        {Window::Newer, Window::Newer, true, Money(), Money(), nullptr, QDate(), true},
+        {Window::Newer, Window::Newer, false, Money(), Money(-300), "BB", moved, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.paidIn == Window::Older ? "pago no TF_Bpagar, " : "pago no TF_Bpagar01, ") +
                      (c.reversedIn == Window::Older ? "estornado no TF_Bpagar " : "estornado no TF_Bpagar01 ") +
-                     (c.whole ? "inteiro" : "em parte"));
+                     (c.whole ? "inteiro" : "em parte") + (c.byWindow ? " pela janela" : ""));
         exec("delete from BAIXAPAGAR");
         exec("delete from CONTASP");
         exec("delete from CAIXA");
@@ -216,13 +220,27 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
                                              {1, "MARIA", QDate(2024, 3, 12)}),
             finance::ledger::ActionEnd::Committed);
 
-        Reversal r;
-        r.title = seen();
-        r.conta = "CX";  // the account the title names, as the windows propose it
-        r.date = QDate(2024, 3, 12);
-        r.amount = c.whole ? Money(500) : Money(200);
-        prompts->expectConfirm(kConfirmaEstorno, true);
-        ASSERT_EQ(Settlement(ctx, c.reversedIn).reverse(r), Outcome::Done);
+        if (c.byWindow) {
+            auto w = window(0, "CX");
+            w->ui->RadioButton3->setChecked(true);  // "Todos"
+            w->listRadioClick();
+            stand(*w, t);
+            w->BitBtn7Click();
+            // the newest payment standing: the one moved, or the 200,00 left on CX
+            EXPECT_EQ(w->chosenAccount(), c.whole ? "BB" : "CX");
+            w->ui->RealEdit6->setMoney(c.whole ? Money(500) : Money(200));
+            prompts->expectConfirm(kConfirmaEstorno, true);
+            w->BitBtn8Click();
+            EXPECT_EQ(credi(t), c.whole ? Money() : Money(300));
+        } else {
+            Reversal r;
+            r.title = seen();
+            r.conta = "CX";  // the account the title names
+            r.date = QDate(2024, 3, 12);
+            r.amount = c.whole ? Money(500) : Money(200);
+            prompts->expectConfirm(kConfirmaEstorno, true);
+            ASSERT_EQ(Settlement(ctx, c.reversedIn).reverse(r), Outcome::Done);
+        }
         EXPECT_EQ(Money::fromVariant(saldo("CX")), c.cx);
         EXPECT_EQ(Money::fromVariant(saldo("BB")), c.bb);
         EXPECT_EQ(cashSum("CX"), c.cx);
