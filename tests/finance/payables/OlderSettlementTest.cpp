@@ -2,8 +2,14 @@
 
 #include "finance/cashcorrection/CashCorrection.h"
 #include "finance/payables/U_Bpagar.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace financetest::oldersettlement {
 
@@ -253,6 +259,81 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
 }
 
 using OlderSettlementTwoSeats = PaySettlementTest;
+
+// A master moves a payment's cash-book row to BB on another seat while the
+// payment is given back in the older window (which returns each payment to
+// the account its row stands on): the reversal waits for the correction and
+// gives the money back to BB once it is committed; held past the lock
+// time-out, the reversal is refused with nothing written.
+TEST_F(OlderSettlementTwoSeats, AReversalWaitsForACorrectionOfThePaymentsCashRow)
+{
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "correção gravada durante a espera" : "correção presa além do tempo");
+        exec("delete from BAIXAPAGAR");
+        exec("delete from CONTASP");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update CONTAS set SALDO = null");
+        const int t = title("500");
+        Payment p;
+        p.title = TitleAsRead{t, Money(500), Money(), "0"};
+        p.conta = "CX";
+        p.date = kSettlementPayDate;
+        p.amount = Money(500);
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        ASSERT_EQ(Settlement(ctx, Window::Newer).pay(p), Outcome::Done);
+        const int row = scalar("select CODCAIXA from BAIXAPAGAR").toInt();
+        const int journal = scalar("select CODLANDEB from BAIXAPAGAR").toInt();
+
+        // The correction on the other seat, written and not yet committed:
+        // the posting and its journal row moved to BB, and its money with them.
+        auto other = openAnother();
+        auto correction = std::make_shared<kit::db::Transaction>(*other);
+        kit::db::execute(*correction, "update CAIXA set BANCO = '237', CONTA = 'BB' where CODIGO = :c", {{"c", row}});
+        kit::db::execute(*correction, "update LANDEB set CONTA = 'BB' where CODIGO = :c", {{"c", journal}});
+        kit::db::execute(*correction, "update CONTAS set SALDO = coalesce(SALDO, 0) + 500 where CONTA = 'CX'");
+        kit::db::execute(*correction, "update CONTAS set SALDO = coalesce(SALDO, 0) - 500 where CONTA = 'BB'");
+        std::thread commitLater;
+        if (committed) {
+            commitLater = std::thread([correction] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                correction->commit();
+            });
+        } else {
+            db().setLockTimeout(1);
+        }
+
+        Reversal r;
+        r.title = TitleAsRead{t, Money(500), credi(t), pc(t)};
+        r.conta = "CX";
+        r.date = QDate(2024, 3, 12);
+        r.amount = Money(500);
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        if (!committed)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        const Outcome out = Settlement(ctx, Window::Older).reverse(r);
+        if (committed) {
+            commitLater.join();
+        } else {
+            correction->rollback();
+            db().setLockTimeout(10);
+        }
+        if (committed) {
+            EXPECT_EQ(out, Outcome::Done);
+            EXPECT_EQ(credi(t), Money());
+            EXPECT_EQ(Money::fromVariant(saldo("CX")), Money());
+            EXPECT_EQ(Money::fromVariant(saldo("BB")), Money());
+            EXPECT_EQ(cashSum("CX"), Money());
+            EXPECT_EQ(cashSum("BB"), Money());
+        } else {
+            EXPECT_EQ(out, Outcome::Failed);
+            EXPECT_EQ(credi(t), Money(500));
+            EXPECT_EQ(count("CAIXA"), 1);
+            EXPECT_EQ(count("BAIXAPAGAR"), 1);
+            EXPECT_EQ(Money::fromVariant(saldo("CX")), Money(-500));
+        }
+    }
+}
 
 TEST_F(OlderSettlementTwoSeats, ClosingOneSeatsWindowLeavesAnothersPicks)
 {
