@@ -2,6 +2,7 @@
 
 #include "finance/payables/PaymentTrace.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 
 #include <algorithm>
@@ -31,6 +32,27 @@ struct Standing {
 
     Money left() const { return valor - estornado; }
 };
+
+// Takes the own cash-book rows of the title's recorded payments (the title
+// locked by the caller holds its records still). A master's correction
+// takes that row alone before it moves it: one in progress on another seat
+// is waited for, and the account read next is where it left the row, never
+// the one it moved the money from. A row gone takes nothing: the account
+// recorded is read.
+void takeCashRows(Transaction& tr, int titulo)
+{
+    QList<int> rows;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CODCAIXA from BAIXAPAGAR where CODCONTASP = :t and CODCAIXA is "
+                                            "not null order by CODCAIXA"));
+        q.bind(QStringLiteral("t"), titulo);
+        for (q.open(); !q.eof(); q.next())
+            rows << q.field(0).asInt();
+    }
+    for (int row : rows)
+        kit::db::takeRows(tr, QStringLiteral("update CAIXA set CODIGO = CODIGO where CODIGO = :c"),
+                          {{QStringLiteral("c"), row}});
+}
 
 // The title's recorded payments still standing, newest first. Each one's
 // account and day are those of its own cash-book row as it stands now (a
@@ -176,6 +198,7 @@ int recordPayment(Transaction& tr, const PaymentMade& p, const std::vector<chequ
 
 bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting reversal, bool toOwnAccounts)
 {
+    takeCashRows(tr, t.codigo);
     std::vector<Standing> payments = standing(tr, t.codigo);
     if (payments.empty())
         return false;
@@ -276,6 +299,12 @@ bool undoRecordedPayments(Transaction& tr, const Title& t, ledger::Posting rever
                               {QStringLiteral("c"), t.codigo}});
     }
     return true;
+}
+
+QString standingAccount(Transaction& tr, int titulo)
+{
+    const std::vector<Standing> payments = standing(tr, titulo);
+    return payments.empty() ? QString() : payments.front().conta.trimmed();
 }
 
 }  // namespace finance::payables

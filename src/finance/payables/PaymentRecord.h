@@ -66,4 +66,10 @@ int recordPayment(kit::db::Transaction& tr, const PaymentMade& p, const std::vec
 bool undoRecordedPayments(kit::db::Transaction& tr, const Title& t, ledger::Posting reversal,
                           bool toOwnAccounts = false);
 
+// The account the newest recorded payment of title `titulo` still standing
+// stands on now: its own cash-book row's, which a master may have moved to
+// another account with its money, the one recorded where it has none.
+// Empty when the title has no recorded payment standing.
+QString standingAccount(kit::db::Transaction& tr, int titulo);
+
 }  // namespace finance::payables

@@ -2,6 +2,7 @@
 
 #include "finance/cheques/ChequeGrid.h"
 #include "finance/payables/PaymentReceipt.h"
+#include "finance/payables/PaymentRecord.h"
 #include "finance/payables/U_Altlanc.h"
 #include "finance/payables/U_Rbpagar.h"
 #include "kit/db/DataSet.h"
@@ -773,9 +774,17 @@ void PayablesSettlementWindow::BitBtn7Click()
     // The amount goes back to the account that paid the title: the window
     // proposes it. In the newer window the proposal lasts as long as the
     // panel: the account chosen for the payments comes back when it closes.
+    // A recorded payment is proposed where its own cash-book row stands now:
+    // a master who moved the posting to another account moved its money.
     accountBeforeReversal_.reset();
     if (hasTitle()) {
-        const QString paidFrom = Qy_Contasp_->field(QStringLiteral("CONTA")).asString().trimmed();
+        QString paidFrom = Qy_Contasp_->field(QStringLiteral("CONTA")).asString().trimmed();
+        {
+            kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+            if (const QString standing = standingAccount(tr, Qy_Contasp_->value(QStringLiteral("CODIGO")).toInt());
+                !standing.isEmpty())
+                paidFrom = standing;
+        }
         if (!paidFrom.isEmpty() && ui->DBLookupComboBox1->findData(paidFrom) >= 0) {
             if (newer() && paidFrom != chosenAccount())
                 accountBeforeReversal_ = std::pair{chosenAccount(), paidFrom};

@@ -12,6 +12,8 @@
 #include "registers/suppliers/SupplierRules.h"
 #include "shell/TableKeys.h"
 
+#include <QHash>
+
 namespace finance::payablesc {
 
 bool competenciaValida(const QString& typed)
@@ -36,6 +38,33 @@ Recusa recusaEntrada(const NovaConta& c)
     return {};
 }
 
+namespace {
+
+// A payable carries one centre per level. The levels were those of the
+// centres when they were chosen; another seat may have moved one to the
+// level of another since (the centre carried no payable, so the move was
+// allowed). Read again under the holds just taken: a level change takes
+// the centre's row first too, so one made meanwhile is read here, and one
+// trying now waits for this save and is refused.
+void refuseSharedLevel(kit::db::Transaction& tr, const QList<int>& centros)
+{
+    QHash<int, QString> byLevel;
+    for (int centro : centros) {
+        kit::db::Query q(tr, QStringLiteral("select CCUDESCRICAO, CCUNIVEL from CENTROCUSTO where CCUCODIGO = :c"));
+        q.bind(QStringLiteral("c"), centro);
+        q.open();
+        if (q.eof())
+            throw ledger::Refused(kCentroCustoExcluido);
+        const QString descricao = q.field(0).asString().trimmed();
+        const int nivel = q.field(1).asInt();
+        if (const auto it = byLevel.constFind(nivel); it != byLevel.constEnd())
+            throw ledger::Refused(centrosMesmoNivel(*it, descricao, nivel));
+        byLevel.insert(nivel, descricao);
+    }
+}
+
+}  // namespace
+
 QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QList<int>& centros)
 {
     // The supplier is taken before the titles name it: a delete of the
@@ -49,6 +78,7 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
     for (int centro : centros)
         if (!registers::holdRow(tr, QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"), centro))
             throw ledger::Refused(kCentroCustoExcluido);
+    refuseSharedLevel(tr, centros);
     const QList<QDate> due = payables::instalmentDueDates(c.vencimento, c.parcelas);
     QList<int> keys;
     for (int n = 1; n <= c.parcelas; ++n) {

@@ -27,6 +27,17 @@ inline const QString kParcelasMinimo = QStringLiteral("A quantidade de parcelas 
 inline const QString kCompetenciaFormato = QStringLiteral("A competência deve ser mês e ano (mm/aaaa)");
 inline const QString kCentroCustoExcluido = QStringLiteral(
     "Um Centro de Custo escolhido foi excluído em outra estação; escolha os Centros de Custo novamente.");
+// Two chosen centres that another seat has put on one level since they were
+// chosen: "Os Centros de Custo OBRA A e LOJA escolhidos estão agora no mesmo
+// Nível 2; escolha os Centros de Custo novamente."
+inline QString centrosMesmoNivel(const QString& um, const QString& outro, int nivel)
+{
+    return QStringLiteral(
+               "Os Centros de Custo %1 e %2 escolhidos estão agora no mesmo Nível %3; "
+               "escolha os Centros de Custo novamente.")
+        .arg(um, outro)
+        .arg(nivel);
+}
 
 struct FormaPgto {
     int codigo = 0;

@@ -468,8 +468,11 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->RealEdit1->setMoney(i.valorPa);
     ui->RealEdit4->setValue(rate_);
-    const Money vlBaixa = i.valorPa - i.valorPg;
-    ui->RealEdit3->setMoney(vlBaixa);
+    // What is left less the discount granted, as a click proposes: after
+    // part of a discounted receipt was given back the discount stands, and
+    // "&Baixar" takes no more than that.
+    const Money owed = i.valorPa - i.valorPg;
+    ui->RealEdit3->setMoney(owed - i.cartorio);
     // Every box "&Baixar" reads comes from the row landed on, also those the
     // variant's own figures leave out: a discount, fine or interest typed
     // for the instalment before would otherwise be stored on this one.
@@ -481,7 +484,7 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
     if (variant != Totals::BStatus)
         showComment(&i);
-    Money valorTotal = vlBaixa;
+    Money valorTotal = owed;
     if (interestOn()) {
         // Interest here runs on the whole open amount, discount included.
         Instalment base = i;
@@ -639,7 +642,8 @@ void TF_Recebimento::MaskEdit1Exit()
     if (!cur_)
         return;
     const PanelFigures f = panelFor(*cur_, ui->MaskEdit1->date(), interestOn(), rate_);
-    ui->RealEdit3->setMoney(cur_->valorPa - cur_->valorPg);
+    // less the discount granted, as the panel proposed it
+    ui->RealEdit3->setMoney(cur_->valorPa - (cur_->valorPg + cur_->cartorio));
     if (interestOn()) {
         ui->RealEdit2->setMoney(f.juros);
         ui->RealEdit8->setMoney(cur_->valorPa - cur_->valorPg + f.juros);

@@ -2,8 +2,14 @@
 
 #include "finance/cashcorrection/CashCorrection.h"
 #include "finance/payables/U_Bpagar.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace financetest::oldersettlement {
 
@@ -151,7 +157,8 @@ TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTypedAnd
 // A payment whose cash-book row a master moved to another account and day
 // in "Alterar Lançamentos do Caixa" (its money moved with it) is given back
 // from where it stands now: the older window returns it to that account,
-// and in both windows what stays paid takes that account and day.
+// the newer one's "Estorno" proposes that account, and in both windows what
+// stays paid takes that account and day.
 TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedIt)
 {
     struct Case {
@@ -160,6 +167,7 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
         Money cx, bb;       // the balances after the reversal
         const char* conta;  // the title's account after it, where part stays paid
         QDate dtpag;
+        bool byWindow = false;  // "Estorno" of the window, with the account it proposes
     };
     const QDate moved(2024, 3, 8);
     const Case cases[] = {
@@ -167,11 +175,13 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
         {Window::Newer, Window::Older, true, Money(), Money(), nullptr, QDate()},
         {Window::Older, Window::Older, false, Money(), Money(-300), "BB", moved},
         {Window::Newer, Window::Newer, false, Money(), Money(-300), "BB", moved},
+        {Window::Newer, Window::Newer, true, Money(), Money(), nullptr, QDate(), true},
+        {Window::Newer, Window::Newer, false, Money(), Money(-300), "BB", moved, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.paidIn == Window::Older ? "pago no TF_Bpagar, " : "pago no TF_Bpagar01, ") +
                      (c.reversedIn == Window::Older ? "estornado no TF_Bpagar " : "estornado no TF_Bpagar01 ") +
-                     (c.whole ? "inteiro" : "em parte"));
+                     (c.whole ? "inteiro" : "em parte") + (c.byWindow ? " pela janela" : ""));
         exec("delete from BAIXAPAGAR");
         exec("delete from CONTASP");
         exec("delete from CAIXA");
@@ -216,13 +226,27 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
                                              {1, "MARIA", QDate(2024, 3, 12)}),
             finance::ledger::ActionEnd::Committed);
 
-        Reversal r;
-        r.title = seen();
-        r.conta = "CX";  // the account the title names, as the windows propose it
-        r.date = QDate(2024, 3, 12);
-        r.amount = c.whole ? Money(500) : Money(200);
-        prompts->expectConfirm(kConfirmaEstorno, true);
-        ASSERT_EQ(Settlement(ctx, c.reversedIn).reverse(r), Outcome::Done);
+        if (c.byWindow) {
+            auto w = window(0, "CX");
+            w->ui->RadioButton3->setChecked(true);  // "Todos"
+            w->listRadioClick();
+            stand(*w, t);
+            w->BitBtn7Click();
+            // the newest payment standing: the one moved, or the 200,00 left on CX
+            EXPECT_EQ(w->chosenAccount(), c.whole ? "BB" : "CX");
+            w->ui->RealEdit6->setMoney(c.whole ? Money(500) : Money(200));
+            prompts->expectConfirm(kConfirmaEstorno, true);
+            w->BitBtn8Click();
+            EXPECT_EQ(credi(t), c.whole ? Money() : Money(300));
+        } else {
+            Reversal r;
+            r.title = seen();
+            r.conta = "CX";  // the account the title names
+            r.date = QDate(2024, 3, 12);
+            r.amount = c.whole ? Money(500) : Money(200);
+            prompts->expectConfirm(kConfirmaEstorno, true);
+            ASSERT_EQ(Settlement(ctx, c.reversedIn).reverse(r), Outcome::Done);
+        }
         EXPECT_EQ(Money::fromVariant(saldo("CX")), c.cx);
         EXPECT_EQ(Money::fromVariant(saldo("BB")), c.bb);
         EXPECT_EQ(cashSum("CX"), c.cx);
@@ -235,6 +259,81 @@ TEST_F(OlderSettlementTest, AReversalFollowsThePaymentsCashRowWhereAMasterMovedI
 }
 
 using OlderSettlementTwoSeats = PaySettlementTest;
+
+// A master moves a payment's cash-book row to BB on another seat while the
+// payment is given back in the older window (which returns each payment to
+// the account its row stands on): the reversal waits for the correction and
+// gives the money back to BB once it is committed; held past the lock
+// time-out, the reversal is refused with nothing written.
+TEST_F(OlderSettlementTwoSeats, AReversalWaitsForACorrectionOfThePaymentsCashRow)
+{
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "correção gravada durante a espera" : "correção presa além do tempo");
+        exec("delete from BAIXAPAGAR");
+        exec("delete from CONTASP");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update CONTAS set SALDO = null");
+        const int t = title("500");
+        Payment p;
+        p.title = TitleAsRead{t, Money(500), Money(), "0"};
+        p.conta = "CX";
+        p.date = kSettlementPayDate;
+        p.amount = Money(500);
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        ASSERT_EQ(Settlement(ctx, Window::Newer).pay(p), Outcome::Done);
+        const int row = scalar("select CODCAIXA from BAIXAPAGAR").toInt();
+        const int journal = scalar("select CODLANDEB from BAIXAPAGAR").toInt();
+
+        // The correction on the other seat, written and not yet committed:
+        // the posting and its journal row moved to BB, and its money with them.
+        auto other = openAnother();
+        auto correction = std::make_shared<kit::db::Transaction>(*other);
+        kit::db::execute(*correction, "update CAIXA set BANCO = '237', CONTA = 'BB' where CODIGO = :c", {{"c", row}});
+        kit::db::execute(*correction, "update LANDEB set CONTA = 'BB' where CODIGO = :c", {{"c", journal}});
+        kit::db::execute(*correction, "update CONTAS set SALDO = coalesce(SALDO, 0) + 500 where CONTA = 'CX'");
+        kit::db::execute(*correction, "update CONTAS set SALDO = coalesce(SALDO, 0) - 500 where CONTA = 'BB'");
+        std::thread commitLater;
+        if (committed) {
+            commitLater = std::thread([correction] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                correction->commit();
+            });
+        } else {
+            db().setLockTimeout(1);
+        }
+
+        Reversal r;
+        r.title = TitleAsRead{t, Money(500), credi(t), pc(t)};
+        r.conta = "CX";
+        r.date = QDate(2024, 3, 12);
+        r.amount = Money(500);
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        if (!committed)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        const Outcome out = Settlement(ctx, Window::Older).reverse(r);
+        if (committed) {
+            commitLater.join();
+        } else {
+            correction->rollback();
+            db().setLockTimeout(10);
+        }
+        if (committed) {
+            EXPECT_EQ(out, Outcome::Done);
+            EXPECT_EQ(credi(t), Money());
+            EXPECT_EQ(Money::fromVariant(saldo("CX")), Money());
+            EXPECT_EQ(Money::fromVariant(saldo("BB")), Money());
+            EXPECT_EQ(cashSum("CX"), Money());
+            EXPECT_EQ(cashSum("BB"), Money());
+        } else {
+            EXPECT_EQ(out, Outcome::Failed);
+            EXPECT_EQ(credi(t), Money(500));
+            EXPECT_EQ(count("CAIXA"), 1);
+            EXPECT_EQ(count("BAIXAPAGAR"), 1);
+            EXPECT_EQ(Money::fromVariant(saldo("CX")), Money(-500));
+        }
+    }
+}
 
 TEST_F(OlderSettlementTwoSeats, ClosingOneSeatsWindowLeavesAnothersPicks)
 {

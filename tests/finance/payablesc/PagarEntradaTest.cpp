@@ -417,6 +417,42 @@ TEST_F(PagarEntradaTwoSeats, ACentreDeletedElsewhereAfterItWasChosenIsNotLinked)
     EXPECT_EQ(form.ui->edtValor->text(), "100,00");
 }
 
+// A payable carries one centre per level. Two centres chosen on different
+// levels, one of them moved to the other's level on another seat before
+// "Salvar" (no payable carried it, so the move was allowed): the save is
+// refused, nothing is written, and the dialog keeps what was typed for the
+// user to choose the centres again.
+TEST_F(PagarEntradaTwoSeats, TwoCentresPutOnOneLevelElsewhereAfterTheyWereChosenAreNotLinked)
+{
+    insert("CENTROCUSTO", {{"CCUCODIGO", 7}, {"CCUDESCRICAO", "OBRA A"}, {"CCUNIVEL", 1}});
+    insert("CENTROCUSTO", {{"CCUCODIGO", 8}, {"CCUDESCRICAO", "LOJA"}, {"CCUNIVEL", 2}});
+    TfrmPagarDadosAdd form(ctx, QDate(2024, 1, 10));
+    form.FormShow();
+    supplierChoice = shell::SupplierChoice{10, "ACME"};
+    form.btnFornecedorPesqClick();
+    form.ui->edtPlanoContas->setText("5010");
+    forms->expect("frmCentroCustoSelecao", [](QDialog& d) {
+        auto& f = static_cast<finance::costcentres::CentreChoiceForm&>(d);
+        f.gridCentroCustoDblClick();  // OBRA A, level 1
+        f.gridCentroCustoDblClick();  // LOJA, level 2
+        f.accept();
+    });
+    form.btnCentroCustoClick();
+    ASSERT_EQ(form.qrTempCentroCusto.recordCount(), 2);
+    form.ui->edtValor->setText("500,00");
+    form.ui->edtVencimento->setDate(QDate(2024, 2, 5));
+
+    auto other = openAnother();
+    ASSERT_EQ(finance::costcentres::save(*other, {7, "OBRA A", 2}), 7);
+
+    prompts->expectInformation(centrosMesmoNivel("OBRA A", "LOJA", 2));
+    form.btnSalvarClick();
+    EXPECT_TRUE(form.written().isEmpty());
+    EXPECT_EQ(count("CONTASP"), 0);
+    EXPECT_EQ(count("PAGARCENTROCUSTO"), 0);
+    EXPECT_EQ(form.ui->edtValor->text(), "500,00");
+}
+
 // Two cashiers save payables of the same centre at the same moment: the
 // second waits for the first and is then written too, its titles linked to
 // the centre.

@@ -172,7 +172,8 @@ TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
     f->Edit1Change();
 
     f->ui->RadioButton1->click();  // a status button: fine, fee and discount
-    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    // what is left less the discount, the most "&Baixar" takes
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(990));
     EXPECT_EQ(f->ui->RealEdit5->money(), Money(5));
     EXPECT_EQ(f->ui->RealEdit6->money(), Money(3));
     EXPECT_EQ(f->ui->RealEdit7->money(), Money(10));
@@ -182,7 +183,7 @@ TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
     f->ui->Memo2->clear();
     f->Edit1Exit();  // leaving "Cliente": the row's interest, fee and comment
     EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
-    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(990));
     EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
     EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR");
     EXPECT_TRUE(f->ui->MaskEdit1->isEmpty());
@@ -191,6 +192,7 @@ TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
     f->ui->Edit2->setText("12");
     f->Edit2Exit();  // the order number: as leaving "Cliente"
     EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(990));
     EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
     EXPECT_EQ(f->ui->MaskEdit1->date(), QDate::currentDate());
 }
@@ -646,6 +648,71 @@ TEST_F(RecebimentoFormTest, EstornoPutsTheCashierBackOnVlBaixaOnlyForAWrongAmoun
         EXPECT_EQ(f->focusWidget() == f->ui->RealEdit3, c.backOnVlBaixa) << c.amount << " " << c.conta;
     }
     EXPECT_EQ(paid(k), Money(1000));
+}
+
+// 1.000,00 received 900,00 with 100,00 off, then 300,00 given back: the
+// discount stands, so every road to the instalment proposes the 300,00 left
+// less the discount in "Vl. Baixa:", as a click on it does, and "&Baixar"
+// with the proposal settles it.
+TEST_F(RecebimentoFormTest, AfterAPartialReversalEveryRoadProposesWhatIsLeftLessTheDiscount)
+{
+    struct Road {
+        const char* name;
+        std::function<void(TF_Recebimento&)> land;
+    };
+    const Road roads[] = {
+        {"order search",
+         [](TF_Recebimento& f) {
+             f.ui->Edit2->setText("12");
+             f.Edit2Exit();
+         }},
+        {"leaving Cliente",
+         [](TF_Recebimento& f) {
+             f.ui->Edit1->setText("ANA");
+             f.Edit1Change();
+             f.Edit1Exit();
+         }},
+        {"status button",
+         [](TF_Recebimento& f) {
+             f.ui->Edit1->setText("ANA");
+             f.Edit1Change();
+             f.ui->RadioButton1->click();
+         }},
+        {"a click", [](TF_Recebimento& f) { f.CarregaParcela(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        const int k = instalment(12, 1, due1, "1000");
+        ASSERT_EQ(settle(entry(k, "900", "100")), Outcome::Done);
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        ASSERT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 14), Money(300), "CX"), Outcome::Done);
+        ASSERT_EQ(paid(k), Money(600));
+        ASSERT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", k}}), Money(100));
+
+        auto f = open();
+        road.land(*f);
+        ASSERT_TRUE(f->current());
+        ASSERT_EQ(f->current()->codigo, k);
+        EXPECT_EQ(f->ui->RealEdit3->money(), Money(300));
+        EXPECT_EQ(f->ui->RealEdit7->money(), Money(100));
+        // another receipt date
+        f->ui->MaskEdit1->setDate(QDate::currentDate().addDays(-1));
+        f->MaskEdit1Exit();
+        EXPECT_EQ(f->ui->RealEdit3->money(), Money(300));
+
+        // "&Baixar" waits for a click where "Cliente" was typed
+        if (!f->ui->BitBtn2->isEnabled())
+            Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+        ASSERT_TRUE(f->ui->BitBtn2->isEnabled());
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+        f->ui->BitBtn2->click();
+        EXPECT_EQ(paid(k), Money(900));
+        EXPECT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", k}}), Money(100));
+        EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    }
 }
 
 // "Alterar Dados" holds its instalment: the list and its searches are off
