@@ -8,6 +8,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/ui/Keys.h"
+#include "kit/ui/MaskedBoxes.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QApplication>
@@ -102,6 +103,31 @@ TEST_F(DolarFormTest, AQuoteTheBoxCannotTakeOrOfNothingIsToldAndNotSaved)
     uitest::type(form.ui->RealEdit1, QStringLiteral("5,31"));
     form.ui->BitBtn4->click();
     EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20 3:5/3=5.31"));
+}
+
+// "&Incluir", Enter, Enter: "&Grava" refuses the "0,00" with its message on
+// the screen and hands the focus to "Valor:", which the window takes back only
+// once the message has gone: the quote typed then replaces the "0,00" whole
+// and is saved.
+TEST_F(DolarFormTest, TheQuoteTypedAfterTheRefusalOfNothingReplacesIt)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    kit::ui::typeOverMaskedBoxes(form);  // as every window is opened
+    uitest::showActive(&form);
+    form.ui->BitBtn1->click();  // "&Incluir"
+    uitest::pressEnter(QApplication::focusWidget());
+    ASSERT_EQ(QApplication::focusWidget(), form.ui->BitBtn4);
+    uitest::StandingMessage message;
+    prompts->expectInformation(purchasing::quotes::kCotacaoZero).meanwhile([&] { message.show(); });
+    uitest::pressEnter(QApplication::focusWidget());  // "&Grava"
+    message.goBackTo(&form);
+    ASSERT_EQ(QApplication::focusWidget(), form.ui->RealEdit1);
+    EXPECT_EQ(form.ui->RealEdit1->selectedText(), QStringLiteral("0,00"));
+    uitest::type(form.ui->RealEdit1, QStringLiteral("6,10"));
+    EXPECT_EQ(form.ui->RealEdit1->text(), QStringLiteral("6,10"));
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20 3:5/3=6.10"));
 }
 
 // "&Cancelar" ends the edit: the grid answers again and "&Grava" writes nothing.
