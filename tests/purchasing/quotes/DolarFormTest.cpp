@@ -205,8 +205,10 @@ TEST_F(DolarFormTwoSeats, AQuoteDeletedElsewhereIsNotSavedSilently)
 
 // "&Calc.Vlr." prices the stones bought in dollars at the quote under the
 // cursor as the product register composes a price: no percentage at all (a
-// stone just registered) gives its base, percentages of 100 or more keep the
-// price the stone has (the register refuses to compose one).
+// stone just registered) gives its base, percentages summing below nothing (a
+// margin the register stored under the base) a price under the base,
+// percentages of 100 or more keep the price the stone has (the register
+// refuses to compose one).
 TEST_F(DolarFormTest, TheRunPricesAsTheRegisterComposes)
 {
     struct Case {
@@ -221,6 +223,7 @@ TEST_F(DolarFormTest, TheRunPricesAsTheRegisterComposes)
         {"no margin of the special table", 12, 30, 0, 3, 5, 132, 66 / 0.8},
         {"percentages of 100 keep the prices", 40, 50, 50, 5, 5, 77, 88},
         {"only the sale's of 100", 40, 50, 20, 5, 5, 77, 66 / 0.3},
+        {"a margin below nothing", 0, -10, 0, 0, 0, 60, 66},
     };
     int code = 0;
     for (const Case& c : cases) {
