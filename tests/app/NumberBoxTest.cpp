@@ -6,16 +6,41 @@
 #include "kit/ui/Keys.h"
 #include "kit/ui/RealEdit.h"
 #include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 
 namespace numberboxtest {
 namespace {
 
 class NumberBoxTest : public testsupport::DbTest {};
+
+// A figure typed into the number box the focus stands in, the moment the
+// window gave it: what is wrong, or nothing when the box holds the figure.
+QString figureTypedInto(kit::ui::RealEdit* box, apptest::EveryWindow& walk)
+{
+    walk.takeAsked();
+    const QString figure = box->decimals() > 0 ? QStringLiteral("6,1") : QStringLiteral("6");
+    QPointer<kit::ui::RealEdit> alive(box);
+    uitest::type(box, figure);
+    const QStringList asked = walk.takeAsked();
+    if (!alive || box->text() == figure)
+        return {};
+    return QStringLiteral("shows ") + box->text() + QStringLiteral(" after ") + figure + QStringLiteral(" typed") +
+           (asked.isEmpty() ? QString() : QStringLiteral(", asking ") + asked.join(u';'));
+}
+
+QPushButton* buttonOf(QDialog& form, const QString& text)
+{
+    for (QPushButton* b : form.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
 
 TEST_F(NumberBoxTest, EveryNumberBoxSaysWhenItCannotTakeADecimal)
 {
@@ -66,10 +91,11 @@ TEST_F(NumberBoxTest, EveryNumberBoxSaysWhenItCannotTakeADecimal)
     EXPECT_GT(boxes, 50);
 }
 
-// Wherever the window puts the focus in a number box (its "Incluir", a
-// refusal taking the focus back, its opening), the figure typed at once
-// replaces what the box showed: "6,1" over "0,00" is 6,1, never "0,006"
-// refused and the quote lost.
+// Wherever the window puts the focus in a number box, the figure typed at
+// once replaces what the box showed: "6,1" over "0,00" is 6,1, never "0,006"
+// refused and the quote lost. Here every number box is given the focus as a
+// window's own move gives it; the windows' openings and the commands that
+// give the focus (a refusal's message standing meanwhile) are the tests below.
 TEST_F(NumberBoxTest, AFigureTypedAsTheWindowGivesTheFocusIsHeld)
 {
     QStringList faults;
@@ -102,6 +128,81 @@ TEST_F(NumberBoxTest, AFigureTypedAsTheWindowGivesTheFocusIsHeld)
     });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_GT(boxes, 50);
+}
+
+// A window that opens with the focus in a number box: the figure typed at
+// once replaces what the box shows.
+TEST_F(NumberBoxTest, AFigureTypedAsTheWindowOpensIsHeld)
+{
+    QStringList faults;
+    apptest::EveryWindow walk(db());
+    walk.visitEverything([&](const QString& name, QDialog& form) {
+        auto* box = qobject_cast<kit::ui::RealEdit*>(QApplication::focusWidget());
+        if (box && form.isAncestorOf(box) && box->isEnabled() && !box->isReadOnly())
+            if (const QString fault = figureTypedInto(box, walk); !fault.isEmpty())
+                faults << name + u'.' + box->objectName() + QStringLiteral(": ") + fault;
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The commands that put the focus in a number box: the quote windows'
+// "&Incluir" and "&Alterar", and "&Grava" refusing the "0,00" left in
+// "Valor:" with a message that stands over the window (another window active
+// while it is on the screen, the quote window given back only after it has
+// gone). The figure typed next replaces what the box showed.
+TEST_F(NumberBoxTest, AFigureTypedAfterACommandThatGivesTheFocusIsHeld)
+{
+    exec(QStringLiteral("insert into DOLAR (CODIGO, DATA, VALOR) values (1, '2024-03-05', 5.20)"));
+    exec(QStringLiteral("insert into EURO (CODIGO, DATA, VALOR) values (1, '2024-03-05', 6.10)"));
+    enum class Road { Incluir, Alterar, GravaRefused };
+    struct Case {
+        const char* window;
+        Road road;
+        const char* told;  // what "&Grava" says over "0,00"
+    };
+    const Case cases[] = {
+        {"TF_Dolar", Road::Incluir, ""},
+        {"TF_Dolar", Road::Alterar, ""},
+        {"TF_Dolar", Road::GravaRefused, "O valor da cotação do dólar deve ser maior que 0,00."},
+        {"TF_Euro", Road::Incluir, ""},
+        {"TF_Euro", Road::Alterar, ""},
+        {"TF_Euro", Road::GravaRefused, "O valor da cotação do euro deve ser maior que 0,00."},
+    };
+    QStringList faults;
+    apptest::EveryWindow walk(db());
+    for (const Case& c : cases) {
+        const QString at = QString::fromLatin1(c.window) + (c.road == Road::Incluir ? QStringLiteral(" \"&Incluir\"")
+                                                            : c.road == Road::Alterar
+                                                                ? QStringLiteral(" \"&Alterar\"")
+                                                                : QStringLiteral(" \"&Grava\" refused over 0,00"));
+        walk.open(QString::fromLatin1(c.window), [&](const QString&, QDialog& form) {
+            QPushButton* command =
+                buttonOf(form, c.road == Road::Alterar ? QStringLiteral("&Alterar") : QStringLiteral("&Incluir"));
+            ASSERT_TRUE(command) << at.toStdString();
+            command->click();
+            if (c.road == Road::GravaRefused) {
+                uitest::pressEnter(QApplication::focusWidget());  // "Valor:" at 0,00, on to "&Grava"
+                QPushButton* grava = buttonOf(form, QStringLiteral("&Grava"));
+                ASSERT_EQ(QApplication::focusWidget(), grava) << at.toStdString();
+                testsupport::ScriptedPromptsGuard prompts;
+                uitest::StandingMessage message;
+                prompts->expectInformation(QString::fromUtf8(c.told)).meanwhile([&] { message.show(); });
+                uitest::pressEnter(grava);
+                message.goBackTo(&form);
+            }
+            auto* box = qobject_cast<kit::ui::RealEdit*>(QApplication::focusWidget());
+            if (!box) {
+                faults << at + QStringLiteral(": the focus is in no number box");
+                return;
+            }
+            if (const QString fault = figureTypedInto(box, walk); !fault.isEmpty())
+                faults << at + QStringLiteral(": ") + fault;
+            if (QPushButton* cancel = buttonOf(form, QStringLiteral("&Cancelar")))
+                cancel->click();
+        });
+    }
+    EXPECT_TRUE(walk.notOpened().isEmpty()) << walk.notOpened().join(u',').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void DataLink::bindCheck(QCheckBox* box, const QString& field, const QString& ch
 
 void DataLink::add(Binding b)
 {
-    markBoundColumn(b.widget, b.field);
+    markBoundColumn(b.widget, b.field, ds_);
     bindings_.push_back(std::move(b));
     const bool wasFilling = std::exchange(filling_, true);
     show(bindings_.back());

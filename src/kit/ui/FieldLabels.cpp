@@ -1,5 +1,6 @@
 #include "kit/ui/FieldLabels.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/ui/BoxColumns.h"
 #include "kit/ui/Modal.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -17,6 +19,7 @@ namespace kit::ui {
 namespace {
 
 const char* const kBoundColumn = "kit_boundColumn";
+const char* const kBoundRows = "kit_boundRows";
 
 // The box's rectangle on its window.
 QRect onWindow(const QWidget& w)
@@ -37,6 +40,30 @@ QString shownText(const QLabel& label)
     return text.trimmed();
 }
 
+// The table `box`'s column is read from; empty when its rows do not say (an
+// expression, a box no data set binds).
+QString tableOfBox(const QWidget& box, const QString& column)
+{
+    const auto rows = box.property(kBoundRows).value<QPointer<QObject>>();
+    if (const auto* set = qobject_cast<const kit::db::DataSet*>(rows.data()))
+        if (const kit::db::ColumnInfo* info = set->columnInfo(column))
+            return info->relation;
+    return {};
+}
+
+// `label` and `box` are shown together: nothing between them and the widget
+// holding both is hidden, but the box itself (a tab page not shown hides the
+// box and its label alike, and the label of the page shown in its place
+// never names it).
+bool shownTogether(const QWidget& label, const QWidget& box)
+{
+    const QWidget* page = box.parentWidget();
+    const QWidget* common = page;
+    while (common && !common->isAncestorOf(&label))
+        common = common->parentWidget();
+    return common && label.isVisibleTo(common) && (page == common || page->isVisibleTo(common));
+}
+
 // The windows the user may be working in, the active one first.
 QList<QWidget*> windowsOnScreen()
 {
@@ -53,10 +80,12 @@ QList<QWidget*> windowsOnScreen()
 
 }  // namespace
 
-void markBoundColumn(QWidget* box, const QString& column)
+void markBoundColumn(QWidget* box, const QString& column, kit::db::DataSet* rows)
 {
-    if (box)
-        box->setProperty(kBoundColumn, column.toUpper());
+    if (!box)
+        return;
+    box->setProperty(kBoundColumn, column.toUpper());
+    box->setProperty(kBoundRows, QVariant::fromValue(QPointer<QObject>(rows)));
 }
 
 QWidget* boxOfColumn(QWidget& window, const QString& table, const QString& column)
@@ -65,6 +94,9 @@ QWidget* boxOfColumn(QWidget& window, const QString& table, const QString& colum
     QWidget* hidden = nullptr;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->property(kBoundColumn).toString() != wanted)
+            continue;
+        if (const QString of = tableOfBox(*w, wanted);
+            !table.isEmpty() && !of.isEmpty() && of.compare(table, Qt::CaseInsensitive) != 0)
             continue;
         if (w->isVisibleTo(&window))
             return w;
@@ -92,7 +124,7 @@ QString labelOfBox(const QWidget& box)
     int leftGap = std::numeric_limits<int>::max();
     int aboveGap = std::numeric_limits<int>::max();
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (shownText(*label).isEmpty() || !label->isVisibleTo(window))
+        if (shownText(*label).isEmpty() || !shownTogether(*label, box))
             continue;
         if (label->buddy() == &box)
             return shownText(*label);
@@ -129,8 +161,7 @@ kit::db::DbError namedAsShown(const kit::db::DbError& e)
         return e;
     for (QWidget* window : windowsOnScreen())
         if (QWidget* box = boxOfColumn(*window, e.missingTable(), column))
-            if (const QString label = labelOfBox(*box); !label.isEmpty())
-                return e.namingMissingAs(label);
+            return e.namingMissingAs(labelOfBox(*box));
     return e;
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -67,13 +68,24 @@ bool holdsNothingTyped(const QLineEdit& edit)
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A box takes its focus back "as the window becomes active" both when it
+// held the focus before a message or another window stood over the form and
+// when the form moved the focus to it meanwhile ("Incluir" or a refusal
+// calling setFocus while the message is on the screen: the window system
+// gives the form back only later). The first is given back its cursor; the
+// second was moved there by the form and is typed over.
 class TypeOver : public QObject {
 public:
-    using QObject::QObject;
+    explicit TypeOver(QWidget& form) : QObject(&form), form_(&form) { form.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == form_ && event->type() == QEvent::WindowDeactivate) {
+            focusedThen_ = form_->focusWidget();
+            deactivated_ = true;
+            return false;
+        }
         if (event->type() == QEvent::MouseButtonPress) {
             QLineEdit* edit = maskedBox(watched);
             if (!edit || !holdsNothingTyped(*edit))
@@ -82,8 +94,10 @@ protected:
             startEmptyMaskAtFirstPosition(edit);
             return true;
         }
-        if (event->type() != QEvent::FocusIn || !takenFromKeyOrCommand(static_cast<QFocusEvent*>(event)->reason()) ||
-            !watchedBox(watched))
+        if (event->type() != QEvent::FocusIn || !watchedBox(watched))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!takenFromKeyOrCommand(reason) && !(reason == Qt::ActiveWindowFocusReason && movedMeanwhile(watched)))
             return false;
         // The box takes its focus first (on Tab a masked one puts the cursor
         // on the mask's first blank: after the last digit of a full date),
@@ -92,6 +106,20 @@ protected:
         selectWholeText(watched);
         return true;
     }
+
+private:
+    // The form moved the focus to `box` while another window was active.
+    bool movedMeanwhile(QObject* box) const
+    {
+        if (!deactivated_)
+            return false;
+        const QWidget* then = focusedThen_;
+        return then != box && !static_cast<QWidget*>(box)->isAncestorOf(then);
+    }
+
+    QWidget* form_;
+    QPointer<QWidget> focusedThen_;
+    bool deactivated_ = false;
 };
 
 }  // namespace
@@ -101,7 +129,7 @@ void typeOverMaskedBoxes(QWidget& form)
     if (form.property(kTypedOver).toBool())
         return;
     form.setProperty(kTypedOver, true);
-    auto* filter = new TypeOver(&form);
+    auto* filter = new TypeOver(form);
     for (QWidget* box : form.findChildren<QWidget*>())
         if (watchedBox(box))
             box->installEventFilter(filter);

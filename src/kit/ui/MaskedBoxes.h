@@ -8,7 +8,10 @@
 // typed yet: there it puts the cursor at the mask's first position (a click
 // on the right half of "__/__/____" would otherwise take only the last
 // digits of the date typed); a box given back its focus after a message or
-// another window keeps its cursor, and a memo always keeps it.
+// another window keeps its cursor, and a memo always keeps it. A box the form
+// moved the focus to while a message stood over it (a refusal handing the
+// focus to "Valor:") takes it as the window becomes active again, and is
+// typed over as a command's box is.
 #pragma once
 
 class QLineEdit;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -81,6 +82,82 @@ TEST_F(FieldLabelsTest, ABlankRequiredFieldIsNamedByTheLabelOfItsBox)
         prompts->expectInformation(QStringLiteral("Houve erro na gravação!\n") + QString::fromUtf8(c.told));
         EXPECT_FALSE(kit::ui::writeOrTell(tr, [&] { ds.post(); }));
         ds.cancel();
+    }
+}
+
+// The window the user works in names the field: a box on a tab page not
+// shown is named by its own label on that page; a box with no label leaves
+// the column's name, and a window behind lends its label to none of them,
+// least of all for a column of the same name in another table.
+TEST_F(FieldLabelsTest, TheBoxOfTheWindowInFrontIsNamedByItsOwnLabel)
+{
+    exec("create table T_OBRA (CODIGO integer not null primary key, CIDADE varchar(40) not null)");
+    enum class Front { OnAHiddenPage, WithNoLabel, WithNoBox };
+    struct Case {
+        const char* what;
+        Front front;
+        const char* behindTable;  // a window behind with a "Município:" box of CIDADE; none when empty
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the box and its label on a page not shown", Front::OnAHiddenPage, "",
+         "Informe o campo \"Cidade\": ele não pode ficar em branco."},
+        {"the box with no label, a window behind showing the column", Front::WithNoLabel, "T_OBRA",
+         "Informe o campo CIDADE: ele não pode ficar em branco."},
+        {"no box in front, a window behind showing a column of that name of another table", Front::WithNoBox, "T_CLI",
+         "Informe o campo CIDADE: ele não pode ficar em branco."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::db::Transaction tr(db());
+        const auto open = [&](kit::db::DataSet& ds, const char* table) {
+            ds.setSql(QStringLiteral("select * from %1").arg(QLatin1String(table)));
+            ds.setUpdateTable(QLatin1String(table), {QStringLiteral("CODIGO")});
+            ds.open();
+        };
+        QDialog behind;
+        kit::db::DataSet behindRows(tr);
+        kit::ui::DataLink behindLink(&behindRows);
+        if (*c.behindTable) {
+            auto* grid = new QGridLayout(&behind);
+            grid->addWidget(new QLabel(QStringLiteral("Município:"), &behind), 0, 0);
+            auto* city = new QLineEdit(&behind);
+            grid->addWidget(city, 0, 1);
+            open(behindRows, c.behindTable);
+            behindLink.bind(city, QStringLiteral("CIDADE"));
+            behind.show();
+        }
+
+        QDialog form;
+        form.resize(400, 200);
+        auto* pages = new QTabWidget(&form);
+        pages->setGeometry(0, 0, 400, 200);
+        auto* first = new QWidget;
+        auto* name = new QLineEdit(first);
+        name->setGeometry(80, 10, 120, 22);
+        (new QLabel(QStringLiteral("Nome:"), first))->setGeometry(10, 10, 60, 22);
+        pages->addTab(first, QStringLiteral("Geral"));
+        auto* second = new QWidget;
+        if (c.front == Front::OnAHiddenPage)
+            (new QLabel(QStringLiteral("&Cidade:"), second))->setGeometry(10, 10, 60, 22);
+        // with no label: under "Nome:" on the page shown, nothing beside it
+        auto* city = new QLineEdit(c.front == Front::WithNoLabel ? first : second);
+        city->setGeometry(80, c.front == Front::WithNoLabel ? 80 : 10, 120, 22);
+        pages->addTab(second, QStringLiteral("Endereço"));
+        kit::db::DataSet rows(tr);
+        open(rows, "T_OBRA");
+        kit::ui::DataLink link(&rows);
+        if (c.front != Front::WithNoBox)
+            link.bind(city, QStringLiteral("CIDADE"));
+        uitest::showActive(&form);
+        ASSERT_EQ(pages->currentIndex(), 0);
+
+        rows.append();
+        rows.setValue(QStringLiteral("CODIGO"), 1);
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(QStringLiteral("Houve erro na gravação!\n") + QString::fromUtf8(c.told));
+        EXPECT_FALSE(kit::ui::writeOrTell(tr, [&] { rows.post(); }));
+        rows.cancel();
     }
 }
 

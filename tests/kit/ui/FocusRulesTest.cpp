@@ -158,6 +158,57 @@ TEST(MaskedBoxes, TheFocusGivenBackAfterAMessageKeepsTheCursor)
     EXPECT_EQ(date->text(), QLatin1String("01/02/2025"));
 }
 
+// A message (another window) stands over the form while the form moves the
+// focus to a box: the box takes its focus only as the form becomes active
+// again, and is typed over as if the form had moved it there at once ("6"
+// over "0,00" is 6). A box that held the focus before the message keeps its
+// cursor.
+TEST(MaskedBoxes, ABoxTheFormMovesTheFocusToWhileAMessageStandsIsTypedOver)
+{
+    struct Case {
+        const char* name;
+        bool focusedBefore;  // the box held the focus as the message came
+        const char* number;  // what "0,00", the cursor after it, reads after "6"
+    };
+    const Case cases[] = {
+        {"moved by the form while a message stood over the window", false, "6"},
+        {"the box that held the focus before the message", true, "0,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        auto* other = new QPushButton(QStringLiteral("&Grava"), &form);
+        auto* number = new RealEdit(&form);
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{other, number})
+            l->addWidget(w);
+        typeOverMaskedBoxes(form);
+        showActive(&form);
+        testsupport::ScriptedPromptsGuard prompts;
+        number->setValue(0);
+        if (c.focusedBefore) {
+            number->setFocus(Qt::MouseFocusReason);
+            number->setCursorPosition(4);
+        } else {
+            other->setFocus(Qt::MouseFocusReason);
+        }
+
+        uitest::StandingMessage message;
+        message.show();
+        ASSERT_NE(QApplication::activeWindow(), &form);
+        number->setFocus();
+        if (!c.focusedBefore)
+            number->setCursorPosition(4);
+        message.goBackTo(&form);
+        ASSERT_EQ(QApplication::focusWidget(), number);
+
+        if (QLatin1String(c.number) == QLatin1String("0,00"))  // the cursor after it: a third decimal
+            prompts->expectWarning(RealEdit::refusalOf(QStringLiteral("0,006"), 2));
+        type(number, QStringLiteral("6"));
+        EXPECT_EQ(number->text(), QLatin1String(c.number));
+    }
+}
+
 // A click anywhere in a box that holds nothing typed yet starts it at its
 // first position: the right half of "__/__/____" takes the whole date.
 TEST(MaskedBoxes, AClickIntoAnEmptyBoxStartsItAtItsFirstPosition)

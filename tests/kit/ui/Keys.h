@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QThread>
 #include <QWidget>
+#include <memory>
 
 // The application's own road for a key that may be a shortcut (a button's
 // "&Letter"): true when a shortcut took it.
@@ -42,6 +43,28 @@ inline void showActive(QWidget* form)
     form->activateWindow();
     QApplication::setActiveWindow(form);
 }
+
+// A message on the screen while a command runs: a window of its own, active
+// while it stands. Gone, the window under it becomes active again only when
+// the window system gets to it, after the command has returned (as on X11).
+class StandingMessage {
+public:
+    void show()
+    {
+        window_ = std::make_unique<QWidget>();
+        showActive(window_.get());
+    }
+    void goBackTo(QWidget* form)
+    {
+        window_.reset();
+        form->activateWindow();
+        QApplication::setActiveWindow(form);
+        QApplication::processEvents();
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+};
 
 // A button's key ("&Confirma": Alt+C; a "Cancelar" given Esc) pressed where
 // the focus stands, as the keyboard sends it through the application's

@@ -8,6 +8,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/ui/Keys.h"
+#include "kit/ui/MaskedBoxes.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QApplication>
@@ -104,6 +105,31 @@ TEST_F(DolarFormTest, AQuoteTheBoxCannotTakeOrOfNothingIsToldAndNotSaved)
     EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20 3:5/3=5.31"));
 }
 
+// "&Incluir", Enter, Enter: "&Grava" refuses the "0,00" with its message on
+// the screen and hands the focus to "Valor:", which the window takes back only
+// once the message has gone: the quote typed then replaces the "0,00" whole
+// and is saved.
+TEST_F(DolarFormTest, TheQuoteTypedAfterTheRefusalOfNothingReplacesIt)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    kit::ui::typeOverMaskedBoxes(form);  // as every window is opened
+    uitest::showActive(&form);
+    form.ui->BitBtn1->click();  // "&Incluir"
+    uitest::pressEnter(QApplication::focusWidget());
+    ASSERT_EQ(QApplication::focusWidget(), form.ui->BitBtn4);
+    uitest::StandingMessage message;
+    prompts->expectInformation(purchasing::quotes::kCotacaoZero).meanwhile([&] { message.show(); });
+    uitest::pressEnter(QApplication::focusWidget());  // "&Grava"
+    message.goBackTo(&form);
+    ASSERT_EQ(QApplication::focusWidget(), form.ui->RealEdit1);
+    EXPECT_EQ(form.ui->RealEdit1->selectedText(), QStringLiteral("0,00"));
+    uitest::type(form.ui->RealEdit1, QStringLiteral("6,10"));
+    EXPECT_EQ(form.ui->RealEdit1->text(), QStringLiteral("6,10"));
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20 3:5/3=6.10"));
+}
+
 // "&Cancelar" ends the edit: the grid answers again and "&Grava" writes nothing.
 TEST_F(DolarFormTest, CancellingGivesTheGridBackAndWritesNothing)
 {
@@ -179,8 +205,10 @@ TEST_F(DolarFormTwoSeats, AQuoteDeletedElsewhereIsNotSavedSilently)
 
 // "&Calc.Vlr." prices the stones bought in dollars at the quote under the
 // cursor as the product register composes a price: no percentage at all (a
-// stone just registered) gives its base, percentages of 100 or more keep the
-// price the stone has (the register refuses to compose one).
+// stone just registered) gives its base, percentages summing below nothing (a
+// margin the register stored under the base) a price under the base,
+// percentages of 100 or more keep the price the stone has (the register
+// refuses to compose one).
 TEST_F(DolarFormTest, TheRunPricesAsTheRegisterComposes)
 {
     struct Case {
@@ -195,6 +223,7 @@ TEST_F(DolarFormTest, TheRunPricesAsTheRegisterComposes)
         {"no margin of the special table", 12, 30, 0, 3, 5, 132, 66 / 0.8},
         {"percentages of 100 keep the prices", 40, 50, 50, 5, 5, 77, 88},
         {"only the sale's of 100", 40, 50, 20, 5, 5, 77, 66 / 0.3},
+        {"a margin below nothing", 0, -10, 0, 0, 0, 60, 66},
     };
     int code = 0;
     for (const Case& c : cases) {

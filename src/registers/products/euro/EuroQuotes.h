@@ -7,10 +7,15 @@
 #include "kit/db/Transaction.h"
 
 #include <QDate>
+#include <QString>
 #include <QVariant>
 #include <optional>
 
 namespace registers::euro {
+
+// "&Grava" over a quote of 0,00 or less: the latest quote is what the
+// purchases cost the euro stones at and the price runs start from.
+inline const QString kCotacaoZero = QStringLiteral("O valor da cotação do euro deve ser maior que 0,00.");
 
 class EuroQuotes {
 public:

@@ -12,6 +12,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/MaskedBoxes.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 
@@ -115,6 +116,15 @@ void TF_Euro::BitBtn4Click()
     // open as typed, to be mended or cancelled.
     if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit1->date().isValid())
         throw std::invalid_argument(kit::text::notADate(ui->MaskEdit1->text()).toStdString());
+    // A quote of nothing would become the latest: the purchases would cost
+    // the euro stones at nothing and the price runs start from it. The entry
+    // stays for a value, typed over what was refused.
+    if (ui->RealEdit1->money() <= kit::text::Money()) {
+        kit::ui::prompts().information(kCotacaoZero);
+        ui->RealEdit1->setFocus();
+        kit::ui::selectMaskedText(ui->RealEdit1);
+        return;
+    }
     const QDate day = ui->MaskEdit1->date();
     const double value = ui->RealEdit1->value();
     const bool altering = mode_ == QLatin1String("2");

@@ -14,6 +14,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Clicks.h"
 #include "kit/ui/Keys.h"
+#include "kit/ui/MaskedBoxes.h"
 #include "shell/Dm.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -220,6 +221,57 @@ TEST_F(Euro, QuotesAreIncludedChangedAndDeleted)
     form.ui->BitBtn3->click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from EURO")).toInt(), 0);
     form.close();
+}
+
+// "&Grava" over a quote of 0,00 or less is refused: the latest quote, it
+// would cost the purchases and price the euro stones at nothing. The entry
+// stays, with "Valor:" given the focus and its text selected, and nothing is
+// written; the quote typed next is saved.
+TEST_F(Euro, AQuoteOfNothingOrLessIsRefusedAndTheEntryStays)
+{
+    const QString told = QStringLiteral("O valor da cotação do euro deve ser maior que 0,00.");
+    quote(1, QDate(2024, 5, 2), 5.70);
+    scalar(QStringLiteral("select gen_id(GEN_EURO_ID, 1) from RDB$DATABASE"));  // the key taken above
+    const auto stored = [this] {
+        return scalar(QStringLiteral("select list(cast(VALOR as numeric(9, 2)), ' ') from "
+                                     "(select * from EURO order by CODIGO)"))
+            .toString();
+    };
+    struct Case {
+        const char* what;
+        QPushButton* Ui::TF_Euro::*command;
+        double typed;
+        const char* saved;  // after 5,87 is typed over what was refused
+    };
+    const Case cases[] = {
+        {"\"&Incluir\" left at 0,00", &Ui::TF_Euro::BitBtn1, 0, "5.70 5.87"},
+        {"\"&Incluir\" below nothing", &Ui::TF_Euro::BitBtn1, -1, "5.70 5.87"},
+        {"\"&Alterar\" to 0,00", &Ui::TF_Euro::BitBtn2, 0, "5.87"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("delete from EURO where CODIGO > 1"));
+        exec(QStringLiteral("update EURO set VALOR = 5.70"));
+        TF_Euro form;
+        kit::ui::typeOverMaskedBoxes(form);  // as every window is opened
+        uitest::showActive(&form);
+        (form.ui.get()->*c.command)->click();
+        form.ui->RealEdit1->setValue(c.typed);
+        form.ui->RealEdit1->setCursorPosition(int(form.ui->RealEdit1->text().size()));
+        uitest::StandingMessage message;
+        prompts->expectInformation(told).meanwhile([&] { message.show(); });
+        form.ui->BitBtn4->click();  // "&Grava"
+        message.goBackTo(&form);
+        EXPECT_EQ(stored(), QStringLiteral("5.70"));
+        EXPECT_TRUE(form.ui->BitBtn4->isEnabled()) << "the entry stays";
+        EXPECT_FALSE(form.ui->EvDBGrid3D1->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), form.ui->RealEdit1);
+        EXPECT_EQ(form.ui->RealEdit1->selectedText(), form.ui->RealEdit1->text());
+        uitest::type(form.ui->RealEdit1, QStringLiteral("5,87"));
+        form.ui->BitBtn4->click();
+        EXPECT_EQ(stored(), QLatin1String(c.saved));
+        form.close();
+    }
 }
 
 // While a quote is typed the list stands still and "&Grava" writes the quote
