@@ -139,22 +139,28 @@ void TF_Vendas_rm::fillBoxesFromRow()
 
 void TF_Vendas_rm::DBGrid1CellClick()
 {
-    if (state.OSModo == QLatin1String("2")) {
+    // An item in the boxes (altered, or picked through either "Incluir")
+    // stays there when the list moves under it ("Soma", "Excluir" of model
+    // D.A., the printing marks): only a click in model D.A. re-targets an
+    // alteration. In model B/C its held buttons stay off until it ends.
+    const bool entry = itemEdit_.active();
+    const bool held = entry && itemEdit_.form() == kit::ui::EditForm::Held;
+    if (state.OSModo == QLatin1String("2") && !held) {
         const bool open = tMovitemp.isActive() && !tMovitemp.isEmpty() &&
                           tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty();
         for (QWidget* w : {static_cast<QWidget*>(ui->BitBtn15), static_cast<QWidget*>(ui->cmdExcluir),
                            static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir)})
             w->setEnabled(open);
     }
-    if (state.ItemModo.isEmpty() && state.InclusaoModo.isEmpty()) {
+    if (!entry) {
         fillBoxesFromRow();
         return;
     }
     // Model D.A.: a row clicked while an item is altered is the row the
     // alteration goes on with, its own values in the boxes; a row delivered
     // in full or in part (kept as it is by the save) ends the alteration.
-    if (state.ItemModo != QLatin1String("3") || !itemEdit_.active() ||
-        itemEdit_.form() != kit::ui::EditForm::Retarget || !tMovitemp.isActive() || tMovitemp.isEmpty())
+    if (state.ItemModo != QLatin1String("3") || itemEdit_.form() != kit::ui::EditForm::Retarget ||
+        !tMovitemp.isActive() || tMovitemp.isEmpty())
         return;
     const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
     if (key == itemEdit_.key())
@@ -201,7 +207,8 @@ void TF_Vendas_rm::endItemEdit()
     ui->DBGrid1->setEnabled(true);
 }
 
-// An item altered or included: the hold of the model, and "Gravar" waits
+// An item altered or included: the hold of the model ("Soma" and the
+// printing marks, which move the list, among its movers), and "Gravar" waits
 // for its "&Confirma" (or its drop), so no save leaves out the item still in
 // the boxes.
 void TF_Vendas_rm::beginItemEntry(const QVariant& key, std::initializer_list<QWidget*> movers)
@@ -262,7 +269,8 @@ void TF_Vendas_rm::BitBtn15Click()
     fillBoxesFromRow();
     openItemBoxes();
     ui->BitBtn15->setEnabled(false);
-    beginItemEntry(tMovitemp.value(QStringLiteral("COD1")), {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1});
+    beginItemEntry(tMovitemp.value(QStringLiteral("COD1")),
+                   {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1, ui->BitBtn18, ui->SpeedButton2});
     state.ItemModo = QStringLiteral("3");
     state.InclusaoModo.clear();
 }
@@ -311,7 +319,7 @@ void TF_Vendas_rm::cmdIncluirClick()
     ui->DBGrid1->setEnabled(false);
     startNewItemLine();
     state.InclusaoModo = QStringLiteral("1");
-    beginItemEntry(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15});
+    beginItemEntry(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15, ui->BitBtn18, ui->SpeedButton2});
     state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
     openPicker();
 }
@@ -334,7 +342,7 @@ void TF_Vendas_rm::cmdNovoClick()
         // would act on the grid's row under the boxes of the pick.
         ui->DBGrid1->setEnabled(false);
         startNewItemLine();
-        beginItemEntry(QVariant(), {ui->cmdIncluir, ui->cmdExcluir, ui->BitBtn15});
+        beginItemEntry(QVariant(), {ui->cmdIncluir, ui->cmdExcluir, ui->BitBtn15, ui->BitBtn18, ui->SpeedButton2});
         openPicker();
         return;
     }

@@ -1389,6 +1389,28 @@ TEST_F(OsItemLineTest, TheItemLineStoresTheRowItShows)
              form->ui->BitBtn2->click();
          },
          "I_VENDAS = 502", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        // "Soma" during a "Mod. B" pick leaves the pick in the boxes and the
+        // other item buttons off: the sill reached is not stored under it.
+        {"Mod. B pick, then Soma",
+         [&] {
+             alter();
+             clickRow(503);
+             form->ui->RadioButton1->setChecked(true);
+             pick(&TF_Vendas_rm::cmdNovoClick, 31, "PUXADOR", 10);
+             form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+             form->ui->BitBtn18->click();
+             EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("PUXADOR"));
+             EXPECT_FALSE(form->ui->cmdExcluir->isEnabled());
+             EXPECT_FALSE(form->ui->BitBtn15->isEnabled());
+             form->RealEdit1Exit();
+             form->ui->BitBtn13->click();
+             form->ui->BitBtn2->click();
+             EXPECT_EQ(count("MOVENTREGA1",
+                             "where N_VENDAS = 40 and COD_PRODUTO = '31' and DESCRICAO = 'PUXADOR' "
+                             "and AMBIENTE = 'COZINHA'"),
+                       1);
+         },
+         "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1402,6 +1424,35 @@ TEST_F(OsItemLineTest, TheItemLineStoresTheRowItShows)
             continue;
         form->BitBtn7Click();
     }
+}
+
+// "Autorizar Todos Itens Para Impressão" during a "Mod. B" pick: the list
+// is read again under the boxes, which keep the pick.
+TEST_F(OsItemLineTest, MarkingEveryItemDuringAPickKeepsThePick)
+{
+    ctx.controle = switchesOn({46}, 50);
+    exec("update PARAM set CONTROLE = :c", {{"c", ctx.controle}});
+    reopen();
+    alter();
+    clickRow(503);
+    form->ui->RadioButton1->setChecked(true);
+    pick(&TF_Vendas_rm::cmdNovoClick, 31, "PUXADOR", 10);
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    ASSERT_TRUE(form->ui->SpeedButton2->isVisibleTo(form.get()));
+    if (form->ui->SpeedButton2->isEnabled()) {
+        prompts->expectConfirm(QStringLiteral("Confirma marcar todos os itens desta O.S. para impressão?"), true);
+        form->ui->SpeedButton2->click();
+    }
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("PUXADOR"));
+    EXPECT_FALSE(form->ui->cmdExcluir->isEnabled());
+    form->RealEdit1Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '31'")), QStringLiteral("10,00 / 1,00 / 0,00 / 10,00 / 0,00"));
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 40 and COD_PRODUTO = '31' and DESCRICAO = 'PUXADOR' and AMBIENTE = 'COZINHA'"),
+              1);
+    EXPECT_EQ(stored(QStringLiteral("I_VENDAS = 504")), QStringLiteral("750,00 / 1,00 / 0,00 / 750,00 / 0,00"));
 }
 
 // A pick without a percentage of its own takes none: the percentage of the
