@@ -172,6 +172,7 @@ void TF_Vendas_rm::DBGrid1CellClick()
     }
     itemEdit_.retarget(key);
     fillBoxesFromRow();
+    ui->RealEdit4->setValue(0);
     openItemBoxes();
 }
 
@@ -267,6 +268,10 @@ void TF_Vendas_rm::BitBtn15Click()
     if (!changeableItem(tMovitemp))
         return;
     fillBoxesFromRow();
+    // An altered row has no percentage of its own (its stored total holds
+    // it already): none of the product picked before, nor the delivery
+    // panel's quantity, which shares the box.
+    ui->RealEdit4->setValue(0);
     openItemBoxes();
     ui->BitBtn15->setEnabled(false);
     beginItemEntry(tMovitemp.value(QStringLiteral("COD1")),
@@ -541,10 +546,13 @@ void TF_Vendas_rm::RealEdit5Exit()
     in.largura = ui->RealEdit3->value();
     in.unit = ui->RealEdit5->money();
     in.total = ui->RealEdit7->money();
-    if (productCode_.isValid()) {
+    // The ceiling is the product's of the row altered, else the picked one's.
+    const QString rowCode = productOfRow();
+    const QVariant product = rowCode.isEmpty() ? productCode_ : QVariant(productCodeOf(rowCode).toLongLong());
+    if (product.isValid()) {
         Transaction tr(ctx_.database());
         in.maxDiscount = kit::db::scalar(tr, QStringLiteral("select AD_DESCONTO from PRODUTOS where CODIGO = :c"),
-                                         {{QStringLiteral("c"), productCode_}})
+                                         {{QStringLiteral("c"), product}})
                              .toDouble();
     }
     const UnitPriceExitResult r = unitPriceExit(in);

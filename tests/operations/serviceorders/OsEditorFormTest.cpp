@@ -1455,6 +1455,30 @@ TEST_F(OsItemLineTest, MarkingEveryItemDuringAPickKeepsThePick)
     EXPECT_EQ(stored(QStringLiteral("I_VENDAS = 504")), QStringLiteral("750,00 / 1,00 / 0,00 / 750,00 / 0,00"));
 }
 
+// An item altered after a pick with a percentage of its own (firm
+// 90.000.018, negative percentages allowed) takes none: its stored total
+// holds its own already, and the pick's ceiling is not the row's.
+TEST_F(OsItemLineTest, AnAlteredItemTakesNoPercentageOfThePickBefore)
+{
+    ctx.companyCnpj = kPriceFirm;
+    exec("update PARAM set CONTROLE = :c", {{"c", switchesOn({3}, 50)}});
+    exec("update PRODUTOS set AD_DESCONTO = 10 where CODIGO = 30");
+    reopen();
+    alter();
+    pick(&TF_Vendas_rm::cmdIncluirClick, 30, "FURO", 12, -5.0);
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->RealEdit1Exit();
+    form->ui->BitBtn13->click();
+    clickRow(504);
+    form->ui->BitBtn15->click();
+    form->RealEdit1Exit();
+    form->RealEdit5Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("I_VENDAS = 504")), QStringLiteral("750,00 / 1,00 / 0,00 / 750,00 / 0,00"));
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999930'")), QStringLiteral("12,00 / 1,00 / 0,00 / 12,00 / 0,00"));
+}
+
 // A pick without a percentage of its own takes none: the percentage of the
 // product picked before is not applied to it at the unit price's leaving
 // (firm 90.000.018, negative percentages allowed).
