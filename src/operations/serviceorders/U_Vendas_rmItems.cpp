@@ -486,6 +486,8 @@ void TF_Vendas_rm::RealEdit3Exit()
     in.comprimento = ui->RealEdit2->value();
     in.largura = ui->RealEdit3->value();
     in.unit = ui->RealEdit5->money();
+    if (in.precoMLModo && picked_)
+        in.pickedUnit = pickedUnit_;
     const bool altering = state.ItemModo == QLatin1String("3") && !tMovitemp.isEmpty();
     if (altering)
         in.row = OsRowPrices{tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money(),

@@ -1479,6 +1479,51 @@ TEST_F(OsItemLineTest, AnAlteredItemTakesNoPercentageOfThePickBefore)
     EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999930'")), QStringLiteral("12,00 / 1,00 / 0,00 / 12,00 / 0,00"));
 }
 
+// A stone of a group sold by the metre (IND_SER "1", CONTROLE1 17): the
+// width multiplies the picked price once, however often it is left; the
+// quantity typed again after the width reaches the total.
+TEST_F(OsItemLineTest, ALinearStonesWidthLeftAgainKeepsItsPrice)
+{
+    insert("PRODUTOS", {{"CODIGO", 32}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO ML"}});
+    exec("update PARAM set IND_SER = '1', CONTROLE1 = :c1", {{"c1", switchesOn({17}, 100)}});
+    reopen();
+    alter();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 32;
+            f.description = QStringLiteral("GRANITO ML");
+            f.unit = QStringLiteral("M2");
+            f.groupUnit = QStringLiteral("ML");
+            f.unitPrice = kit::text::Money(100);
+            f.groupCodeText = QStringLiteral("1");
+            f.measuresEnabled = true;
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form->cmdIncluirClick();
+    }
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    const auto sizes = [this](double qtde, double length, double width) {
+        form->ui->RealEdit1->setValue(qtde);
+        form->RealEdit1Exit();
+        form->ui->RealEdit2->setValue(length);
+        form->RealEdit2Exit();
+        form->ui->RealEdit3->setValue(width);
+        form->RealEdit3Exit();
+    };
+    sizes(1, 2, 0.4);
+    EXPECT_EQ(form->ui->RealEdit5->money(), kit::text::Money(40));
+    EXPECT_EQ(form->ui->RealEdit7->money(), kit::text::Money(80));
+    sizes(2, 2, 0.4);
+    EXPECT_EQ(form->ui->RealEdit5->money(), kit::text::Money(40));
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999932'")), QStringLiteral("40,00 / 2,00 / 1,60 / 160,00 / 0,00"));
+}
+
 // A pick without a percentage of its own takes none: the percentage of the
 // product picked before is not applied to it at the unit price's leaving
 // (firm 90.000.018, negative percentages allowed).
