@@ -15,6 +15,7 @@
 #include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/ScratchTables.h"
+#include "sales/load/SoldKind.h"
 #include "sales/pickers/ItemLine.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
@@ -180,7 +181,8 @@ void TF_Vendas_rm::DBGrid1CellClick()
 // quantity, and the sizes for a raw material; "&Confirma" at once otherwise.
 void TF_Vendas_rm::openItemBoxes()
 {
-    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+    // A stone picked out of use ("5") is a raw material too.
+    const bool raw = sales::soldKind(tMovitemp.field(QStringLiteral("LINHA")).asString()) == QLatin1String("1");
     ui->RealEdit1->setEnabled(true);
     ui->RealEdit2->setEnabled(raw);
     ui->RealEdit3->setEnabled(raw);

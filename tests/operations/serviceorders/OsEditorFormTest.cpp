@@ -32,6 +32,7 @@
 
 #include "sales/SalesForms.h"
 #include "sales/pickers/ItemLine.h"
+#include "sales/pickers/PickerPricing.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/FormLaunch.h"
@@ -1522,6 +1523,44 @@ TEST_F(OsItemLineTest, ALinearStonesWidthLeftAgainKeepsItsPrice)
     form->ui->BitBtn13->click();
     form->ui->BitBtn2->click();
     EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999932'")), QStringLiteral("40,00 / 2,00 / 1,60 / 160,00 / 0,00"));
+}
+
+// A granite picked from "Listar Produtos Inativos" (kind "5") is a stone:
+// its sizes open and it is priced by its area.
+TEST_F(OsItemLineTest, AStonePickedOutOfUseIsPricedByItsArea)
+{
+    insert("PRODUTOS", {{"CODIGO", 35}, {"LINHA", "5"}, {"DESCRICAO", "GRANITO VELHO"}});
+    alter();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ProductRow p;
+            p.code = 35;
+            p.description = QStringLiteral("GRANITO VELHO");
+            p.un = QStringLiteral("M2");
+            p.linha = QStringLiteral("5");
+            p.vlVenda = kit::text::Money(250);
+            sales::pickers::GroupRow g;
+            g.found = false;
+            sales::pickers::openerFor(QStringLiteral("3"))
+                ->fill(sales::pickers::serviceOrderWriteBack(p, g, sales::pickers::OpenerFacts{}));
+            d.accept();
+        });
+        form->cmdIncluirClick();
+    }
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(3);
+    form->RealEdit1Exit();
+    EXPECT_TRUE(form->ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(form->ui->RealEdit3->isEnabled());
+    form->ui->RealEdit2->setValue(2);
+    form->RealEdit2Exit();
+    form->ui->RealEdit3->setValue(0.6);
+    form->RealEdit3Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999935'")),
+              QStringLiteral("250,00 / 3,00 / 3,60 / 900,00 / 0,00"));
 }
 
 // A pick without a percentage of its own takes none: the percentage of the
