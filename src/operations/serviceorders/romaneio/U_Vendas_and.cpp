@@ -360,6 +360,7 @@ void TF_Vendas_and::cmdNovoClick()
     // An item being changed is dropped as typed, as its "Cancelar" would.
     endItemEntry();
     inclusion_.begin(QVariant(), {ui->DBGrid1, ui->BitBtn15, ui->cmdExcluir});
+    holdSave();
     ui->Edit3->clear();
     ui->Edit6->clear();
     ui->RealEdit1->setValue(1);
@@ -383,10 +384,22 @@ void TF_Vendas_and::cmdNovoClick()
         ui->Edit15->setFocus();
 }
 
+// "&Gravar" waits while an item is in the boxes, until its "&Confirma" or
+// its drop: the save stores the list, which has not got the item yet.
+void TF_Vendas_and::holdSave()
+{
+    if (ui->BitBtn2->isEnabled())
+        saveHeld_ = true;
+    ui->BitBtn2->setEnabled(false);
+}
+
 void TF_Vendas_and::endItemEntry()
 {
     inclusion_.end();
     change_.end();
+    if (saveHeld_)
+        ui->BitBtn2->setEnabled(true);
+    saveHeld_ = false;
     itemMode_.clear();
     for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
                        static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->BitBtn13)})
@@ -404,8 +417,10 @@ void TF_Vendas_and::BitBtn15Click()
 {
     if (!changeableRow() || inclusion_.active())
         return;
-    change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
+    // The boxes show the line before the change keeps it.
     DBGrid1CellClick();
+    change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
+    holdSave();
     openChangeBoxes();
     ui->RealEdit1->setFocus();
     itemMode_ = QStringLiteral("3");
