@@ -318,9 +318,12 @@ void TF_Vendas_and::DBGrid1CellClick()
         ui->cmdExcluir->setEnabled(changeableRow());
     }
     // While an item is being changed a click on another row makes that row
-    // the one "&Confirma" rewrites, so the boxes must show it. While one is
-    // being included the boxes hold the picked product.
+    // the one "&Confirma" rewrites, so the boxes must show it; a click on the
+    // line being changed leaves what was typed in them. While one is being
+    // included the boxes hold the picked product.
     if (tMovitemp.isEmpty() || inclusion_.active())
+        return;
+    if (change_.active() && tMovitemp.value(QStringLiteral("COD1")) == change_.key())
         return;
     change_.retarget(tMovitemp.value(QStringLiteral("COD1")));
     auto s = [this](const char* c) { return tMovitemp.field(QString::fromLatin1(c)).asString(); };

@@ -1078,6 +1078,34 @@ TEST_F(RomaneioTest, GravarWaitsWhileAnItemIsInTheBoxes)
     }
 }
 
+// Item "Alterar" on the stone, its sizes typed, then a click on its own line
+// in the list: the sizes typed stay, and "&Confirma" stores them.
+TEST_F(RomaneioTest, AClickOnTheLineBeingChangedKeepsWhatWasTyped)
+{
+    exec(
+        "update MOVENTREGA1 set UM = 'M2', COMPRIMENTO = 1, LARGURA = 0.5, QTDE_M2 = 0.5, PRECO_UNIT = 100 "
+        "where I_VENDAS = 602");
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("BANCADA")));
+    form.ui->BitBtn15->click();
+    form.ui->RealEdit2->setValue(2.5);
+    form.ui->RealEdit3->setValue(0.8);
+    form.RealEdit3Exit();
+    clickItem(form, QStringLiteral("BANCADA"));
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit2->value(), 2.5);
+    EXPECT_TRUE(form.ui->BitBtn13->isEnabled());
+    form.RealEdit3Exit();
+    form.ui->BitBtn13->click();
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and DESCRICAO = 'BANCADA' and COMPRIMENTO = 2.5 and "
+                    "LARGURA = 0.8 and QTDE_M2 = 2"),
+              1);
+}
+
 // Item "Excluir" or "Incluir" during an item's "Alterar" first ends the
 // alteration, dropping what was typed: no mode outlives it to rewrite
 // another line at the next "&Confirma". A picker that hands nothing back
