@@ -13,6 +13,7 @@
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/U_Vendas_rmd.h"
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_rm.h"
 
@@ -1425,6 +1426,151 @@ TEST_F(OsItemLineTest, TheItemLineStoresTheRowItShows)
             continue;
         form->BitBtn7Click();
     }
+}
+
+// "Gravar" over every start and end of an item in the boxes, in both models:
+// off while the item is open (a press does nothing), back at its
+// "&Confirma" or its drop, and a press of the button then stores the O.S.;
+// "Cancelar" of the alteration leaves it off.
+TEST_F(OsItemLineTest, GravarWaitsForEveryItemEntryAndComesBackAtItsEnd)
+{
+    struct Case {
+        const char* what;
+        bool da;                      // model D.A.
+        std::function<void()> start;  // the item's entry begun (or dropped by the picker)
+        std::function<void()> end;    // and ended; none: the start dropped it
+        const char* where;            // the item stored then
+        const char* expect;           // PRECO_UNIT / QTDE / QTDE_M2 / TOTAL_VISTA / TOTAL_PRAZO
+    };
+    const auto byPicker = [this](QAbstractButton* press, int code, const char* name, double price) {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [=](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = code;
+            f.description = QString::fromLatin1(name);
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money::fromDouble(price);
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        ASSERT_TRUE(press->isEnabled()) << qPrintable(press->objectName());
+        press->click();
+        form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    };
+    // The picker handing nothing back: "Gravar" off while it is open.
+    const auto pickerNothing = [this](QAbstractButton* press) {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [this](QDialog& d) {
+            EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+            d.reject();
+        });
+        press->click();
+    };
+    const auto alterRow = [this](int item, double qtde) {
+        clickRow(item);
+        form->ui->BitBtn15->click();
+        form->ui->RealEdit1->setValue(qtde);
+    };
+    const auto confirm = [this] {
+        form->RealEdit1Exit();
+        form->RealEdit2Exit();
+        form->RealEdit3Exit();
+        form->ui->BitBtn13->click();
+    };
+    const auto modelB = [this] { form->ui->RadioButton1->setChecked(true); };
+    const char* const asStored = "750,00 / 1,00 / 0,00 / 750,00 / 0,00";
+    const Case cases[] = {
+        {"Alterar on a stone, &Confirma", false, [&] { alterRow(503, 2); }, confirm, "I_VENDAS = 503",
+         "250,00 / 2,00 / 2,40 / 615,00 / 15,00"},
+        {"Alterar on a piece, &Confirma", false, [&] { alterRow(504, 2); }, confirm, "I_VENDAS = 504",
+         "750,00 / 2,00 / 0,00 / 1.500,00 / 0,00"},
+        {"Incluir, &Confirma", false, [&] { byPicker(form->ui->cmdIncluir, 30, "FURO", 12); }, confirm,
+         "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+        {"Mod. B Incluir, &Confirma", false,
+         [&] {
+             modelB();
+             byPicker(form->ui->cmdNovo, 31, "PUXADOR", 10);
+         },
+         confirm, "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        {"Incluir, the picker handing nothing back", false, [&] { pickerNothing(form->ui->cmdIncluir); }, nullptr,
+         "I_VENDAS = 504", asStored},
+        {"Mod. B Incluir, the picker handing nothing back", false,
+         [&] {
+             modelB();
+             pickerNothing(form->ui->cmdNovo);
+         },
+         nullptr, "I_VENDAS = 504", asStored},
+        {"Alterar on a piece, Cancelar", false, [&] { alterRow(504, 2); }, [this] { form->ui->BitBtn7->click(); },
+         "I_VENDAS = 504", asStored},
+        {"D.A.: Incluir, Desdobrar", true, [&] { byPicker(form->ui->cmdIncluir, 30, "FURO", 12); },
+         [&] {
+             clickRow(504);
+             form->ui->cmdNovo->click();
+         },
+         "COD_PRODUTO = '9999930'", "none"},
+        {"D.A.: Alterar on a piece, a click on a row delivered in part", true, [&] { alterRow(504, 2); },
+         [&] { clickRow(501); }, "I_VENDAS = 504", asStored},
+        {"D.A.: Mod. B Incluir, &Confirma", true,
+         [&] {
+             modelB();
+             byPicker(form->ui->cmdNovo, 31, "PUXADOR", 10);
+         },
+         confirm, "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        {"D.A.: Alterar, then Incluir over it, &Confirma", true,
+         [&] {
+             alterRow(504, 2);
+             byPicker(form->ui->cmdIncluir, 30, "FURO", 12);
+         },
+         confirm, "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+        {"D.A.: Incluir, Excluir of a row, &Confirma", true,
+         [&] {
+             byPicker(form->ui->cmdIncluir, 30, "FURO", 12);
+             clickRow(502);
+             form->ui->cmdExcluir->click();
+             EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+         },
+         confirm, "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+    };
+    const QString firm = ctx.companyCnpj;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from MOVENTREGA1 where N_VENDAS = 40 and I_VENDAS not in (501, 502, 503, 504)");
+        exec("update MOVENTREGA1 set QTDE = 3, QTDE_M2 = 3.6, TOTAL_VISTA = 900 where I_VENDAS = 503");
+        exec("update MOVENTREGA1 set QTDE = 1, TOTAL_VISTA = 750 where I_VENDAS = 504");
+        ctx.companyCnpj = c.da ? QStringLiteral("90.000.031/0001-31") : firm;
+        if (c.da)
+            form = std::make_unique<TF_Vendas_rmd>(nullptr, ctx);
+        else
+            form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+        {
+            testsupport::ScriptedModalsGuard forms;
+            forms->expect(QLatin1String(c.da ? "TF_Consped_rmd" : "TF_Consped_rm"), [](QDialog& d) {
+                auto& search = static_cast<TF_Consped_rm&>(d);
+                ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 40));
+                search.ui->BitBtn1->click();
+            });
+            form->BitBtn5Click();
+        }
+        prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+        form->BitBtn4Click();
+        ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+        c.start();
+        if (c.end) {
+            EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+            form->ui->BitBtn2->click();
+            EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+            c.end();
+        }
+        const bool cancelled = QLatin1String(c.what).endsWith(QLatin1String("Cancelar"));
+        EXPECT_EQ(form->ui->BitBtn2->isEnabled(), !cancelled);
+        form->ui->BitBtn2->click();
+        EXPECT_NE(form->state.OSModo, QStringLiteral("2"));
+        EXPECT_EQ(stored(QString::fromLatin1(c.where)), QString::fromLatin1(c.expect));
+    }
+    ctx.companyCnpj = firm;
 }
 
 // "Autorizar Todos Itens Para Impressão" during a "Mod. B" pick: the list
