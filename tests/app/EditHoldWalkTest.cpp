@@ -617,17 +617,29 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
         EXPECT_TRUE(edits.withEdit_.contains(QLatin1String(w))) << "no edit button found in " << w;
 }
 
-// An addition open with a product picked, then each other item button of
-// the service-order editors, then "&Confirma" and "Gravar": the rows read
-// back are the O.S.'s own (a row split or removed included) and the picked
-// product's (under the picker's description) alone, never the picked
-// product under another row's description. "Gravar" among them waits while
-// the item is in the boxes, and the item confirmed then is stored.
+// An addition open with a product picked (through "Incluir", and through the
+// "Incluir" of "Mod. B"), then each other item button of the service-order
+// editors ("Soma" and "Autorizar Todos Itens Para Impressão", which move the
+// list, among them), then "&Confirma" and "Gravar": the rows read back are
+// the O.S.'s own (a row split or removed included) and the picked product's
+// (under the picker's description) alone, never the picked product under
+// another row's description. "Gravar" among them waits while the item is in
+// the boxes, and the item confirmed then is stored.
 TEST_F(EditHoldWalkTest, AnOpenAdditionEndsBeforeAnotherItemButton)
 {
     for (const char* sql : kTwoRows)
         exec(QLatin1String(sql));
-    const QStringList others = {QStringLiteral("cmdNovo"), QStringLiteral("cmdExcluir"), QStringLiteral("BitBtn15"),
+    // A product of neither row: stored under a row's description, it shows.
+    exec("insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM) values (103, 'PUXADOR', '3', 'UN', '1')");
+    struct Start {
+        const char* name;  // in the faults, after the window's
+        const char* radio;
+        const char* press;
+    };
+    const Start starts[] = {{"", "RadioButton2", "cmdIncluir"}, {".ModB", "RadioButton1", "cmdNovo"}};
+    const QStringList others = {QStringLiteral("cmdIncluir"), QStringLiteral("cmdNovo"),
+                                QStringLiteral("cmdExcluir"), QStringLiteral("BitBtn15"),
+                                QStringLiteral("BitBtn18"),   QStringLiteral("SpeedButton2"),
                                 QStringLiteral("BitBtn2")};
     QStringList faults;
     QSet<QString> met;
@@ -635,60 +647,71 @@ TEST_F(EditHoldWalkTest, AnOpenAdditionEndsBeforeAnotherItemButton)
     walk.visit(
         [&](const QString& name, QDialog& dialog) {
             auto& form = static_cast<operations::serviceorders::TF_Vendas_rm&>(dialog);
-            for (const QString& other : others) {
-                SayingYes yes;
-                PromptsInstalled installed(&yes);
-                form.loadDocument(60, false);
-                form.BitBtn4Click();  // "Alterar"
-                form.DBGrid1CellClick();
-                {
-                    testsupport::ScriptedModalsGuard picker;
-                    picker->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
-                        sales::pickers::ItemLineFill f;
-                        f.hasItem = true;
-                        f.productCode = 102;
-                        f.description = QStringLiteral("MARMORE");
-                        f.unit = QStringLiteral("UN");
-                        sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
-                        d.accept();
-                    });
-                    form.cmdIncluirClick();
+            for (const Start& start : starts) {
+                for (const QString& other : others) {
+                    if (other == QLatin1String(start.press))
+                        continue;
+                    const QString road = name + QLatin1String(start.name) + u'.' + other;
+                    SayingYes yes;
+                    PromptsInstalled installed(&yes);
+                    form.loadDocument(60, false);
+                    form.BitBtn4Click();  // "Alterar"
+                    form.DBGrid1CellClick();
+                    if (auto* radio = form.findChild<QRadioButton*>(QLatin1String(start.radio)); radio)
+                        radio->setChecked(true);
+                    {
+                        testsupport::ScriptedModalsGuard picker;
+                        picker->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+                            sales::pickers::ItemLineFill f;
+                            f.hasItem = true;
+                            f.productCode = 103;
+                            f.description = QStringLiteral("PUXADOR");
+                            f.unit = QStringLiteral("UN");
+                            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+                            d.accept();
+                        });
+                        if (auto* press = form.findChild<QAbstractButton*>(QLatin1String(start.press)); press)
+                            press->click();
+                    }
+                    // what the picker chose, as the boxes show it
+                    auto* descricao = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+                    const QString picked = descricao ? descricao->text().trimmed() : QString();
+                    auto* button = form.findChild<QAbstractButton*>(other);
+                    const bool save = other == QLatin1String("BitBtn2");
+                    if (!button || (!button->isEnabled() && !save))
+                        continue;
+                    met << road;
+                    if (button->isEnabled()) {
+                        if (save)
+                            faults << road + QStringLiteral(": \"Gravar\" on while an item is in the boxes");
+                        // another pick is dropped at the picker
+                        testsupport::ScriptedModalsGuard more;
+                        more->openOthersBy([](QDialog& d) { d.reject(); });
+                        button->click();
+                    }
+                    form.RealEdit1Exit();  // the quantity box left
+                    form.RealEdit2Exit();  // a stone's length and width too
+                    form.RealEdit3Exit();
+                    if (auto* confirm = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn13")); confirm)
+                        confirm->click();
+                    form.BitBtn2Click();  // "Gravar"
+                    kit::db::Transaction tr(db());
+                    kit::db::Query q(
+                        tr, QStringLiteral("select DESCRICAO, COD_PRODUTO from MOVENTREGA1 where N_VENDAS = 60"));
+                    bool pickedStored = false;
+                    for (q.open(); !q.eof(); q.next()) {
+                        const QString d = q.field(0).asString().trimmed();
+                        const QString code = q.field(1).asString().trimmed();
+                        pickedStored = pickedStored || (!picked.isEmpty() && d == picked);
+                        const bool own = (d == QLatin1String("BANCADA") && code == QLatin1String("101")) ||
+                                         (d == QLatin1String("SOLEIRA") && code == QLatin1String("102")) ||
+                                         (!picked.isEmpty() && d == picked);
+                        if (!own)
+                            faults << road + QStringLiteral(": a row ") + d + u'/' + code;
+                    }
+                    if (save && !pickedStored)
+                        faults << road + QStringLiteral(": the item confirmed after \"Gravar\" is not stored");
                 }
-                // what the picker chose, as the boxes show it
-                auto* descricao = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
-                const QString picked = descricao ? descricao->text().trimmed() : QString();
-                auto* button = form.findChild<QAbstractButton*>(other);
-                const bool save = other == QLatin1String("BitBtn2");
-                if (!button || (!button->isEnabled() && !save))
-                    continue;
-                met << name + u'.' + other;
-                if (button->isEnabled()) {
-                    if (save)
-                        faults << name + QStringLiteral(".BitBtn2: \"Gravar\" on while an item is in the boxes");
-                    button->click();
-                }
-                form.RealEdit1Exit();  // the quantity box left
-                form.RealEdit2Exit();  // a stone's length and width too
-                form.RealEdit3Exit();
-                if (auto* confirm = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn13")); confirm)
-                    confirm->click();
-                form.BitBtn2Click();  // "Gravar"
-                kit::db::Transaction tr(db());
-                kit::db::Query q(tr,
-                                 QStringLiteral("select DESCRICAO, COD_PRODUTO from MOVENTREGA1 where N_VENDAS = 60"));
-                bool pickedStored = false;
-                for (q.open(); !q.eof(); q.next()) {
-                    const QString d = q.field(0).asString().trimmed();
-                    const QString code = q.field(1).asString().trimmed();
-                    pickedStored = pickedStored || (!picked.isEmpty() && d == picked);
-                    const bool own = (d == QLatin1String("BANCADA") && code == QLatin1String("101")) ||
-                                     (d == QLatin1String("SOLEIRA") && code == QLatin1String("102")) ||
-                                     (!picked.isEmpty() && d == picked);
-                    if (!own)
-                        faults << name + u'.' + other + QStringLiteral(": a row ") + d + u'/' + code;
-                }
-                if (save && !pickedStored)
-                    faults << name + QStringLiteral(".BitBtn2: the item confirmed after \"Gravar\" is not stored");
             }
         },
         {QStringLiteral("TF_Vendas_rm"), QStringLiteral("TF_Vendas_rmd")});
@@ -696,6 +719,10 @@ TEST_F(EditHoldWalkTest, AnOpenAdditionEndsBeforeAnotherItemButton)
     // "Desdobrar" is left on during an addition in model D.A.
     EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rmd.cmdNovo")));
     EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rm.BitBtn2")));
+    EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rm.ModB.BitBtn2")));
+    // model D.A. leaves "Excluir" and "Soma" on during a "Mod. B" pick
+    EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rmd.ModB.cmdExcluir")));
+    EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rmd.ModB.BitBtn18")));
 }
 
 // The table itself: each window once, in order, each with the shop's reason.

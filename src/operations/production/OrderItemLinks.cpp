@@ -1,6 +1,7 @@
 #include "operations/production/OrderItemLinks.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
@@ -130,14 +131,15 @@ bool commitAction(kit::db::Transaction& tr)
     return kit::ui::commitOrTell(tr);
 }
 
-// The order `order` held for a mark or a link (its row locked until `tr`
-// ends): a budget, a cancelled order or one gone is told, and false.
+// The order `order` held for a mark, a link or the values restored (its row
+// locked until `tr` ends): a budget, a cancelled order or one gone is told,
+// and false. A save of the order or of one of its O.S.s under way at
+// another seat (each takes the order first) finishes before, and what it
+// stored is what is read next.
 bool holdOrder(kit::db::Transaction& tr, int order)
 {
-    Query q(tr, QStringLiteral("select CODIGO from MOVIMENTO where CODIGO = :o and TIPO = '2' with lock"));
-    q.bind(QStringLiteral("o"), order);
-    q.open();
-    if (!q.eof())
+    if (kit::db::takeRows(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :o and TIPO = '2'"),
+                          {{QStringLiteral("o"), order}}) > 0)
         return true;
     kit::ui::prompts().information(kPedidoNaoEncontrado);
     return false;
@@ -195,6 +197,9 @@ int OrderItemLinks::recodifyAll(int order, bool delivery)
 int OrderItemLinks::restoreValues(int order, bool delivery)
 {
     kit::db::Transaction tr(ctx_.database());
+    tr.start();
+    if (!holdOrder(tr, order))
+        return 0;
     const bool indSer = kit::db::scalar(tr, QStringLiteral("select first 1 IND_SER from PARAM")).toString().trimmed() ==
                         QLatin1String("1");
     const QVector<OrderRow> items = orderItems(tr, order);

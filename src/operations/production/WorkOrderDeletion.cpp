@@ -4,6 +4,7 @@
 #include "shell/audit/ArqLog.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
@@ -80,6 +81,14 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
     // The row stays held until this deletion ends, so no seat authorises it
     // halfway.
     tr.start();
+    // The document's order first, as every path that writes the order's
+    // service orders takes it (a delivery order being saved from one of
+    // them holds it): this deletion waits for that save, then reads what it
+    // stored. An order gone or a document of none takes nothing.
+    kit::db::takeRows(tr,
+                      QStringLiteral("update MOVIMENTO set CODIGO = CODIGO "
+                                     "where CODIGO = (select N_VENDA from MOVENTREGA where CODIGO = :c)"),
+                      {{QStringLiteral("c"), codigo}});
     bool delivery = false;
     bool installation = false;
     QVariant orcOrigem, sequencia;

@@ -3,6 +3,7 @@
 #include "operations/serviceorders/DeliveryMarks.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -67,10 +68,10 @@ std::optional<int> giveBackDeliveries(kit::db::Transaction& tr, int codigo, int 
     // The service orders of the sale (an installation order delivers
     // nothing) are held before their items are read: a delivery order being
     // saved from one of them meanwhile waits for this deletion.
-    kit::db::execute(tr,
-                     QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where N_VENDA = :n and TIPO = '1' "
-                                    "and TIPO_V is distinct from '1'"),
-                     {{QStringLiteral("n"), order}});
+    kit::db::takeRows(tr,
+                      QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where N_VENDA = :n and TIPO = '1' "
+                                     "and TIPO_V is distinct from '1'"),
+                      {{QStringLiteral("n"), order}});
     struct Carried {
         int soldItem = 0;
         bool rawMaterial = false;

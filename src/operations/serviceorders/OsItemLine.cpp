@@ -42,6 +42,7 @@ void OsItemLine::fill(const sales::pickers::ItemLineFill& f)
     ui.Edit3->setText(f.description);
     ui.Edit4->setText(f.unit);
     ui.RealEdit5->setMoney(f.unitPrice);
+    form_.pickedUnit_ = f.unitPrice;
     // The product's own percentage, or none: never the one of the product
     // picked before.
     ui.RealEdit4->setValue(f.surcharge.value_or(0));

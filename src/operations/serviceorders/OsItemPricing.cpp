@@ -44,7 +44,7 @@ WidthExitResult widthExit(const WidthExitInput& in)
     } else {
         Money unit = in.unit;
         if (in.c1_17 && in.precoMLModo) {
-            unit = in.unit.times(r.largura, kCents);
+            unit = in.pickedUnit.value_or(in.unit).times(r.largura, kCents);
             r.unit = unit;
         }
         r.total = unit.times(r.comprimento * in.qtde, kCents) + in.row.totalPrazo;

@@ -39,6 +39,9 @@ struct WidthExitInput {
     double qMin = 0, qMax = 0;  // the service group's height limits (Q_MAX 0: none)
     double qtde = 0, comprimento = 0, largura = 0;
     kit::text::Money unit;
+    // The price the picker wrote: the linear price is the width times it,
+    // however often the width is left (the unit box holds the last product).
+    std::optional<kit::text::Money> pickedUnit;
     OsRowPrices row;
 };
 

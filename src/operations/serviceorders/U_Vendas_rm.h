@@ -198,9 +198,10 @@ private:
     // The order whose installation order was prepared: a comparison of its
     // O.S. is saved "Definitivo", of no other order.
     std::optional<int> resultClearedFor_;
-    QVariant productCode_;   // the product the picker chose
-    bool picked_ = false;    // the picker handed an item back, not yet confirmed or dropped
-    bool saveHeld_ = false;  // "Gravar" turned off while an item is typed
+    QVariant productCode_;         // the product the picker chose
+    bool picked_ = false;          // the picker handed an item back, not yet confirmed or dropped
+    kit::text::Money pickedUnit_;  // the unit price the picker wrote (a linear price is by the width of it)
+    bool saveHeld_ = false;        // "Gravar" turned off while an item is typed
     // The O.S. altered, or the delivery or installation order prepared from
     // it: "Consultar", the model radios and "Atualizar" wait for its end.
     kit::ui::EditHold document_{this, model_.formName};

@@ -15,6 +15,7 @@
 #include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/ScratchTables.h"
+#include "sales/load/SoldKind.h"
 #include "sales/pickers/ItemLine.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
@@ -139,22 +140,28 @@ void TF_Vendas_rm::fillBoxesFromRow()
 
 void TF_Vendas_rm::DBGrid1CellClick()
 {
-    if (state.OSModo == QLatin1String("2")) {
+    // An item in the boxes (altered, or picked through either "Incluir")
+    // stays there when the list moves under it ("Soma", "Excluir" of model
+    // D.A., the printing marks): only a click in model D.A. re-targets an
+    // alteration. In model B/C its held buttons stay off until it ends.
+    const bool entry = itemEdit_.active();
+    const bool held = entry && itemEdit_.form() == kit::ui::EditForm::Held;
+    if (state.OSModo == QLatin1String("2") && !held) {
         const bool open = tMovitemp.isActive() && !tMovitemp.isEmpty() &&
                           tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty();
         for (QWidget* w : {static_cast<QWidget*>(ui->BitBtn15), static_cast<QWidget*>(ui->cmdExcluir),
                            static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir)})
             w->setEnabled(open);
     }
-    if (state.ItemModo.isEmpty() && state.InclusaoModo.isEmpty()) {
+    if (!entry) {
         fillBoxesFromRow();
         return;
     }
     // Model D.A.: a row clicked while an item is altered is the row the
     // alteration goes on with, its own values in the boxes; a row delivered
     // in full or in part (kept as it is by the save) ends the alteration.
-    if (state.ItemModo != QLatin1String("3") || !itemEdit_.active() ||
-        itemEdit_.form() != kit::ui::EditForm::Retarget || !tMovitemp.isActive() || tMovitemp.isEmpty())
+    if (state.ItemModo != QLatin1String("3") || itemEdit_.form() != kit::ui::EditForm::Retarget ||
+        !tMovitemp.isActive() || tMovitemp.isEmpty())
         return;
     const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
     if (key == itemEdit_.key())
@@ -166,6 +173,7 @@ void TF_Vendas_rm::DBGrid1CellClick()
     }
     itemEdit_.retarget(key);
     fillBoxesFromRow();
+    ui->RealEdit4->setValue(0);
     openItemBoxes();
 }
 
@@ -173,7 +181,8 @@ void TF_Vendas_rm::DBGrid1CellClick()
 // quantity, and the sizes for a raw material; "&Confirma" at once otherwise.
 void TF_Vendas_rm::openItemBoxes()
 {
-    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+    // A stone picked out of use ("5") is a raw material too.
+    const bool raw = sales::soldKind(tMovitemp.field(QStringLiteral("LINHA")).asString()) == QLatin1String("1");
     ui->RealEdit1->setEnabled(true);
     ui->RealEdit2->setEnabled(raw);
     ui->RealEdit3->setEnabled(raw);
@@ -201,7 +210,8 @@ void TF_Vendas_rm::endItemEdit()
     ui->DBGrid1->setEnabled(true);
 }
 
-// An item altered or included: the hold of the model, and "Gravar" waits
+// An item altered or included: the hold of the model ("Soma" and the
+// printing marks, which move the list, among its movers), and "Gravar" waits
 // for its "&Confirma" (or its drop), so no save leaves out the item still in
 // the boxes.
 void TF_Vendas_rm::beginItemEntry(const QVariant& key, std::initializer_list<QWidget*> movers)
@@ -260,9 +270,14 @@ void TF_Vendas_rm::BitBtn15Click()
     if (!changeableItem(tMovitemp))
         return;
     fillBoxesFromRow();
+    // An altered row has no percentage of its own (its stored total holds
+    // it already): none of the product picked before, nor the delivery
+    // panel's quantity, which shares the box.
+    ui->RealEdit4->setValue(0);
     openItemBoxes();
     ui->BitBtn15->setEnabled(false);
-    beginItemEntry(tMovitemp.value(QStringLiteral("COD1")), {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1});
+    beginItemEntry(tMovitemp.value(QStringLiteral("COD1")),
+                   {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1, ui->BitBtn18, ui->SpeedButton2});
     state.ItemModo = QStringLiteral("3");
     state.InclusaoModo.clear();
 }
@@ -311,7 +326,7 @@ void TF_Vendas_rm::cmdIncluirClick()
     ui->DBGrid1->setEnabled(false);
     startNewItemLine();
     state.InclusaoModo = QStringLiteral("1");
-    beginItemEntry(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15});
+    beginItemEntry(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15, ui->BitBtn18, ui->SpeedButton2});
     state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
     openPicker();
 }
@@ -334,7 +349,7 @@ void TF_Vendas_rm::cmdNovoClick()
         // would act on the grid's row under the boxes of the pick.
         ui->DBGrid1->setEnabled(false);
         startNewItemLine();
-        beginItemEntry(QVariant(), {ui->cmdIncluir, ui->cmdExcluir, ui->BitBtn15});
+        beginItemEntry(QVariant(), {ui->cmdIncluir, ui->cmdExcluir, ui->BitBtn15, ui->BitBtn18, ui->SpeedButton2});
         openPicker();
         return;
     }
@@ -473,6 +488,8 @@ void TF_Vendas_rm::RealEdit3Exit()
     in.comprimento = ui->RealEdit2->value();
     in.largura = ui->RealEdit3->value();
     in.unit = ui->RealEdit5->money();
+    if (in.precoMLModo && picked_)
+        in.pickedUnit = pickedUnit_;
     const bool altering = state.ItemModo == QLatin1String("3") && !tMovitemp.isEmpty();
     if (altering)
         in.row = OsRowPrices{tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money(),
@@ -533,10 +550,13 @@ void TF_Vendas_rm::RealEdit5Exit()
     in.largura = ui->RealEdit3->value();
     in.unit = ui->RealEdit5->money();
     in.total = ui->RealEdit7->money();
-    if (productCode_.isValid()) {
+    // The ceiling is the product's of the row altered, else the picked one's.
+    const QString rowCode = productOfRow();
+    const QVariant product = rowCode.isEmpty() ? productCode_ : QVariant(productCodeOf(rowCode).toLongLong());
+    if (product.isValid()) {
         Transaction tr(ctx_.database());
         in.maxDiscount = kit::db::scalar(tr, QStringLiteral("select AD_DESCONTO from PRODUTOS where CODIGO = :c"),
-                                         {{QStringLiteral("c"), productCode_}})
+                                         {{QStringLiteral("c"), product}})
                              .toDouble();
     }
     const UnitPriceExitResult r = unitPriceExit(in);

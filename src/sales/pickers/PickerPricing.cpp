@@ -1,5 +1,6 @@
 #include "sales/pickers/PickerPricing.h"
 
+#include "sales/load/SoldKind.h"
 #include "shell/Switches.h"
 
 #include <algorithm>
@@ -232,7 +233,9 @@ ItemLineFill serviceOrderWriteBack(const ProductRow& product, const GroupRow& gr
     f.unit = product.un;
     f.groupCodeText = codeText(group.code);
     f.groupUnit = group.um;
-    if (!kindIs1(product.linha)) {
+    // A stone picked out of use ("5") is a stone: priced and measured as "1".
+    const QString kind = soldKind(product.linha);
+    if (!kindIs1(kind)) {
         f.unitPrice = x;
         f.surcharge = indSer ? 0.0 : indice;
     } else if (!indSer) {
@@ -245,7 +248,7 @@ ItemLineFill serviceOrderWriteBack(const ProductRow& product, const GroupRow& gr
         f.unitPrice = plusIndex(x, indice);
     }
     resetMeasures(f, facts);
-    f.measuresEnabled = kindUpTo1(product.linha);
+    f.measuresEnabled = kindUpTo1(kind);
     return f;
 }
 
@@ -259,7 +262,7 @@ ItemLineFill romaneioWriteBack(const ProductRow& product, const GroupRow& group,
     f.unit = product.un;
     f.unitPrice = product.vlVenda.rounded(kCents);
     resetMeasures(f, facts);
-    f.measuresEnabled = kindUpTo1(product.linha);
+    f.measuresEnabled = kindUpTo1(soldKind(product.linha));
     return f;
 }
 

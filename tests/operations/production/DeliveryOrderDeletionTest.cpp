@@ -9,9 +9,13 @@
 #include "operations/serviceorders/OsStatusActions.h"
 
 #include "kit/db/Database.h"
+#include "kit/db/Error.h"
+#include "kit/db/TakeRows.h"
 #include "kit/ui/ScriptedPrompts.h"
 
+#include <QThread>
 #include <functional>
+#include <thread>
 #include <utility>
 
 using namespace operations::production;
@@ -379,6 +383,40 @@ TEST_F(DeliveryOrderDeletionTwoSeats, ADeliveryOrderDeletedMeanwhileGivesBackOnc
     EXPECT_EQ(elsewhere, WorkOrderDeletionResult::Deleted);
     EXPECT_EQ(here, WorkOrderDeletionResult::AlreadyGone);
     EXPECT_EQ(items(), afterA);
+}
+
+// Another seat saving O.S. 40 (its order taken first, then the O.S., as the
+// save writes them) while this seat deletes a delivery order made from it:
+// the deletion waits for that save, then deletes and gives back what the
+// delivery order carried (it failed when the save committed).
+TEST_F(DeliveryOrderDeletionTwoSeats, ADeletionWaitsForASaveOfTheOrdersServiceOrder)
+{
+    insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"VALOR", 400.0}, {"VALOR_PGTO", 0.0}});
+    const QStringList before = items();
+    const int a = deliver(first);
+    ASSERT_NE(items(), before);
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    kit::db::Transaction b(*other, kit::db::EndAction::Rollback);
+    b.start();
+    kit::db::takeRows(b, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = 1532"));
+    kit::db::execute(b, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = 40"));
+    prompts->expectConfirm(kConfirma, true);
+    WorkOrderDeletionResult here = WorkOrderDeletionResult::NotDeleted;
+    QString failure;
+    std::thread seat([&] {
+        try {
+            here = WorkOrderDeletion(ctx).remove(a);
+        } catch (const kit::db::DbError& e) {
+            failure = e.message();
+        }
+    });
+    QThread::msleep(300);  // this seat waits for the order
+    b.commit();
+    seat.join();
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(here, WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), before);
+    EXPECT_EQ(count("MOVENTREGA", "where TIPO = '2'"), 0);
 }
 
 }  // namespace

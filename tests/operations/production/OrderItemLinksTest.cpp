@@ -3,12 +3,16 @@
 #include "operations/production/OrderItemLinks.h"
 
 #include "kit/db/Database.h"
+#include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 
 #include <QMap>
 #include <QPoint>
+#include <QThread>
+#include <thread>
 
 using namespace operations::production;
 
@@ -359,6 +363,39 @@ using OrderItemLinksTwoSeats = OrderItemLinksTest;
 
 // A mark or a hand link on an item another seat deleted since the screen
 // listed it is refused, not reported done.
+// "Restaurar valores" while another seat saves the work order's O.S. (the
+// order taken first, then the item written): the restore waits for that
+// save, then restores over what it stored (it failed on the item row, or
+// let the save overwrite the figures).
+TEST_F(OrderItemLinksTwoSeats, RestoringTheValuesWaitsForASaveOfTheOrdersServiceOrder)
+{
+    orderItem(1, QStringLiteral("CUBA"), QStringLiteral("COZINHA"), QStringLiteral("2"), 3, 0, 100);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("CUBA"), QStringLiteral("COZINHA"), 3, 0, 1);
+    auto other = openAnother();
+    kit::db::Transaction b(*other, kit::db::EndAction::Rollback);
+    b.start();
+    kit::db::takeRows(b, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = 1520"));
+    kit::db::execute(b, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = 900"));
+    kit::db::execute(b, QStringLiteral("update MOVENTREGA1 set PRECO_UNIT = 2, TOTAL_VISTA = 6 where I_VENDAS = 10"));
+    int restored = 0;
+    QString failure;
+    std::thread seat([&] {
+        try {
+            restored = OrderItemLinks(ctx).restoreValues(1520, false);
+        } catch (const kit::db::DbError& e) {
+            failure = e.message();
+        }
+    });
+    QThread::msleep(300);  // this seat waits for the order
+    b.commit();
+    seat.join();
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(restored, 1);
+    EXPECT_DOUBLE_EQ(column("PRECO_UNIT", 10), 33.33);
+    EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 99.99);
+}
+
 TEST_F(OrderItemLinksTwoSeats, AMarkOrALinkOnAnItemDeletedElsewhereIsRefused)
 {
     orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), QStringLiteral("1"), 1, 1, 100);

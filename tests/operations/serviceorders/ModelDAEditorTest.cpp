@@ -172,6 +172,51 @@ TEST_F(ModelDAEditor, IncluirHoldsTheGridAndKeepsTheItemButtons)
     EXPECT_EQ(state(), before);
 }
 
+// "Mod. B" "Incluir" in model D.A., then "Excluir" (left on): the row
+// removed goes, and the next row reached leaves the pick in the boxes, so
+// "&Confirma" stores the picked product under its own description.
+TEST_F(ModelDAEditor, ExcluirDuringAModelBPickKeepsThePick)
+{
+    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro"));
+    insert("PRODUTOS", {{"CODIGO", 31}, {"LINHA", "3"}, {"DESCRICAO", "PUXADOR"}});
+    storeItem(511, 41, "2", 1, {{"DESCRICAO", "SOLEIRA"}, {"AMBIENTE", "SALA"}, {"TOTAL_VISTA", 750.0}});
+    storeItem(512, 41, "2", 1, {{"DESCRICAO", "VALVULA"}, {"AMBIENTE", "SALA"}, {"TOTAL_VISTA", 20.0}});
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+    ASSERT_TRUE(form.loaded());
+    form.BitBtn4Click();
+    form.DBGrid1CellClick();
+    form.ui->RadioButton1->setChecked(true);
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 31;
+            f.description = QStringLiteral("PUXADOR");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = Money(10);
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdNovoClick();
+    }
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    ASSERT_TRUE(form.ui->cmdExcluir->isEnabled());
+    form.ui->cmdExcluir->click();
+    EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("PUXADOR"));
+    EXPECT_FALSE(form.ui->BitBtn2->isEnabled());
+    form.RealEdit1Exit();
+    form.ui->BitBtn13->click();
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 41 and COD_PRODUTO = '31' and DESCRICAO = 'PUXADOR' "
+                    "and AMBIENTE = 'COZINHA' and TOTAL_VISTA = 10"),
+              1);
+}
+
 // "Incluir" leaves "Desdobrar" on in model D.A.: a split with a product
 // picked and not confirmed drops the pick, "&Confirma" stays off, and
 // "&Gravar" stores the row and its copy only.

@@ -13,6 +13,7 @@
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/U_Vendas_rmd.h"
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_rm.h"
 
@@ -32,6 +33,7 @@
 
 #include "sales/SalesForms.h"
 #include "sales/pickers/ItemLine.h"
+#include "sales/pickers/PickerPricing.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/FormLaunch.h"
@@ -1389,6 +1391,28 @@ TEST_F(OsItemLineTest, TheItemLineStoresTheRowItShows)
              form->ui->BitBtn2->click();
          },
          "I_VENDAS = 502", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        // "Soma" during a "Mod. B" pick leaves the pick in the boxes and the
+        // other item buttons off: the sill reached is not stored under it.
+        {"Mod. B pick, then Soma",
+         [&] {
+             alter();
+             clickRow(503);
+             form->ui->RadioButton1->setChecked(true);
+             pick(&TF_Vendas_rm::cmdNovoClick, 31, "PUXADOR", 10);
+             form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+             form->ui->BitBtn18->click();
+             EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("PUXADOR"));
+             EXPECT_FALSE(form->ui->cmdExcluir->isEnabled());
+             EXPECT_FALSE(form->ui->BitBtn15->isEnabled());
+             form->RealEdit1Exit();
+             form->ui->BitBtn13->click();
+             form->ui->BitBtn2->click();
+             EXPECT_EQ(count("MOVENTREGA1",
+                             "where N_VENDAS = 40 and COD_PRODUTO = '31' and DESCRICAO = 'PUXADOR' "
+                             "and AMBIENTE = 'COZINHA'"),
+                       1);
+         },
+         "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1402,6 +1426,287 @@ TEST_F(OsItemLineTest, TheItemLineStoresTheRowItShows)
             continue;
         form->BitBtn7Click();
     }
+}
+
+// "Gravar" over every start and end of an item in the boxes, in both models:
+// off while the item is open (a press does nothing), back at its
+// "&Confirma" or its drop, and a press of the button then stores the O.S.;
+// "Cancelar" of the alteration leaves it off.
+TEST_F(OsItemLineTest, GravarWaitsForEveryItemEntryAndComesBackAtItsEnd)
+{
+    struct Case {
+        const char* what;
+        bool da;                      // model D.A.
+        std::function<void()> start;  // the item's entry begun (or dropped by the picker)
+        std::function<void()> end;    // and ended; none: the start dropped it
+        const char* where;            // the item stored then
+        const char* expect;           // PRECO_UNIT / QTDE / QTDE_M2 / TOTAL_VISTA / TOTAL_PRAZO
+    };
+    const auto byPicker = [this](QAbstractButton* press, int code, const char* name, double price) {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [=](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = code;
+            f.description = QString::fromLatin1(name);
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money::fromDouble(price);
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        ASSERT_TRUE(press->isEnabled()) << qPrintable(press->objectName());
+        press->click();
+        form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    };
+    // The picker handing nothing back: "Gravar" off while it is open.
+    const auto pickerNothing = [this](QAbstractButton* press) {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [this](QDialog& d) {
+            EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+            d.reject();
+        });
+        press->click();
+    };
+    const auto alterRow = [this](int item, double qtde) {
+        clickRow(item);
+        form->ui->BitBtn15->click();
+        form->ui->RealEdit1->setValue(qtde);
+    };
+    const auto confirm = [this] {
+        form->RealEdit1Exit();
+        form->RealEdit2Exit();
+        form->RealEdit3Exit();
+        form->ui->BitBtn13->click();
+    };
+    const auto modelB = [this] { form->ui->RadioButton1->setChecked(true); };
+    const char* const asStored = "750,00 / 1,00 / 0,00 / 750,00 / 0,00";
+    const Case cases[] = {
+        {"Alterar on a stone, &Confirma", false, [&] { alterRow(503, 2); }, confirm, "I_VENDAS = 503",
+         "250,00 / 2,00 / 2,40 / 615,00 / 15,00"},
+        {"Alterar on a piece, &Confirma", false, [&] { alterRow(504, 2); }, confirm, "I_VENDAS = 504",
+         "750,00 / 2,00 / 0,00 / 1.500,00 / 0,00"},
+        {"Incluir, &Confirma", false, [&] { byPicker(form->ui->cmdIncluir, 30, "FURO", 12); }, confirm,
+         "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+        {"Mod. B Incluir, &Confirma", false,
+         [&] {
+             modelB();
+             byPicker(form->ui->cmdNovo, 31, "PUXADOR", 10);
+         },
+         confirm, "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        {"Incluir, the picker handing nothing back", false, [&] { pickerNothing(form->ui->cmdIncluir); }, nullptr,
+         "I_VENDAS = 504", asStored},
+        {"Mod. B Incluir, the picker handing nothing back", false,
+         [&] {
+             modelB();
+             pickerNothing(form->ui->cmdNovo);
+         },
+         nullptr, "I_VENDAS = 504", asStored},
+        {"Alterar on a piece, Cancelar", false, [&] { alterRow(504, 2); }, [this] { form->ui->BitBtn7->click(); },
+         "I_VENDAS = 504", asStored},
+        {"D.A.: Incluir, Desdobrar", true, [&] { byPicker(form->ui->cmdIncluir, 30, "FURO", 12); },
+         [&] {
+             clickRow(504);
+             form->ui->cmdNovo->click();
+         },
+         "COD_PRODUTO = '9999930'", "none"},
+        {"D.A.: Alterar on a piece, a click on a row delivered in part", true, [&] { alterRow(504, 2); },
+         [&] { clickRow(501); }, "I_VENDAS = 504", asStored},
+        {"D.A.: Mod. B Incluir, &Confirma", true,
+         [&] {
+             modelB();
+             byPicker(form->ui->cmdNovo, 31, "PUXADOR", 10);
+         },
+         confirm, "COD_PRODUTO = '31'", "10,00 / 1,00 / 0,00 / 10,00 / 0,00"},
+        {"D.A.: Alterar, then Incluir over it, &Confirma", true,
+         [&] {
+             alterRow(504, 2);
+             byPicker(form->ui->cmdIncluir, 30, "FURO", 12);
+         },
+         confirm, "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+        {"D.A.: Incluir, Excluir of a row, &Confirma", true,
+         [&] {
+             byPicker(form->ui->cmdIncluir, 30, "FURO", 12);
+             clickRow(502);
+             form->ui->cmdExcluir->click();
+             EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+         },
+         confirm, "COD_PRODUTO = '9999930'", "12,00 / 1,00 / 0,00 / 12,00 / 0,00"},
+    };
+    const QString firm = ctx.companyCnpj;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from MOVENTREGA1 where N_VENDAS = 40 and I_VENDAS not in (501, 502, 503, 504)");
+        exec("update MOVENTREGA1 set QTDE = 3, QTDE_M2 = 3.6, TOTAL_VISTA = 900 where I_VENDAS = 503");
+        exec("update MOVENTREGA1 set QTDE = 1, TOTAL_VISTA = 750 where I_VENDAS = 504");
+        ctx.companyCnpj = c.da ? QStringLiteral("90.000.031/0001-31") : firm;
+        if (c.da)
+            form = std::make_unique<TF_Vendas_rmd>(nullptr, ctx);
+        else
+            form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+        {
+            testsupport::ScriptedModalsGuard forms;
+            forms->expect(QLatin1String(c.da ? "TF_Consped_rmd" : "TF_Consped_rm"), [](QDialog& d) {
+                auto& search = static_cast<TF_Consped_rm&>(d);
+                ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 40));
+                search.ui->BitBtn1->click();
+            });
+            form->BitBtn5Click();
+        }
+        prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+        form->BitBtn4Click();
+        ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+        c.start();
+        if (c.end) {
+            EXPECT_FALSE(form->ui->BitBtn2->isEnabled());
+            form->ui->BitBtn2->click();
+            EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+            c.end();
+        }
+        const bool cancelled = QLatin1String(c.what).endsWith(QLatin1String("Cancelar"));
+        EXPECT_EQ(form->ui->BitBtn2->isEnabled(), !cancelled);
+        form->ui->BitBtn2->click();
+        EXPECT_NE(form->state.OSModo, QStringLiteral("2"));
+        EXPECT_EQ(stored(QString::fromLatin1(c.where)), QString::fromLatin1(c.expect));
+    }
+    ctx.companyCnpj = firm;
+}
+
+// "Autorizar Todos Itens Para Impressão" during a "Mod. B" pick: the list
+// is read again under the boxes, which keep the pick.
+TEST_F(OsItemLineTest, MarkingEveryItemDuringAPickKeepsThePick)
+{
+    ctx.controle = switchesOn({46}, 50);
+    exec("update PARAM set CONTROLE = :c", {{"c", ctx.controle}});
+    reopen();
+    alter();
+    clickRow(503);
+    form->ui->RadioButton1->setChecked(true);
+    pick(&TF_Vendas_rm::cmdNovoClick, 31, "PUXADOR", 10);
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    ASSERT_TRUE(form->ui->SpeedButton2->isVisibleTo(form.get()));
+    if (form->ui->SpeedButton2->isEnabled()) {
+        prompts->expectConfirm(QStringLiteral("Confirma marcar todos os itens desta O.S. para impressão?"), true);
+        form->ui->SpeedButton2->click();
+    }
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("PUXADOR"));
+    EXPECT_FALSE(form->ui->cmdExcluir->isEnabled());
+    form->RealEdit1Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '31'")), QStringLiteral("10,00 / 1,00 / 0,00 / 10,00 / 0,00"));
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 40 and COD_PRODUTO = '31' and DESCRICAO = 'PUXADOR' and AMBIENTE = 'COZINHA'"),
+              1);
+    EXPECT_EQ(stored(QStringLiteral("I_VENDAS = 504")), QStringLiteral("750,00 / 1,00 / 0,00 / 750,00 / 0,00"));
+}
+
+// An item altered after a pick with a percentage of its own (firm
+// 90.000.018, negative percentages allowed) takes none: its stored total
+// holds its own already, and the pick's ceiling is not the row's.
+TEST_F(OsItemLineTest, AnAlteredItemTakesNoPercentageOfThePickBefore)
+{
+    ctx.companyCnpj = kPriceFirm;
+    exec("update PARAM set CONTROLE = :c", {{"c", switchesOn({3}, 50)}});
+    exec("update PRODUTOS set AD_DESCONTO = 10 where CODIGO = 30");
+    reopen();
+    alter();
+    pick(&TF_Vendas_rm::cmdIncluirClick, 30, "FURO", 12, -5.0);
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->RealEdit1Exit();
+    form->ui->BitBtn13->click();
+    clickRow(504);
+    form->ui->BitBtn15->click();
+    form->RealEdit1Exit();
+    form->RealEdit5Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("I_VENDAS = 504")), QStringLiteral("750,00 / 1,00 / 0,00 / 750,00 / 0,00"));
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999930'")), QStringLiteral("12,00 / 1,00 / 0,00 / 12,00 / 0,00"));
+}
+
+// A stone of a group sold by the metre (IND_SER "1", CONTROLE1 17): the
+// width multiplies the picked price once, however often it is left; the
+// quantity typed again after the width reaches the total.
+TEST_F(OsItemLineTest, ALinearStonesWidthLeftAgainKeepsItsPrice)
+{
+    insert("PRODUTOS", {{"CODIGO", 32}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO ML"}});
+    exec("update PARAM set IND_SER = '1', CONTROLE1 = :c1", {{"c1", switchesOn({17}, 100)}});
+    reopen();
+    alter();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 32;
+            f.description = QStringLiteral("GRANITO ML");
+            f.unit = QStringLiteral("M2");
+            f.groupUnit = QStringLiteral("ML");
+            f.unitPrice = kit::text::Money(100);
+            f.groupCodeText = QStringLiteral("1");
+            f.measuresEnabled = true;
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form->cmdIncluirClick();
+    }
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    const auto sizes = [this](double qtde, double length, double width) {
+        form->ui->RealEdit1->setValue(qtde);
+        form->RealEdit1Exit();
+        form->ui->RealEdit2->setValue(length);
+        form->RealEdit2Exit();
+        form->ui->RealEdit3->setValue(width);
+        form->RealEdit3Exit();
+    };
+    sizes(1, 2, 0.4);
+    EXPECT_EQ(form->ui->RealEdit5->money(), kit::text::Money(40));
+    EXPECT_EQ(form->ui->RealEdit7->money(), kit::text::Money(80));
+    sizes(2, 2, 0.4);
+    EXPECT_EQ(form->ui->RealEdit5->money(), kit::text::Money(40));
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999932'")), QStringLiteral("40,00 / 2,00 / 1,60 / 160,00 / 0,00"));
+}
+
+// A granite picked from "Listar Produtos Inativos" (kind "5") is a stone:
+// its sizes open and it is priced by its area.
+TEST_F(OsItemLineTest, AStonePickedOutOfUseIsPricedByItsArea)
+{
+    insert("PRODUTOS", {{"CODIGO", 35}, {"LINHA", "5"}, {"DESCRICAO", "GRANITO VELHO"}});
+    alter();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ProductRow p;
+            p.code = 35;
+            p.description = QStringLiteral("GRANITO VELHO");
+            p.un = QStringLiteral("M2");
+            p.linha = QStringLiteral("5");
+            p.vlVenda = kit::text::Money(250);
+            sales::pickers::GroupRow g;
+            g.found = false;
+            sales::pickers::openerFor(QStringLiteral("3"))
+                ->fill(sales::pickers::serviceOrderWriteBack(p, g, sales::pickers::OpenerFacts{}));
+            d.accept();
+        });
+        form->cmdIncluirClick();
+    }
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(3);
+    form->RealEdit1Exit();
+    EXPECT_TRUE(form->ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(form->ui->RealEdit3->isEnabled());
+    form->ui->RealEdit2->setValue(2);
+    form->RealEdit2Exit();
+    form->ui->RealEdit3->setValue(0.6);
+    form->RealEdit3Exit();
+    form->ui->BitBtn13->click();
+    form->ui->BitBtn2->click();
+    EXPECT_EQ(stored(QStringLiteral("COD_PRODUTO = '9999935'")),
+              QStringLiteral("250,00 / 3,00 / 3,60 / 900,00 / 0,00"));
 }
 
 // A pick without a percentage of its own takes none: the percentage of the

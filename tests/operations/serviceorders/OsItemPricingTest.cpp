@@ -52,6 +52,15 @@ TEST(OsItemPricing, WidthExit)
     EXPECT_EQ(*r.unit, Money(40));
     EXPECT_EQ(r.total, Money(160));
 
+    // The width left again multiplies the picked price, not the unit the
+    // box holds after the first leaving.
+    in.pickedUnit = Money(100);
+    in.unit = *r.unit;
+    r = widthExit(in);
+    ASSERT_TRUE(r.unit);
+    EXPECT_EQ(*r.unit, Money(40));
+    EXPECT_EQ(r.total, Money(160));
+
     in.um = QStringLiteral("UN");
     EXPECT_FALSE(widthExit(in).priced);
 }

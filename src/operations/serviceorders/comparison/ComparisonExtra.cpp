@@ -1,6 +1,7 @@
 #include "operations/serviceorders/comparison/ComparisonExtra.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 
 namespace operations::serviceorders {
@@ -53,12 +54,16 @@ void ComparisonExtra::save(const ExtraSave& s)
                   {QStringLiteral("vdif"), s.ordered - s.executed},
                   {QStringLiteral("vfin"), s.financ},
                   {QStringLiteral("status"), s.definitive ? kExtraDefinitivo : kExtraProvisorio}};
-    // One extra per order: the order's service orders are held before the
-    // read, so a second seat saving the same order's result at the same time
+    // One extra per order: the order and its service orders are held before
+    // the read (the order first, as every path that writes its O.S.s takes
+    // it), so a second seat saving the same order's result at the same time
     // waits for this one and then updates its row instead of adding another
-    // the extras list would post a second time.
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where N_VENDA = :p"),
-                     {{QStringLiteral("p"), s.pedido}});
+    // the extras list would post a second time; a save of one of its O.S.s
+    // under way finishes first.
+    kit::db::takeRows(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :p"),
+                      {{QStringLiteral("p"), s.pedido}});
+    kit::db::takeRows(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where N_VENDA = :p"),
+                      {{QStringLiteral("p"), s.pedido}});
     // The row the extras list works on keeps what it already posted or
     // waived: a second "Salvar" must not let the same extra be posted twice.
     const QVariant existing = kit::db::scalar(

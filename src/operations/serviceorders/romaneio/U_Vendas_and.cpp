@@ -318,9 +318,12 @@ void TF_Vendas_and::DBGrid1CellClick()
         ui->cmdExcluir->setEnabled(changeableRow());
     }
     // While an item is being changed a click on another row makes that row
-    // the one "&Confirma" rewrites, so the boxes must show it. While one is
-    // being included the boxes hold the picked product.
+    // the one "&Confirma" rewrites, so the boxes must show it; a click on the
+    // line being changed leaves what was typed in them. While one is being
+    // included the boxes hold the picked product.
     if (tMovitemp.isEmpty() || inclusion_.active())
+        return;
+    if (change_.active() && tMovitemp.value(QStringLiteral("COD1")) == change_.key())
         return;
     change_.retarget(tMovitemp.value(QStringLiteral("COD1")));
     auto s = [this](const char* c) { return tMovitemp.field(QString::fromLatin1(c)).asString(); };
@@ -360,6 +363,7 @@ void TF_Vendas_and::cmdNovoClick()
     // An item being changed is dropped as typed, as its "Cancelar" would.
     endItemEntry();
     inclusion_.begin(QVariant(), {ui->DBGrid1, ui->BitBtn15, ui->cmdExcluir});
+    holdSave();
     ui->Edit3->clear();
     ui->Edit6->clear();
     ui->RealEdit1->setValue(1);
@@ -383,10 +387,22 @@ void TF_Vendas_and::cmdNovoClick()
         ui->Edit15->setFocus();
 }
 
+// "&Gravar" waits while an item is in the boxes, until its "&Confirma" or
+// its drop: the save stores the list, which has not got the item yet.
+void TF_Vendas_and::holdSave()
+{
+    if (ui->BitBtn2->isEnabled())
+        saveHeld_ = true;
+    ui->BitBtn2->setEnabled(false);
+}
+
 void TF_Vendas_and::endItemEntry()
 {
     inclusion_.end();
     change_.end();
+    if (saveHeld_)
+        ui->BitBtn2->setEnabled(true);
+    saveHeld_ = false;
     itemMode_.clear();
     for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
                        static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->BitBtn13)})
@@ -404,8 +420,10 @@ void TF_Vendas_and::BitBtn15Click()
 {
     if (!changeableRow() || inclusion_.active())
         return;
-    change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
+    // The boxes show the line before the change keeps it.
     DBGrid1CellClick();
+    change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
+    holdSave();
     openChangeBoxes();
     ui->RealEdit1->setFocus();
     itemMode_ = QStringLiteral("3");

@@ -74,6 +74,7 @@ private:
     void presetSeller();
     void clearItemBoxes();
     void endItemEntry();
+    void holdSave();
     void openChangeBoxes();
     // The current item may be changed or deleted.
     bool changeableRow();
@@ -87,8 +88,9 @@ private:
     QString version_;
     QString editMode_, itemMode_;
     int seq_ = 0;
-    QVariant productCode_;  // the product the picker chose
-    bool picked_ = false;   // the picker handed an item back
+    QVariant productCode_;   // the product the picker chose
+    bool picked_ = false;    // the picker handed an item back
+    bool saveHeld_ = false;  // "&Gravar" turned off while an item is in the boxes
     // "Incluir": the list and the other item buttons are off until the
     // picked item is confirmed or the entry ends.
     kit::ui::EditHold inclusion_{this, QStringLiteral("TF_Vendas_and.Incluir")};

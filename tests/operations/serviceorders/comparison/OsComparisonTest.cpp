@@ -7,6 +7,14 @@
 #include "operations/serviceorders/comparison/ComparisonGrid.h"
 #include "operations/serviceorders/comparison/OsComparison.h"
 
+#include "kit/db/Database.h"
+#include "kit/db/Error.h"
+#include "kit/db/TakeRows.h"
+#include "kit/db/Transaction.h"
+
+#include <QThread>
+#include <thread>
+
 using namespace operations::serviceorders;
 using kit::text::Money;
 
@@ -338,6 +346,32 @@ TEST_F(OsComparisonTwoSeats, TheResultIsSavedAsOneExtraPerOrder)
     ComparisonExtra(db()).save(s);
     EXPECT_EQ(count("EXTRA", "where PEDIDO = 1532"), 1);
     EXPECT_EQ(ComparisonExtra(db()).find(1532)->execucao, Money(1100));
+}
+
+// Another seat saving O.S. 40 (the order taken first, then the O.S.) while
+// this seat saves the order's result: the result waits for that save and is
+// then stored (it failed when the save committed).
+TEST_F(OsComparisonTwoSeats, TheResultWaitsForASaveOfTheOrdersServiceOrder)
+{
+    ExtraSave s{1532, QStringLiteral("ANA"), Money(1000), Money(1100), Money(), false, QDate(2025, 3, 1)};
+    auto other = openAnother();
+    kit::db::Transaction b(*other, kit::db::EndAction::Rollback);
+    b.start();
+    kit::db::takeRows(b, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = 1532"));
+    kit::db::execute(b, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = 40"));
+    QString failure;
+    std::thread seat([&] {
+        try {
+            ComparisonExtra(db()).save(s);
+        } catch (const kit::db::DbError& e) {
+            failure = e.message();
+        }
+    });
+    QThread::msleep(300);  // this seat waits for the order
+    b.commit();
+    seat.join();
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(count("EXTRA", "where PEDIDO = 1532"), 1);
 }
 
 }  // namespace

@@ -1008,6 +1008,104 @@ TEST_F(RomaneioTest, ARefusedConfirmKeepsTheIncludedItemsHold)
     EXPECT_DOUBLE_EQ(scalar("select VALOR from MOVENTREGA where CODIGO = 60").toDouble(), 170);
 }
 
+// "&Gravar" waits while an item is in the boxes, changed or included, and
+// comes back at its "&Confirma" (storing it) or at its drop ("&Cancelar"
+// of the romaneio aside): pressed while the item is open it does nothing.
+TEST_F(RomaneioTest, GravarWaitsWhileAnItemIsInTheBoxes)
+{
+    struct Case {
+        const char* what;
+        const char* before;                        // the stored romaneio first
+        std::function<void(TF_Vendas_and&)> open;  // the item's entry begun
+        std::function<void(TF_Vendas_and&)> end;   // and ended
+        const char* stored;                        // what MOVENTREGA1 then holds
+    };
+    const auto changeCuba = [](TF_Vendas_and& form) {
+        ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+        form.ui->BitBtn15->click();
+        form.ui->RealEdit1->setValue(5);
+        form.RealEdit1Exit();
+    };
+    const auto confirm = [](TF_Vendas_and& form) { form.ui->BitBtn13->click(); };
+    const Case cases[] = {
+        {"item Alterar, then &Confirma", "", changeCuba, confirm, "DESCRICAO = 'CUBA' and QTDE = 5"},
+        {"Incluir, then &Confirma", "",
+         [this](TF_Vendas_and& form) {
+             includeFuro(form, std::nullopt);
+             form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+             form.RealEdit1Exit();
+         },
+         confirm, "DESCRICAO = 'FURO' and AMBIENTE = 'COZINHA'"},
+        {"item Alterar, then a click on a line a delivery order carries",
+         "update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = 1 where I_VENDAS = 602", changeCuba,
+         [](TF_Vendas_and& form) { clickItem(form, QStringLiteral("BANCADA")); }, "DESCRICAO = 'CUBA' and QTDE = 2"},
+        {"Incluir, the picker handing nothing back", "",
+         [](TF_Vendas_and& form) {
+             const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
+             testsupport::ScriptedModalsGuard forms;
+             forms->expect(QStringLiteral("TF_Pespro_and"), [&form](QDialog& d) {
+                 EXPECT_FALSE(form.ui->BitBtn2->isEnabled());
+                 d.reject();
+             });
+             form.cmdNovoClick();
+         },
+         nullptr, "DESCRICAO = 'CUBA' and QTDE = 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from MOVENTREGA1 where N_VENDAS = 60 and I_VENDAS not in (601, 602)");
+        exec("update MOVENTREGA1 set QTDE = 2 where I_VENDAS = 601");
+        exec("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 0 where I_VENDAS = 602");
+        if (*c.before)
+            exec(QLatin1String(c.before));
+        TF_Vendas_and form(nullptr, ctx);
+        form.show();
+        consult(form, 60);
+        form.BitBtn4Click();
+        ASSERT_TRUE(form.ui->BitBtn2->isEnabled());
+        c.open(form);
+        // open (the picker that handed nothing back ended it already)
+        if (c.end) {
+            EXPECT_FALSE(form.ui->BitBtn2->isEnabled());
+            form.ui->BitBtn2->click();
+            EXPECT_TRUE(form.altering());
+            c.end(form);
+        }
+        EXPECT_TRUE(form.ui->BitBtn2->isEnabled());
+        form.ui->BitBtn2->click();
+        EXPECT_FALSE(form.altering());
+        EXPECT_EQ(count("MOVENTREGA1", QStringLiteral("where N_VENDAS = 60 and ") + QLatin1String(c.stored)), 1);
+    }
+}
+
+// Item "Alterar" on the stone, its sizes typed, then a click on its own line
+// in the list: the sizes typed stay, and "&Confirma" stores them.
+TEST_F(RomaneioTest, AClickOnTheLineBeingChangedKeepsWhatWasTyped)
+{
+    exec(
+        "update MOVENTREGA1 set UM = 'M2', COMPRIMENTO = 1, LARGURA = 0.5, QTDE_M2 = 0.5, PRECO_UNIT = 100 "
+        "where I_VENDAS = 602");
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("BANCADA")));
+    form.ui->BitBtn15->click();
+    form.ui->RealEdit2->setValue(2.5);
+    form.ui->RealEdit3->setValue(0.8);
+    form.RealEdit3Exit();
+    clickItem(form, QStringLiteral("BANCADA"));
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit2->value(), 2.5);
+    EXPECT_TRUE(form.ui->BitBtn13->isEnabled());
+    form.RealEdit3Exit();
+    form.ui->BitBtn13->click();
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and DESCRICAO = 'BANCADA' and COMPRIMENTO = 2.5 and "
+                    "LARGURA = 0.8 and QTDE_M2 = 2"),
+              1);
+}
+
 // Item "Excluir" or "Incluir" during an item's "Alterar" first ends the
 // alteration, dropping what was typed: no mode outlives it to rewrite
 // another line at the next "&Confirma". A picker that hands nothing back
