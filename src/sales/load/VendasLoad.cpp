@@ -105,9 +105,7 @@ void VendasLoad::consult(TF_Vendas& f)
     s.VendaModo.clear();
     // A production order prepared on the document before belongs to it: the
     // next "Gravar" of this one saves it, and derives again.
-    if (s.GeraDocModo == QLatin1String("1"))
-        enableDerivations(f, true);
-    s.GeraDocModo.clear();
+    endPreparation(f);
     notInEdit(f);
 
     f.scratch.clear(ScratchTable::Items);
@@ -443,6 +441,12 @@ void VendasLoad::numberLeft(TF_Vendas& f)
 void VendasLoad::join(TF_Vendas& f)
 {
     JoinPanel* panel = joinPanelOf(f);
+    // While a production order is prepared, its "Gravar" would take the
+    // joined budget for the production order: nothing is joined.
+    if (U_Vendas.GeraDocModo == QLatin1String("1")) {
+        panel->hide();
+        return;
+    }
     // The number is read again: what the grids show is what is joined.
     const std::optional<int> number = parseBudgetNumber(panel->Edit56->text());
     if (!number || !loaded(f) || !budgetItemCount(f.Transtemp, *number).value_or(0)) {
@@ -514,6 +518,14 @@ void enableDerivations(TF_Vendas& form, bool on)
     form.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->setEnabled(on && !consultOnly);
     form.item(QStringLiteral("GerarOramentodeInstalao1"))->setEnabled(on && !consultOnly);
     form.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->setEnabled(on);
+}
+
+void endPreparation(TF_Vendas& form)
+{
+    SalesState& s = U_Vendas;
+    if (s.GeraDocModo == QLatin1String("1"))
+        enableDerivations(form, true);
+    s.GeraDocModo.clear();
 }
 
 JoinPanel* joinPanelOf(const TF_Vendas& form)
