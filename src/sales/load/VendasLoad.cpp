@@ -374,6 +374,10 @@ void VendasLoad::becomeDerived(TF_Vendas& f, bool clearDiscount, bool locality)
     s.VendaModo = QStringLiteral("1");
     u.CheckBox33->setChecked(true);
     s.OrcamentoDerivado = QStringLiteral("1");
+    // Each derivation is the one chosen last: a copy chosen after the copy
+    // at today's prices keeps the origin's prices (and may be majorated);
+    // the one at today's prices sets it again after this.
+    s.ValoresAtualizados.clear();
     u.MaskEdit1->setDate(QDate::currentDate());
     s.RTAcumulada = 0;
     s.ComissaoItemAnterior = 0;

@@ -1147,6 +1147,66 @@ TEST_F(VendasSaveFormTest, ABudgetDerivedAtTodaysPricesStoresNoLineDiscount)
     }
 }
 
+// Each derivation is the one chosen last: a plain copy chosen after the
+// copy "Com Valores Atualizados" keeps the origin's prices and may still be
+// majorated, and so does a budget for installation chosen after it.
+TEST_F(VendasSaveFormTest, TheLastDerivationChosenIsTheOneStored)
+{
+    // The granite's service group is installed by the installation labour.
+    exec(QStringLiteral("update SERVICO set CODCOL = :p where CODIGO = 1"), {{"p", salesformtest::kInstalar}});
+    const struct {
+        const char* second;
+        QString firm;
+        double price;  // the derived item's unit price (0: the installation's own)
+    } cases[] = {{"GerarUmOramentoaPartirDeste1", QString(), 500},
+                 // The firm that derives installation budgets, and asks
+                 // whether to majorate each one saved.
+                 {"GerarOramentodeInstalao1", firms::kInstalacao, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ctx.companyCnpj = c.firm;
+        TF_Vendas& f = open();
+        shell::unregisterForm(QStringLiteral("TF_Consped"));
+        const auto save = [&] {
+            f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+            prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+            if (!c.firm.isEmpty())
+                prompts->expectConfirm(kConfirmaMajoracao, false);
+            f.ui->BitBtn2->click();
+            return f.ui->Edit1->text().toInt();
+        };
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = 500 where CODIGO = :c"), {{"c", salesformtest::kGranito}});
+        startNew();
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        const int origin = save();
+        ASSERT_GT(origin, 0);
+        exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1 where N_VENDAS = :c"), {{"c", origin}});
+        // The catalogue's prices raised since.
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = VL_VENDA + 100"));
+        prompts->expectInput(kConsultaNumero, QString::number(origin));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), origin);
+        f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->trigger();
+        ASSERT_EQ(U_Vendas.ValoresAtualizados, QStringLiteral("1"));
+        // The seller changes his mind.
+        QAction* second = f.item(QString::fromLatin1(c.second));
+        ASSERT_TRUE(second->isEnabled());
+        if (!c.firm.isEmpty())
+            prompts->expectConfirm(kConfirmaInstalacao, true);
+        second->trigger();
+        const int derived = save();
+        ASSERT_GT(derived, origin);
+        if (c.price > 0) {
+            EXPECT_EQ(scalar("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", {{"c", derived}}).toDouble(),
+                      c.price);
+        }
+        EXPECT_TRUE(scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", derived}}).isNull());
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = VL_VENDA - 100"));
+    }
+}
+
 // A plan made from a "Total Geral:" the items had left behind is refused
 // once: the payment panel opens again on the items' own total, and the plan
 // generated there is stored at the next "&Gravar".
