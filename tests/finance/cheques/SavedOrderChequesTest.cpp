@@ -134,4 +134,43 @@ TEST_F(SavedOrderChequesTest, TheStoredOrderGivesTheWindowItsFacts)
     EXPECT_EQ(o.plan.front().value, Money(850));
 }
 
+// An order returned to budget keeps what was received on it: saved as an
+// order again, only the receivables that save wrote (still open) give
+// cheques, so nothing received is charged again and the new down payment is
+// the one offered.
+TEST_F(SavedOrderChequesTest, WhatWasReceivedGivesNoCheque)
+{
+    insert("MOVIMENTO", {{"CODIGO", 77},
+                         {"TIPO", "2"},
+                         {"TIPO_V", "2"},
+                         {"DATA", QDate(2026, 12, 1)},
+                         {"CODCLI", "1"},
+                         {"NOMCLI", "ANA"},
+                         {"VALOR", 1200}});
+    const struct {
+        int codigo, sequ;
+        double value, received;
+        const char* hist;
+        QDate due;
+    } rows[] = {{1, 0, 250, 250, "1", QDate(2026, 11, 1)},   // the earlier down payment, received
+                {2, 0, 100, 0, "0", QDate(2026, 12, 1)},     // the new one
+                {3, 1, 300, 300, "1", QDate(2026, 11, 30)},  // an instalment received
+                {4, 2, 550, 0, "0", QDate(2027, 1, 1)}};
+    for (const auto& r : rows)
+        insert("CONTASR", {{"CODIGO", r.codigo},
+                           {"C_VENDA", 77},
+                           {"SEQU", r.sequ},
+                           {"VALOR_PA", r.value},
+                           {"VALOR_PG", r.received},
+                           {"HIST_PGTO", r.hist},
+                           {"FPGTO", "3"},
+                           {"DTVEN", r.due}});
+    kit::db::Transaction tr(db());
+    const finance::cheques::OrderFacts o = finance::cheques::storedOrderFacts(tr, 77);
+    EXPECT_EQ(o.downPayment, Money(100));
+    ASSERT_EQ(o.plan.size(), 1);
+    EXPECT_EQ(o.plan.front().value, Money(550));
+    EXPECT_EQ(o.plan.front().due, QDate(2027, 1, 1));
+}
+
 }  // namespace
