@@ -145,8 +145,12 @@ void TF_Pendencias::ExcluirClick()
                                    [&] { deletePending(ctx_.database(), asked.key(QStringLiteral("CODIGO")).toInt()); },
                                    kit::ui::kDeleteFailed);
                            });
-    if (deleted)
+    if (deleted) {
         reload(0);
+        // The row chosen is gone: the window is as it opens, and the next
+        // item is dated today unless the user chooses a row.
+        showOpeningDate();
+    }
 }
 
 void TF_Pendencias::GravaClick()
@@ -176,6 +180,11 @@ void TF_Pendencias::GravaClick()
     reload(code);
     // Back to the window as it opens: the next item is dated today unless
     // the user chooses a row.
+    showOpeningDate();
+}
+
+void TF_Pendencias::showOpeningDate()
+{
     chosenDate_ = QDate();
     MaskEdit1->setDate(QDate::currentDate());
 }
@@ -188,9 +197,9 @@ void TF_Pendencias::CancelaClick()
     hold_.end();
     setEditing(false);
     showCurrent();
-    // The boxes show the row the list stands on, as "Alterar" would take it.
-    if (Qy_Pendencias->isActive() && !Qy_Pendencias->isEmpty())
-        MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
+    // "DATA" shows again what it showed before the edit: the date of the row
+    // the user chose, or today.
+    MaskEdit1->setDate(chosenDate_.isValid() ? chosenDate_ : QDate::currentDate());
 }
 
 }  // namespace operations::production
