@@ -77,7 +77,9 @@ void VendasLoad::notInEdit(TF_Vendas& f)
     for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn2, u.RealEdit9, u.RealEdit10, u.RealEdit26, u.RealEdit13,
                                                       u.RealEdit11, u.SpeedButton1})
         w->setEnabled(false);
-    for (kit::ui::RealEdit* e : {u.RealEdit27, u.RealEdit28, u.RealEdit29})
+    // Nor the sum of a plan generated in an earlier edit: the document's plan
+    // is read from its receivables.
+    for (kit::ui::RealEdit* e : {u.RealEdit27, u.RealEdit28, u.RealEdit29, u.RealEdit57})
         e->setValue(0);
 }
 

@@ -97,6 +97,55 @@ TEST_F(SavedOrderChequesTest, TheDownPaymentsChequeIsTheStoredOrders)
     EXPECT_EQ(scalar("select DOCUMENTO from CHEQUES where PEDIDO = :c", c).toString().trimmed(), QStringLiteral("100"));
 }
 
+// A cash order paid by cheque: its one cheque, due today, is the total
+// stored, with the IPI the save added.
+TEST_F(SavedOrderChequesTest, ACashOrdersChequeIsTheStoredTotalWithTheIpi)
+{
+    switches({30, 10}, {61, 49});
+    param(QStringLiteral("IPI"), 10);
+    // A cash form that takes cheques.
+    insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "CHEQUE A VISTA"}, {"PLCON", "X"}, {"PLCONC", "X"}});
+    sales::TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+
+    f.BitBtn4Click();
+    f.ui->RadioButton2->click();
+    f.ui->RadioButton3->click();
+    sales::TF_Vendas::choose(f.ui->ComboBox3, QStringLiteral("CHEQUE A VISTA"));
+    ASSERT_EQ(f.ui->ComboBox3->currentText(), QStringLiteral("CHEQUE A VISTA"));
+    sales::planOf(f)->Button3Click();
+    f.ui->BitBtn2->setEnabled(true);
+    forms->expect("TF_Lanchec", [this](QDialog& d) {
+        auto& w = static_cast<TF_Lanchec&>(d);
+        w.ui->ComboBox1->setCurrentText(QStringLiteral("341 - Banco Itaú S.A."));
+        w.ui->Edit5->setText(QStringLiteral("1234"));
+        w.ui->Edit6->setText(QStringLiteral("55501"));
+        w.ui->Edit7->setText(QStringLiteral("100"));
+        w.ui->Incluir->click();  // "&Gerar Lançamentos"
+        prompts->expectConfirm(finance::cheques::kConfirmaGerados, true);
+        w.ui->Confirmar->click();  // "&Gravar"
+        d.accept();
+    });
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true)
+        .expectConfirm(kInclusaoCheques, true);
+    f.ui->BitBtn2->click();
+
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO || TIPO_V from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("21"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 990.0);
+    ASSERT_EQ(count("CHEQUES", "where PEDIDO = :c", c), 1);
+    EXPECT_DOUBLE_EQ(money("select VALOR from CHEQUES where PEDIDO = :c", c), 990.0);
+    EXPECT_EQ(scalar("select DTVEN from CHEQUES where PEDIDO = :c", c).toDate(), QDate::currentDate());
+}
+
 // The order as stored, read by the window's own rule: the total stored
 // (with the IPI the save added), the down payment's form by its name, the
 // plan.
