@@ -197,9 +197,9 @@ void TF_Pendencias::CancelaClick()
     hold_.end();
     setEditing(false);
     showCurrent();
-    // "DATA" shows again what it showed before the edit: the date of the row
-    // the user chose, or today.
-    MaskEdit1->setDate(chosenDate_.isValid() ? chosenDate_ : QDate::currentDate());
+    // The boxes show the row the list stands on, as "Alterar" would take it.
+    if (Qy_Pendencias->isActive() && !Qy_Pendencias->isEmpty())
+        MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
 }
 
 }  // namespace operations::production

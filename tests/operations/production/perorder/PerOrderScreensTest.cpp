@@ -423,10 +423,6 @@ TEST_F(PerOrderScreensTest, APendingItemIsDatedTodayUnlessTheUserChoseARow)
     n.ExcluirClick();
     ASSERT_EQ(scalar("select count(*) from PENDENCIAS where CODIGO = 902").toInt(), 0);
     EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
-    // "Cancela" of an item begun then gives back what the box showed.
-    n.IncluiClick();
-    n.CancelaClick();
-    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
     n.IncluiClick();
     n.DBEdit1->setText("FALTA PIA");
     prompts->expectConfirm("Confirma esta gravação?", true);
