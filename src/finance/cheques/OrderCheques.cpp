@@ -80,8 +80,13 @@ OrderFacts storedOrderFacts(kit::db::Transaction& tr, int order)
             names.insert(t.field(QStringLiteral("CODIGO")).asString().trimmed(),
                          t.field(QStringLiteral("DESCRI")).asString());
     }
+    // Only the receivables the save just wrote, still open: an order
+    // returned to budget and saved as an order again keeps what was received
+    // on it, which no cheque is asked for again (and whose down payment is
+    // not the one just typed).
     kit::db::Query q(tr, QStringLiteral("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR "
-                                        "where C_VENDA = :c and SEQU <> 99 order by SEQU"));
+                                        "where C_VENDA = :c and SEQU <> 99 and coalesce(VALOR_PG, 0) = 0 "
+                                        "and coalesce(HIST_PGTO, '0') = '0' order by SEQU"));
     q.bind(QStringLiteral("c"), order);
     for (q.open(); !q.eof(); q.next()) {
         const QString form = names.value(q.field(QStringLiteral("FPGTO")).asString().trimmed());

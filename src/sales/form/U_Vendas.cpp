@@ -661,6 +661,7 @@ void TF_Vendas::enableDocumentBoxes(bool on)
                                                       ui->RealEdit13,
                                                       ui->RealEdit9,
                                                       ui->RealEdit23,
+                                                      ui->Label96,
                                                       ui->RealEdit26})
         w->setEnabled(on);
 }

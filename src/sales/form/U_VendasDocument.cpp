@@ -104,6 +104,8 @@ void TF_Vendas::BitBtn1Click()
     openRtPed(0);
 
     ui->DBLookupComboBox4->setEnabled(false);
+    // A production order left prepared on the order shown ends here.
+    endPreparation(*this);
     U_Vendas.startNewDocument();
     rtReleased_.reset();
     U_Vendas.ItemContador = 0;
@@ -223,7 +225,7 @@ void TF_Vendas::BitBtn4Click()
     }
     if (ctx_.granted(186) && p.on1(60))
         ui->MaskEdit1->setEnabled(true);
-    U_Vendas.GeraDocModo.clear();
+    endPreparation(*this);
     U_Vendas.NumeroOrigem.clear();
     U_Vendas.ValoresAtualizados.clear();
     U_Vendas.TotalParcelas = 0;
@@ -311,7 +313,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
     // Nothing is left in edit, with or without items, and no production
     // order stays prepared for the next document's "Gravar".
     s.VendaModo.clear();
-    s.GeraDocModo.clear();
+    endPreparation(*this);
 
     scratch.clear(ScratchTable::Instalments);
     Transtemp.commitRetaining();

@@ -513,7 +513,6 @@ void TF_Vendas::cmdExcluirClick()
 void TF_Vendas::SpeedButton10Click()
 {
     showPanel(ui->Panel21, 222);
-    ui->Memo3->clear();
     // A composition belongs to its item: in an edit it is shown, and summed
     // on from the line's length as it stands, only for the item being
     // altered; a new item (or none on the line) starts a list of its own.
@@ -522,8 +521,13 @@ void TF_Vendas::SpeedButton10Click()
     const QString kept = row ? tMovitemp.field(QStringLiteral("SOMA")).asString() : QString();
     const bool altered = row && U_Vendas.ItemModo == QLatin1String("3") && itemHold_.active() &&
                          itemHold_.key() == tMovitemp.value(QStringLiteral("COD1"));
-    if (!kept.isEmpty() && altered) {
-        ui->Memo3->setPlainText(kept);
+    // The altered item's composition as this alteration holds it: loaded
+    // with the item and summed on at each opening, so a second opening
+    // keeps the pieces the first one added.
+    const QString held = altered ? ui->Memo3->toPlainText() : QString();
+    ui->Memo3->clear();
+    if (altered && (!held.isEmpty() || !kept.isEmpty())) {
+        ui->Memo3->setPlainText(held.isEmpty() ? kept : held);
         ui->RealEdit42->setValue(0);
         ui->RealEdit43->setValue(0);
         ui->RealEdit44->setValue(ui->RealEdit2->value());

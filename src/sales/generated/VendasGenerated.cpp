@@ -7,6 +7,7 @@
 
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/ProductionOrder.h"
+#include "sales/load/JoinPanel.h"
 #include "sales/load/VendasLoad.h"
 
 #include "kit/db/DataSetModel.h"
@@ -105,8 +106,10 @@ void VendasGenerated::prepare(TF_Vendas& f)
     U_Vendas.ComissaoAcumulada = 0;
     U_Vendas.GeraDocModo = QStringLiteral("1");
     // A budget derived now would be taken by this "Gravar" for the
-    // production order: no derivation until "Gravar" or "Cancelar" ends it.
+    // production order: no derivation until "Gravar" or "Cancelar" ends it,
+    // and the join panel opened before joins nothing.
     enableDerivations(f, false);
+    joinPanelOf(f)->hide();
 }
 
 void VendasGenerated::setMark(TF_Vendas& f, const std::function<bool(const kit::db::DataSet&)>& which, bool toggle)

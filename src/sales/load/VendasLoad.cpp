@@ -77,7 +77,9 @@ void VendasLoad::notInEdit(TF_Vendas& f)
     for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn2, u.RealEdit9, u.RealEdit10, u.RealEdit26, u.RealEdit13,
                                                       u.RealEdit11, u.SpeedButton1})
         w->setEnabled(false);
-    for (kit::ui::RealEdit* e : {u.RealEdit27, u.RealEdit28, u.RealEdit29})
+    // Nor the sum of a plan generated in an earlier edit: the document's plan
+    // is read from its receivables.
+    for (kit::ui::RealEdit* e : {u.RealEdit27, u.RealEdit28, u.RealEdit29, u.RealEdit57})
         e->setValue(0);
 }
 
@@ -105,9 +107,7 @@ void VendasLoad::consult(TF_Vendas& f)
     s.VendaModo.clear();
     // A production order prepared on the document before belongs to it: the
     // next "Gravar" of this one saves it, and derives again.
-    if (s.GeraDocModo == QLatin1String("1"))
-        enableDerivations(f, true);
-    s.GeraDocModo.clear();
+    endPreparation(f);
     notInEdit(f);
 
     f.scratch.clear(ScratchTable::Items);
@@ -376,6 +376,10 @@ void VendasLoad::becomeDerived(TF_Vendas& f, bool clearDiscount, bool locality)
     s.VendaModo = QStringLiteral("1");
     u.CheckBox33->setChecked(true);
     s.OrcamentoDerivado = QStringLiteral("1");
+    // Each derivation is the one chosen last: a copy chosen after the copy
+    // at today's prices keeps the origin's prices (and may be majorated);
+    // the one at today's prices sets it again after this.
+    s.ValoresAtualizados.clear();
     u.MaskEdit1->setDate(QDate::currentDate());
     s.RTAcumulada = 0;
     s.ComissaoItemAnterior = 0;
@@ -443,6 +447,12 @@ void VendasLoad::numberLeft(TF_Vendas& f)
 void VendasLoad::join(TF_Vendas& f)
 {
     JoinPanel* panel = joinPanelOf(f);
+    // While a production order is prepared, its "Gravar" would take the
+    // joined budget for the production order: nothing is joined.
+    if (U_Vendas.GeraDocModo == QLatin1String("1")) {
+        panel->hide();
+        return;
+    }
     // The number is read again: what the grids show is what is joined.
     const std::optional<int> number = parseBudgetNumber(panel->Edit56->text());
     if (!number || !loaded(f) || !budgetItemCount(f.Transtemp, *number).value_or(0)) {
@@ -514,6 +524,14 @@ void enableDerivations(TF_Vendas& form, bool on)
     form.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->setEnabled(on && !consultOnly);
     form.item(QStringLiteral("GerarOramentodeInstalao1"))->setEnabled(on && !consultOnly);
     form.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->setEnabled(on);
+}
+
+void endPreparation(TF_Vendas& form)
+{
+    SalesState& s = U_Vendas;
+    if (s.GeraDocModo == QLatin1String("1"))
+        enableDerivations(form, true);
+    s.GeraDocModo.clear();
 }
 
 JoinPanel* joinPanelOf(const TF_Vendas& form)

@@ -58,6 +58,11 @@ void BitBtn59Click(TF_Vendas& form);  // "Juntar"
 // otherwise write a production order in place of the derived budget.
 void enableDerivations(TF_Vendas& form, bool on);
 
+// Ends a production order prepared on the loaded order (GeraDocModo "1"),
+// whatever ends it ("Novo", "Alterar", "C&onsultar", "Cancelar"): the
+// derivations it held off come back.
+void endPreparation(TF_Vendas& form);
+
 // The consultation window's load: document `codigo` into the form, all or
 // nothing (items, room texts, header, totals). A failure leaves the form
 // empty and goes on to the caller, who shows it. "C&onsultar" completes the

@@ -141,6 +141,12 @@ void TF_Consped_mdf::FormShow()
     ui->ED_DBgrid1->setDataSetModel(materialModel_);
     list_->open();
     materialColumns_ = registers::productColumnsWithoutPicture(IBTransaction1);
+    openWholeCatalogue();
+}
+
+void TF_Consped_mdf::openWholeCatalogue()
+{
+    Qy_Produto.close();
     Qy_Produto.setSql(QStringLiteral("select %1 from PRODUTOS").arg(materialColumns_));
     Qy_Produto.open();
 }
@@ -156,8 +162,17 @@ void TF_Consped_mdf::standMaterialOnItem()
         return;
     bool ok = false;
     const int code = work_->items().field(QStringLiteral("COD_PRODUTO")).asString().trimmed().toInt(&ok);
-    if (ok)
-        Qy_Produto.locate(QStringLiteral("CODIGO"), code);
+    if (!ok || Qy_Produto.locate(QStringLiteral("CODIGO"), code))
+        return;
+    // The search narrowed the list to another item's material: the item
+    // chosen now gets its own product from the whole catalogue, the search
+    // emptied with it.
+    {
+        const QSignalBlocker quiet(ui->Edit10);
+        ui->Edit10->clear();
+    }
+    openWholeCatalogue();
+    Qy_Produto.locate(QStringLiteral("CODIGO"), code);
 }
 
 void TF_Consped_mdf::BitBtn11Click()

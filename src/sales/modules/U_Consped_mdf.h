@@ -72,6 +72,7 @@ private:
     bool FormClose();
     void itemChosen();
     void standMaterialOnItem();
+    void openWholeCatalogue();
     bool rawMaterialItem() const;
 
     registers::Context ctx_;

@@ -68,7 +68,11 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onClicked(BitBtn27, this, &VendasSiteTools::BitBtn27Click);
     kit::ui::onClicked(BitBtn26, this, [this] { form_.ui->Panel16->hide(); });
     // The fields belong to the document on screen.
-    form.documentScope().state(QStringLiteral("the job site altered"), [this] { siteHold_->end(); });
+    // The site's code shown in the panel is the site held: it goes with it.
+    form.documentScope().state(QStringLiteral("the job site altered"), [this] {
+        Edit37->clear();
+        siteHold_->end();
+    });
     // the billing client shown is the document's
     form.documentScope().panel(form.ui->Panel16);
     QAction* billing = form.item(QStringLiteral("GerarEndereodeCobrana1"));

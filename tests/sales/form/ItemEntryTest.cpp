@@ -58,10 +58,35 @@ TEST_F(ItemEntryTest, AKeptCompositionIsTheAlteredItemsOnly)
     f.btSomaMaisClick();
     f.btSomaConcluirClick();
     EXPECT_DOUBLE_EQ(f.ui->RealEdit2->value(), 2.5);
+    // Opened again in the same alteration: the pieces summed so far, and
+    // the next one summed onto them.
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->Memo3->toPlainText().count(QStringLiteral("+ Comp.:")), 3);
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit44->value(), 2.5);
+    f.ui->RealEdit42->setValue(0.3);
+    f.ui->RealEdit43->setValue(0.6);
+    f.btSomaMaisClick();
+    f.btSomaConcluirClick();
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit2->value(), 2.8);
+    // Looked at once more and closed with "X": nothing is lost.
+    f.SpeedButton10Click();
+    f.ui->SpeedButton11->click();
     f.RealEdit2Exit();
     f.BitBtn13Click();
-    EXPECT_DOUBLE_EQ(itemValue("COMPRIMENTO", "GRANITO PRETO").toDouble(), 2.5);
-    EXPECT_EQ(itemValue("SOMA", "GRANITO PRETO").toString().count(QStringLiteral("+ Comp.:")), 3);
+    EXPECT_DOUBLE_EQ(itemValue("COMPRIMENTO", "GRANITO PRETO").toDouble(), 2.8);
+    EXPECT_EQ(itemValue("SOMA", "GRANITO PRETO").toString().count(QStringLiteral("+ Comp.:")), 4);
+
+    // The length retyped before the sum: "TOTAL" starts at what the line
+    // shows.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    f.ui->RealEdit2->setValue(3);
+    f.RealEdit2Exit();
+    f.SpeedButton10Click();
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit44->value(), 3.0);
+    f.ui->SpeedButton11->click();
+    f.BitBtn13Click();
 
     // A new item with the list on the slab: a fresh list, closed with "X".
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")));

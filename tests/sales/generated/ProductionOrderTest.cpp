@@ -11,6 +11,7 @@
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/JoinPanel.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/Majoration.h"
 #include "sales/save/SalesSave.h"
 
 #include "kit/db/DataSetModel.h"
@@ -551,6 +552,8 @@ TEST_F(ProductionOrderTest, APreparedGenerationEndsWithItsDocument)
 TEST_F(ProductionOrderTest, NoBudgetIsDerivedWhileAProductionOrderIsPrepared)
 {
     ctx.companyCnpj = firms::kInstalacao;  // the firm that derives installation budgets
+    storeHeader(60, "1");
+    storeItem(60, 101, "QUARTO", "OUTRO", 10);
     TF_Vendas& f = loadedOrder("3");
     const int documents = count("MOVIMENTO");
     for (const char* name : {"GerarUmOramentoaPartirDeste1", "GerarumOramentoaPartirDesteComValoresAtualizados1",
@@ -578,12 +581,70 @@ TEST_F(ProductionOrderTest, NoBudgetIsDerivedWhileAProductionOrderIsPrepared)
         EXPECT_TRUE(derive->isEnabled());
         consult(QStringLiteral("50"));
     }
+    // The join panel opened before the preparation joins nothing while it
+    // lasts: the preparation closes it, and its "Juntar" is refused.
+    f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->trigger();
+    JoinPanel* panel = joinPanelOf(f);
+    ASSERT_TRUE(panel->isVisible());
+    panel->Edit56->setText(QStringLiteral("60"));
+    Edit56Exit(f);
+    ASSERT_TRUE(panel->BitBtn59->isEnabled());
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    EXPECT_FALSE(panel->isVisible());
+    BitBtn59Click(f);
+    EXPECT_TRUE(U_Vendas.OrcamentoDerivado.isEmpty());
+    EXPECT_NE(U_Vendas.VendaModo, QStringLiteral("1"));
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 5);
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_EQ(count("MOVENTREGA"), 0);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+    EXPECT_EQ(count("MOVIMENTO"), documents);
+    EXPECT_TRUE(orderMarks().isEmpty());
+    consult(QStringLiteral("50"));
+
     // Written, the preparation is over and the next budget may be derived.
     GerarRomaneiodeEntrega1Click(f);
     markItems(f, {1});
     ASSERT_TRUE(generateProductionOrder(f));
     EXPECT_TRUE(f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->isEnabled());
     EXPECT_TRUE(f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->isEnabled());
+}
+
+// A preparation refused for want of marks stays until something ends it:
+// "Novo" ends it too, and the derivations come back for the documents
+// consulted after it ("Novo" itself leaves "Gerar Um Orçamento a Partir
+// Deste" off on the new document).
+TEST_F(ProductionOrderTest, NovoAfterARefusedPreparationGivesTheDerivationsBack)
+{
+    ctx.companyCnpj = firms::kInstalacao;  // the firm that derives installation budgets
+    storeHeader(60, "1");
+    storeItem(60, 101, "QUARTO", "OUTRO", 10);
+    TF_Vendas& f = loadedOrder("3");
+    GerarRomaneiodeEntrega1Click(f);
+    prompts->expectInformation(kSemRelacaoEntrega);
+    EXPECT_FALSE(generateProductionOrder(f));
+    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    startNew();
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+    EXPECT_FALSE(f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->isEnabled());
+    EXPECT_TRUE(f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->isEnabled());
+    // The new budget typed and saved (its item numbered past the stored
+    // ones), then another one consulted.
+    exec(QStringLiteral("set generator Gen_MOVIMENTO1_ID to 1000"));
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true)
+        .expectConfirm(save::kConfirmaMajoracao, false);  // that firm's question
+    f.ui->BitBtn2->click();
+    ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+    consult(QStringLiteral("60"));
+    for (const char* name : {"GerarUmOramentoaPartirDeste1", "GerarumOramentoaPartirDesteComValoresAtualizados1",
+                             "GerarOramentodeInstalao1", "CriarNovoJuntandoEsteaOutro1"})
+        EXPECT_TRUE(f.item(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 // An order without items, every item taken: nothing to write, so the

@@ -105,6 +105,8 @@ TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
         u.RealEdit3->setValue(2);
         u.RealEdit4->setValue(1.5);
         u.RealEdit5->setValue(0.6);
+        // The stone found by the search box, as the seller finds it.
+        u.Edit10->setText(QStringLiteral("GRAN"));
         u.BitBtn13->click();
         // Back on the slab, then the total.
         f.work().items().first();
@@ -127,6 +129,39 @@ TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
     EXPECT_EQ(scalar(QStringLiteral("select LINHA from X_MOVITEMP where COD_PRODUTO = '40'")).toString(),
               QStringLiteral("4"));
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where COD_PRODUTO = '10'")), 1);
+}
+
+// The material search narrows the list for the item it was typed for: the
+// next item chosen is confirmed with its own product all the same.
+TEST_F(ModuleSaleRoadTest, AnItemChosenAfterASearchKeepsItsOwnProduct)
+{
+    open();
+    startNew();
+    forms->expect("TF_Consped_mdf", [](QDialog& d) {
+        auto& f = static_cast<sales::modules::TF_Consped_mdf&>(d);
+        Ui::TF_Consped_mdf& u = *f.ui;
+        u.BitBtn11->click();  // "Seleciona"
+        f.DBGrid2CellClick();
+        u.Edit10->setText(QStringLiteral("GRAN"));
+        u.RealEdit3->setValue(2);
+        u.RealEdit4->setValue(1.5);
+        u.RealEdit5->setValue(0.6);
+        u.BitBtn13->click();
+        // The sink, clicked.
+        ASSERT_TRUE(f.work().items().locate(QStringLiteral("COD_PRODUTO"), QStringLiteral("20")));
+        f.DBGrid2CellClick();
+        EXPECT_EQ(f.materials().field(QStringLiteral("CODIGO")).asInt(), kCuba);
+        u.RealEdit3->setValue(3);
+        u.BitBtn13->click();
+        u.Edit9->setText(QStringLiteral("COZINHA"));
+        u.BitBtn1->click();  // "&Retornar"
+    });
+    sales::gridToolsOf(*form)->BitBtn32Click();
+
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where COD_PRODUTO = '10'")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select LINHA from X_MOVITEMP where COD_PRODUTO = '20'")).toString(),
+              QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from X_MOVITEMP where COD_PRODUTO = '20'")).toDouble(), 3);
 }
 
 // A confirmation taken back gives the module's item back whole: the slab

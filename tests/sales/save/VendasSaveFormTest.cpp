@@ -92,8 +92,9 @@ struct SaveProgressWatch : QObject {
 };
 
 // What the form shows of a document: each text box's text, each tick,
-// each list's choice, whether each can be used; the form's own scratch
-// grids and panels aside.
+// each list's choice, each label's text, whether each can be used and is
+// shown, and whether each menu command can be used; the form's own scratch
+// grids aside.
 QMap<QString, QString> shownOn(const TF_Vendas& f)
 {
     QMap<QString, QString> out;
@@ -101,6 +102,9 @@ QMap<QString, QString> shownOn(const TF_Vendas& f)
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
+        // Hidden, a widget says so, and a box what it holds; whether a
+        // caption or a box nobody sees can be used is nothing shown.
+        const bool visible = w->isVisibleTo(&f);
         QString shown;
         if (const auto* e = qobject_cast<const QLineEdit*>(w))
             shown = e->text();
@@ -110,9 +114,18 @@ QMap<QString, QString> shownOn(const TF_Vendas& f)
             shown = c->currentText();
         else if (const auto* m = qobject_cast<const QPlainTextEdit*>(w))
             shown = m->toPlainText();
-        else if (!qobject_cast<const QAbstractButton*>(w))
+        else if (const auto* l = qobject_cast<const QLabel*>(w); l && visible)
+            shown = l->text();
+        else if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QFrame*>(w))
             continue;
-        out.insert(name, shown + (w->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        if (!visible)
+            out.insert(name, shown + QStringLiteral(" (hidden)"));
+        else
+            out.insert(name, shown + (w->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    }
+    for (const QAction* a : f.findChildren<QAction*>()) {
+        if (!a->objectName().isEmpty() && !a->isSeparator())
+            out.insert(QStringLiteral("menu ") + a->objectName(), a->isEnabled() ? QStringLiteral("on") : "off");
     }
     return out;
 }
@@ -1055,7 +1068,10 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetShowsTheTotalOfItsItems)
 // After "&Gravar" the form shows the stored document as "C&onsultar" shows
 // it: "Total Geral:" with the IPI the save added, and the IPI in its box,
 // so a print made at once prints what is stored; and likewise the freight
-// of the firms that type it.
+// of the firms that type it, and an order "A Prazo" with its down payment
+// and its form, its plan, its job site and its installation. The form is
+// compared with another one opened afresh and brought to the document by
+// its own "C&onsultar", the menu commands included.
 TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
 {
     shell::unregisterForm(QStringLiteral("TF_Consped"));
@@ -1065,35 +1081,84 @@ TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
         double ipi;        // PARAM.IPI
         double freight;    // typed in the freight box
         double stored;     // the total stored
-    } cases[] = {{"PARAM.IPI 10", "", 10, 0, 990},
-                 {"freight firm 14", "90.000.014/0001-14", 0, 50, 950},
-                 {"freight firm 15", "90.000.015/0001-15", 0, 50, 950}};
+        bool termOrder;    // made an order "A Prazo" and saved again
+    } cases[] = {{"PARAM.IPI 10", "", 10, 0, 990, false},
+                 {"freight firm 14", "90.000.014/0001-14", 0, 50, 950, false},
+                 {"freight firm 15", "90.000.015/0001-15", 0, 50, 950, false},
+                 {"an order on terms", "", 0, 0, 980, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (*c.firm)
-            ctx.companyCnpj = QString::fromLatin1(c.firm);
+        ctx.companyCnpj = QString::fromLatin1(c.firm);
         param(QStringLiteral("IPI"), c.ipi);
+        if (c.termOrder) {
+            switches({2}, {61, 25});  // the job-site panel with its list
+            exec(
+                QStringLiteral("update END_OBRA set ENDERECO = 'RUA A, 5', BAIRRO = 'CENTRO', CIDADE = 'SANTOS', "
+                               "UF = 'SP', TELEFONE = '1333334444' where CODIGO = 5"));
+        }
         TF_Vendas& f = open();
+        Ui::TF_Vendas& u = *f.ui;
         startNew();
         include(salesformtest::kGranito);
         measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
         f.BitBtn13Click();
+        if (c.termOrder) {
+            include(salesformtest::kInstalar);
+            measure(QStringLiteral("COZINHA"), 1);
+            f.BitBtn13Click();
+        }
         if (c.freight > 0)
-            f.ui->RealEdit23->setValue(c.freight);
-        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+            u.RealEdit23->setValue(c.freight);
+        u.Edit16->setText(QStringLiteral("20 DIAS"));
         prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
-        f.ui->BitBtn2->click();
-        const int code = f.ui->Edit1->text().toInt();
+        u.BitBtn2->click();
+        const int code = u.Edit1->text().toInt();
         ASSERT_GT(code, 0);
+        if (c.termOrder) {
+            f.BitBtn4Click();
+            f.readClientSites();
+            ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("CODIGO"), 5));
+            siteToolsOf(f)->DBGrid8CellClick();
+            ASSERT_EQ(u.Edit38->text(), QStringLiteral("5"));
+            u.RadioButton2->click();
+            u.RadioButton4->click();
+            VendasPlan& plan = *planOf(f);
+            u.RealEdit15->setValue(250);
+            plan.RealEdit15Exit();
+            TF_Vendas::choose(u.ComboBox1, QStringLiteral("DINHEIRO"));
+            plan.ComboBox1Exit();
+            if (!u.Panel4->isVisible())
+                plan.Button1Click();
+            u.RealEdit14->setValue(2);
+            plan.RealEdit14Exit();
+            u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+            u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+            plan.BitBtn8Click();
+            plan.BitBtn10Click();
+            u.BitBtn2->setEnabled(true);
+            prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+            u.BitBtn2->click();
+            ASSERT_EQ(u.Edit1->text().toInt(), code);
+            const QVariantMap k{{"c", code}};
+            ASSERT_EQ(scalar("select TIPO || TIPO_V from MOVIMENTO where CODIGO = :c", k).toString(),
+                      QStringLiteral("22"));
+            ASSERT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU = 0", k), 1);
+            ASSERT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU between 1 and 98", k), 2);
+            ASSERT_EQ(scalar("select COD_COLO from MOVIMENTO where CODIGO = :c", k).toInt(), 5);
+        }
         EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", {{"c", code}})),
                   Money::fromDouble(c.stored));
-        EXPECT_EQ(f.ui->RealEdit11->money(), Money::fromDouble(c.stored));
-        EXPECT_EQ(f.ui->RealEdit23->money(), Money::fromDouble(c.stored - 900));
+        EXPECT_EQ(u.RealEdit11->money(), Money::fromDouble(c.stored));
+        if (!c.termOrder) {
+            EXPECT_EQ(u.RealEdit23->money(), Money::fromDouble(c.stored - 900));
+        }
         const QMap<QString, QString> saved = shownOn(f);
+        form.reset();
+        TF_Vendas& again = open();
         prompts->expectInput(kConsultaNumero, QString::number(code));
-        f.ui->BitBtn5->click();
-        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
-        EXPECT_EQ(differing(saved, shownOn(f)), QStringList());
+        again.ui->BitBtn5->click();
+        ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(saved, shownOn(again)), QStringList());
         form.reset();
     }
 }
@@ -1184,6 +1249,66 @@ TEST_F(VendasSaveFormTest, ABudgetDerivedAtTodaysPricesStoresNoLineDiscount)
         f.item(QStringLiteral("MarjorarOramento1"))->trigger();
         prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
         f.BitBtn7Click();
+    }
+}
+
+// Each derivation is the one chosen last: a plain copy chosen after the
+// copy "Com Valores Atualizados" keeps the origin's prices and may still be
+// majorated, and so does a budget for installation chosen after it.
+TEST_F(VendasSaveFormTest, TheLastDerivationChosenIsTheOneStored)
+{
+    // The granite's service group is installed by the installation labour.
+    exec(QStringLiteral("update SERVICO set CODCOL = :p where CODIGO = 1"), {{"p", salesformtest::kInstalar}});
+    const struct {
+        const char* second;
+        QString firm;
+        double price;  // the derived item's unit price (0: the installation's own)
+    } cases[] = {{"GerarUmOramentoaPartirDeste1", QString(), 500},
+                 // The firm that derives installation budgets, and asks
+                 // whether to majorate each one saved.
+                 {"GerarOramentodeInstalao1", firms::kInstalacao, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ctx.companyCnpj = c.firm;
+        TF_Vendas& f = open();
+        shell::unregisterForm(QStringLiteral("TF_Consped"));
+        const auto save = [&] {
+            f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+            prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+            if (!c.firm.isEmpty())
+                prompts->expectConfirm(kConfirmaMajoracao, false);
+            f.ui->BitBtn2->click();
+            return f.ui->Edit1->text().toInt();
+        };
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = 500 where CODIGO = :c"), {{"c", salesformtest::kGranito}});
+        startNew();
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        const int origin = save();
+        ASSERT_GT(origin, 0);
+        exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1 where N_VENDAS = :c"), {{"c", origin}});
+        // The catalogue's prices raised since.
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = VL_VENDA + 100"));
+        prompts->expectInput(kConsultaNumero, QString::number(origin));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), origin);
+        f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->trigger();
+        ASSERT_EQ(U_Vendas.ValoresAtualizados, QStringLiteral("1"));
+        // The seller changes his mind.
+        QAction* second = f.item(QString::fromLatin1(c.second));
+        ASSERT_TRUE(second->isEnabled());
+        if (!c.firm.isEmpty())
+            prompts->expectConfirm(kConfirmaInstalacao, true);
+        second->trigger();
+        const int derived = save();
+        ASSERT_GT(derived, origin);
+        if (c.price > 0) {
+            EXPECT_EQ(scalar("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", {{"c", derived}}).toDouble(),
+                      c.price);
+        }
+        EXPECT_TRUE(scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", derived}}).isNull());
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = VL_VENDA - 100"));
     }
 }
 

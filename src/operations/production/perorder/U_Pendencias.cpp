@@ -145,8 +145,12 @@ void TF_Pendencias::ExcluirClick()
                                    [&] { deletePending(ctx_.database(), asked.key(QStringLiteral("CODIGO")).toInt()); },
                                    kit::ui::kDeleteFailed);
                            });
-    if (deleted)
+    if (deleted) {
         reload(0);
+        // The row chosen is gone: the window is as it opens, and the next
+        // item is dated today unless the user chooses a row.
+        showOpeningDate();
+    }
 }
 
 void TF_Pendencias::GravaClick()
@@ -176,6 +180,11 @@ void TF_Pendencias::GravaClick()
     reload(code);
     // Back to the window as it opens: the next item is dated today unless
     // the user chooses a row.
+    showOpeningDate();
+}
+
+void TF_Pendencias::showOpeningDate()
+{
     chosenDate_ = QDate();
     MaskEdit1->setDate(QDate::currentDate());
 }

@@ -56,6 +56,8 @@ private:
     void reload(int keep);
     void showCurrent();
     void showChosenDate();
+    // "DATA" as the window opens: today, no row chosen.
+    void showOpeningDate();
     void setEditing(bool on);
 
     registers::Context ctx_;

@@ -440,6 +440,23 @@ TEST_F(PerOrderScreensTest, APendingItemIsDatedTodayUnlessTheUserChoseARow)
     EXPECT_EQ(scalar("select DATA from PENDENCIAS where CODIGO = 902").toDate(), QDate(2024, 3, 5));
     EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
     EXPECT_EQ(scalar("select SOLUCAO from PENDENCIAS where CODIGO = 902").toString(), "ENTREGUE");
+
+    // A row chosen and deleted: the window is as it opens, and the next item
+    // is dated today, not by the row that is gone.
+    ASSERT_TRUE(n.pending().locate(QStringLiteral("CODIGO"), 902));
+    const int secondRow = n.DBGrid1->currentIndex().row();
+    n.pending().first();
+    uitest::clickCell(n.DBGrid1, n.DBGrid1->model()->index(secondRow, 1));
+    ASSERT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 5));
+    prompts->expectConfirm("Confirma a exclusão desta pendência?", true);
+    n.ExcluirClick();
+    ASSERT_EQ(scalar("select count(*) from PENDENCIAS where CODIGO = 902").toInt(), 0);
+    EXPECT_EQ(n.MaskEdit1->date(), QDate::currentDate());
+    n.IncluiClick();
+    n.DBEdit1->setText("FALTA PIA");
+    prompts->expectConfirm("Confirma esta gravação?", true);
+    n.GravaClick();
+    EXPECT_EQ(scalar("select DATA from PENDENCIAS where DESCRICAO = 'FALTA PIA'").toDate(), QDate::currentDate());
 }
 
 TEST_F(PerOrderScreensTest, ThePendingItemsBoxesCarryTheirColumnsNames)
