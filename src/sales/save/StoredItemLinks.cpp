@@ -27,12 +27,25 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
 {
     StoredItemLinks links;
     links.code_ = code;
-    const QVariantMap doc{{QStringLiteral("code"), code}};
-    Query q(tr, QStringLiteral("select I_VENDAS, MAODEOBRA, METRAGEM, NOMCOL, DTCOL, ID_COL from MOVIMENTO1 "
-                               "where N_VENDAS = :code and (MAODEOBRA <> 0 or METRAGEM <> 0 or NOMCOL is not null "
-                               "or DTCOL is not null or ID_COL is not null)"));
+    Query q(tr, QStringLiteral(
+                    "select m.I_VENDAS, m.COD_PRODUTO, m.OS, m.MAODEOBRA, m.METRAGEM, m.NOMCOL, m.DTCOL, m.ID_COL, "
+                    "m.DESCRICAO, m.AMBIENTE, "
+                    "case when m.MAODEOBRA <> 0 or m.METRAGEM <> 0 or m.NOMCOL is not null "
+                    "or m.DTCOL is not null or m.ID_COL is not null then 1 else 0 end as ENTRIES, "
+                    "case when exists (select 1 from COMICOLO c where c.I_VENDA = m.I_VENDAS and "
+                    "c.VENDA = :code and c.NUMOS is null) then 1 else 0 end as CREDITED "
+                    "from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
     q.bind(QStringLiteral("code"), code);
     for (q.open(); !q.eof(); q.next()) {
+        const qint64 key = q.field(QStringLiteral("I_VENDAS")).value().toLongLong();
+        links.products_.insert(q.field(QStringLiteral("COD_PRODUTO")).value().toString());
+        if (q.field(QStringLiteral("OS")).asString() == QLatin1String("G"))
+            links.inProduction_.insert(key);
+        if (q.field(QStringLiteral("CREDITED")).asInt() == 1)
+            links.credited_.push_back(
+                {key, q.field(QStringLiteral("DESCRICAO")).asString(), q.field(QStringLiteral("AMBIENTE")).asString()});
+        if (q.field(QStringLiteral("ENTRIES")).asInt() != 1)
+            continue;
         Carried c;
         c.maoDeObra = q.field(QStringLiteral("MAODEOBRA")).value();
         c.metragem = q.field(QStringLiteral("METRAGEM")).value();
@@ -40,27 +53,27 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
         c.dtCol = q.field(QStringLiteral("DTCOL")).value();
         c.idCol = q.field(QStringLiteral("ID_COL")).value();
         c.entries = true;
-        links.items_.insert(q.field(QStringLiteral("I_VENDAS")).value().toLongLong(), c);
+        links.items_.insert(key, c);
     }
     q.close();
-    auto any = [&](const QString& sql) { return !kit::db::scalar(tr, sql, doc).isNull(); };
-    links.credits_ = any(QStringLiteral("select first 1 1 from COMICOLO where ") + QLatin1String(kOrderCredit));
-    links.production_ = any(QStringLiteral("select first 1 1 from MOVIPRO where N_VENDA = :code"));
-    links.workOrders_ = any(QStringLiteral("select first 1 1 from MOVENTREGA where N_VENDA = :code"));
+    // Whether any other row names the order's items, in one read.
+    Query any(tr, QStringLiteral("select (select first 1 1 from COMICOLO where %1), "
+                                 "(select first 1 1 from MOVIPRO where N_VENDA = :code), "
+                                 "(select first 1 1 from MOVENTREGA where N_VENDA = :code) from RDB$DATABASE")
+                      .arg(QLatin1String(kOrderCredit)));
+    any.bind(QStringLiteral("code"), code);
+    any.open();
+    links.credits_ = !any.field(0).isNull();
+    links.production_ = !any.field(1).isNull();
+    links.workOrders_ = !any.field(2).isNull();
     return links;
 }
 
-std::optional<QString> StoredItemLinks::creditedItemLeftOut(kit::db::Transaction& tr, int code,
-                                                            const QSet<qint64>& kept)
+std::optional<QString> StoredItemLinks::creditedItemLeftOut(const QSet<qint64>& kept) const
 {
-    Query q(tr, QStringLiteral("select m.I_VENDAS, m.DESCRICAO, m.AMBIENTE from MOVIMENTO1 m where m.N_VENDAS = "
-                               ":code and exists (select 1 from COMICOLO c where c.I_VENDA = m.I_VENDAS and "
-                               "c.VENDA = :code and c.NUMOS is null) order by m.I_VENDAS"));
-    q.bind(QStringLiteral("code"), code);
-    for (q.open(); !q.eof(); q.next())
-        if (!kept.contains(q.field(QStringLiteral("I_VENDAS")).value().toLongLong()))
-            return creditedItemLeftOutText(q.field(QStringLiteral("DESCRICAO")).asString(),
-                                           q.field(QStringLiteral("AMBIENTE")).asString());
+    for (const Credited& c : credited_)
+        if (!kept.contains(c.key))
+            return creditedItemLeftOutText(c.description, c.room);
     return std::nullopt;
 }
 

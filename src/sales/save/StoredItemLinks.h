@@ -25,14 +25,23 @@ QString creditedItemLeftOutText(const QString& description, const QString& room)
 
 class StoredItemLinks {
 public:
-    // Reads the stored items of order `code` that carry an installer's entry
-    // or are named by another row; read before the save deletes them.
+    // Reads the stored items of order `code` once, before the save deletes
+    // them: what the installers' entries wrote on them, which are credited
+    // to the installers or in production, and whether other rows name them.
     static StoredItemLinks read(kit::db::Transaction& tr, int code);
 
     // The refusal for the first stored item with installation credits that
     // no item of the save comes from (`kept`: the stored keys the save's
     // items come from), if any.
-    static std::optional<QString> creditedItemLeftOut(kit::db::Transaction& tr, int code, const QSet<qint64>& kept);
+    std::optional<QString> creditedItemLeftOut(const QSet<qint64>& kept) const;
+
+    // The stored item is in a production order ("G").
+    bool inProduction(qint64 storedKey) const { return inProduction_.contains(storedKey); }
+
+    // A stored item names product `code` (COD_PRODUTO as its code): the
+    // product is sold, and its register's delete refused, until this save
+    // commits items that name it too.
+    bool namesProduct(qint64 code) const { return products_.contains(QString::number(code)); }
 
     // The item written under `newKey` in place of stored item `storedKey`:
     // it takes what the entries wrote and every row naming the stored item
@@ -44,8 +53,15 @@ private:
         QVariant maoDeObra, metragem, nomCol, dtCol, idCol;
         bool entries = false;
     };
+    struct Credited {
+        qint64 key = 0;
+        QString description, room;
+    };
     int code_ = 0;
     QHash<qint64, Carried> items_;
+    std::vector<Credited> credited_;  // by key
+    QSet<qint64> inProduction_;
+    QSet<QString> products_;
     bool credits_ = false, production_ = false, workOrders_ = false;
     QSet<qint64> taken_;
 };
