@@ -5,7 +5,7 @@
 // commit), beside two floors: the same rows written by prepared statements in
 // one transaction, nothing read and nothing computed; and the same rows with
 // the reads a safe save of an altered budget cannot skip (its row taken, its
-// stored version read, its items and stored items read once). The plan adds
+// items and stored items read once, its stored version read). The plan adds
 // up to the total the save prices the items at, as the form's plan does, and
 // every prompt is scripted: a question the save asks, or a refusal, ends the
 // benchmark in an error.
@@ -378,48 +378,46 @@ void BM_SameRowsByPreparedStatements(benchmark::State& st)
 // of an altered budget can skip, each one statement run once:
 //   1. update MOVIMENTO set TIPO = TIPO where CODIGO = :c (the order's row
 //      taken, before anything of it is read);
-//   2. select TIPO, CONTRATO from MOVIMENTO where CODIGO = :c (still a
-//      budget, and its contract number);
-//   3. select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :c
-//      and 4. select OBS, OBS1, ... from MOVIMENTO where CODIGO = :c (the
-//      stored version, against the one the seat loaded);
-//   5. select ... from X_MOVITEMP where USUARIO = :u order by ... (the
+//   2. select TIPO, CONTRATO, CODCLI from MOVIMENTO where CODIGO = :c (still
+//      a budget, its contract number and client);
+//   3. select ... from X_MOVITEMP where USUARIO = :u order by ... (the
 //      document's items, from the work table, once);
-//   6. select ... from MOVIMENTO1 where N_VENDAS = :c (its stored items,
+//   4. select ... from MOVIMENTO1 where N_VENDAS = :c (its stored items,
 //      once: credits, production marks, the installers' entries);
-//   then the writes of the first floor, and 7. and 8., statements 3 and 4
-//   again (the version the form keeps for its next save).
+//   then the writes of the first floor, and
+//   5. select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :c
+//      and 6. select OBS, OBS1, ... from MOVIMENTO where CODIGO = :c (the
+//      stored version the form keeps for its next save). A seat that loaded
+//      the budget reads 5 and 6 once more before writing, against the version
+//      it loaded; the save timed here loads nothing, as the first floor.
 void BM_SecondFloorSameRowsAndTheReadsThatStay(benchmark::State& st)
 {
     auto& b = base();
     const BareRows rows(b);
     const QVariantMap c{{QStringLiteral("c"), b.budget}};
     const QVariantMap u{{QStringLiteral("u"), kUser}};
-    const QString version1 = QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :c");
-    const QString version2 = QStringLiteral(
-        "select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO, DATA "
-        "from MOVIMENTO where CODIGO = :c");
     for (auto _ : st) {
         st.PauseTiming();
         b.reset();
         st.ResumeTiming();
         kit::db::Transaction tr(b.db);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), c);
-        readThrough(tr, QStringLiteral("select TIPO, CONTRATO from MOVIMENTO where CODIGO = :c"), c);
-        readThrough(tr, version1, c);
-        readThrough(tr, version2, c);
+        readThrough(tr, QStringLiteral("select TIPO, CONTRATO, CODCLI from MOVIMENTO where CODIGO = :c"), c);
         readThrough(tr,
                     QStringLiteral("select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
                                    "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV, I_VENDAS, TIPO_ITEM from "
                                    "X_MOVITEMP where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"),
                     u);
         readThrough(tr,
-                    QStringLiteral("select I_VENDAS, OS, MAODEOBRA, METRAGEM, NOMCOL, DTCOL, ID_COL, DESCRICAO, "
-                                   "AMBIENTE from MOVIMENTO1 where N_VENDAS = :c order by I_VENDAS"),
+                    QStringLiteral("select I_VENDAS, COD_PRODUTO, OS, MAODEOBRA, METRAGEM, NOMCOL, DTCOL, ID_COL, "
+                                   "DESCRICAO, AMBIENTE from MOVIMENTO1 where N_VENDAS = :c order by I_VENDAS"),
                     c);
         writeBare(b, rows, tr);
-        readThrough(tr, version1, c);
-        readThrough(tr, version2, c);
+        readThrough(tr, QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :c"), c);
+        readThrough(tr,
+                    QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, "
+                                   "ENGENHEIRO, DATA from MOVIMENTO where CODIGO = :c"),
+                    c);
         tr.commit();
     }
 }
