@@ -6,16 +6,31 @@
 
 namespace registers {
 
+namespace {
+
+const QString kSold = QStringLiteral("select first 1 1 from MOVIMENTO1 where COD_PRODUTO = :c");
+
+}  // namespace
+
 bool productSold(kit::db::Transaction& tr, qint64 code)
 {
-    return !kit::db::scalar(tr, QStringLiteral("select first 1 1 from MOVIMENTO1 where COD_PRODUTO = :c"),
-                            {{QStringLiteral("c"), QString::number(code)}})
-                .isNull();
+    return !kit::db::scalar(tr, kSold, {{QStringLiteral("c"), QString::number(code)}}).isNull();
 }
 
 bool takeProductForItem(kit::db::Transaction& tr, qint64 code)
 {
     return productSold(tr, code) || holdRow(tr, QStringLiteral("PRODUTOS"), QStringLiteral("CODIGO"), code);
+}
+
+ProductsForItems::ProductsForItems(kit::db::Transaction& tr) : tr_(tr), sold_(tr, kSold) {}
+
+bool ProductsForItems::take(qint64 code)
+{
+    sold_.bind(QStringLiteral("c"), QString::number(code));
+    sold_.open();
+    const bool sold = !sold_.eof();
+    sold_.close();
+    return sold || holdRow(tr_, QStringLiteral("PRODUTOS"), QStringLiteral("CODIGO"), code);
 }
 
 }  // namespace registers

@@ -3,6 +3,7 @@
 // transaction, after taking the item's row (RowHold.h).
 #pragma once
 
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
 #include <QtGlobal>
@@ -18,5 +19,17 @@ bool productSold(kit::db::Transaction& tr, qint64 code);
 // write ends; one that items name already is left free, as its delete is
 // refused anyway. False when the product is gone.
 bool takeProductForItem(kit::db::Transaction& tr, qint64 code);
+
+// takeProductForItem for the products of one write's items, its look-up of
+// the stored items prepared once for all of them.
+class ProductsForItems {
+public:
+    explicit ProductsForItems(kit::db::Transaction& tr);
+    bool take(qint64 code);
+
+private:
+    kit::db::Transaction& tr_;
+    kit::db::Query sold_;
+};
 
 }  // namespace registers

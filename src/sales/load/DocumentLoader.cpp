@@ -124,6 +124,7 @@ LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codi
     kit::db::Query insert(tr, QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, "
                                              "USUARIO) values (gen_id(GEN_X_PARCETEMP_ID, 1), :parcela, "
                                              ":vencimento, :valor, :fpgto, :usuario)"));
+    insert.setReuse(kit::db::Reuse::Keep);
     for (const StoredInstalment& r : rows) {
         insert.bind(QStringLiteral("parcela"), instalmentNumber(r.sequ, width))
             .bind(QStringLiteral("vencimento"), r.due.isValid() ? QVariant(r.due) : QVariant())

@@ -80,17 +80,27 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
 // written its receivables; saving over it would give both twice. Another
 // seat that saved it again as a budget, or changed its remarks or job site
 // from the consultation, wrote what this seat never saw: saving over it
-// would lose that seat's work. Each refusal is a RowChangedError.
-void refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
+// would lose that seat's work. Each refusal is a RowChangedError. Gives the
+// contract number and client as stored, read with the type.
+struct StoredBudget {
+    QVariant contract;
+    QString client;
+};
+StoredBudget refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
 {
     const QVariantMap code{{QStringLiteral("c"), document}};
     kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code);
-    const QString tipo =
-        kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO where CODIGO = :c"), code).toString().trimmed();
+    kit::db::Query q(tr, QStringLiteral("select TIPO, CONTRATO, CODCLI from MOVIMENTO where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), document);
+    q.open();
+    const QString tipo = q.eof() ? QString() : q.field(0).asString().trimmed();
+    const StoredBudget stored{q.eof() ? QVariant() : q.field(1).value(), q.eof() ? QString() : q.field(2).asString()};
+    q.close();
     if (!tipo.isEmpty() && tipo != QLatin1String("1"))
         throw kit::db::RowChangedError(kit::db::kRowChangedText);
     if (loaded.document == document)
         refuseIfDocumentChangedSince(tr, document, loaded.version);
+    return stored;
 }
 
 // The order whose plan is redone, taken: deleted meanwhile by another seat,
@@ -209,10 +219,14 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
 
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
+    QString storedClient;  // CODCLI of the altered budget as stored
     try {
         const QString& mode = state_.VendaModo;
-        if (mode == QLatin1String("2"))
-            refuseChangedBudget(tr, doc.document, state_.VersaoCarregada);
+        if (mode == QLatin1String("2")) {
+            const StoredBudget stored = refuseChangedBudget(tr, doc.document, state_.VersaoCarregada);
+            p.storedContract = stored.contract;
+            storedClient = stored.client;
+        }
         if (mode == QLatin1String("3")) {
             // A seat that holds no read of this order has only the form's.
             const SalesState::StoredVersion& loaded = state_.VersaoCarregada;
@@ -232,6 +246,10 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     stage(tr, SaveStage::Preparing);
     if (majorate)
         applyMajoration(tr, session_.user, majorate->index, majorate->whole);
+    // An altered budget's stored items, read once under its lock: for the
+    // products they name, the check below and the writing.
+    if (state_.VendaModo == QLatin1String("2"))
+        p.stored = StoredItemLinks::read(tr, doc.document);
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
@@ -242,15 +260,17 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
         for (const Item& i : p.items)
             if (i.storedKey > 0 && i.it.kind.trimmed() == QLatin1String("4"))
                 kept.insert(i.storedKey);
-        if (const auto r = StoredItemLinks::creditedItemLeftOut(tr, doc.document, kept)) {
+        if (const auto r = p.stored.creditedItemLeftOut(kept)) {
             tr.rollback();
             return refuse(Refusal::Message, *r);
         }
     }
     // The client is taken before the document names it: a delete of the
     // client on another seat at this moment and this save exclude each other
-    // (one gone meanwhile: nothing of the save is kept).
-    if (state_.VendaModo != QLatin1String("3") && !registers::clients::takeClientForDocument(tr, doc.client)) {
+    // (one gone meanwhile: nothing of the save is kept). The client the
+    // stored budget names has a document already, and is left free.
+    if (state_.VendaModo != QLatin1String("3") && storedClient != QString::number(doc.client) &&
+        !registers::clients::takeClientForDocument(tr, doc.client)) {
         tr.rollback();
         return refuse(Refusal::Message, kClienteNaoLocalizado);
     }
@@ -268,9 +288,10 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     }
     // The plan of an order on terms is for the document written here, from
     // its items as this save prices them.
+    p.plan = readUserPlan(tr, session_.user);
     if (doc.order && doc.instalments && p.grand != doc.received) {
         const QString r =
-            planRefusal(tr, session_.user, {doc.planBase, p.grand - p.freight, p.grand, doc.received, doc.downPayment});
+            planRefusal(p.plan.total, {doc.planBase, p.grand - p.freight, p.grand, doc.received, doc.downPayment});
         if (!r.isEmpty()) {
             tr.rollback();
             return refuse(Refusal::Plan, r);
@@ -288,10 +309,10 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     writeHistory(tr, doc, p);
     rebuildPlan(tr, p);
     const QString version = storedDocumentVersion(tr, p.code);
-    const QString architect = kit::db::scalar(tr, QStringLiteral("select ARQUITETO from MOVIMENTO where CODIGO = :c"),
-                                              {{QStringLiteral("c"), p.code}})
-                                  .toString()
-                                  .trimmed();
+    // The architect the header names now: the one this save wrote, or, for a
+    // redone plan, the one read under the lock.
+    const QString architect =
+        (mode == QLatin1String("3") ? doc.architect : fitText(doc.architect, 40).toString()).trimmed();
     tr.commit();
     // The form now holds the document as this save stored it.
     state_.VersaoCarregada = {p.code, version, architect};
@@ -392,15 +413,17 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
 
     // The catalogue rows of the items, once each.
     Query prod(tr, QStringLiteral("select LINHA, PERDA, COMISSAO, COMISSAO1 from PRODUTOS where CODIGO = :c"));
+    registers::ProductsForItems taking(tr);
     for (const Item& i : p.items) {
         bool numeric = false;
         const int code = i.productCode.toInt(&numeric);
         if (!numeric || p.products.count(code))
             continue;
         // Taken before the items name it: a delete of the product on another
-        // seat at this moment and this save exclude each other.
-        if (holdProducts)
-            registers::takeProductForItem(tr, code);
+        // seat at this moment and this save exclude each other. One the
+        // stored items name is sold already, and left free.
+        if (holdProducts && !p.stored.namesProduct(code))
+            taking.take(code);
         prod.bind(QStringLiteral("c"), code);
         prod.open();
         SaveProduct found;

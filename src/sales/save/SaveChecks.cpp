@@ -2,8 +2,6 @@
 
 #include "sales/plan/PaymentPlan.h"
 
-#include "kit/db/Query.h"
-
 namespace sales::save {
 
 using kit::text::Money;
@@ -19,7 +17,7 @@ bool agree(Money a, Money b)
 
 }  // namespace
 
-QString planRefusal(kit::db::Transaction& tr, int user, const PlanCheck& c)
+QString planRefusal(Money planned, const PlanCheck& c)
 {
     Money base = c.total;
     if (c.base) {
@@ -28,11 +26,7 @@ QString planRefusal(kit::db::Transaction& tr, int user, const PlanCheck& c)
         else if (!agree(*c.base, c.total))
             return kValorMudouParcelas;
     }
-    const Money planned =
-        Money::fromVariant(kit::db::scalar(tr, QStringLiteral("select sum(VALOR) from X_PARCETEMP where USUARIO = :u"),
-                                           {{QStringLiteral("u"), user}})) +
-        c.downPayment;
-    if (planned < base - c.received - Money::fromDouble(0.01))
+    if (planned + c.downPayment < base - c.received - Money::fromDouble(0.01))
         return kParcelasMenor;
     return {};
 }

@@ -8,10 +8,6 @@
 #include <QString>
 #include <optional>
 
-namespace kit::db {
-class Transaction;
-}
-
 namespace sales::save {
 
 inline const QString kValorMudouParcelas =
@@ -29,9 +25,9 @@ struct PlanCheck {
     kit::text::Money received, downPayment;
 };
 
-// Empty when the user's plan is for this document and covers what is still
-// open; else the refusal's text. A plan above the document (its interest)
-// passes.
-QString planRefusal(kit::db::Transaction& tr, int user, const PlanCheck& c);
+// Empty when the user's plan (its instalments adding up to `planned`) is
+// for this document and covers what is still open; else the refusal's text.
+// A plan above the document (its interest) passes.
+QString planRefusal(kit::text::Money planned, const PlanCheck& c);
 
 }  // namespace sales::save

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "sales/save/SalesSave.h"
+#include "sales/save/StoredItemLinks.h"
 
+#include <QDate>
 #include <QVariant>
 #include <QVariantMap>
 #include <map>
@@ -27,6 +29,22 @@ struct SaveProduct {
     QString kind;  // LINHA
     double loss = 0, commission = 0, commission1 = 0;
 };
+
+// An instalment of the user's plan as the work table X_PARCETEMP holds it.
+struct PlanRow {
+    int parcela = 0;
+    QDate due;
+    Money value;
+    QString form;
+};
+
+// The user's plan, read once per save: the check against the document, the
+// header's CF and the receivables all take it from here.
+struct UserPlan {
+    std::vector<PlanRow> rows;
+    Money total;  // what the rows add up to (sum(VALOR))
+};
+UserPlan readUserPlan(kit::db::Transaction& tr, int user);
 
 struct SalesSave::Item {
     qint64 cod1 = 0;
@@ -70,7 +88,13 @@ struct SalesSave::Prepared {
     // the document
     int code = 0;
     std::int64_t contract = 0;
-    Money planTotal;
+    // An altered budget's CONTRATO as stored, read with its TIPO under the
+    // lock.
+    QVariant storedContract;
+    // An altered document's stored items, read once under the lock: the
+    // credits check, the items in production and the links kept.
+    StoredItemLinks stored;
+    UserPlan plan;
     // commission and RT still to distribute (c and a)
     Money c, a, a0;
     bool cheque = false;

@@ -19,13 +19,6 @@ using kit::db::Query;
 
 namespace {
 
-struct PlanRow {
-    int parcela = 0;
-    QDate due;
-    Money value;
-    QString form;
-};
-
 struct Architect {
     QString code, name;
     Money amount;  // the part of the RT to distribute that is this architect's
@@ -53,6 +46,24 @@ std::vector<Money> splitBy(Money amount, const std::vector<Money>& weights)
 
 }  // namespace
 
+UserPlan readUserPlan(kit::db::Transaction& tr, int user)
+{
+    UserPlan plan;
+    // Added up as the server's sum would: the values as stored, then the
+    // figure.
+    double total = 0;
+    Query q(tr, QStringLiteral("select PARCELA, VENCIMENTO, VALOR, FPGTO from X_PARCETEMP where USUARIO = :u"));
+    q.bind(QStringLiteral("u"), user);
+    for (q.open(); !q.eof(); q.next()) {
+        total += q.field(QStringLiteral("VALOR")).asDouble();
+        plan.rows.push_back({q.field(QStringLiteral("PARCELA")).asString().trimmed().toInt(),
+                             q.field(QStringLiteral("VENCIMENTO")).asDate(), q.field(QStringLiteral("VALOR")).money(),
+                             q.field(QStringLiteral("FPGTO")).asString()});
+    }
+    plan.total = Money::fromDouble(total);
+    return plan;
+}
+
 class ReceivableWriter {
 public:
     ReceivableWriter(kit::db::Transaction& tr, const SaveDocument& doc, int code, const QString& sellerCode,
@@ -79,7 +90,11 @@ public:
                                  "HIST_PGTO, DATA_VENCIMENTO, SEQ) values "
                                  "(gen_id(GEN_COMIARQ_ID, 1), 0, :venda, '2', :codcli, :nomcli, :data, :codven, "
                                  ":vendedor, :valor, :rep, :arq, :entrega, :desconto, :comissao, '0', :venc, :seq)"))
-    {}
+    {
+        // Run at every order's save: prepared once for the next ones too.
+        for (Query* q : {&receivable_, &commission_, &rt_})
+            q->setReuse(kit::db::Reuse::Keep);
+    }
 
     void receivable(int sequ, const QString& tipo, const QDate& due, Money value, const QString& form)
     {
@@ -319,14 +334,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
         // number of one still stored (one closed at what was received in this
         // redo, or an open one of a budget that came back from an order), and
         // its commission and RT rows would pair with the wrong instalment.
-        std::vector<PlanRow> plan;
-        Query q(tr, QStringLiteral("select PARCELA, VENCIMENTO, VALOR, FPGTO from X_PARCETEMP where USUARIO = :u"));
-        q.bind(QStringLiteral("u"), session_.user);
-        for (q.open(); !q.eof(); q.next())
-            plan.push_back({q.field(QStringLiteral("PARCELA")).asString().trimmed().toInt(),
-                            q.field(QStringLiteral("VENCIMENTO")).asDate(), q.field(QStringLiteral("VALOR")).money(),
-                            q.field(QStringLiteral("FPGTO")).asString()});
-        q.close();
+        std::vector<PlanRow> plan = p.plan.rows;
         std::stable_sort(plan.begin(), plan.end(),
                          [](const PlanRow& x, const PlanRow& y) { return x.parcela < y.parcela; });
         int n = kit::db::scalar(tr,

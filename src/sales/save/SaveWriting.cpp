@@ -28,6 +28,9 @@ using kit::db::Query;
 
 namespace {
 
+// The writes every save runs keep their preparation for the next save.
+constexpr kit::db::Reuse kKeep = kit::db::Reuse::Keep;
+
 // The column names are the save's own; every value is bound.
 void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row)
 {
@@ -57,19 +60,28 @@ QVariant orNull(const QString& s)
     return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
 }
 
-}  // namespace
+const QString kPaymentFormByName = QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d");
 
-std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& name)
+std::pair<QString, bool> paymentForm(Query& q, const QString& name)
 {
     if (name.trimmed().isEmpty())
         return {};
-    Query q(tr, QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d"));
     q.bind(QStringLiteral("d"), name.trimmed());
     q.open();
     if (q.eof())
         return {};
-    return {q.field(QStringLiteral("CODIGO")).asString(),
-            q.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X")};
+    std::pair<QString, bool> form{q.field(QStringLiteral("CODIGO")).asString(),
+                                  q.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X")};
+    q.close();
+    return form;
+}
+
+}  // namespace
+
+std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& name)
+{
+    Query q(tr, kPaymentFormByName);
+    return paymentForm(q, name);
 }
 
 void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome&)
@@ -104,28 +116,21 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         }
     }
 
-    // The stored header of an altered document.
-    QVariant storedContract;
-    if (!isNew) {
-        storedContract = kit::db::scalar(tr, QStringLiteral("select CONTRATO from MOVIMENTO where CODIGO = :c"),
-                                         {{QStringLiteral("c"), doc.document}});
-    }
+    // The stored header of an altered document (read under its lock).
+    const QVariant storedContract = isNew ? QVariant() : p.storedContract;
     // The contract number, taken when a budget first becomes an order: in
     // this transaction, so a failed save hands it to nobody.
     if (mode == QLatin1String("2") && doc.order && state_.PedidoAlteradoModo != QLatin1String("1") &&
         storedContract.toLongLong() == 0)
         p.contract = kit::db::takeCounter(tr, QStringLiteral("VENDAS"));
 
-    const auto [cashCode, cashCheque] = paymentForm(tr, doc.cashForm);
-    const auto [planCode, planCheque] = paymentForm(tr, doc.instalmentForm);
+    Query forms(tr, kPaymentFormByName);
+    const auto [cashCode, cashCheque] = paymentForm(forms, doc.cashForm);
+    const auto [planCode, planCheque] = paymentForm(forms, doc.instalmentForm);
     p.cashFormCode = cashCode;
     p.instalmentFormCode = planCode;
     p.instalmentFormCheque = planCheque;
     p.cashFormCheque = cashCheque;
-
-    p.planTotal =
-        Money::fromVariant(kit::db::scalar(tr, QStringLiteral("select sum(VALOR) from X_PARCETEMP where USUARIO = :u"),
-                                           {{QStringLiteral("u"), session_.user}}));
 
     QVariantMap h;
     h[QStringLiteral("TIPO")] = doc.order ? QStringLiteral("2") : QStringLiteral("1");
@@ -161,7 +166,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     else if (doc.instalments)
         h[QStringLiteral("TIPO_PGTO")] = orNull(planCode.left(2));
     h[QStringLiteral("COMISSAO_ARQ")] = p.rt;
-    h[QStringLiteral("CF")] = p.planTotal - p.grand;
+    h[QStringLiteral("CF")] = p.plan.total - p.grand;
     h[QStringLiteral("COMISSAO_VEN")] = p.commission;
     const JobSite& s = doc.site;
     h[QStringLiteral("OBRA")] = fitText(s.obra, 50);
@@ -213,6 +218,17 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         h[QStringLiteral("IND_MJ")] = doc.majoration;
 
     p.headerValue = p.grand;
+    // An altered document's value from its items (the installation value is
+    // left out here, as the shop's reports expect): the items written below
+    // are the scratch rows as priced above, so their sum is the sales total.
+    if (mode == QLatin1String("2")) {
+        Money value = p.sales - doc.discount + p.freight;
+        if (cnpj == savefirms::kFreight9)
+            value -= doc.installation;
+        h[QStringLiteral("IPI")] = p.freight;
+        h[QStringLiteral("VALOR")] = value;
+        p.headerValue = value;
+    }
     if (isNew) {
         p.code = int(kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO_ID")));
         h[QStringLiteral("CODIGO")] = p.code;
@@ -237,34 +253,25 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // The items and room texts: the stored ones give way to the scratch rows.
     stage(tr, SaveStage::Items);
     const QVariantMap doc_{{QStringLiteral("code"), p.code}};
-    // The stored items already in a production order ("G"): the same items
-    // written again stay so, or they would go into production twice.
-    QSet<qint64> inProduction;
+    // The stored items were read before they go (StoredItemLinks): those
+    // already in a production order ("G") stay so when written again, or
+    // they would go into production twice, and what the installers' entries
+    // wrote on them and the rows that name them by key follow them.
+    StoredItemLinks& links = p.stored;
     if (!isNew) {
-        Query os(tr, QStringLiteral("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :code and OS = 'G'"));
-        os.bind(QStringLiteral("code"), p.code);
-        for (os.open(); !os.eof(); os.next())
-            inProduction.insert(os.field(0).asInt64());
+        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_, kKeep);
+        kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_, kKeep);
     }
-    // Read before the stored items go: what the installers' entries wrote on
-    // them, and whether other rows name them by key.
-    StoredItemLinks links;
-    // One item follows each stored one: the row loaded from the store,
-    // the first of the rows that carry its key.
+    // One item follows each stored one: the row loaded from the store, the
+    // first of the rows that carry its key (a room copy carries none).
     std::map<qint64, qint64> follower;
-    if (!isNew) {
-        links = StoredItemLinks::read(tr, p.code);
+    if (!isNew)
         for (const Item& i : p.items)
             if (i.storedKey > 0) {
                 const auto [at, added] = follower.emplace(i.storedKey, i.cod1);
                 if (!added)
                     at->second = std::min(at->second, i.cod1);
             }
-    }
-    if (!isNew) {
-        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_);
-        kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_);
-    }
     // One row per scratch item, in the order just numbered (rooms, then
     // their items), each statement finding its row by key. The scratch row
     // takes its stored item's key, so the form after the save names the
@@ -286,7 +293,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR, :os, QTDE_M2_I, "
             "TOTAL_PRAZO_I, TOTAL_VISTA_I, :baixa "
             "from X_MOVITEMP where COD1 = :k"));
-    Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = :item where COD1 = :k"));
+    // Each item's key is taken by its scratch row, in one statement per row.
+    Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = gen_id(Gen_MOVIMENTO1_ID, 1) where COD1 = :k "
+                                   "returning I_VENDAS"));
+    copy.setReuse(kKeep);
+    rekey.setReuse(kKeep);
     copy.bind(QStringLiteral("code"), p.code)
         .bind(QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1"))
         .bind(QStringLiteral("data"), QDateTime(doc.date, QTime()))
@@ -315,8 +326,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             heldByServiceOrders = serviceOrdersHolding(tr, p.code);
     }
     for (const Item& i : p.items) {
-        const qint64 key = kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO1_ID"));
-        const bool produced = i.mark == QLatin1String("G") && inProduction.contains(i.storedKey);
+        rekey.bind(QStringLiteral("k"), i.cod1);
+        rekey.open();
+        const qint64 key = rekey.field(0).asInt64();
+        rekey.close();
+        const bool produced = i.mark == QLatin1String("G") && links.inProduction(i.storedKey);
         const int product = i.productCode.toInt();
         const double taken = stockTaken(doc, p, i);
         double lowered = taken;
@@ -337,8 +351,6 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         copy.exec();
         if (!isNew && i.storedKey > 0 && follower[i.storedKey] == i.cod1)
             links.follow(tr, i.storedKey, key);
-        rekey.bind(QStringLiteral("item"), key).bind(QStringLiteral("k"), i.cod1);
-        rekey.exec();
     }
     // The items take over the whole of what the O.S.s hold of the products
     // they take, and what they held beyond it (taken with the loss, or for
@@ -363,7 +375,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         kit::db::execute(tr,
                          QStringLiteral("update RTPED set C_VENDA = :code where CODIGO = :k "
                                         "and (C_VENDA is null or C_VENDA = 0)"),
-                         {{QStringLiteral("code"), p.code}, {QStringLiteral("k"), row}});
+                         {{QStringLiteral("code"), p.code}, {QStringLiteral("k"), row}}, kKeep);
     // A budget made from another carries the split its panel lists: each
     // of the origin's rows still listed is copied under the new budget (a
     // row "-" took off is not listed, so not copied), and the origin keeps
@@ -391,21 +403,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                      QStringLiteral("insert into HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO) "
                                     "select gen_id(GEN_HIST_AMBIENTE_ID, 1), :code, AMBIENTE, TEXTO "
                                     "from X_HIST_AMBIENTE where USUARIO = :u"),
-                     {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}});
-
-    // An altered document's value from its stored items (the installation
-    // value is left out here, as the shop's reports expect).
-    if (mode == QLatin1String("2")) {
-        // The stored items are the scratch rows just copied: their sum is the
-        // sales total worked out above.
-        Money value = p.sales - doc.discount + p.freight;
-        if (cnpj == savefirms::kFreight9)
-            value -= doc.installation;
-        kit::db::execute(
-            tr, QStringLiteral("update MOVIMENTO set IPI = :ipi, VALOR = :valor where CODIGO = :code"),
-            {{QStringLiteral("ipi"), p.freight}, {QStringLiteral("valor"), value}, {QStringLiteral("code"), p.code}});
-        p.headerValue = value;
-    }
+                     {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}}, kKeep);
 
     writeStock(tr, took);
     p.c = p.commission - doc.commissionHeld;

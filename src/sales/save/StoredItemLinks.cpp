@@ -58,42 +58,52 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
 {
     StoredItemLinks links;
     links.code_ = code;
-    const QVariantMap doc{{QStringLiteral("code"), code}};
-    // Only the items something was written on; an "X" (a further part
-    // picked for production) is kept as the save writes no such mark.
-    QStringList any;
-    for (const char* name : kCarried)
-        any << QLatin1String(name) + QStringLiteral(" is not null");
-    Query q(tr, QStringLiteral("select I_VENDAS, OS, ") + carriedList() +
-                    QStringLiteral(" from MOVIMENTO1 where N_VENDAS = :code and (OS = 'X' or ") +
-                    any.join(QStringLiteral(" or ")) + QStringLiteral(")"));
+    Query q(tr, QStringLiteral("select m.I_VENDAS, m.COD_PRODUTO, m.OS, m.DESCRICAO, m.AMBIENTE, ") +
+                    carriedList(QStringLiteral("m.")) +
+                    QStringLiteral(", case when exists (select 1 from COMICOLO c where c.I_VENDA = m.I_VENDAS and "
+                                   "c.VENDA = :code and c.NUMOS is null) then 1 else 0 end as CREDITED "
+                                   "from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
     q.bind(QStringLiteral("code"), code);
     for (q.open(); !q.eof(); q.next()) {
+        const qint64 key = q.field(QStringLiteral("I_VENDAS")).value().toLongLong();
+        links.products_.insert(q.field(QStringLiteral("COD_PRODUTO")).value().toString());
+        const QString mark = q.field(QStringLiteral("OS")).asString().trimmed();
+        if (mark == QLatin1String("G"))
+            links.inProduction_.insert(key);
+        if (q.field(QStringLiteral("CREDITED")).asInt() == 1)
+            links.credited_.push_back(
+                {key, q.field(QStringLiteral("DESCRICAO")).asString(), q.field(QStringLiteral("AMBIENTE")).asString()});
+        // Only the items something was written on; an "X" (a further part
+        // picked for production) is kept as the save writes no such mark.
         QVariantList values;
-        for (const char* name : kCarried)
+        bool written = mark == QLatin1String("X");
+        for (const char* name : kCarried) {
             values << q.field(QLatin1String(name)).value();
-        values << q.field(QStringLiteral("OS")).value();
-        links.items_.insert(q.field(QStringLiteral("I_VENDAS")).value().toLongLong(), values);
+            written = written || !values.last().isNull();
+        }
+        values << mark;
+        if (written)
+            links.items_.insert(key, values);
     }
     q.close();
-    auto exists = [&](const QString& sql) { return !kit::db::scalar(tr, sql, doc).isNull(); };
-    links.credits_ = exists(QStringLiteral("select first 1 1 from COMICOLO where ") + QLatin1String(kOrderCredit));
-    links.production_ = exists(QStringLiteral("select first 1 1 from MOVIPRO where N_VENDA = :code"));
-    links.workOrders_ = exists(QStringLiteral("select first 1 1 from MOVENTREGA where N_VENDA = :code"));
+    // Whether any other row names the order's items, in one read.
+    Query any(tr, QStringLiteral("select (select first 1 1 from COMICOLO where %1), "
+                                 "(select first 1 1 from MOVIPRO where N_VENDA = :code), "
+                                 "(select first 1 1 from MOVENTREGA where N_VENDA = :code) from RDB$DATABASE")
+                      .arg(QLatin1String(kOrderCredit)));
+    any.bind(QStringLiteral("code"), code);
+    any.open();
+    links.credits_ = !any.field(0).isNull();
+    links.production_ = !any.field(1).isNull();
+    links.workOrders_ = !any.field(2).isNull();
     return links;
 }
 
-std::optional<QString> StoredItemLinks::creditedItemLeftOut(kit::db::Transaction& tr, int code,
-                                                            const QSet<qint64>& kept)
+std::optional<QString> StoredItemLinks::creditedItemLeftOut(const QSet<qint64>& kept) const
 {
-    Query q(tr, QStringLiteral("select m.I_VENDAS, m.DESCRICAO, m.AMBIENTE from MOVIMENTO1 m where m.N_VENDAS = "
-                               ":code and exists (select 1 from COMICOLO c where c.I_VENDA = m.I_VENDAS and "
-                               "c.VENDA = :code and c.NUMOS is null) order by m.I_VENDAS"));
-    q.bind(QStringLiteral("code"), code);
-    for (q.open(); !q.eof(); q.next())
-        if (!kept.contains(q.field(QStringLiteral("I_VENDAS")).value().toLongLong()))
-            return creditedItemLeftOutText(q.field(QStringLiteral("DESCRICAO")).asString(),
-                                           q.field(QStringLiteral("AMBIENTE")).asString());
+    for (const Credited& c : credited_)
+        if (!kept.contains(c.key))
+            return creditedItemLeftOutText(c.description, c.room);
     return std::nullopt;
 }
 

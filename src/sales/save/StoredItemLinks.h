@@ -34,15 +34,25 @@ public:
     // reversal takes them.
     static void holdCreditsAndItems(kit::db::Transaction& tr, int code);
 
-    // Reads the stored items of order `code` that carry an installer's entry
-    // or are named by another row; read before the save deletes them.
+    // Reads the stored items of order `code` once, after they are held and
+    // before the save deletes them: what the other windows wrote on them,
+    // which are credited to the installers or in production, the products
+    // they name, and whether other rows name them.
     static StoredItemLinks read(kit::db::Transaction& tr, int code);
 
     // The refusal for the first stored item with installation credits that
     // no installation item of the save comes from (`kept`: the stored keys
     // the save's installation items come from), if any: an item made
     // another product would carry credits no reversal lists.
-    static std::optional<QString> creditedItemLeftOut(kit::db::Transaction& tr, int code, const QSet<qint64>& kept);
+    std::optional<QString> creditedItemLeftOut(const QSet<qint64>& kept) const;
+
+    // The stored item is in a production order ("G").
+    bool inProduction(qint64 storedKey) const { return inProduction_.contains(storedKey); }
+
+    // A stored item names product `code` (COD_PRODUTO as its code): the
+    // product is sold, and its register's delete refused, until this save
+    // commits items that name it too.
+    bool namesProduct(qint64 code) const { return products_.contains(QString::number(code)); }
 
     // The item written under `newKey` in place of stored item `storedKey`:
     // it takes what the other windows wrote and every row naming the stored
@@ -51,8 +61,15 @@ public:
     void follow(kit::db::Transaction& tr, qint64 storedKey, qint64 newKey);
 
 private:
+    struct Credited {
+        qint64 key = 0;
+        QString description, room;
+    };
     int code_ = 0;
     QHash<qint64, QVariantList> items_;
+    std::vector<Credited> credited_;  // by key
+    QSet<qint64> inProduction_;
+    QSet<QString> products_;
     bool credits_ = false, production_ = false, workOrders_ = false;
     QSet<qint64> taken_;
 };
