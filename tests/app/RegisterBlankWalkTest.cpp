@@ -837,6 +837,7 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                         click(then);
                 }
                 const QMap<QString, QVariant> shown = boxesOf(form);
+                const QMap<QString, QVariant> unboundShown = unboundOf(reg);
                 if (!q.isActive() || q.isEmpty() || q.isEditing())
                     return;
                 const QVariant current = q.value(it->key);
@@ -849,6 +850,18 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                     if (shown.value(b.key()) != b.value())
                         faults << name + QStringLiteral(": after ") + what + u' ' + b.key() +
                                       QStringLiteral(" did not show the row now current");
+                // and as the user's own road onto that row shows it (a move
+                // by code emits the row change a hook of the window follows;
+                // a delete or a cancel may not)
+                if ((searching || grid) && bringTo(current)) {
+                    const QMap<QString, QVariant> byRoad = unboundOf(reg);
+                    for (auto b = byRoad.begin(); b != byRoad.end(); ++b)
+                        if (unboundShown.value(b.key()) != b.value())
+                            faults << name + QStringLiteral(": after ") + what + u' ' + b.key() +
+                                          QStringLiteral(" shows ") + unboundShown.value(b.key()).toString() +
+                                          QStringLiteral(" where the user's road onto the row now current shows ") +
+                                          b.value().toString() + QStringLiteral(" (declareUnbound)");
+                }
             };
             showsCurrent(reg.buttons().excluir, nullptr, QStringLiteral("\"Excluir\""));
             showsCurrent(reg.buttons().inclui, reg.buttons().cancela, QStringLiteral("\"Incluir\", \"Cancelar\""));
