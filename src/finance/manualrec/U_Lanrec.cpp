@@ -58,12 +58,12 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn4, this, [this] { BitBtn4Click(); });
     kit::ui::onClicked(ui->BitBtn5, this, [this] { BitBtn5Click(); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { close(); });
-    // a row's values reach the boxes only when the user picks it: a list
-    // opened or read again leaves the boxes as they are
-    // (every road of the user's in the list: either button, a press on one
-    // row and a release on another, a letter, the keys)
-    // The list read again after a save or a deletion moves through
-    // `chosen_`: the boxes show the row reached as stored.
+    // a row's values reach the boxes when the user picks it (every road of
+    // the user's in the list: either button, a press on one row and a
+    // release on another, a letter, the keys); the list of every row, as it
+    // opens, stands for no row. The list read again for a client, after a
+    // save or a deletion moves through `chosen_`: the boxes show the row
+    // reached as stored, blank when none is left.
     chosen_ = &kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { showRow(); });
     list(listAllSql(), std::nullopt);
 }
