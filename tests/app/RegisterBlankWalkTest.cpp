@@ -127,7 +127,7 @@ const Register kRegisters[] = {
      {},
      {{"Edit1", "15"}},
      [](QDialog& f) { static_cast<operations::installation::TF_Cpinst&>(f).Edit1Exit(); }},
-    {"TF_Fpgto", {{"DESCRI", "WALK"}}, {}},
+    {"TF_Fpgto", {{"DESCRI", "WALK"}}, {{"PLCON", "X"}, {"PLCONC", "X"}, {"PLCONH", "X"}}},
     {"TF_Patrimonio", {{"DESCRICAO", "WALK"}}, {}},
     {"TF_PlconD", {{"DESCRI", "WALK"}}, {}, nullptr, {"PLCON"}},
     {"TF_PlconDG", {{"DESCRICAO", "WALK"}}, {}},
@@ -266,6 +266,35 @@ const Register* entryOf(const QString& form)
 }
 
 using SayingYes = testsupport::AnsweringYes;
+
+// Every question answered "Não".
+class SayingNo : public testsupport::AnsweringYes {
+public:
+    bool confirm(const QString& t, const QString& = {}) override
+    {
+        shown << t;
+        return false;
+    }
+    kit::ui::Answer choice(const QString& t, const QString& = {}) override
+    {
+        shown << t;
+        return kit::ui::Answer::No;
+    }
+};
+
+// The window's search given a text nothing matches, then closed.
+class SearchingNothing : public kit::ui::ModalHandler {
+public:
+    int exec(QDialog& form) override
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        if (auto* s = qobject_cast<registers::SearchDialog*>(&form); s && s->searchBox())
+            s->searchBox()->setText(QStringLiteral("ZZQXNADAQXZZ"));
+        form.close();
+        return QDialog::Rejected;
+    }
+};
 
 // The window's search closes on the searched row; any other form opened is
 // refused.
@@ -648,20 +677,130 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
             };
             if ((searching || grid) && bringTo(kSearchedKey)) {
                 const QMap<QString, QVariant> onSearched = unboundOf(reg);
+                auto& q = reg.query();
+                // "Alterar" opens the row as the move onto it showed it: a
+                // box that shows another value once the edit begins did not
+                // show the row (a mark read only by "Alterar").
+                const auto alter = [&](const QString& which) {
+                    const QMap<QString, QVariant> shown = unboundOf(reg);
+                    {
+                        SayingYes yes;
+                        SearchChoosing none;
+                        Installed installed(&yes, &none);
+                        click(reg.buttons().alterar);
+                    }
+                    if (!q.isEditing())
+                        return false;
+                    const QMap<QString, QVariant> editing = unboundOf(reg);
+                    for (auto b = shown.begin(); b != shown.end(); ++b)
+                        if (editing.value(b.key()) != b.value())
+                            faults << name + QStringLiteral(": \"Alterar\" on the ") + which +
+                                          QStringLiteral(" row: ") + b.key() + QStringLiteral(" shows ") +
+                                          editing.value(b.key()).toString() + QStringLiteral(" where the row showed ") +
+                                          b.value().toString() + QStringLiteral(" (declareUnbound)");
+                    return true;
+                };
                 if (bringTo(it->saved)) {
                     unboundChecked << name;
                     const QMap<QString, QVariant> onSaved = unboundOf(reg);
-                    reg.query().locate(it->key, kSearchedKey);
-                    QCoreApplication::processEvents();
-                    const QMap<QString, QVariant> movedBack = unboundOf(reg);
+                    QStringList differing;
                     for (auto b = onSearched.begin(); b != onSearched.end(); ++b)
-                        if (onSaved.value(b.key()) != b.value() && movedBack.value(b.key()) != b.value())
-                            faults << name + QStringLiteral(": ") + b.key() +
-                                          QStringLiteral(
-                                              " shows a row's value outside the bound fields and does "
-                                              "not follow the row (declareUnbound): ") +
-                                          movedBack.value(b.key()).toString() + QStringLiteral(" for ") +
-                                          b.value().toString();
+                        if (onSaved.value(b.key()) != b.value())
+                            differing << b.key();
+                    // What the boxes must show now: the row current as the
+                    // user's road onto it showed it. With no row current the
+                    // boxes shown are handed back: they must not depend on a
+                    // value given in an edit given up.
+                    const auto follows = [&](const QString& road) -> std::optional<QMap<QString, QVariant>> {
+                        const QMap<QString, QVariant> now = unboundOf(reg);
+                        if (!q.isActive() || q.isEmpty())
+                            return now;
+                        const QString key = q.value(it->key).toString();
+                        const QMap<QString, QVariant>* truth = key == QString::number(kSearchedKey) ? &onSearched
+                                                               : key == it->saved.toString()        ? &onSaved
+                                                                                                    : nullptr;
+                        for (const QString& b : std::as_const(differing))
+                            if (truth && now.value(b) != truth->value(b))
+                                faults << name + QStringLiteral(": after ") + road + u' ' + b +
+                                              QStringLiteral(
+                                                  " shows a row's value outside the bound fields and does "
+                                                  "not follow the row (declareUnbound): ") +
+                                              now.value(b).toString() + QStringLiteral(" for ") +
+                                              truth->value(b).toString();
+                        return std::nullopt;
+                    };
+                    // back onto the searched row by the user's own road
+                    if (bringTo(kSearchedKey))
+                        follows(QStringLiteral("a move back onto the searched row"));
+                    alter(QStringLiteral("searched"));
+                    {
+                        SayingYes yes;
+                        SearchChoosing none;
+                        Installed installed(&yes, &none);
+                        if (q.isEditing())
+                            click(reg.buttons().cancela);
+                    }
+                    // "Alterar" on one row, its unbound boxes given the other
+                    // row's values, "Cancelar" answered "Não" (the edit and
+                    // what was given stay), then "Sim"
+                    const auto giveUp = [&](const QVariant& row, const QMap<QString, QVariant>& given,
+                                            const QString& which) -> std::optional<QMap<QString, QVariant>> {
+                        if (!bringTo(row) || !alter(which))
+                            return std::nullopt;
+                        for (const QString& b : std::as_const(differing))
+                            if (auto* w = reg.findChild<QWidget*>(b))
+                                registers::BoxesAsOpened::setValue(w, given.value(b));
+                        {
+                            SayingNo no;
+                            SearchChoosing none;
+                            Installed installed(&no, &none);
+                            click(reg.buttons().cancela);
+                        }
+                        if (q.isEditing()) {
+                            const QMap<QString, QVariant> kept = unboundOf(reg);
+                            for (const QString& b : std::as_const(differing))
+                                if (kept.value(b) != given.value(b))
+                                    faults << name + QStringLiteral(": \"Cancelar\" answered \"Não\" lost ") + b;
+                            SayingYes yes;
+                            SearchChoosing none;
+                            Installed installed(&yes, &none);
+                            click(reg.buttons().cancela);
+                        }
+                        QCoreApplication::processEvents();
+                        if (q.isEditing())
+                            return std::nullopt;
+                        return follows(QStringLiteral("\"Alterar\" on the ") + which +
+                                       QStringLiteral(" row, a value given, \"Cancelar\""));
+                    };
+                    const auto noRowAfterSaved = giveUp(it->saved, onSearched, QStringLiteral("saved"));
+                    const auto noRowAfterSearched = giveUp(kSearchedKey, onSaved, QStringLiteral("searched"));
+                    if (noRowAfterSaved && noRowAfterSearched)
+                        for (const QString& b : std::as_const(differing))
+                            if (noRowAfterSaved->value(b) != noRowAfterSearched->value(b))
+                                faults << name + QStringLiteral(": with no row after \"Alterar\", \"Cancelar\" ") + b +
+                                              QStringLiteral(" keeps the value given in the edit given up: ") +
+                                              noRowAfterSaved->value(b).toString() + QStringLiteral(" / ") +
+                                              noRowAfterSearched->value(b).toString() +
+                                              QStringLiteral(" (declareUnbound)");
+                    // a search closed with nothing found
+                    if (searching && bringTo(it->saved)) {
+                        {
+                            SayingYes yes;
+                            SearchingNothing nothing;
+                            Installed installed(&yes, &nothing);
+                            click(reg.buttons().pesquisa);
+                        }
+                        QCoreApplication::processEvents();
+                        // with no row left, what the window shows with none
+                        const auto none = follows(QStringLiteral("a search closed with nothing found"));
+                        const auto blank = noRowAfterSaved ? noRowAfterSaved : noRowAfterSearched;
+                        if (none && blank)
+                            for (const QString& b : std::as_const(differing))
+                                if (none->value(b) != blank->value(b))
+                                    faults << name + QStringLiteral(": after a search of nothing ") + b +
+                                                  QStringLiteral(" keeps a row's value with no row: ") +
+                                                  none->value(b).toString() + QStringLiteral(" (declareUnbound)");
+                    }
                 }
                 reg.query().locate(it->key, kSearchedKey);
                 QCoreApplication::processEvents();
@@ -698,6 +837,7 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                         click(then);
                 }
                 const QMap<QString, QVariant> shown = boxesOf(form);
+                const QMap<QString, QVariant> unboundShown = unboundOf(reg);
                 if (!q.isActive() || q.isEmpty() || q.isEditing())
                     return;
                 const QVariant current = q.value(it->key);
@@ -710,6 +850,18 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
                     if (shown.value(b.key()) != b.value())
                         faults << name + QStringLiteral(": after ") + what + u' ' + b.key() +
                                       QStringLiteral(" did not show the row now current");
+                // and as the user's own road onto that row shows it (a move
+                // by code emits the row change a hook of the window follows;
+                // a delete or a cancel may not)
+                if ((searching || grid) && bringTo(current)) {
+                    const QMap<QString, QVariant> byRoad = unboundOf(reg);
+                    for (auto b = byRoad.begin(); b != byRoad.end(); ++b)
+                        if (unboundShown.value(b.key()) != b.value())
+                            faults << name + QStringLiteral(": after ") + what + u' ' + b.key() +
+                                          QStringLiteral(" shows ") + unboundShown.value(b.key()).toString() +
+                                          QStringLiteral(" where the user's road onto the row now current shows ") +
+                                          b.value().toString() + QStringLiteral(" (declareUnbound)");
+                }
             };
             showsCurrent(reg.buttons().excluir, nullptr, QStringLiteral("\"Excluir\""));
             showsCurrent(reg.buttons().inclui, reg.buttons().cancela, QStringLiteral("\"Incluir\", \"Cancelar\""));
@@ -726,7 +878,9 @@ TEST_F(RegisterBlankWalkTest, EveryRegisterStartsANewRowBlankAndShowsEveryRowMad
     for (const Register& r : kRegisters)
         EXPECT_TRUE(fresh.contains(QLatin1String(r.form))) << "not found among the windows: " << r.form;
     std::cout << "Registers whose unbound boxes were followed between two rows: " << unboundChecked.size() << " of "
-              << fresh.size() << "; not: " << unboundNotChecked.join(QStringLiteral(", ")).toStdString() << std::endl;
+              << fresh.size() << std::endl;
+    EXPECT_TRUE(unboundNotChecked.isEmpty()) << "registers the walk could not bring to two rows by the user's road: "
+                                             << unboundNotChecked.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(RegisterBlankWalkTest, EveryRecordDialogOfANewRowIsFresh)

@@ -51,6 +51,7 @@
 #include "support/DbFixture.h"
 
 #include "finance/cheques/U_Cheques.h"
+#include "finance/payables/U_Bpagar.h"
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -870,6 +871,14 @@ const std::vector<ListEntry> kLists = {
      // an alteration dates the cheque on its day
      Confirm{{"Alterar"}, "Edit7", "WALKED", {"Confirmar"}, "CHEQUES", "CODIGO", {"DATA"}},
      EditOpen{{"Alterar"}, "Edit4", "WALKED", [](QDialog& f) { pressNamed(f, "Cancelar"); }}},
+    {"TF_Bpagar", "EvDBGrid3D1", Follows::Chosen,
+     "the amount proposed and \"Estorno\" are the title the user chose: \"Confirma\" pays it",
+     [](QDialog& f) {
+         auto& w = static_cast<finance::payables::PayablesSettlementWindow&>(f);
+         f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit1"))->setDate(QDate(2026, 1, 1));
+         f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit2"))->setDate(QDate(2026, 12, 31));
+         w.MaskEdit2Exit();
+     }},
     {"TF_Bpagar01", "EvDBGrid3D1", Follows::Chosen,
      "the amount proposed and \"Estorno\" are the title the user chose: \"Confirma\" pays it",
      [](QDialog& f) {
@@ -958,11 +967,11 @@ const std::vector<ListEntry> kLists = {
     // that column let be, the alteration writes the row reached, and only it.
     {"TF_Lanchec", "DBGrid1", Follows::Every, "the cheque's boxes follow the row the grid edits"},
     {"TF_Lanrec", "EvDBGrid3D1", Follows::Chosen,
-     "the boxes show the receivable the user picks; a list read again for a client leaves them"},
+     "the boxes show the receivable the user picks, and the client's last one when the list is read for him"},
     // No change-and-confirm here: the window only adds advances; a listed
     // advance is never changed in it.
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
-     "the boxes show the advance the user picked; the list read again for a client leaves them"},
+     "the boxes show the advance the user picked, and the client's last one when the list is read for him"},
     {"TF_Majora",
      "DBGrid1",
      Follows::Every,
@@ -1590,6 +1599,8 @@ struct Command {
 
 const std::vector<Command> kCommands = {
     {"TF_Arqlog", "Imprimir"},
+    {"TF_Bpagar", "Baixar Varios Titulos"},
+    {"TF_Bpagar", "Imprimir"},
     {"TF_Bpagar01", "Baixar Varios Titulos"},
     {"TF_Bpagar01", "Imprimir"},
     {"TF_Consped_mdf", "Totaliza M2"},
@@ -2910,6 +2921,14 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
             finance::receivables::Instalment instalment;
             instalment.cCliente = 101;
             finance::cheques::TF_Cheques form(instalment, nullptr, registers::currentContext());
+            kit::ui::execModal(form);
+        },
+        check);
+    // the older settlement window, which the payables entry's pop-up opens
+    walk.openWith(
+        QStringLiteral("TF_Bpagar"),
+        [] {
+            finance::payables::TF_Bpagar form(nullptr, registers::currentContext());
             kit::ui::execModal(form);
         },
         check);

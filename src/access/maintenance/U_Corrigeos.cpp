@@ -51,8 +51,10 @@ TF_Corrigeos::TF_Corrigeos(QWidget* parent)
     ui->DBGrid3->installEventFilter(this);
     // The items listed are those of the header the user chose, by either
     // button, a press and a release on another row or a letter as by a
-    // click; the opening and a search leave them as they are.
-    kit::ui::followChosenRow(*ui->DBGrid3, this, [this] { DBGrid3CellClick(); });
+    // click; a search moves the header list through `chosen_`, and the
+    // items are those of the header it stands on ("Executar" marks them).
+    // The opening lists every service-order item.
+    chosen_ = &kit::ui::followChosenRow(*ui->DBGrid3, this, [this] { DBGrid3CellClick(); });
 }
 
 TF_Corrigeos::~TF_Corrigeos() = default;
@@ -99,10 +101,12 @@ void TF_Corrigeos::BitBtn2Click()
         kit::ui::prompts().information(QStringLiteral("Informe o número do pedido."));
         return;
     }
-    Qy_Moventrega.close();
-    Qy_Moventrega.setSql(QStringLiteral("select * from MOVENTREGA where N_VENDA = :pedido order by CODIGO"));
-    Qy_Moventrega.bind(QStringLiteral("pedido"), *order);
-    Qy_Moventrega.open();
+    chosen_->moveByCode([&] {
+        Qy_Moventrega.close();
+        Qy_Moventrega.setSql(QStringLiteral("select * from MOVENTREGA where N_VENDA = :pedido order by CODIGO"));
+        Qy_Moventrega.bind(QStringLiteral("pedido"), *order);
+        Qy_Moventrega.open();
+    });
 }
 
 void TF_Corrigeos::BitBtn3Click()
@@ -113,9 +117,11 @@ void TF_Corrigeos::BitBtn3Click()
 
 void TF_Corrigeos::DBGrid3CellClick()
 {
-    if (!Qy_Moventrega.isActive() || Qy_Moventrega.isEmpty())
+    if (!Qy_Moventrega.isActive())
         return;
-    const QVariant header = Qy_Moventrega.value(QStringLiteral("CODIGO"));
+    // no header found: no items, nothing for "Executar" to mark
+    const QVariant header =
+        Qy_Moventrega.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : Qy_Moventrega.value(QStringLiteral("CODIGO"));
     Qy_Moventrega1.close();
     Qy_Moventrega1.setSql(QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :codigo order by COD_ITEM"));
     Qy_Moventrega1.bind(QStringLiteral("codigo"), header);

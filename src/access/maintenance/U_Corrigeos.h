@@ -18,6 +18,10 @@ namespace Ui {
 class TF_Corrigeos;
 }
 
+namespace kit::ui {
+class RowFollower;
+}
+
 namespace admin::maintenance {
 
 class TF_Corrigeos;
@@ -49,6 +53,7 @@ private:
     kit::db::DataSetModel items_;
     kit::db::DataSetModel orderItem_;
     bool shown_ = false;
+    kit::ui::RowFollower* chosen_ = nullptr;  // the header the user chose
     kit::ui::FormGlobalBinding<TF_Corrigeos> global_{F_Corrigeos, this};
 };
 

@@ -60,10 +60,12 @@ TF_Lanrea::TF_Lanrea(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn4, this, [this] { close(); });
     // a row's values reach the boxes only when the user picks it (a click,
     // the right button, a press and a release on another row, a letter, the
-    // keys): a list opened or read again leaves the boxes as they are
+    // keys). The list of every client (at opening, the client box emptied)
+    // stands for no advance; the list of one client moves through
+    // `chosen_`, and the boxes show the advance it stands on.
     kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { showRow(); });
     kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showRow(); });
-    kit::ui::followChosenRow(*ui->DBGrid1, this, [this] { showRow(); });
+    chosen_ = &kit::ui::followChosenRow(*ui->DBGrid1, this, [this] { showRow(); }, {&hold_});
     listAll();
 }
 
@@ -78,14 +80,31 @@ void TF_Lanrea::listAll()
 
 void TF_Lanrea::showRow()
 {
-    if (including_ || !Qy_Contasa_->isActive() || Qy_Contasa_->isEmpty())
+    if (including_)
         return;
+    if (!Qy_Contasa_->isActive() || Qy_Contasa_->isEmpty()) {
+        blankRow();
+        return;
+    }
     ui->Edit1->setText(Qy_Contasa_->field(QStringLiteral("C_CLIENTE")).asString());
     ui->Label5->setText(Qy_Contasa_->field(QStringLiteral("CLIENTE")).asString());
     ui->MaskEdit1->setDate(Qy_Contasa_->field(QStringLiteral("DTLAN")).asDate());
     ui->MaskEdit2->setDate(Qy_Contasa_->field(QStringLiteral("DTVEN")).asDate());
     ui->Edit2->setText(Qy_Contasa_->field(QStringLiteral("C_VENDA")).asString());
     ui->RealEdit1->setMoney(Qy_Contasa_->field(QStringLiteral("VALOR_PA")).money());
+}
+
+// No advance is current (a client with none, the client box emptied): the
+// boxes of an advance go back to what the window opens with; the client
+// typed stays.
+void TF_Lanrea::blankRow()
+{
+    if (including_)
+        return;
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->MaskEdit2->setDate(QDate::currentDate());
+    ui->Edit2->clear();
+    ui->RealEdit1->setMoney(Money());
 }
 
 void TF_Lanrea::Edit1Exit()
@@ -96,6 +115,7 @@ void TF_Lanrea::Edit1Exit()
         ui->Label5->clear();
         ui->BitBtn1->setEnabled(false);
         listAll();
+        blankRow();
         return;
     }
     const auto client = clientByTypedCode(*tr_, typed);
@@ -106,12 +126,14 @@ void TF_Lanrea::Edit1Exit()
     const int code = client->number;
     ui->Edit1->setText(QString::number(code));
     ui->Label5->setText(client->name);
-    Qy_Contasa_->close();
-    Qy_Contasa_->setSql(QStringLiteral("Select * from CONTASA Where C_CLIENTE = :c Order By CODIGO"));
-    Qy_Contasa_->bind(QStringLiteral("c"), code);
-    Qy_Contasa_->open();
-    if (!Qy_Contasa_->isEmpty())
-        Qy_Contasa_->last();
+    chosen_->moveByCode([&] {
+        Qy_Contasa_->close();
+        Qy_Contasa_->setSql(QStringLiteral("Select * from CONTASA Where C_CLIENTE = :c Order By CODIGO"));
+        Qy_Contasa_->bind(QStringLiteral("c"), code);
+        Qy_Contasa_->open();
+        if (!Qy_Contasa_->isEmpty())
+            Qy_Contasa_->last();
+    });
     // While an advance is typed "&Incluir" stays off: pressed again it would
     // empty what was typed.
     ui->BitBtn1->setEnabled(!including_);

@@ -18,6 +18,10 @@ class DataSet;
 class Transaction;
 }  // namespace kit::db
 
+namespace kit::ui {
+class RowFollower;
+}
+
 namespace finance::advances {
 
 class TF_Lanrea;
@@ -42,6 +46,7 @@ private:
     void listAll();
     void setIncluding(bool on);
     void showRow();
+    void blankRow();
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
@@ -50,6 +55,7 @@ private:
     // A new advance is typed: the list is off (the client box stays: its
     // value is written).
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrea")};
+    kit::ui::RowFollower* chosen_ = nullptr;  // the advance the user chose
     kit::ui::FormGlobalBinding<TF_Lanrea> global_{F_Lanrea, this};
 };
 

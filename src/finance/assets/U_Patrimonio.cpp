@@ -76,12 +76,6 @@ TF_Patrimonio::TF_Patrimonio(QWidget* parent, const registers::Context& ctx)
                 {QStringLiteral("NUMERO_NF"), QStringLiteral("Nº NF."), 90}});
     useNavigator(ui->DBNavigator1);
     setArrowNavigation(true);
-    ui->DateTimePicker1->setDate(QDate::currentDate());
-
-    // The picker follows the current row, also the row a search found (a
-    // change saved right after a search keeps the row's own date).
-    kit::ui::onEvent(&query(), &kit::db::DataSet::scrolled, this, [this] { followRow(); });
-    kit::ui::onEvent(&query(), &kit::db::DataSet::opened, this, [this] { followRow(); });
     kit::ui::onExit(ui->DBEdit5, this, [this] {
         if (query().isEditing() && ui->DBEdit5->text().trimmed().isEmpty())
             query().setValue(QStringLiteral("NUMERO_NF"), kNaoInformado);
@@ -99,10 +93,7 @@ TF_Patrimonio::TF_Patrimonio(QWidget* parent, const registers::Context& ctx)
     core().withinDelete = [this](kit::db::Transaction&) {
         description_ = query().field(QStringLiteral("DESCRICAO")).asString();
     };
-    core().afterDelete = [this] {
-        audit(kAlteracao + description_);
-        followRow();
-    };
+    core().afterDelete = [this] { audit(kAlteracao + description_); };
 
     using kit::ui::onClicked;
     onClicked(ui->BitBtn1, this, [this] { listOrderedBy(QStringLiteral("DESCRICAO")); });
@@ -116,6 +107,12 @@ TF_Patrimonio::TF_Patrimonio(QWidget* parent, const registers::Context& ctx)
                   .editable = {ui->DBEdit2, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DateTimePicker1},
                   .blank = {ui->DBEdit1, ui->DBEdit2, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6},
                   .searchBlank = QList<QWidget*>{}});
+    // The picker is no column's box: it shows the date of the item made
+    // current by any road (a step, a search found or not, a save, a cancel, a
+    // delete), so a change saved keeps the item's own date; a new item
+    // starts on today.
+    ui->DateTimePicker1->setDate(QDate::currentDate());
+    declareUnbound({ui->DateTimePicker1}, [this] { followRow(); });
 }
 
 TF_Patrimonio::~TF_Patrimonio() = default;
@@ -130,36 +127,7 @@ std::vector<QWidget*> TF_Patrimonio::editMovers() const
 
 void TF_Patrimonio::followRow()
 {
-    if (query().state() == kit::db::DataSet::State::Insert || query().isEmpty())
-        return;
-    const QDate d = query().field(QStringLiteral("DATA")).asDate();
-    if (d.isValid())
-        ui->DateTimePicker1->setDate(d);
-}
-
-bool TF_Patrimonio::bt_incluiClick()
-{
-    if (!RegisterForm::bt_incluiClick())
-        return false;
-    ui->DateTimePicker1->setDate(QDate::currentDate());
-    return true;
-}
-
-// The picker is no box of the row: after a cancelled edit it shows the date
-// of the row current again, so a later change never stores the date given up.
-bool TF_Patrimonio::bt_cancelaClick()
-{
-    const bool done = RegisterForm::bt_cancelaClick();
-    if (done)
-        followRow();
-    return done;
-}
-
-bool TF_Patrimonio::bt_pesquisaClick()
-{
-    const bool done = RegisterForm::bt_pesquisaClick();
-    followRow();
-    return done;
+    ui->DateTimePicker1->setDate(query().field(QStringLiteral("DATA")).asDate());
 }
 
 void TF_Patrimonio::audit(const QString& action)

@@ -27,9 +27,6 @@ public:
     static registers::RegisterSpec registerSpec();
     static registers::SearchSpec pespatri();
 
-    bool bt_incluiClick() override;
-    bool bt_pesquisaClick() override;
-    bool bt_cancelaClick() override;
     // "Ordem Alfabética", "Ordem de Data", "Ordem de Código".
     void listOrderedBy(const QString& column);
     // "Calcular": both totals of the list into Label9 and Label10.

@@ -58,12 +58,12 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn4, this, [this] { BitBtn4Click(); });
     kit::ui::onClicked(ui->BitBtn5, this, [this] { BitBtn5Click(); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { close(); });
-    // a row's values reach the boxes only when the user picks it: a list
-    // opened or read again leaves the boxes as they are
-    // (every road of the user's in the list: either button, a press on one
-    // row and a release on another, a letter, the keys)
-    // The list read again after a save or a deletion moves through
-    // `chosen_`: the boxes show the row reached as stored.
+    // a row's values reach the boxes when the user picks it (every road of
+    // the user's in the list: either button, a press on one row and a
+    // release on another, a letter, the keys); the list of every row, as it
+    // opens, stands for no row. The list read again for a client, after a
+    // save or a deletion moves through `chosen_`: the boxes show the row
+    // reached as stored, blank when none is left.
     chosen_ = &kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { showRow(); });
     list(listAllSql(), std::nullopt);
 }
@@ -105,9 +105,33 @@ std::optional<int> TF_Lanrec::selectedCodigo() const
 // another's name). While an entry is typed the boxes are the user's.
 void TF_Lanrec::showRow()
 {
-    if (!cadastroModo_.isEmpty() || !selectedCodigo())
+    if (!cadastroModo_.isEmpty())
         return;
+    if (!selectedCodigo()) {
+        blankRow();
+        return;
+    }
     fill(*Qy_Contasr_);
+}
+
+// No row is current (a list left empty, the box of the client emptied): the
+// boxes of a row go back to what the window opens with, never keeping a row
+// that is no longer there. The client a list is of stays chosen.
+void TF_Lanrec::blankRow()
+{
+    if (!cadastroModo_.isEmpty())
+        return;
+    if (!listedClient_) {
+        ui->Edit1->clear();
+        ui->Label3->clear();
+    }
+    if (ui->MaskEdit1->isEnabled())
+        ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->MaskEdit2->setDate(QDate::currentDate());
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->RealEdit1->setMoney(Money());
+    shownBoxes_.shown();
 }
 
 void TF_Lanrec::fill(const kit::db::DataSet& row)
@@ -128,8 +152,10 @@ void TF_Lanrec::Edit1Exit()
 {
     const QString typed = ui->Edit1->text().trimmed();
     if (typed.isEmpty()) {
-        ui->Label3->clear();  // no client is chosen any more
+        // no client is chosen any more, and no row: the boxes as at opening
         list(listAllSql(), std::nullopt);
+        ui->Label3->clear();
+        blankRow();
         return;
     }
     const auto client = clientByTypedCode(*tr_, typed);
@@ -140,9 +166,12 @@ void TF_Lanrec::Edit1Exit()
     const int code = client->number;
     ui->Edit1->setText(QString::number(code));
     ui->Label3->setText(client->name);
-    list(listClientSql(), code);
-    if (!Qy_Contasr_->isEmpty())
-        Qy_Contasr_->last();
+    // The list stands on the client's last row, and the boxes show it.
+    chosen_->moveByCode([&] {
+        list(listClientSql(), code);
+        if (!Qy_Contasr_->isEmpty())
+            Qy_Contasr_->last();
+    });
     if (cadastroModo_.isEmpty()) {
         ui->BitBtn1->setEnabled(true);
         ui->BitBtn2->setEnabled(!Qy_Contasr_->isEmpty());

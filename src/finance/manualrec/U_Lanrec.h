@@ -58,6 +58,7 @@ private:
     void list(const QString& sql, std::optional<int> client);
     void relist(std::optional<int> codigo);
     void showRow();
+    void blankRow();
     void fill(const kit::db::DataSet& row);
     void idle();
     void setBoxesEnabled(bool on);

@@ -127,7 +127,13 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     // release on another, a letter, the keys): "Confirma" pays that title.
     // A list moved by code (a load, "Finalizar", the tick of several titles
     // turned off) moves through `chosen_`, which proposes the title reached.
-    chosen_ = &kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { EvDBGrid3D1CellClick(); }, {&hold_});
+    // Only the user's own choice of a title sets the payment date to today:
+    // a list the window reads again keeps the date typed.
+    chosen_ = &kit::ui::followChosenRow(*ui->EvDBGrid3D1, this, [this] { proposeTitle(); }, {&hold_});
+    onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowChosen, this, [this] {
+        if (hasTitle() && !hold_.active() && ui->MaskEdit3->isEnabled())
+            ui->MaskEdit3->setDate(QDate::currentDate());
+    });
     onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D1DblClick(); });
     onEvent(ui->DBNavigator1, &registers::DbNavigator::moved, this, [this] { DBNavigator1Click(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
@@ -426,19 +432,20 @@ void PayablesSettlementWindow::DBLookupComboBox1Click()
     ui->CheckBox1->setEnabled(hasTitle());
 }
 
+// A click or a key on a title: the title proposed, and the payment date
+// set to today.
 void PayablesSettlementWindow::EvDBGrid3D1CellClick()
 {
     if (!hasTitle())
         return;
-    const Title t = titleOf(*Qy_Contasp_);
-    ui->BitBtn7->setEnabled(!t.credi.isZero());
-    ui->RealEdit1->setMoney(t.open());
-    amountTyped_ = false;
+    proposeTitle();
     if (ui->MaskEdit3->isEnabled())
         ui->MaskEdit3->setDate(QDate::currentDate());
 }
 
-void PayablesSettlementWindow::DBNavigator1Click()
+// The title the list stands on: "Estorno" when something of it is paid, and
+// what is open of it in "Vlr. Pgto:".
+void PayablesSettlementWindow::proposeTitle()
 {
     if (!hasTitle())
         return;
@@ -446,6 +453,11 @@ void PayablesSettlementWindow::DBNavigator1Click()
     ui->BitBtn7->setEnabled(!t.credi.isZero());
     ui->RealEdit1->setMoney(t.open());
     amountTyped_ = false;
+}
+
+void PayablesSettlementWindow::DBNavigator1Click()
+{
+    proposeTitle();
 }
 
 bool PayablesSettlementWindow::eventFilter(QObject* watched, QEvent* e)

@@ -82,6 +82,7 @@ public:
     void DBLookupComboBox1Click();
     void EvDBGrid3D1CellClick();
     void DBNavigator1Click();
+    void proposeTitle();
     void EvDBGrid3D1DblClick();
     void BitBtn1Click();   // Confirma
     void BitBtn10Click();  // Finalizar

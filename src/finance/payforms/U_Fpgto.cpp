@@ -87,37 +87,29 @@ TF_Fpgto::TF_Fpgto(QWidget* parent, const registers::Context& ctx)
                   .first = ui->DBEdit2,
                   .editable = {ui->DBEdit2, ui->DBEdit3, ui->Panel2, ui->Panel3, ui->Panel4},
                   .blank = {ui->DBEdit1, ui->DBEdit2}});
+    // The marks "A Vista:", "Cad.Ch." and "Ex.Fl.Cx." are no column's boxes:
+    // they show the form made current by any road (a step, a search, a save,
+    // a cancel, a delete), so a save writes the form's own marks unless the
+    // user changes them; a new form starts with "Não" in all three.
+    for (QRadioButton* no : {ui->RadioButton2, ui->RadioButton4, ui->RadioButton6})
+        no->setChecked(true);
+    declareUnbound(
+        {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4, ui->RadioButton5, ui->RadioButton6},
+        [this] { showMarks(); });
 }
 
 TF_Fpgto::~TF_Fpgto() = default;
 
-void TF_Fpgto::loadMarks()
+void TF_Fpgto::showMarks()
 {
-    kit::db::DataSet& q = query();
-    const bool editing = q.state() == kit::db::DataSet::State::Edit;
+    const kit::db::DataSet& q = query();
     auto set = [&](const char* column, QRadioButton* yes, QRadioButton* no) {
-        const bool on = editing && q.field(QLatin1String(column)).asString() == kMarked;
+        const bool on = q.field(QLatin1String(column)).asString() == kMarked;
         (on ? yes : no)->setChecked(true);
     };
     set("PLCON", ui->RadioButton1, ui->RadioButton2);
     set("PLCONC", ui->RadioButton3, ui->RadioButton4);
     set("PLCONH", ui->RadioButton5, ui->RadioButton6);
-}
-
-bool TF_Fpgto::bt_incluiClick()
-{
-    const bool done = RegisterForm::bt_incluiClick();
-    if (done)
-        loadMarks();
-    return done;
-}
-
-bool TF_Fpgto::bt_alterarClick()
-{
-    const bool done = RegisterForm::bt_alterarClick();
-    if (done)
-        loadMarks();
-    return done;
 }
 
 bool TF_Fpgto::nameTaken(kit::db::Transaction& tr)

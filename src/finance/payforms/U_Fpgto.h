@@ -27,8 +27,6 @@ public:
 
     static registers::RegisterSpec registerSpec();
 
-    bool bt_incluiClick() override;
-    bool bt_alterarClick() override;
     // A form that receivables, advances or payables name is kept (asked
     // again inside the delete).
     bool bt_excluirClick() override;
@@ -36,9 +34,9 @@ public:
     std::unique_ptr<Ui::TF_Fpgto> ui;
 
 private:
-    // The three marks from the row being changed ("Não" for a new one), so
-    // a save never drops a mark the user did not touch.
-    void loadMarks();
+    // The three marks of the current form, so a save never drops a mark the
+    // user did not touch.
+    void showMarks();
     void audit(const QString& action);
     // Another form already has the name typed.
     bool nameTaken(kit::db::Transaction& tr);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace kit::ui {
 
@@ -116,6 +117,21 @@ void EditHold::end()
     movers_.clear();
     active_ = false;
     key_ = QVariant();
+    // Run after the edit is over: what runs may begin another.
+    const auto pending = std::exchange(atEnd_, {});
+    for (const auto& [who, run] : pending)
+        if (who)
+            run();
+}
+
+void EditHold::atEnd(QObject* who, std::function<void()> run)
+{
+    for (auto& [w, r] : atEnd_)
+        if (w == who) {
+            r = std::move(run);
+            return;
+        }
+    atEnd_.emplace_back(who, std::move(run));
 }
 
 std::vector<QWidget*> EditHold::movers() const

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -80,8 +81,13 @@ public:
     void retarget(const QVariant& key);
 
     // Ends the edit, saved or cancelled: the controls it turned off come back
-    // on, and the key is forgotten.
+    // on, the key is forgotten, and what was asked to run at the end runs.
     void end();
+
+    // Runs `run` once when this edit ends (`who` gone by then: nothing); a
+    // second call for the same `who` replaces the first. A list moved by
+    // code under a held edit shows the row reached when the edit ends.
+    void atEnd(QObject* who, std::function<void()> run);
 
     // The controls handed to begin()/hold(), for the walk over every window.
     std::vector<QWidget*> movers() const;
@@ -101,6 +107,7 @@ private:
     std::vector<QPointer<QWidget>> movers_;
     std::vector<QPointer<QWidget>> turnedOff_;
     QMetaObject::Connection followed_;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> atEnd_;
 };
 
 }  // namespace kit::ui

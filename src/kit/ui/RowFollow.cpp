@@ -82,14 +82,31 @@ void RowFollower::moveByCode(const std::function<void()>& move)
     try {
         move();
     } catch (...) {
-        if (outer)
+        if (outer) {
+            // The list may have moved before the failure (read again, the
+            // row sought not found): the boxes show where it stands.
             moving_ = false;
+            moved();
+        }
         throw;
     }
     if (!outer)
         return;
     moving_ = false;
-    rowChanged();
+    moved();
+}
+
+void RowFollower::moved()
+{
+    // A held edit keeps its boxes now; the row reached is shown when it ends.
+    for (EditHold* h : holds_)
+        if (holdAlive(h) && h->active() && h->form() == EditForm::Held)
+            h->atEnd(this, [this] { rowChanged(); });
+    try {
+        rowChanged();
+    } catch (...) {
+        // (a failure to show is told by the show's guard)
+    }
 }
 
 QWidget* RowFollower::window() const

@@ -41,7 +41,9 @@
 //
 // A button that acts on the row (a confirm) is turned back on only by a road
 // that fills the boxes from the row it will act on: a choice of the row, or
-// a move through moveByCode.
+// a move through moveByCode. A move made while a held edit is open (a
+// confirm that re-lists before its panel closes) is shown when the edit
+// ends, before the window's own code after the end.
 //
 // A window that keeps its boxes apart from the list on purpose (the figures
 // of the row the cashier picked) acts on the key the boxes were filled from
@@ -85,9 +87,10 @@ public:
     void showNow();
     // A move of the list made by code (a print, a re-list, first(), a
     // locate): `move` runs, and the boxes are filled once from the row
-    // reached, as the user's choice of it fills them (an edit held keeps
-    // them). Every code move of a list whose boxes keep the chosen row goes
-    // through here.
+    // reached, as the user's choice of it fills them, also when `move`
+    // throws after the list moved. An edit held keeps them until it ends,
+    // and then they show the row reached. Every code move of a list whose
+    // boxes keep the chosen row goes through here.
     void moveByCode(const std::function<void()>& move);
 
     Roads roads() const { return roads_; }
@@ -107,6 +110,7 @@ public:
 
 private:
     void rowChanged();
+    void moved();
     QVariant currentKey() const;
 
     std::function<void()> show_;

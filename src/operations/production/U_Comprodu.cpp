@@ -56,16 +56,18 @@ TF_Comprodu::TF_Comprodu(QWidget* parent, const registers::Context& ctx)
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     ComboBox1->addItems(productionTrades());
-    ComboBox1->setCurrentIndex(-1);
     useNavigator(DBNavigator1);
-    connect(&query(), &kit::db::DataSet::scrolled, this, [this] { showTrade(); });
-    // A cancel or a deletion closes the list: the box keeps no trade of it.
-    connect(&query(), &kit::db::DataSet::closed, this, [this] { showTrade(); });
     setArrowNavigation(true);
     setupPattern({.code = DBEdit1,
                   .first = DBEdit2,
                   .editable = {DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8},
                   .blank = {}});
+    // The trade box is no column's box: it shows the worker made current by
+    // any road (a step, a search found or not, a save, a cancel, a delete),
+    // empty with none, and a new worker starts with none.
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setCurrentText({});
+    declareUnbound({ComboBox1}, [this] { showTrade(); });
 }
 
 TF_Comprodu::~TF_Comprodu() = default;
@@ -94,25 +96,18 @@ std::optional<registers::SearchSpec> TF_Comprodu::searchSpec() const
 
 void TF_Comprodu::showTrade()
 {
-    if (query().isActive() && !query().isEmpty())
-        ComboBox1->setCurrentText(query().field(QStringLiteral("FUNCAO")).asString());
-    else
-        ComboBox1->setCurrentIndex(-1);
-}
-
-void TF_Comprodu::searchClosed(registers::SearchDialog& dlg)
-{
-    ComboBox1->setCurrentText(dlg.chosenRow().value(QStringLiteral("FUNCAO")).toString());
+    // a trade off the list shows as stored, never the trade shown before
+    const QString trade = query().field(QStringLiteral("FUNCAO")).asString();
+    ComboBox1->setCurrentIndex(ComboBox1->findText(trade));
+    if (ComboBox1->isEditable())
+        ComboBox1->setEditText(trade);
 }
 
 bool TF_Comprodu::bt_incluiClick()
 {
     const bool done = RegisterForm::bt_incluiClick();
-    if (done) {
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setCurrentText({});
+    if (done)
         ComboBox1->setEnabled(true);
-    }
     return done;
 }
 

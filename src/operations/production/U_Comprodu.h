@@ -41,7 +41,6 @@ public:
 
 protected:
     std::optional<registers::SearchSpec> searchSpec() const override;
-    void searchClosed(registers::SearchDialog& dlg) override;
     void applyToolBar(const registers::ToolBarState& s) override;
 
 private:

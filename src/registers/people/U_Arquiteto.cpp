@@ -80,19 +80,7 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
     lowerCaseTyping(ui->DBEdit13);
 
     RegisterCore& reg = core();
-    // The "Ativo"/"Inativo" buttons are written into the row at every save,
-    // so they show the row on screen: the one the navigator or a search
-    // reached (a change of another field never turns an active architect
-    // inactive, or back), and "Ativo" for a new one.
-    reg.onAppend = [this](kit::db::DataSet&) {
-        showActiveMark(false);
-        ui->DBEdit2->setFocus();
-    };
-    kit::ui::onEvent(&reg.query(), &kit::db::DataSet::scrolled, this, [this, &reg] {
-        const kit::db::DataSet& q = reg.query();
-        if (q.isActive() && !q.isEmpty() && !q.isEditing())
-            showActiveMark(q.field(QStringLiteral("INATIVO")).asString() == QLatin1String("X"));
-    });
+    reg.onAppend = [this](kit::db::DataSet&) { ui->DBEdit2->setFocus(); };
     reg.fillBeforePost = [this](kit::db::DataSet& ds) {
         ds.setValue(QStringLiteral("INATIVO"),
                     ui->RadioButton2->isChecked() ? QVariant(QStringLiteral("X")) : QVariant());
@@ -149,6 +137,14 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
                                ui->DBEdit3, ui->DBEdit12, ui->DBEdit9, ui->DBEdit18, ui->DBEdit14, ui->DBEdit19},
                   .blank = {},
                   .toolBar = ui->DBNavigator1});
+    // The "Ativo"/"Inativo" buttons are written into the row at every save,
+    // so they show the row made current by any road (a step, a search found
+    // or not, a save, a cancel, a delete): a change of another field never
+    // turns an active architect inactive, or back; a new one starts active.
+    showActiveMark(false);
+    declareUnbound({ui->RadioButton1, ui->RadioButton2}, [this] {
+        showActiveMark(query().field(QStringLiteral("INATIVO")).asString() == QLatin1String("X"));
+    });
 }
 
 TF_Arquiteto::~TF_Arquiteto() = default;
@@ -156,14 +152,6 @@ TF_Arquiteto::~TF_Arquiteto() = default;
 std::optional<SearchSpec> TF_Arquiteto::searchSpec() const
 {
     return pesqarq();
-}
-
-void TF_Arquiteto::searchClosed(SearchDialog& dlg)
-{
-    // The buttons show whether the chosen architect is active.
-    const bool inativo = dlg.chosenRow().value(QStringLiteral("INATIVO")).toString() == QLatin1String("X");
-    if (dlg.hasChoice())
-        showActiveMark(inativo);
 }
 
 void TF_Arquiteto::showActiveMark(bool inactive)

@@ -45,7 +45,6 @@ public:
 
 protected:
     std::optional<SearchSpec> searchSpec() const override;
-    void searchClosed(SearchDialog& dlg) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -240,4 +240,44 @@ TEST_F(Corrections, TheItemsOfTheServiceOrderListedCurrentShowFromTheStart)
     form.close();
 }
 
+// "Pesquisa Individual" puts the header list on the order typed, and the
+// items listed are those of the header it stands on, never those of the
+// header chosen before: "Executar" marks the items of the order searched.
+TEST_F(Corrections, ASearchListsTheItemsOfTheHeaderItStandsOn)
+{
+    for (int item : {1, 2, 3})
+        insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", item}, {"N_VENDAS", item < 3 ? 1300 : 1400}});
+    insert(QStringLiteral("MOVENTREGA"), {{"CODIGO", 100}, {"N_VENDA", 1300}, {"TIPO", "1"}});
+    insert(QStringLiteral("MOVENTREGA"), {{"CODIGO", 200}, {"N_VENDA", 1400}, {"TIPO", "1"}});
+    insert(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 1}, {"N_VENDAS", 100}, {"TIPO", "1"}, {"COD_ITEM", 1}});
+    insert(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 2}, {"N_VENDAS", 100}, {"TIPO", "1"}, {"COD_ITEM", 2}});
+    insert(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 3}, {"N_VENDAS", 200}, {"TIPO", "1"}, {"COD_ITEM", 3}});
+    TF_Corrigeos form;
+    form.show();
+    form.ui->Edit1->setText(QStringLiteral("1300"));
+    form.ui->BitBtn2->click();
+    Q_EMIT form.ui->DBGrid3->rowChosen();  // the user picks H1
+    ASSERT_EQ(form.Qy_Moventrega1.recordCount(), 2);
+    form.ui->Edit1->setText(QStringLiteral("1400"));
+    form.ui->BitBtn2->click();
+    ASSERT_EQ(form.Qy_Moventrega.field("CODIGO").asInt(), 200);
+    ASSERT_EQ(form.Qy_Moventrega1.recordCount(), 1);
+    EXPECT_EQ(form.Qy_Moventrega1.field("COD_ITEM").asInt(), 3);
+    form.ui->BitBtn1->click();
+    const auto os = [this](int item) {
+        return scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = :i"), {{"i", item}});
+    };
+    EXPECT_TRUE(os(1).isNull());
+    EXPECT_TRUE(os(2).isNull());
+    EXPECT_EQ(os(3).toString(), QStringLiteral("G"));
+    // an order with no header: no items listed, nothing marked
+    exec(QStringLiteral("update MOVIMENTO1 set OS = null"));
+    form.ui->Edit1->setText(QStringLiteral("9999"));
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(form.Qy_Moventrega1.recordCount(), 0);
+    form.ui->BitBtn1->click();
+    EXPECT_EQ(count(QStringLiteral("MOVIMENTO1"), QStringLiteral("where OS = 'G'")), 0);
+    form.close();
+}
+
 }  // namespace

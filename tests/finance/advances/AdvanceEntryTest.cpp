@@ -227,3 +227,53 @@ TEST_F(AdvanceEntryTest, AnEntryRefusedForAMissingValueOrClientKeepsWhatWasTyped
 }
 
 }  // namespace financetest
+
+namespace financetest {
+
+// The client box left lists the client's advances on his last one, and the
+// boxes show that advance, as a click on it does; a client with none blanks
+// them: never the advance of the list left behind.
+TEST_F(AdvanceEntryTest, TheBoxesFollowTheListOfTheClientTyped)
+{
+    for (const auto& [code, name, cpf] :
+         {std::tuple{2, "BRUNO", "111.444.777-35"}, std::tuple{3, "CARLA", "390.533.447-05"}})
+        insert("CLIENTES", {{"CLI_NUMERO", code},
+                            {"CLI_TIPO", 1},
+                            {"CLI_NOME", name},
+                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                            {"CLI_CPF", cpf}});
+    const auto advance = [this](int codigo, int client, const char* name, int order, double value, QDate due) {
+        insert("CONTASA", {{"CODIGO", codigo},
+                           {"C_VENDA", order},
+                           {"C_CLIENTE", client},
+                           {"CLIENTE", name},
+                           {"DTLAN", QDate(2026, 11, 1)},
+                           {"DTVEN", due},
+                           {"VALOR_PA", value},
+                           {"VALOR_PG", 0},
+                           {"HIST_PGTO", "0"},
+                           {"TIPO", "0"}});
+    };
+    advance(1, 1, "ANA", 700, 300, QDate(2026, 12, 1));
+    advance(2, 3, "CARLA", 0, 80, QDate(2026, 12, 20));
+    TF_Lanrea f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.Qy_Contasa().locate("CODIGO", 1));
+    Q_EMIT f.ui->DBGrid1->rowChosen();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(300));
+    f.ui->Edit1->setText("3");
+    f.Edit1Exit();
+    ASSERT_EQ(f.Qy_Contasa().field("CODIGO").asInt(), 2);
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(80));
+    EXPECT_EQ(f.ui->Edit2->text(), "0");
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2026, 12, 20));
+    f.ui->Edit1->setText("2");
+    f.Edit1Exit();
+    ASSERT_TRUE(f.Qy_Contasa().isEmpty());
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(0));
+    EXPECT_EQ(f.ui->Edit2->text(), "");
+    EXPECT_EQ(f.ui->Edit1->text(), "2") << "the client listed stays chosen";
+    EXPECT_EQ(f.ui->Label5->text(), "BRUNO");
+}
+
+}  // namespace financetest

@@ -497,3 +497,38 @@ TEST_F(ManualReceivableTest, AfterGravarTheBoxesShowTheRowAsStored)
 }
 
 }  // namespace financetest
+
+namespace financetest {
+
+// The client box left lists the client's rows on his last one, and the boxes
+// show that row, as a click on it does: never a row of the list left behind.
+// A list left with no row (the only row deleted) blanks them.
+TEST_F(ManualReceivableTest, TheBoxesFollowTheListOfTheClientTyped)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 2, "BRUNO", 80);
+    exec("update CONTASR set CONTABIL = 'NOVO', DTVEN = '2026-12-20' where CODIGO = 2");
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 1);
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(300));
+    f.ui->Edit1->setText("2");
+    f.Edit1Exit();
+    ASSERT_EQ(f.Qy_Contasr().field("CODIGO").asInt(), 2);
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(80));
+    EXPECT_EQ(f.ui->Edit3->text(), "NOVO");
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2026, 12, 20));
+    EXPECT_EQ(f.ui->Label3->text(), "BRUNO");
+
+    // BRUNO's only row deleted: nothing of it stays in the boxes
+    select(f, 2);
+    prompts->expectConfirm(kConfirmaExclusao, true);
+    f.BitBtn3Click();
+    ASSERT_EQ(count("CONTASR", "CODIGO = 2"), 0);
+    ASSERT_TRUE(f.Qy_Contasr().isEmpty());
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(0));
+    EXPECT_EQ(f.ui->Edit3->text(), "");
+    EXPECT_EQ(f.ui->Edit2->text(), "");
+    EXPECT_EQ(f.ui->Edit1->text(), "2") << "the client listed stays chosen";
+}
+
+}  // namespace financetest

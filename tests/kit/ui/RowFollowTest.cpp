@@ -205,3 +205,60 @@ TEST_F(RowFollowTest, AMoveByCodeFillsTheChosenRowsBoxesFromTheRowReached)
     EXPECT_EQ(chosen.text(), QStringLiteral("TYPED"));
     hold.end();
 }
+
+// A confirm that re-lists before its panel closes: the edit held keeps the
+// boxes, and when it ends they show the row the list stands on, never the
+// figures read before the re-list.
+TEST_F(RowFollowTest, AMoveByCodeUnderAHeldEditIsShownWhenTheEditEnds)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("TF_Usuario"));
+    DbGrid grid(&window);
+    kit::db::DataSetModel model(rooms.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 120, {}}});
+    grid.setDataSetModel(&model);
+    QLineEdit chosen(&window);
+    EditHold hold(&window);
+    ASSERT_EQ(hold.form(), EditForm::Held);
+    int shown = 0;
+    RowFollower& follower = followChosenRow(grid, &window,
+                                            [&] {
+                                                ++shown;
+                                                chosen.setText(name());
+                                            },
+                                            {&hold});
+    hold.begin(1);
+    chosen.setText(QStringLiteral("TYPED"));
+    follower.moveByCode([&] { rooms->moveTo(1); });
+    follower.moveByCode([&] { rooms->moveTo(1); });
+    EXPECT_EQ(chosen.text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(shown, 0);
+    hold.end();
+    EXPECT_EQ(chosen.text(), QStringLiteral("SALA"));
+    EXPECT_EQ(shown, 1) << "the row reached is shown once when the edit ends";
+    // an edit ended with nothing moved under it shows nothing
+    hold.begin(2);
+    chosen.setText(QStringLiteral("TYPED"));
+    hold.end();
+    EXPECT_EQ(chosen.text(), QStringLiteral("TYPED"));
+}
+
+// A move that fails after the list moved (read again, the row sought not
+// found): the boxes show the row the list stands on, and the failure goes on.
+TEST_F(RowFollowTest, AMoveByCodeThatFailsShowsTheRowReached)
+{
+    QDialog window;
+    DbGrid grid(&window);
+    kit::db::DataSetModel model(rooms.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 120, {}}});
+    grid.setDataSetModel(&model);
+    QLineEdit chosen(&window);
+    RowFollower& follower = followChosenRow(grid, &window, [&] { chosen.setText(name()); });
+    chosen.setText(QStringLiteral("COZINHA"));
+    EXPECT_THROW(follower.moveByCode([&] {
+        rooms->moveTo(1);
+        throw std::runtime_error("não achou");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(chosen.text(), QStringLiteral("SALA"));
+}
