@@ -19,6 +19,7 @@
 #include "support/DbFixture.h"
 #include "support/RecordedCuts.h"
 
+#include "operations/serviceorders/OsDocument.h"
 #include "reports/finance/listings/JournalListing.h"
 #include "sales/load/StoredItems.h"
 #include "schema/Shape.h"
@@ -80,6 +81,175 @@ const Copy kCopies[] = {
     // The cheque transferred: its destination note.
     {"'Transferencia para conta = '||X_CHEQUES.CONTA1||' - '||X_CHEQUES.N_BANCO1", "CHEQUES.DESTINO",
      "finance/cheques/ChequeTransfer.cpp", "piece-08.md:1040"},
+
+    // Each copy statement of src/ (kStatements), its text columns one by one.
+    // "#N" is a text the code composes, N its widest length.
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVITEMP.COD_PRODUTO", "access/maintenance/OrderCorrections.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "access/maintenance/OrderCorrections.cpp", nullptr},
+    {"CHEQUES.BANCO", "X_CHEQUES.BANCO", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.N_BANCO", "X_CHEQUES.N_BANCO", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.CONTA", "X_CHEQUES.CONTA", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CONTAS.BANCO", "X_CHEQUES.BANCO1", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CONTAS.CONTA", "X_CHEQUES.CONTA1", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.DOCUMENTO", "X_CHEQUES.DOCUMENTO", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.EMITENTE", "X_CHEQUES.EMITENTE", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.BANCO", "X_CHEQUES.BANCO", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.N_BANCO", "X_CHEQUES.N_BANCO", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.AGENCIA", "X_CHEQUES.AGENCIA", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.CONTA", "X_CHEQUES.CONTA", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.DOCUMENTO", "X_CHEQUES.DOCUMENTO", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.EMITENTE", "X_CHEQUES.EMITENTE", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"#15", "X_NMED.D01", "operations/measurement/BookingRules.cpp: a day's bookings, counted", nullptr},
+    {"MOVENTREGA.ORC_ORIGEM", "X_DOS.DESCRICAO", "operations/osside/CuttingList.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_DOS.MATERIAL", "operations/osside/CuttingList.cpp", "piece-06.md:3674"},
+    {"SERVICO.DESCRICAO", "X_DOS.ITEM", "operations/osside/CuttingList.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVPRAZO1.DESCRICAO", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA1.TIPO_ITEM", "X_MOVPRAZO1.TIPO_ITEM", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVPRAZO1.AMBIENTE", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA.ORC_ORIGEM", "X_RELENTRE.CODOS", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA.NOMCLI", "X_RELENTRE.NOMCLI", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA.ORC_ORIGEM", "X_RELENTRE.NUMOS", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"#40||MOVIMENTO.NOMCLI", "X_PRODUCAO.CLIENTE",
+     "operations/production/ProductionLines.cpp: the order's number and date before the client's name", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_PRODUCAO.DESCRI", "operations/production/ProductionLines.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_PRODUCAO.DESCRI", "operations/production/ServiceOrderAnalysis.cpp: a product's total",
+     nullptr},
+    {"MOVIMENTO1.UM", "X_PRODUCAO.UN", "operations/production/ProductionLines.cpp", nullptr},
+    {"MOVENTREGA.NOMCLI", "X_MOVENTREGA.NOMCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.CODCLI", "X_MOVENTREGA.CODCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.VENDEDOR", "X_MOVENTREGA.VENDEDOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.OBRA", "X_MOVENTREGA.OBRA", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.COLOCADOR", "X_MOVENTREGA.COLOCADOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVITEMP.AMBIENTE", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.GRUPO", "X_MOVITEMP.GRUPO", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.COD_PRODUTO", "X_MOVITEMP.COD_PRODUTO", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.UM", "X_MOVITEMP.UM", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.UN", "X_MOVITEMP.UN", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.N_FABRICANTE", "X_MOVITEMP.N_FABRICANTE", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.VENDEDOR", "X_MOVITEMP.VENDEDOR", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.CODCLI", "X_MOVITEMP.CODCLI", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.MARCA", "X_MOVITEMP.MARCA", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.QUALICOME", "X_MOVITEMP.QUALICOME", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"'4'", "X_AMBIENTE.NOME", "operations/serviceorders/comparison/ClassSummary.cpp: the kind's class", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "operations/serviceorders/comparison/ClassSummary.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVCOMPARA.COD_PRODUTO", "operations/serviceorders/comparison/OsComparison.cpp",
+     nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVCOMPARA.DESCRICAO", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.UM", "X_MOVCOMPARA.UM", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.UN", "X_MOVCOMPARA.UN", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVCOMPARA.AMBIENTE", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVENTREGA1.LIB", "X_MOVCOMPARA.LIB", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"#150", "X_MOVDIA.HISTORICO", "operations/serviceorders/comparison/OsComparison.cpp: a product's line", nullptr},
+    {"#20", "X_MOVDIA.CP1", "operations/serviceorders/comparison/OsComparison.cpp: a figure, formatted", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_ORCAMENTO.AMBIENTE", "printing/dispatch/BudgetPreview.cpp", nullptr},
+    {"'     '||X_MOVITEMP.DESCRICAO||', '||X_MOVITEMP.DESCRICAO1", "X_ORCAMENTO.DESCRICAO",
+     "printing/dispatch/BudgetPreview.cpp", "piece-04.md:2899"},
+    {"X_MOVITEMP.UM", "X_ORCAMENTO.UN", "printing/dispatch/BudgetPreview.cpp", nullptr},
+    {"X_MOVITEMP.UN", "X_ORCAMENTO.UM", "printing/dispatch/BudgetPreview.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_QRT.DESCRICAO", "printing/layouts/customer/StoneSummary.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVITEMP2.AMBIENTE", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVITEMP2.DESCRICAO", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO1", "X_MOVITEMP2.DESCRICAO1", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.VENDEDOR", "X_MOVITEMP2.VENDEDOR", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.CODCLI", "X_MOVITEMP2.CODCLI", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.COD_PRODUTO", "X_MOVITEMP2.COD_PRODUTO", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.TIPO", "X_MOVITEMP2.TIPO", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"ENTRADA1.FORNECEDOR", "X_AMX_ENTRADA1.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.PRODUTO", "X_AMX_ENTRADA1.PRODUTO", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.N_FABRICANTE", "X_AMX_ENTRADA1.N_FABRICANTE", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.PLCON_H", "X_AMX_ENTRADA1.PLCON_H", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.PLCON_D", "X_AMX_ENTRADA1.PLCON_D", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.TIPO", "X_AMX_ENTRADA1.TIPO", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOV_ESTOQUE1.CLI_FOR", "purchasing/stock/StockModel.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOV_ESTOQUE2.CLI_FOR", "purchasing/stock/StockModel.cpp", nullptr},
+    {"#10", "X_MOV_ESTOQUE2.PV", "purchasing/stock/StockModel.cpp: a product's or an order's number", nullptr},
+    {"#80", "X_DEMORESUL.DESCRICAO", "reports/finance/dre/DreLines.cpp: a line's caption", nullptr},
+    {"LANDEB.HIST", "X_CREDEB.HISTORICO", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.CONTA", "X_CREDEB.CONTA", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.N_CHEQUE", "X_CREDEB.NDOC", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.CONTA", "X_RECTEMP.HIST1", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.HIST", "X_RECTEMP.FORNEC", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.N_CHEQUE", "X_RECTEMP.VENDEDOR", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"CAIXA.PLCON", "X_MOVDIA.PLCON", "reports/finance/movement/PeriodMovement.cpp", nullptr},
+    {"#150", "X_MOVDIA.HISTORICO", "reports/finance/movement/PeriodMovement.cpp: the account's name and the history",
+     nullptr},
+    {"#10", "X_CARTA1.CODCLI", "reports/finance/payables/PayablesReport.cpp: the account's number", nullptr},
+    {"CAIXA.HIST_CP", "X_RECTEMP.HIST1", "reports/finance/payables/PayablesReport.cpp", "piece-08.md:3625"},
+    {"CAIXA.HIST1", "X_RECTEMP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"FORNECEDORES.RAZAO", "X_RECTEMP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"#1", "X_RECTEMP.TIPO", "reports/finance/payables/PayablesReport.cpp: the title's kind, one letter", nullptr},
+    {"CAIXA.PARC", "X_RECTEMP.PARC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"CONTASP.FORPGTO", "X_RECTEMP.FORFPGTO", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"#60", "X_RELCTAP.TITULO", "reports/finance/payables/PayablesReport.cpp: a heading", nullptr},
+    {"FORNECEDORES.RAZAO", "X_RELCTAP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"#10", "X_MOVDESP1.COD_PRODUTO", "reports/receivables/ReceivablesPrint.cpp: a payment form's code", nullptr},
+    {"#60", "X_MOVDESP1.DESCRICAO", "reports/receivables/ReceivablesPrint.cpp: a payment form's name", nullptr},
+    {"#10", "X_RELCTAR.C_VENDA", "reports/receivables/ReceivablesPrint.cpp: the order's number", nullptr},
+    {"CLIENTES.CLI_NOME", "X_RELCTAR.CLIENTE", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "X_RELCTAR.VENDEDOR", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"MOVIMENTO.OBRA", "X_RELCTAR.OBRA", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"MOVIMENTO.CODCLI", "X_MOVITEMP3.CODCLI", "reports/sales/SalesMovement.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOVITEMP3.DESCRICAO", "reports/sales/SalesMovement.cpp", nullptr},
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVENTREGA2.COD_PRODUTO", "reports/sales/WorkAnalysis.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVENTREGA2.DESCRICAO", "reports/sales/WorkAnalysis.cpp", nullptr},
+    {"MOVIMENTO1.TIPO_ITEM", "X_MOVENTREGA2.TIPO_ITEM", "reports/sales/WorkAnalysis.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE2.NOME", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"#10", "X_MOVARQ.OP", "sales/consult/ConsultWorkTables.cpp: the document's kind, named", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOVARQ.CLIENTE", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "X_MOVARQ.VENDEDOR", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO.ARQUITETO", "X_MOVARQ.NOMARQ", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO.COLOCADOR", "X_MOVARQ.MARKETING", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVENTREGA1.AMBIENTE", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVENTREGA1.DESCRICAO", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVITEMP4.AMBIENTE", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVITEMP4.DESCRICAO", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"CLIENTES.CLI_NOME", "X_PAREC.CLIENTE", "sales/consult/FinancialSituation.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVPRAZO1.DESCRICAO", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO1.TIPO_ITEM", "X_MOVPRAZO1.TIPO_ITEM", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVPRAZO1.AMBIENTE", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"#10", "X_RELENTRE.CODOS", "sales/consult/lists/ServicesToDeliver.cpp: the order's number", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_RELENTRE.NOMCLI", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO.ORC_ORIGEM", "X_RELENTRE.NUMOS", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO.CIDADE", "X_RELENTRE.CIDADE", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO.UF", "X_RELENTRE.UF", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"HIST_AMBIENTE.AMBIENTE", "X_HIST_AMBIENTE.AMBIENTE", "sales/load/DocumentLoader.cpp", nullptr},
+    {"#3", "X_PARCETEMP.PARCELA", "sales/load/DocumentLoader.cpp: the instalment's number", nullptr},
+    {"CONTASR.FPGTO", "X_PARCETEMP.FPGTO", "sales/load/DocumentLoader.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVITEMP.AMBIENTE", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVITEMP.COD_PRODUTO", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.UM", "X_MOVITEMP.UM", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.UN", "X_MOVITEMP.UN", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.MODULO", "X_MOVITEMP.MODULO", "sales/load/StoredItems.cpp", nullptr},
+    {"#3", "X_PARCETEMP.PARCELA", "sales/plan/PlanRows.cpp: the instalment's number", nullptr},
+    {"#60", "X_PARCETEMP.FPGTO", "sales/plan/PlanRows.cpp: the payment form chosen", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.COD_PRODUTO", "X_MOVITEMP1.COD_PRODUTO", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.UM", "X_MOVITEMP1.UM", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/SummaryCopies.cpp", nullptr},
+    {"#3", "X_PARCETEMP.PARCELA", "sales/tools/PlanRedo.cpp: the instalment's number", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_MOVITEMP.AMBIENTE", "sales/tools/RoomCopy.cpp", nullptr},
+    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP.DESCRICAO", "sales/tools/RoomCopy.cpp", nullptr},
+    {"X_MOVITEMP.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "sales/tools/RoomCopy.cpp", nullptr},
+    {"X_MOVITEMP.GRUPO", "X_MOVITEMP.GRUPO", "sales/tools/RoomCopy.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_HIST_AMBIENTE.AMBIENTE", "sales/tools/RoomTools.cpp", nullptr},
+    // Copies the search of statements does not see (a data set's rows, a
+    // statement whose tables are named at run time).
+    {"MOVIMENTO.CODCLI", "MOVIMENTO_M.CODCLI", "sales/consult/archive/DeadArchive.cpp: every column, both ways",
+     nullptr},
+    {"MOVIMENTO1.DESCRICAO1", "MOVIMENTO1_M.DESCRICAO1", "sales/consult/archive/DeadArchive.cpp", nullptr},
+    {"MOVIMENTO.CODCLI", "X_CARTA.CODCLI", "registers/listings/MailingList.cpp: a client's code", nullptr},
+    {"CLIENTES.CLI_NOME", "X_CARTA.NOME", "registers/listings/MailingList.cpp: the label's lines", "piece-02.md:1561"},
+    {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "X_CARTA.ENDER", "registers/listings/MailingList.cpp",
+     "piece-02.md:1562"},
+    {"CLIENTES.CLI_EMAIL", "X_CARTA.EMAIL", "registers/listings/MailingList.cpp", nullptr},
+    {"CLIENTES.CLI_TELEFONE", "X_CARTA.FONE", "registers/listings/MailingList.cpp", "piece-02.md:1569"},
+    {"CLIENTES.CLI_CELULAR", "X_CARTA.CELULAR", "registers/listings/MailingList.cpp", "piece-02.md:1570"},
 };
 
 // A copy statement of src/: the file and the table it writes, how many such
@@ -163,6 +333,8 @@ int widestOf(const QString& source, QString* unknown)
     for (const QString& part : source.split(QStringLiteral("||"))) {
         if (part.startsWith(u'\'')) {
             n += int(part.size()) - 2;
+        } else if (part.startsWith(u'#')) {
+            n += part.mid(1).toInt();
         } else {
             const int w = widthOf(part);
             if (w == 0)
@@ -242,6 +414,18 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
     for (auto l = listed.begin(); l != listed.end(); ++l)
         if (!found.contains(l.key()))
             gone << l.key();
+    // Each statement has its columns in the table of copies.
+    QStringList unpaired;
+    for (const CopyStatement& s : kStatements) {
+        bool paired = false;
+        for (const Copy& c : kCopies)
+            paired = paired || (QString::fromLatin1(c.where).section(u':', 0, 0) == QLatin1String(s.file) &&
+                                QString::fromLatin1(c.target).section(u'.', 0, 0) == QLatin1String(s.table));
+        if (!paired)
+            unpaired << QString::fromLatin1(s.file) + u' ' + QString::fromLatin1(s.table);
+    }
+    EXPECT_EQ(unpaired, QStringList{}) << "statements without their columns in the table:\n"
+                                       << unpaired.join(u'\n').toStdString();
     EXPECT_EQ(missing, QStringList{}) << "copies the list lacks (list them, and their columns in the table):\n"
                                       << missing.join(u'\n').toStdString();
     EXPECT_EQ(gone, QStringList{});
@@ -316,6 +500,55 @@ TEST_F(CopiesDriven, TheLoadCopiesEveryStoredTextWhole)
             cut << QStringLiteral("%1: %2 of %3").arg(c).arg(back.size()).arg(values.value(c).toString().size());
     }
     EXPECT_EQ(cut, QStringList{}) << cut.join(u'\n').toStdString();
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// The O.S. editor copies a stored O.S. item into the seat's work row: every
+// text column it copies under its own name, at its stored width, comes back
+// whole.
+TEST_F(CopiesDriven, TheServiceOrderLoadCopiesEveryStoredTextWhole)
+{
+    const schema::TableShape* stored = schema::shapes().table(QStringLiteral("MOVENTREGA1"));
+    const schema::TableShape* work = schema::shapes().table(QStringLiteral("X_MOVITEMP"));
+    ASSERT_TRUE(stored && work);
+    QStringList names, params, texts;
+    QVariantMap values;
+    for (const schema::ColumnShape& c : stored->columns) {
+        // the kind, the delivery marks and the link are read, not copied
+        if (c.width == 0 || c.name == QLatin1String("TIPO_ITEM") || c.name == QLatin1String("LIQUIDACAO"))
+            continue;
+        names << c.name;
+        params << u':' + c.name;
+        values.insert(c.name, longest(c.width, QChar(u'0' + c.width % 10)));
+        if (work->column(c.name))
+            texts << c.name;
+    }
+    ASSERT_GT(texts.size(), 10);
+    exec(QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO_ITEM, %1) values (1, 7, '1', %2)")
+             .arg(names.join(u','), params.join(u',')),
+         values);
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        operations::serviceorders::OsHeader h;
+        h.codigo = 7;
+        h.tipo = QStringLiteral("1");
+        ASSERT_EQ(operations::serviceorders::loadOsItems(tr, h, 3), 1);
+        tr.commit();
+    }
+    QStringList cut;
+    for (const QString& c : texts) {
+        const QString back = scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 3").arg(c)).toString();
+        // a column the editor does not copy stays empty
+        if (!back.isEmpty() && back != values.value(c).toString())
+            cut << QStringLiteral("%1: %2 of %3").arg(c).arg(back.size()).arg(values.value(c).toString().size());
+    }
+    EXPECT_EQ(cut, QStringList{}) << cut.join(u'\n').toStdString();
+    for (const char* c : {"DESCRICAO", "DESCRICAO1", "AMBIENTE", "GRUPO", "QUALICOME"})
+        EXPECT_EQ(
+            scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 3").arg(QLatin1String(c))).toString(),
+            values.value(QLatin1String(c)).toString())
+            << c;
     EXPECT_EQ(unnamedCuts(from), QStringList{});
 }
 
