@@ -16,6 +16,9 @@
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
+#include "reports/sales/SalesDetail.h"
+#include "reports/sales/WorkAnalysis.h"
+#include "sales/consult/ConsultWorkTables.h"
 #include "sales/load/SoldKind.h"
 
 #include "kit/db/Transaction.h"
@@ -186,7 +189,7 @@ TEST(SoldKindsTable, NoStatementComparesAStoredKindWithOneItself)
 class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
-        QString dre, products, materials, stock;
+        QString dre, products, materials, stock, detail, work, delivery;
     };
 
     Seen run(const char* kind)
@@ -198,14 +201,20 @@ protected:
                            "(1, '2', '2024-03-10 09:00:00', 900, 100, '1', 'ANA')"));
         exec(
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
-                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
-                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA')"),
+                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE, UM) values "
+                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA', 'M2')"),
             {{"k", QString::fromLatin1(kind)}});
         exec(
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
         Seen s;
+        // "Material Entregue": the order's stones beside what was delivered
+        const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
+        s.delivery =
+            QStringLiteral("%1/%2")
+                .arg(d.soldItems)
+                .arg(scalar(QStringLiteral("select list(DESCRICAO) from X_MOVITEMP4 where USUARIO = 3")).toString());
         kit::db::Transaction tr(db());
         const QDate from(2024, 3, 1), to(2024, 3, 31);
         reports::dre::DreOptions o;
@@ -226,6 +235,17 @@ protected:
             purchasing::stock::readFigures(tr, {}, purchasing::stock::DeliveredRule::DeliveredDeliveries);
         s.stock = QString::number(sf.soldRaw.value(QStringLiteral("10"))) + u'/' +
                   QString::number(sf.soldOther.value(QStringLiteral("10")));
+        // "Vendas Detalhadas": the kinds' totals and the stone's m²
+        reports::sales::SalesDetailRequest dr;
+        dr.from = from;
+        dr.to = to;
+        const reports::sales::SalesDetailSummary sum = reports::sales::summarize(reports::sales::salesDetail(tr, dr));
+        s.detail = QStringLiteral("%1/%2/%3").arg(sum.byKind[0].toString(), sum.byKind[1].toString()).arg(sum.rawM2);
+        // "Análise da Obra": the m² sold
+        reports::sales::WorkAnalysisRequest wr;
+        wr.order = 1;
+        wr.user = 3;
+        s.work = QString::number(reports::sales::workAnalysis(tr, wr).m2Sold);
         return s;
     }
 };
@@ -236,11 +256,17 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.dre, QStringLiteral("600/540/900/230"));
     EXPECT_EQ(stone.products, QStringLiteral("10=2 "));
     EXPECT_EQ(stone.stock, QStringLiteral("2/0"));
+    EXPECT_EQ(stone.detail, QStringLiteral("600/400/2"));
+    EXPECT_EQ(stone.work, QStringLiteral("2"));
+    EXPECT_EQ(stone.delivery, QStringLiteral("1/GRANITO"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
     EXPECT_EQ(outOfUse.materials, stone.materials) << "Relação de Materiais Vendidos";
     EXPECT_EQ(outOfUse.stock, stone.stock) << "stock position";
+    EXPECT_EQ(outOfUse.detail, stone.detail) << "Vendas Detalhadas";
+    EXPECT_EQ(outOfUse.work, stone.work) << "Análise da Obra";
+    EXPECT_EQ(outOfUse.delivery, stone.delivery) << "Material Entregue";
 }
 
 }  // namespace
