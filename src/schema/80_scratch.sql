@@ -1262,7 +1262,7 @@ create global temporary table X_MOV_ESTOQUE2 (
     CODIGO      integer not null,
     OE_NFE      varchar(20),
     PV          varchar(10),
-    CLI_FOR     varchar(60),
+    CLI_FOR     varchar(120),
     ENTRADA     double precision,
     SAIDA       double precision,
     EST_FISICO  double precision,

@@ -287,6 +287,8 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"d", QString(120, u'D')}});
     exec(QStringLiteral("insert into X_MOVARQ (COD1, USUARIO, MARKETING) values (1, 1, :m)"),
          {{"m", QString(50, u'M')}});
+    exec(QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, USUARIO, CLI_FOR) values (1, 1, :c)"),
+         {{"c", QString(120, u'C')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)
