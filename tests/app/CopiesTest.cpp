@@ -21,6 +21,7 @@
 
 #include "operations/serviceorders/OsDocument.h"
 #include "reports/finance/listings/JournalListing.h"
+#include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/StoredItems.h"
 #include "schema/Shape.h"
 
@@ -244,6 +245,34 @@ const Copy kCopies[] = {
     {"X_MOVITEMP.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "sales/tools/RoomCopy.cpp", nullptr},
     {"X_MOVITEMP.GRUPO", "X_MOVITEMP.GRUPO", "sales/tools/RoomCopy.cpp", nullptr},
     {"MOVIMENTO1.AMBIENTE", "X_HIST_AMBIENTE.AMBIENTE", "sales/tools/RoomTools.cpp", nullptr},
+    // The statements whose table is named when they run.
+    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP2.DESCRICAO", "printing/dispatch/PrintWorkTables.cpp: the printed lines",
+     nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_MOVITEMP2.AMBIENTE", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.COD_PRODUTO", "X_MOVITEMP2.COD_PRODUTO", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.N_FABRICANTE", "X_MOVITEMP2.N_FABRICANTE", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.VENDEDOR", "X_MOVITEMP2.VENDEDOR", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.CODCLI", "X_MOVITEMP2.CODCLI", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.MARCA", "X_MOVITEMP2.MARCA", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.UM", "X_MOVITEMP2.UM", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.UN", "X_MOVITEMP2.UN", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_AMBIENTE.NOME", "printing/dispatch/PrintWorkTables.cpp: the rooms", nullptr},
+    {"TABDESH.DESCRI", "X_PARCETEMP.FPGTO", "printing/dispatch/PrintWorkTables.cpp: the instalments", nullptr},
+    {"X_MODULO1.DESCRICAO", "MODULO1.DESCRICAO", "sales/modules/ModuleRows.cpp: a module's items, both ways", nullptr},
+    {"MODULO1.DESCRICAO1", "X_MODULO1.DESCRICAO1", "sales/modules/ModuleRows.cpp", nullptr},
+    {"MODULO1.GRUPO", "X_MODULO1.GRUPO", "sales/modules/ModuleRows.cpp", nullptr},
+    {"MODULO1.AMBIENTE", "X_MODULO1.AMBIENTE", "sales/modules/ModuleRows.cpp", nullptr},
+    {"MOVIMENTO.CODCLI", "COMISSOES.CODCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "COMISSOES.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "COMISSOES.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "COMIARQ.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "COMIARQ.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp: the payee's name",
+     "piece-08.md:1331"},
+    {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp",
+     "piece-08.md:1331"},
     // Copies the search of statements does not see (a data set's rows, a
     // statement whose tables are named at run time).
     {"MOVIMENTO.CODCLI", "MOVIMENTO_M.CODCLI", "sales/consult/archive/DeadArchive.cpp: every column, both ways",
@@ -318,6 +347,30 @@ const CopyStatement kStatements[] = {
     {"sales/tools/RoomTools.cpp", "X_HIST_AMBIENTE", 1},
 };
 
+// The inserts whose table is named when they run: the copies among them
+// have their columns in the table of copies (by the file); the others write
+// a value first, each with why.
+struct NamedAtRunTime {
+    const char* file;
+    int count;
+    const char* firstWrite;  // nullptr: a copy, its columns in kCopies
+};
+
+const NamedAtRunTime kNamedAtRunTime[] = {
+    {"finance/commissions/payment/CommissionPayment.cpp", 1, nullptr},
+    {"finance/commissions/shareout/OrderShareOut.cpp", 1, nullptr},
+    {"kit/db/DataSet.cpp", 1, "a data set's new row: what the form holds (its cuts recorded)"},
+    {"operations/measurement/BookingRules.cpp", 1, nullptr},
+    {"operations/osside/FollowUpNotes.cpp", 1, "a note typed"},
+    {"printing/dispatch/PrintWorkTables.cpp", 1, nullptr},
+    {"purchasing/workbooks/SheetImport.cpp", 2, "a spreadsheet's cells imported"},
+    {"reports/common/ScratchRows.cpp", 1, "the report's rows; each table is a ScratchTable the search lists"},
+    {"reports/finance/chart/RevenueChart.cpp", 1, "a chart's month and figures, computed"},
+    {"sales/consult/archive/DeadArchive.cpp", 2, nullptr},
+    {"sales/modules/ModuleRows.cpp", 1, nullptr},
+    {"sales/save/SaveWriting.cpp", 1, nullptr},
+};
+
 QString sourceRoot()
 {
     return QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
@@ -385,9 +438,11 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression insertSelect(QStringLiteral("insert into (\\w+) ?\\([^)]*\\) ?select"),
                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression namedAtRunTime(QStringLiteral("insert into (%\\d|\"\\))"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression scratchTable(
         QStringLiteral("ScratchTable k\\w+\\s*\\{\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
-    QMap<QString, int> found;
+    QMap<QString, int> found, atRunTime;
     const QDir root(sourceRoot());
     QDirIterator it(root.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -397,6 +452,8 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
             continue;
         const QString text = QString::fromUtf8(f.readAll());
         const QString file = root.relativeFilePath(path);
+        for (auto m = namedAtRunTime.globalMatch(text); m.hasNext(); m.next())
+            atRunTime[file] += 1;
         for (const QRegularExpression* re : {&insert, &insertSelect, &scratchTable})
             for (auto m = re->globalMatch(text); m.hasNext();) {
                 const QString table = m.next().captured(1).toUpper();
@@ -430,6 +487,19 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
         if (!paired)
             unpaired << QString::fromLatin1(s.file) + u' ' + QString::fromLatin1(s.table);
     }
+    // The statements named at run time: each listed, each copy with its
+    // columns in the table.
+    QMap<QString, int> listedAtRunTime;
+    for (const NamedAtRunTime& n : kNamedAtRunTime) {
+        listedAtRunTime.insert(QString::fromLatin1(n.file), n.count);
+        bool paired = n.firstWrite != nullptr;
+        for (const Copy& c : kCopies)
+            paired = paired || QString::fromLatin1(c.where).section(u':', 0, 0) == QLatin1String(n.file);
+        if (!paired)
+            unpaired << QString::fromLatin1(n.file);
+    }
+    EXPECT_EQ(atRunTime, listedAtRunTime) << "inserts into a table named at run time: list each, and a copy's "
+                                             "columns in the table";
     EXPECT_EQ(unpaired, QStringList{}) << "statements without their columns in the table:\n"
                                        << unpaired.join(u'\n').toStdString();
     EXPECT_EQ(missing, QStringList{}) << "copies the list lacks (list them, and their columns in the table):\n"
@@ -555,6 +625,46 @@ TEST_F(CopiesDriven, TheServiceOrderLoadCopiesEveryStoredTextWhole)
             scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 3").arg(QLatin1String(c))).toString(),
             values.value(QLatin1String(c)).toString())
             << c;
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// "Relação de Serviços a Entregar" copies the order's client, city and
+// number and its items' description and room: each at its stored width
+// comes back whole.
+TEST_F(CopiesDriven, TheServicesToDeliverKeepTheOrdersAndItemsTextsWhole)
+{
+    const auto widest = [](const char* column, QChar mark) {
+        return longest(widthOf(QString::fromLatin1(column)), mark);
+    };
+    exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, VALOR, DT_ENTREGA, CODCLI, NOMCLI, ORC_ORIGEM, CIDADE, "
+                        "UF) values (7, '2', 100, '2024-03-10', '1234567', :n, :o, :c, :u)"),
+         {{"n", widest("MOVIMENTO.NOMCLI", u'N')},
+          {"o", widest("MOVIMENTO.ORC_ORIGEM", u'O')},
+          {"c", widest("MOVIMENTO.CIDADE", u'C')},
+          {"u", widest("MOVIMENTO.UF", u'U')}});
+    exec(QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, DESCRICAO, AMBIENTE, QTDE) "
+                        "values (1, 7, '2', '5', :d, :a, 1)"),
+         {{"d", widest("MOVIMENTO1.DESCRICAO", u'D')}, {"a", widest("MOVIMENTO1.AMBIENTE", u'A')}});
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        sales::consult::ServicesToDeliverRequest r;
+        r.from = QDate(2024, 3, 1);
+        r.to = QDate(2024, 3, 31);
+        r.user = 3;
+        r.today = QDate(2024, 3, 1);
+        ASSERT_EQ(sales::consult::fillServicesToDeliver(tr, r), 1);
+        tr.commit();
+    }
+    const auto back = [this](const char* sql) { return scalar(QString::fromLatin1(sql)).toString(); };
+    EXPECT_EQ(back("select NOMCLI from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.NOMCLI", u'N'));
+    EXPECT_EQ(back("select NUMOS from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.ORC_ORIGEM", u'O'));
+    EXPECT_EQ(back("select CIDADE from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.CIDADE", u'C'));
+    EXPECT_EQ(back("select UF from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.UF", u'U'));
+    EXPECT_EQ(back("select DESCRICAO from X_MOVPRAZO1 where USUARIO = 3"), widest("MOVIMENTO1.DESCRICAO", u'D'));
+    EXPECT_EQ(back("select AMBIENTE from X_MOVPRAZO1 where USUARIO = 3"), widest("MOVIMENTO1.AMBIENTE", u'A'));
+    // the stone sold out of use is listed as the stone it is
+    EXPECT_EQ(back("select TIPO_ITEM from X_MOVPRAZO1 where USUARIO = 3"), QStringLiteral("1"));
     EXPECT_EQ(unnamedCuts(from), QStringList{});
 }
 
