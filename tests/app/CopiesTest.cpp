@@ -266,6 +266,7 @@ const Copy kCopies[] = {
     {"MOVIMENTO.NOMCLI", "COMISSOES.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"MOVIMENTO.VENDEDOR", "COMISSOES.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.ARQUITETO", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"MOVIMENTO.NOMCLI", "COMIARQ.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"MOVIMENTO.VENDEDOR", "COMIARQ.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp: the payee's name",
