@@ -465,7 +465,7 @@ create global temporary table X_MOVARQ (
     DATA       timestamp,
     VALOR      double precision,
     VL_COMI    double precision,
-    MARKETING  varchar(40),
+    MARKETING  varchar(50),
     CONTRATO   integer,
     USUARIO    integer,
     constraint PK_X_MOVARQ primary key (COD1)
@@ -864,7 +864,7 @@ create global temporary table X_MOVITEMP1 (
     COND_PGTO          varchar(1),
     N_FABRICANTE       varchar(15),
     COD_PRODUTO        varchar(10),
-    DESCRICAO          varchar(60),
+    DESCRICAO          varchar(120),
     DESCRICAO1         varchar(120),
     MARCA              varchar(30),
     QTDE               double precision,
@@ -1262,7 +1262,7 @@ create global temporary table X_MOV_ESTOQUE2 (
     CODIGO      integer not null,
     OE_NFE      varchar(20),
     PV          varchar(10),
-    CLI_FOR     varchar(60),
+    CLI_FOR     varchar(120),
     ENTRADA     double precision,
     SAIDA       double precision,
     EST_FISICO  double precision,
@@ -1329,13 +1329,13 @@ create global temporary table X_ORCAMENTO (
     COMP       double precision,
     LARG       double precision,
     QTDE_M2    double precision,
-    UN         varchar(3),
+    UN         varchar(5),
     VL_UNIT    double precision,
     VL_TOTAL   double precision,
     USUARIO    integer,
     AMBIENTE   varchar(50),
     V_1        varchar(1),
-    UM         varchar(2),
+    UM         varchar(5),
     constraint PK_X_ORCAMENTO primary key (COD1)
 ) on commit preserve rows;
 create generator GEN_X_ORCAMENTO_ID;
@@ -1392,8 +1392,8 @@ create global temporary table X_PRODUCAO (
     -- O número e a data do documento antes do nome inteiro do cliente.
     CLIENTE  varchar(100),
     CODPRO   integer,
-    DESCRI   varchar(60),
-    UN       varchar(4),
+    DESCRI   varchar(120),
+    UN       varchar(5),
     QTDE     double precision,
     VALOR_U  double precision,
     VALOR_T  double precision,
@@ -1407,7 +1407,7 @@ create index X_PRODUCAO_IDX1 on X_PRODUCAO (USUARIO);
 -- Quantidades por produto das impressões de clientes.
 create global temporary table X_QRT (
     COD1       integer not null,
-    DESCRICAO  varchar(50),
+    DESCRICAO  varchar(120),
     QTDE_M2    double precision,
     USUARIO    integer,
     CODPRO     integer,

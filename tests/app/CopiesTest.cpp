@@ -19,7 +19,9 @@
 #include "support/DbFixture.h"
 #include "support/RecordedCuts.h"
 
+#include "operations/serviceorders/OsDocument.h"
 #include "reports/finance/listings/JournalListing.h"
+#include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/StoredItems.h"
 #include "schema/Shape.h"
 
@@ -80,6 +82,210 @@ const Copy kCopies[] = {
     // The cheque transferred: its destination note.
     {"'Transferencia para conta = '||X_CHEQUES.CONTA1||' - '||X_CHEQUES.N_BANCO1", "CHEQUES.DESTINO",
      "finance/cheques/ChequeTransfer.cpp", "piece-08.md:1040"},
+
+    // Each copy statement of src/ (kStatements), its text columns one by one.
+    // "#N" is a text the code composes, N its widest length.
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVITEMP.COD_PRODUTO", "access/maintenance/OrderCorrections.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "access/maintenance/OrderCorrections.cpp", nullptr},
+    {"CHEQUES.BANCO", "X_CHEQUES.BANCO", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.N_BANCO", "X_CHEQUES.N_BANCO", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.CONTA", "X_CHEQUES.CONTA", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CONTAS.BANCO", "X_CHEQUES.BANCO1", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CONTAS.CONTA", "X_CHEQUES.CONTA1", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.DOCUMENTO", "X_CHEQUES.DOCUMENTO", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.EMITENTE", "X_CHEQUES.EMITENTE", "finance/cheques/ChequeTransfer.cpp", nullptr},
+    {"CHEQUES.BANCO", "X_CHEQUES.BANCO", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.N_BANCO", "X_CHEQUES.N_BANCO", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.AGENCIA", "X_CHEQUES.AGENCIA", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.CONTA", "X_CHEQUES.CONTA", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.DOCUMENTO", "X_CHEQUES.DOCUMENTO", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"CHEQUES.EMITENTE", "X_CHEQUES.EMITENTE", "finance/cheques/ScratchCheques.cpp", nullptr},
+    {"#15", "X_NMED.D01", "operations/measurement/BookingRules.cpp: a day's bookings, counted", nullptr},
+    {"MOVENTREGA.ORC_ORIGEM", "X_DOS.DESCRICAO", "operations/osside/CuttingList.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_DOS.MATERIAL", "operations/osside/CuttingList.cpp", "piece-06.md:3674"},
+    {"SERVICO.DESCRICAO", "X_DOS.ITEM", "operations/osside/CuttingList.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVPRAZO1.DESCRICAO", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA1.TIPO_ITEM", "X_MOVPRAZO1.TIPO_ITEM", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVPRAZO1.AMBIENTE", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA.ORC_ORIGEM", "X_RELENTRE.CODOS", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA.NOMCLI", "X_RELENTRE.NOMCLI", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"MOVENTREGA.ORC_ORIGEM", "X_RELENTRE.NUMOS", "operations/osside/DeliveryReport.cpp", nullptr},
+    {"#40||MOVIMENTO.NOMCLI", "X_PRODUCAO.CLIENTE",
+     "operations/production/ProductionLines.cpp: the order's number and date before the client's name", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_PRODUCAO.DESCRI", "operations/production/ProductionLines.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_PRODUCAO.DESCRI", "operations/production/ServiceOrderAnalysis.cpp: a product's total",
+     nullptr},
+    {"MOVIMENTO1.UM", "X_PRODUCAO.UN", "operations/production/ProductionLines.cpp", nullptr},
+    {"MOVENTREGA.NOMCLI", "X_MOVENTREGA.NOMCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.CODCLI", "X_MOVENTREGA.CODCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.VENDEDOR", "X_MOVENTREGA.VENDEDOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.OBRA", "X_MOVENTREGA.OBRA", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.COLOCADOR", "X_MOVENTREGA.COLOCADOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVITEMP.AMBIENTE", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.GRUPO", "X_MOVITEMP.GRUPO", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.COD_PRODUTO", "X_MOVITEMP.COD_PRODUTO", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.UM", "X_MOVITEMP.UM", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.UN", "X_MOVITEMP.UN", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.N_FABRICANTE", "X_MOVITEMP.N_FABRICANTE", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.VENDEDOR", "X_MOVITEMP.VENDEDOR", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.CODCLI", "X_MOVITEMP.CODCLI", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.MARCA", "X_MOVITEMP.MARCA", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"MOVENTREGA1.QUALICOME", "X_MOVITEMP.QUALICOME", "operations/serviceorders/OsDocument.cpp", nullptr},
+    {"'4'", "X_AMBIENTE.NOME", "operations/serviceorders/comparison/ClassSummary.cpp: the kind's class", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "operations/serviceorders/comparison/ClassSummary.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVCOMPARA.COD_PRODUTO", "operations/serviceorders/comparison/OsComparison.cpp",
+     nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVCOMPARA.DESCRICAO", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.UM", "X_MOVCOMPARA.UM", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.UN", "X_MOVCOMPARA.UN", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVCOMPARA.AMBIENTE", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"MOVENTREGA1.LIB", "X_MOVCOMPARA.LIB", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
+    {"#150", "X_MOVDIA.HISTORICO", "operations/serviceorders/comparison/OsComparison.cpp: a product's line", nullptr},
+    {"#20", "X_MOVDIA.CP1", "operations/serviceorders/comparison/OsComparison.cpp: a figure, formatted", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_ORCAMENTO.AMBIENTE", "printing/dispatch/BudgetPreview.cpp", nullptr},
+    {"'     '||X_MOVITEMP.DESCRICAO||', '||X_MOVITEMP.DESCRICAO1", "X_ORCAMENTO.DESCRICAO",
+     "printing/dispatch/BudgetPreview.cpp", "piece-04.md:2899"},
+    {"X_MOVITEMP.UM", "X_ORCAMENTO.UN", "printing/dispatch/BudgetPreview.cpp", nullptr},
+    {"X_MOVITEMP.UN", "X_ORCAMENTO.UM", "printing/dispatch/BudgetPreview.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_QRT.DESCRICAO", "printing/layouts/customer/StoneSummary.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVITEMP2.AMBIENTE", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVITEMP2.DESCRICAO", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO1", "X_MOVITEMP2.DESCRICAO1", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.VENDEDOR", "X_MOVITEMP2.VENDEDOR", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.CODCLI", "X_MOVITEMP2.CODCLI", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.COD_PRODUTO", "X_MOVITEMP2.COD_PRODUTO", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"MOVENTREGA1.TIPO", "X_MOVITEMP2.TIPO", "printing/serviceorders/LabelRows.cpp", nullptr},
+    {"ENTRADA1.FORNECEDOR", "X_AMX_ENTRADA1.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"FORNECEDORES.RAZAO", "X_AMX_ENTRADA1.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp: a new item",
+     "piece-09.md:2959"},
+    {"PRODUTOS.DESCRICAO", "X_AMX_ENTRADA1.PRODUTO", "purchasing/purchases/PurchaseDocument.cpp: a new item",
+     "piece-09.md:2959"},
+    {"ENTRADA1.PRODUTO", "X_AMX_ENTRADA1.PRODUTO", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.N_FABRICANTE", "X_AMX_ENTRADA1.N_FABRICANTE", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.PLCON_H", "X_AMX_ENTRADA1.PLCON_H", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.PLCON_D", "X_AMX_ENTRADA1.PLCON_D", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"ENTRADA1.TIPO", "X_AMX_ENTRADA1.TIPO", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOV_ESTOQUE1.CLI_FOR", "purchasing/stock/StockModel.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOV_ESTOQUE2.CLI_FOR", "purchasing/stock/StockModel.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_MOV_ESTOQUE2.CLI_FOR", "purchasing/stock/StockModel.cpp: the position", nullptr},
+    {"#10", "X_MOV_ESTOQUE2.PV", "purchasing/stock/StockModel.cpp: a product's or an order's number", nullptr},
+    {"#80", "X_DEMORESUL.DESCRICAO", "reports/finance/dre/DreLines.cpp: a line's caption", nullptr},
+    {"LANDEB.HIST", "X_CREDEB.HISTORICO", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.CONTA", "X_CREDEB.CONTA", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.N_CHEQUE", "X_CREDEB.NDOC", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.CONTA", "X_RECTEMP.HIST1", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.HIST", "X_RECTEMP.FORNEC", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"LANDEB.N_CHEQUE", "X_RECTEMP.VENDEDOR", "reports/finance/listings/JournalListing.cpp", nullptr},
+    {"CAIXA.PLCON", "X_MOVDIA.PLCON", "reports/finance/movement/PeriodMovement.cpp", nullptr},
+    {"#150", "X_MOVDIA.HISTORICO", "reports/finance/movement/PeriodMovement.cpp: the account's name and the history",
+     nullptr},
+    {"#10", "X_CARTA1.CODCLI", "reports/finance/payables/PayablesReport.cpp: the account's number", nullptr},
+    {"CAIXA.HIST_CP", "X_RECTEMP.HIST1", "reports/finance/payables/PayablesReport.cpp", "piece-08.md:3625"},
+    {"CAIXA.HIST1", "X_RECTEMP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"FORNECEDORES.RAZAO", "X_RECTEMP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"#1", "X_RECTEMP.TIPO", "reports/finance/payables/PayablesReport.cpp: the title's kind, one letter", nullptr},
+    {"CAIXA.PARC", "X_RECTEMP.PARC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"CONTASP.FORPGTO", "X_RECTEMP.FORFPGTO", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"#60", "X_RELCTAP.TITULO", "reports/finance/payables/PayablesReport.cpp: a heading", nullptr},
+    {"FORNECEDORES.RAZAO", "X_RELCTAP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
+    {"#10", "X_MOVDESP1.COD_PRODUTO", "reports/receivables/ReceivablesPrint.cpp: a payment form's code", nullptr},
+    {"TABDESH.DESCRI", "X_MOVDESP1.DESCRICAO", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"#10", "X_RELCTAR.C_VENDA", "reports/receivables/ReceivablesPrint.cpp: the order's number", nullptr},
+    {"CLIENTES.CLI_NOME", "X_RELCTAR.CLIENTE", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "X_RELCTAR.VENDEDOR", "reports/receivables/ReceivablesPrint.cpp", nullptr},
+    {"END_OBRA.OBRA", "X_RELCTAR.OBRA", "reports/receivables/ReceivablesPrint.cpp", "piece-09.md:571"},
+    {"TABDESH.DESCRI", "X_RELCTAR.FPGTO", "reports/receivables/ReceivablesPrint.cpp", "piece-09.md:569"},
+    {"MOVIMENTO.CODCLI", "X_MOVITEMP3.CODCLI", "reports/sales/SalesMovement.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOVITEMP3.DESCRICAO", "reports/sales/SalesMovement.cpp", nullptr},
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVENTREGA2.COD_PRODUTO", "reports/sales/WorkAnalysis.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVENTREGA2.DESCRICAO", "reports/sales/WorkAnalysis.cpp", nullptr},
+    {"MOVIMENTO1.TIPO_ITEM", "X_MOVENTREGA2.TIPO_ITEM", "reports/sales/WorkAnalysis.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE2.NOME", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"#10", "X_MOVARQ.OP", "sales/consult/ConsultWorkTables.cpp: the document's kind, named", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_MOVARQ.CLIENTE", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "X_MOVARQ.VENDEDOR", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO.ARQUITETO", "X_MOVARQ.NOMARQ", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO.COLOCADOR", "X_MOVARQ.MARKETING", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVENTREGA1.AMBIENTE", "X_MOVENTREGA1.AMBIENTE", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVENTREGA1.DESCRICAO", "X_MOVENTREGA1.DESCRICAO", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVITEMP4.AMBIENTE", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVITEMP4.DESCRICAO", "sales/consult/ConsultWorkTables.cpp", nullptr},
+    {"CLIENTES.CLI_NOME", "X_PAREC.CLIENTE", "sales/consult/FinancialSituation.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVPRAZO1.DESCRICAO", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO1.TIPO_ITEM", "X_MOVPRAZO1.TIPO_ITEM", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVPRAZO1.AMBIENTE", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"#10", "X_RELENTRE.CODOS", "sales/consult/lists/ServicesToDeliver.cpp: the order's number", nullptr},
+    {"MOVIMENTO.NOMCLI", "X_RELENTRE.NOMCLI", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO.ORC_ORIGEM", "X_RELENTRE.NUMOS", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO.CIDADE", "X_RELENTRE.CIDADE", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"MOVIMENTO.UF", "X_RELENTRE.UF", "sales/consult/lists/ServicesToDeliver.cpp", nullptr},
+    {"HIST_AMBIENTE.AMBIENTE", "X_HIST_AMBIENTE.AMBIENTE", "sales/load/DocumentLoader.cpp", nullptr},
+    {"#3", "X_PARCETEMP.PARCELA", "sales/load/DocumentLoader.cpp: the instalment's number", nullptr},
+    {"CONTASR.FPGTO", "X_PARCETEMP.FPGTO", "sales/load/DocumentLoader.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_MOVITEMP.AMBIENTE", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.COD_PRODUTO", "X_MOVITEMP.COD_PRODUTO", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.UM", "X_MOVITEMP.UM", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.UN", "X_MOVITEMP.UN", "sales/load/StoredItems.cpp", nullptr},
+    {"MOVIMENTO1.MODULO", "X_MOVITEMP.MODULO", "sales/load/StoredItems.cpp", nullptr},
+    {"#3", "X_PARCETEMP.PARCELA", "sales/plan/PlanRows.cpp: the instalment's number", nullptr},
+    {"#60", "X_PARCETEMP.FPGTO", "sales/plan/PlanRows.cpp: the payment form chosen", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.COD_PRODUTO", "X_MOVITEMP1.COD_PRODUTO", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.UM", "X_MOVITEMP1.UM", "sales/summaries/ProductLines.cpp", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/SummaryCopies.cpp", nullptr},
+    {"#3", "X_PARCETEMP.PARCELA", "sales/tools/PlanRedo.cpp: the instalment's number", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_MOVITEMP.AMBIENTE", "sales/tools/RoomCopy.cpp", nullptr},
+    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP.DESCRICAO", "sales/tools/RoomCopy.cpp", nullptr},
+    {"X_MOVITEMP.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "sales/tools/RoomCopy.cpp", nullptr},
+    {"X_MOVITEMP.GRUPO", "X_MOVITEMP.GRUPO", "sales/tools/RoomCopy.cpp", nullptr},
+    {"MOVIMENTO1.AMBIENTE", "X_HIST_AMBIENTE.AMBIENTE", "sales/tools/RoomTools.cpp", nullptr},
+    // The statements whose table is named when they run.
+    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP2.DESCRICAO", "printing/dispatch/PrintWorkTables.cpp: the printed lines",
+     nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_MOVITEMP2.AMBIENTE", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.COD_PRODUTO", "X_MOVITEMP2.COD_PRODUTO", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.N_FABRICANTE", "X_MOVITEMP2.N_FABRICANTE", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.VENDEDOR", "X_MOVITEMP2.VENDEDOR", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.CODCLI", "X_MOVITEMP2.CODCLI", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.MARCA", "X_MOVITEMP2.MARCA", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.UM", "X_MOVITEMP2.UM", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.UN", "X_MOVITEMP2.UN", "printing/dispatch/PrintWorkTables.cpp", nullptr},
+    {"X_MOVITEMP.AMBIENTE", "X_AMBIENTE.NOME", "printing/dispatch/PrintWorkTables.cpp: the rooms", nullptr},
+    {"TABDESH.DESCRI", "X_PARCETEMP.FPGTO", "printing/dispatch/PrintWorkTables.cpp: the instalments", nullptr},
+    {"X_MODULO1.DESCRICAO", "MODULO1.DESCRICAO", "sales/modules/ModuleRows.cpp: a module's items, both ways", nullptr},
+    {"MODULO1.DESCRICAO1", "X_MODULO1.DESCRICAO1", "sales/modules/ModuleRows.cpp", nullptr},
+    {"MODULO1.GRUPO", "X_MODULO1.GRUPO", "sales/modules/ModuleRows.cpp", nullptr},
+    {"MODULO1.AMBIENTE", "X_MODULO1.AMBIENTE", "sales/modules/ModuleRows.cpp", nullptr},
+    {"MOVIMENTO.CODCLI", "COMISSOES.CODCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "COMISSOES.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "COMISSOES.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.ARQUITETO", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.NOMCLI", "COMIARQ.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"MOVIMENTO.VENDEDOR", "COMIARQ.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp: the payee's name",
+     "piece-08.md:1331"},
+    {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp",
+     "piece-08.md:1331"},
+    // Copies the search of statements does not see (a data set's rows, a
+    // statement whose tables are named at run time).
+    {"MOVIMENTO.CODCLI", "MOVIMENTO_M.CODCLI", "sales/consult/archive/DeadArchive.cpp: every column, both ways",
+     nullptr},
+    {"MOVIMENTO1.DESCRICAO1", "MOVIMENTO1_M.DESCRICAO1", "sales/consult/archive/DeadArchive.cpp", nullptr},
+    {"MOVIMENTO.CODCLI", "X_CARTA.CODCLI", "registers/listings/MailingList.cpp: a client's code", nullptr},
+    {"CLIENTES.CLI_NOME", "X_CARTA.NOME", "registers/listings/MailingList.cpp: the label's lines", "piece-02.md:1561"},
+    {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "X_CARTA.ENDER", "registers/listings/MailingList.cpp",
+     "piece-02.md:1562"},
+    {"CLIENTES.CLI_EMAIL", "X_CARTA.EMAIL", "registers/listings/MailingList.cpp", nullptr},
+    {"CLIENTES.CLI_TELEFONE", "X_CARTA.FONE", "registers/listings/MailingList.cpp", "piece-02.md:1569"},
+    {"CLIENTES.CLI_CELULAR", "X_CARTA.CELULAR", "registers/listings/MailingList.cpp", "piece-02.md:1570"},
 };
 
 // A copy statement of src/: the file and the table it writes, how many such
@@ -142,6 +348,30 @@ const CopyStatement kStatements[] = {
     {"sales/tools/RoomTools.cpp", "X_HIST_AMBIENTE", 1},
 };
 
+// The inserts whose table is named when they run: the copies among them
+// have their columns in the table of copies (by the file); the others write
+// a value first, each with why.
+struct NamedAtRunTime {
+    const char* file;
+    int count;
+    const char* firstWrite;  // nullptr: a copy, its columns in kCopies
+};
+
+const NamedAtRunTime kNamedAtRunTime[] = {
+    {"finance/commissions/payment/CommissionPayment.cpp", 1, nullptr},
+    {"finance/commissions/shareout/OrderShareOut.cpp", 1, nullptr},
+    {"kit/db/DataSet.cpp", 1, "a data set's new row: what the form holds (its cuts recorded)"},
+    {"operations/measurement/BookingRules.cpp", 1, nullptr},
+    {"operations/osside/FollowUpNotes.cpp", 1, "a note typed"},
+    {"printing/dispatch/PrintWorkTables.cpp", 1, nullptr},
+    {"purchasing/workbooks/SheetImport.cpp", 2, "a spreadsheet's cells imported"},
+    {"reports/common/ScratchRows.cpp", 1, "the report's rows; each table is a ScratchTable the search lists"},
+    {"reports/finance/chart/RevenueChart.cpp", 1, "a chart's month and figures, computed"},
+    {"sales/consult/archive/DeadArchive.cpp", 2, nullptr},
+    {"sales/modules/ModuleRows.cpp", 1, nullptr},
+    {"sales/save/SaveWriting.cpp", 1, nullptr},
+};
+
 QString sourceRoot()
 {
     return QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
@@ -163,6 +393,8 @@ int widestOf(const QString& source, QString* unknown)
     for (const QString& part : source.split(QStringLiteral("||"))) {
         if (part.startsWith(u'\'')) {
             n += int(part.size()) - 2;
+        } else if (part.startsWith(u'#')) {
+            n += part.mid(1).toInt();
         } else {
             const int w = widthOf(part);
             if (w == 0)
@@ -207,9 +439,11 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression insertSelect(QStringLiteral("insert into (\\w+) ?\\([^)]*\\) ?select"),
                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression namedAtRunTime(QStringLiteral("insert into (%\\d|\"\\))"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression scratchTable(
         QStringLiteral("ScratchTable k\\w+\\s*\\{\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
-    QMap<QString, int> found;
+    QMap<QString, int> found, atRunTime;
     const QDir root(sourceRoot());
     QDirIterator it(root.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -219,6 +453,8 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
             continue;
         const QString text = QString::fromUtf8(f.readAll());
         const QString file = root.relativeFilePath(path);
+        for (auto m = namedAtRunTime.globalMatch(text); m.hasNext(); m.next())
+            atRunTime[file] += 1;
         for (const QRegularExpression* re : {&insert, &insertSelect, &scratchTable})
             for (auto m = re->globalMatch(text); m.hasNext();) {
                 const QString table = m.next().captured(1).toUpper();
@@ -242,6 +478,31 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
     for (auto l = listed.begin(); l != listed.end(); ++l)
         if (!found.contains(l.key()))
             gone << l.key();
+    // Each statement has its columns in the table of copies.
+    QStringList unpaired;
+    for (const CopyStatement& s : kStatements) {
+        bool paired = false;
+        for (const Copy& c : kCopies)
+            paired = paired || (QString::fromLatin1(c.where).section(u':', 0, 0) == QLatin1String(s.file) &&
+                                QString::fromLatin1(c.target).section(u'.', 0, 0) == QLatin1String(s.table));
+        if (!paired)
+            unpaired << QString::fromLatin1(s.file) + u' ' + QString::fromLatin1(s.table);
+    }
+    // The statements named at run time: each listed, each copy with its
+    // columns in the table.
+    QMap<QString, int> listedAtRunTime;
+    for (const NamedAtRunTime& n : kNamedAtRunTime) {
+        listedAtRunTime.insert(QString::fromLatin1(n.file), n.count);
+        bool paired = n.firstWrite != nullptr;
+        for (const Copy& c : kCopies)
+            paired = paired || QString::fromLatin1(c.where).section(u':', 0, 0) == QLatin1String(n.file);
+        if (!paired)
+            unpaired << QString::fromLatin1(n.file);
+    }
+    EXPECT_EQ(atRunTime, listedAtRunTime) << "inserts into a table named at run time: list each, and a copy's "
+                                             "columns in the table";
+    EXPECT_EQ(unpaired, QStringList{}) << "statements without their columns in the table:\n"
+                                       << unpaired.join(u'\n').toStdString();
     EXPECT_EQ(missing, QStringList{}) << "copies the list lacks (list them, and their columns in the table):\n"
                                       << missing.join(u'\n').toStdString();
     EXPECT_EQ(gone, QStringList{});
@@ -316,6 +577,95 @@ TEST_F(CopiesDriven, TheLoadCopiesEveryStoredTextWhole)
             cut << QStringLiteral("%1: %2 of %3").arg(c).arg(back.size()).arg(values.value(c).toString().size());
     }
     EXPECT_EQ(cut, QStringList{}) << cut.join(u'\n').toStdString();
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// The O.S. editor copies a stored O.S. item into the seat's work row: every
+// text column it copies under its own name, at its stored width, comes back
+// whole.
+TEST_F(CopiesDriven, TheServiceOrderLoadCopiesEveryStoredTextWhole)
+{
+    const schema::TableShape* stored = schema::shapes().table(QStringLiteral("MOVENTREGA1"));
+    const schema::TableShape* work = schema::shapes().table(QStringLiteral("X_MOVITEMP"));
+    ASSERT_TRUE(stored && work);
+    QStringList names, params, texts;
+    QVariantMap values;
+    for (const schema::ColumnShape& c : stored->columns) {
+        // the kind, the delivery marks and the link are read, not copied
+        if (c.width == 0 || c.name == QLatin1String("TIPO_ITEM") || c.name == QLatin1String("LIQUIDACAO"))
+            continue;
+        names << c.name;
+        params << u':' + c.name;
+        values.insert(c.name, longest(c.width, QChar(u'0' + c.width % 10)));
+        if (work->column(c.name))
+            texts << c.name;
+    }
+    ASSERT_GT(texts.size(), 10);
+    exec(QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO_ITEM, %1) values (1, 7, '1', %2)")
+             .arg(names.join(u','), params.join(u',')),
+         values);
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        operations::serviceorders::OsHeader h;
+        h.codigo = 7;
+        h.tipo = QStringLiteral("1");
+        ASSERT_EQ(operations::serviceorders::loadOsItems(tr, h, 3), 1);
+        tr.commit();
+    }
+    QStringList cut;
+    for (const QString& c : texts) {
+        const QString back = scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 3").arg(c)).toString();
+        // a column the editor does not copy stays empty
+        if (!back.isEmpty() && back != values.value(c).toString())
+            cut << QStringLiteral("%1: %2 of %3").arg(c).arg(back.size()).arg(values.value(c).toString().size());
+    }
+    EXPECT_EQ(cut, QStringList{}) << cut.join(u'\n').toStdString();
+    for (const char* c : {"DESCRICAO", "DESCRICAO1", "AMBIENTE", "GRUPO", "QUALICOME"})
+        EXPECT_EQ(
+            scalar(QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 3").arg(QLatin1String(c))).toString(),
+            values.value(QLatin1String(c)).toString())
+            << c;
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// "Relação de Serviços a Entregar" copies the order's client, city and
+// number and its items' description and room: each at its stored width
+// comes back whole.
+TEST_F(CopiesDriven, TheServicesToDeliverKeepTheOrdersAndItemsTextsWhole)
+{
+    const auto widest = [](const char* column, QChar mark) {
+        return longest(widthOf(QString::fromLatin1(column)), mark);
+    };
+    exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, VALOR, DT_ENTREGA, CODCLI, NOMCLI, ORC_ORIGEM, CIDADE, "
+                        "UF) values (7, '2', 100, '2024-03-10', '1234567', :n, :o, :c, :u)"),
+         {{"n", widest("MOVIMENTO.NOMCLI", u'N')},
+          {"o", widest("MOVIMENTO.ORC_ORIGEM", u'O')},
+          {"c", widest("MOVIMENTO.CIDADE", u'C')},
+          {"u", widest("MOVIMENTO.UF", u'U')}});
+    exec(QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, DESCRICAO, AMBIENTE, QTDE) "
+                        "values (1, 7, '2', '5', :d, :a, 1)"),
+         {{"d", widest("MOVIMENTO1.DESCRICAO", u'D')}, {"a", widest("MOVIMENTO1.AMBIENTE", u'A')}});
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        sales::consult::ServicesToDeliverRequest r;
+        r.from = QDate(2024, 3, 1);
+        r.to = QDate(2024, 3, 31);
+        r.user = 3;
+        r.today = QDate(2024, 3, 1);
+        ASSERT_EQ(sales::consult::fillServicesToDeliver(tr, r), 1);
+        tr.commit();
+    }
+    const auto back = [this](const char* sql) { return scalar(QString::fromLatin1(sql)).toString(); };
+    EXPECT_EQ(back("select NOMCLI from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.NOMCLI", u'N'));
+    EXPECT_EQ(back("select NUMOS from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.ORC_ORIGEM", u'O'));
+    EXPECT_EQ(back("select CIDADE from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.CIDADE", u'C'));
+    EXPECT_EQ(back("select UF from X_RELENTRE where CODUSU = 3"), widest("MOVIMENTO.UF", u'U'));
+    EXPECT_EQ(back("select DESCRICAO from X_MOVPRAZO1 where USUARIO = 3"), widest("MOVIMENTO1.DESCRICAO", u'D'));
+    EXPECT_EQ(back("select AMBIENTE from X_MOVPRAZO1 where USUARIO = 3"), widest("MOVIMENTO1.AMBIENTE", u'A'));
+    // the stone sold out of use is listed as the stone it is
+    EXPECT_EQ(back("select TIPO_ITEM from X_MOVPRAZO1 where USUARIO = 3"), QStringLiteral("1"));
     EXPECT_EQ(unnamedCuts(from), QStringList{});
 }
 

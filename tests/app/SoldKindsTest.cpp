@@ -13,11 +13,17 @@
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
+#include "operations/production/SalesProductionList.h"
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
+#include "reports/sales/SalesDetail.h"
+#include "reports/sales/WorkAnalysis.h"
+#include "sales/consult/ConsultWorkTables.h"
+#include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/SoldKind.h"
 
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
 #include <QDir>
@@ -186,26 +192,40 @@ TEST(SoldKindsTable, NoStatementComparesAStoredKindWithOneItself)
 class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
-        QString dre, products, materials, stock;
+        QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
     };
 
     Seen run(const char* kind)
     {
         exec(QStringLiteral("delete from MOVIMENTO1"));
         exec(QStringLiteral("delete from MOVIMENTO"));
-        exec(
-            QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR, DESCONTO, CODCLI, NOMCLI) values "
-                           "(1, '2', '2024-03-10 09:00:00', 900, 100, '1', 'ANA')"));
+        exec(QStringLiteral(
+            "insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR, DESCONTO, CODCLI, NOMCLI, DT_ENTREGA) values "
+            "(1, '2', '2024-03-10 09:00:00', 900, 100, '1', 'ANA', '2024-03-20')"));
         exec(
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
-                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
-                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA')"),
+                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE, UM) values "
+                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA', 'M2')"),
             {{"k", QString::fromLatin1(kind)}});
         exec(
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
         Seen s;
+        // "Material Entregue": the order's stones beside what was delivered
+        const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
+        s.delivery =
+            QStringLiteral("%1/%2")
+                .arg(d.soldItems)
+                .arg(scalar(QStringLiteral("select list(DESCRICAO) from X_MOVITEMP4 where USUARIO = 3")).toString());
+        // "Relatório para Análise de Produção/Pedido": raw material's m² not sent
+        operations::production::SalesProductionList list(db(), 3);
+        operations::production::SalesListOptions po;
+        po.from = QDate(2024, 3, 1);
+        po.to = QDate(2024, 3, 31);
+        po.todos = false;
+        po.materia = true;
+        s.production = list.process(po) ? QString::number(list.totals().qtdeM2.value()) : QStringLiteral("-");
         kit::db::Transaction tr(db());
         const QDate from(2024, 3, 1), to(2024, 3, 31);
         reports::dre::DreOptions o;
@@ -226,6 +246,29 @@ protected:
             purchasing::stock::readFigures(tr, {}, purchasing::stock::DeliveredRule::DeliveredDeliveries);
         s.stock = QString::number(sf.soldRaw.value(QStringLiteral("10"))) + u'/' +
                   QString::number(sf.soldOther.value(QStringLiteral("10")));
+        // "Vendas Detalhadas": the kinds' totals and the stone's m²
+        reports::sales::SalesDetailRequest dr;
+        dr.from = from;
+        dr.to = to;
+        const reports::sales::SalesDetailSummary sum = reports::sales::summarize(reports::sales::salesDetail(tr, dr));
+        s.detail = QStringLiteral("%1/%2/%3").arg(sum.byKind[0].toString(), sum.byKind[1].toString()).arg(sum.rawM2);
+        // "Análise da Obra": the m² sold
+        reports::sales::WorkAnalysisRequest wr;
+        wr.order = 1;
+        wr.user = 3;
+        s.work = QString::number(reports::sales::workAnalysis(tr, wr).m2Sold);
+        // "Relação de Serviços a Entregar": the stone among what is delivered
+        sales::consult::ServicesToDeliverRequest sr;
+        sr.from = from;
+        sr.to = to;
+        sr.user = 3;
+        sr.today = from;
+        sales::consult::fillServicesToDeliver(tr, sr);
+        s.toDeliver =
+            kit::db::scalar(tr, QStringLiteral("select list(DESCRICAO || ':' || TIPO_ITEM) from "
+                                               "(select DESCRICAO, TIPO_ITEM from X_MOVPRAZO1 where USUARIO = 3 "
+                                               "order by DESCRICAO)"))
+                .toString();
         return s;
     }
 };
@@ -236,11 +279,21 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.dre, QStringLiteral("600/540/900/230"));
     EXPECT_EQ(stone.products, QStringLiteral("10=2 "));
     EXPECT_EQ(stone.stock, QStringLiteral("2/0"));
+    EXPECT_EQ(stone.detail, QStringLiteral("600/400/2"));
+    EXPECT_EQ(stone.work, QStringLiteral("2"));
+    EXPECT_EQ(stone.delivery, QStringLiteral("1/GRANITO"));
+    EXPECT_EQ(stone.production, QStringLiteral("2"));
+    EXPECT_EQ(stone.toDeliver, QStringLiteral("CUBA:2,GRANITO:1"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
     EXPECT_EQ(outOfUse.materials, stone.materials) << "Relação de Materiais Vendidos";
     EXPECT_EQ(outOfUse.stock, stone.stock) << "stock position";
+    EXPECT_EQ(outOfUse.detail, stone.detail) << "Vendas Detalhadas";
+    EXPECT_EQ(outOfUse.work, stone.work) << "Análise da Obra";
+    EXPECT_EQ(outOfUse.delivery, stone.delivery) << "Material Entregue";
+    EXPECT_EQ(outOfUse.production, stone.production) << "Análise de Produção/Pedido";
+    EXPECT_EQ(outOfUse.toDeliver, stone.toDeliver) << "Relação de Serviços a Entregar";
 }
 
 }  // namespace

@@ -131,6 +131,22 @@ TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
     EXPECT_DOUBLE_EQ(saldo(1), card.end.available);
 }
 
+// The position lists a product by the register's whole description (120).
+TEST_F(StockTest, ThePositionListsTheProductsWholeDescription)
+{
+    const QString name = QStringLiteral("GRANITO BRANCO ITAUNAS ") + QString(89, u'X') + QStringLiteral(" POL 2CM");
+    ASSERT_EQ(name.size(), 120);
+    buildPosition(db(), 7, {{1, name, true, 100}}, QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries,
+                  PositionValue::Cost);
+    kit::db::Transaction tr(db());
+    PositionFilter all;
+    all.physicalPositive = false;
+    all.availablePositive = false;
+    const QVector<QVariantMap> rows = positionRows(tr, 7, all);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("CLI_FOR")).toString(), name);
+}
+
 // A receipt confirmed and not yet posted is in the yard, but reaches the
 // available stock through its posting: a recompute in between leaves it to
 // that posting, so the ten slabs are available once, and the card the

@@ -52,8 +52,8 @@ void ProductionLineWriter::write(const ProductionLine& l)
     // column takes them and the longest name whole.
     insert_->bind(QStringLiteral("cliente"), l.cliente.isEmpty() ? QVariant() : QVariant(l.cliente.left(100)));
     insert_->bind(QStringLiteral("codpro"), orNull(l.codpro));
-    insert_->bind(QStringLiteral("descri"), l.descri.isNull() ? QVariant() : QVariant(l.descri.left(60)));
-    insert_->bind(QStringLiteral("un"), l.un.isNull() ? QVariant() : QVariant(l.un.left(4)));
+    insert_->bind(QStringLiteral("descri"), l.descri.isNull() ? QVariant() : QVariant(l.descri));
+    insert_->bind(QStringLiteral("un"), l.un.isNull() ? QVariant() : QVariant(l.un));
     insert_->bind(QStringLiteral("qtde"), orNull(l.qtde));
     insert_->bind(QStringLiteral("valor_u"), orNull(l.valorU));
     insert_->bind(QStringLiteral("valor_t"), orNull(l.valorT));

@@ -132,8 +132,8 @@ void writeBudgetPreview(kit::db::Transaction& tr, int user, const QVector<QVaria
         q.bind(QStringLiteral("comp"), l.comp);
         q.bind(QStringLiteral("larg"), l.larg);
         q.bind(QStringLiteral("m2"), l.qtdeM2);
-        q.bind(QStringLiteral("un"), l.un.isEmpty() ? QVariant() : QVariant(l.un.left(3)));
-        q.bind(QStringLiteral("um"), l.um.isEmpty() ? QVariant() : QVariant(l.um.left(2)));
+        q.bind(QStringLiteral("un"), l.un.isEmpty() ? QVariant() : QVariant(l.un));
+        q.bind(QStringLiteral("um"), l.um.isEmpty() ? QVariant() : QVariant(l.um));
         q.bind(QStringLiteral("unit"), l.vlUnit);
         q.bind(QStringLiteral("total"), l.hasTotal ? QVariant(l.vlTotal) : QVariant());
         q.exec();

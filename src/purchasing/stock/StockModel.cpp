@@ -552,7 +552,7 @@ void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduc
                                 : prices::costInReais(p.origem, p.custo, dollar, euro).value_or(p.custo);
         const kit::text::Money price = kit::text::Money::fromDouble(unit);
         ins.bind(QStringLiteral("pv"), QString::number(p.codigo))
-            .bind(QStringLiteral("cf"), p.descricao.left(60))
+            .bind(QStringLiteral("cf"), p.descricao)
             .bind(QStringLiteral("ef"), b.physical)
             .bind(QStringLiteral("ed"), b.available)
             // to the cent, as the line prints: the totals sum these values

@@ -110,6 +110,24 @@ TEST_F(OrderShareOutTest, ASliceIsItsIndexOfTheOrdersValueToTheCent)
     slice(f, Payee::Architect, "3,67", false);
 }
 
+// The architect's row keeps the register's whole name (40) under
+// "ARQUITETO"; "VENDEDOR" holds the thirty its column gives.
+TEST_F(OrderShareOutTest, TheArchitectsRowKeepsTheWholeName)
+{
+    const QString name = QString(39, u'A') + QStringLiteral("Z");
+    Slice s;
+    s.payee = Payee::Architect;
+    s.order = 500;
+    s.payeeCode = QStringLiteral("3");
+    s.payeeName = name;
+    s.index = Money(2);
+    s.indComarqRead = 5;
+    prompts->expectConfirm(inclusionQuestion(Payee::Architect), true);
+    EXPECT_EQ(addSlice(ctx, s), SliceEnd::Done);
+    EXPECT_EQ(scalar("select ARQUITETO from COMIARQ").toString(), name);
+    EXPECT_EQ(scalar("select VENDEDOR from COMIARQ").toString(), name.left(30));
+}
+
 // What the tabs show (the remaining index proposed, the order's slices)
 // stands for the order the list stands on, however it became current: 1200
 // clicked, 1300 reached by a right-button press, "Incluir" gives 1300 a

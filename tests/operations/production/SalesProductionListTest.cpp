@@ -299,6 +299,27 @@ TEST_F(SalesProductionListTest, TheWholeClientNameIsListedAndPrinted)
     EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
 }
 
+// A product's line takes the register's whole description (120) and the
+// item's whole unit (5): the list is ordered and printed by them.
+TEST_F(SalesProductionListTest, AProductLineKeepsTheWholeDescriptionAndUnit)
+{
+    QString longest(120, u'D');
+    longest[119] = u'Z';
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    insert(QStringLiteral("PRODUTOS"), {{QStringLiteral("CODIGO"), 5},
+                                        {QStringLiteral("DESCRICAO"), longest},
+                                        {QStringLiteral("LINHA"), QStringLiteral("2")}});
+    sold({.key = 1, .order = 1520, .kind = QStringLiteral("2"), .code = QStringLiteral("5"), .qtde = 2, .total = 30});
+    exec(QStringLiteral("update MOVIMENTO1 set UM = 'METRO' where I_VENDAS = 1"));
+    SalesListOptions o = period();
+    o.perProduct = true;
+    ASSERT_TRUE(run(o));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRI from X_PRODUCAO where USUARIO = 7 and CODPRO = 5")).toString(),
+              longest);
+    EXPECT_EQ(scalar(QStringLiteral("select UN from X_PRODUCAO where USUARIO = 7 and CODPRO = 5")).toString(),
+              QStringLiteral("METRO"));
+}
+
 TEST(ProductionListPrintTest, TheGratuityHeadingStaysOnThePaper)
 {
     ListPrintSetup s;

@@ -263,6 +263,19 @@ TEST_F(SalesFormPrintsTest, TheSummaryOfANewBudgetIsOfItsOwnClient)
 
 // ---- "&Visualizar" -----------------------------------------------------------
 
+// The preview shows an item's units whole, as the item keeps them (5).
+TEST_F(SalesFormPrintsTest, TheBudgetPreviewKeepsTheItemsWholeUnits)
+{
+    item("Cozinha", kCuba, "2", 50, {{"DESCRICAO", "B"}, {"UN", "METRO"}, {"UM", "PECAS"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->bt_Orcamento->click();
+    EXPECT_EQ(scalar("select UM from X_ORCAMENTO where VL_TOTAL = 50 and V_1 = '1'").toString(),
+              QStringLiteral("METRO"));
+    EXPECT_EQ(scalar("select UN from X_ORCAMENTO where VL_TOTAL = 50 and V_1 = '1'").toString(),
+              QStringLiteral("PECAS"));
+}
+
 TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)
 {
     item("Cozinha", kGranito, "1", 100, {{"DESCRICAO", "A"}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.5}});

@@ -145,6 +145,19 @@ TEST_F(ConsultSideTest, FinancialSituationWithDailyInterest)
     EXPECT_TRUE(scalar("select first 1 JUROS from X_PAREC where USUARIO = 7").isNull());
 }
 
+// The spreadsheet takes the document's marketing name whole, as the order
+// keeps it (50).
+TEST_F(ConsultSideTest, TheSpreadsheetKeepsTheWholeMarketingName)
+{
+    const QString name = QString(49, u'M') + QStringLiteral("Z");
+    storeHeader(20, "1", {{"VALOR", 10}, {"COLOCADOR", name}});
+    FilterResult all;
+    all.orderBy = QStringList{QStringLiteral("CODIGO")};
+    all.standOnNewest = false;
+    EXPECT_EQ(fillSpreadsheet(db(), 7, all, false), 1);
+    EXPECT_EQ(scalar("select MARKETING from X_MOVARQ where USUARIO = 7 and PEDIDO = 20").toString(), name);
+}
+
 TEST_F(ConsultSideTest, TheSpreadsheetRowsOfTheList)
 {
     storeHeader(20, "1", {{"OP", "X"}, {"VALOR", 10}});

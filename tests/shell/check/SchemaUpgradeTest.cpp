@@ -278,6 +278,17 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"p", QString(60, u'P')}});
     // A product group of 40 in a seat's item row, as the register keeps it.
     exec(QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, GRUPO) values (1, 1, :g)"), {{"g", QString(40, u'G')}});
+    // The units, descriptions and names the work tables take whole.
+    exec(QStringLiteral("insert into X_ORCAMENTO (COD1, USUARIO, UN, UM) values (1, 1, 'METRO', 'PECAS')"));
+    exec(QStringLiteral("insert into X_PRODUCAO (CODIGO, USUARIO, UN, DESCRI) values (1, 1, 'METRO', :d)"),
+         {{"d", QString(120, u'D')}});
+    exec(QStringLiteral("insert into X_QRT (COD1, USUARIO, DESCRICAO) values (1, 1, :d)"), {{"d", QString(120, u'D')}});
+    exec(QStringLiteral("insert into X_MOVITEMP1 (COD1, USUARIO, DESCRICAO) values (1, 1, :d)"),
+         {{"d", QString(120, u'D')}});
+    exec(QStringLiteral("insert into X_MOVARQ (COD1, USUARIO, MARKETING) values (1, 1, :m)"),
+         {{"m", QString(50, u'M')}});
+    exec(QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, USUARIO, CLI_FOR) values (1, 1, :c)"),
+         {{"c", QString(120, u'C')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)

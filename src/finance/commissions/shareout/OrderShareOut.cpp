@@ -100,7 +100,7 @@ SliceEnd addSlice(const registers::Context& ctx, const Slice& s)
             QStringLiteral("insert into %1 (CODIGO, TIPO, CODCLI, NOMCLI, C_VENDA, C_PARCELA, DATA, ENTREGA, "
                            "DATA_VENCIMENTO, CODVEN, VENDEDOR, ARQUITETO, REP_COM, VALOR, DESCONTO, COMISSAO_ARQ, "
                            "HIST_PGTO, SEQ) values (:k, '2', :codcli, :nomcli, :venda, 1, :hoje, :hoje, :hoje, "
-                           ":codven, :nome, :nome, :rep, :valor, :indice, :amount, '0', 0)")
+                           ":codven, :nome, :arquiteto, :rep, :valor, :indice, :amount, '0', 0)")
                 .arg(accountTable(s.payee)),
             {{QStringLiteral("k"), int(kit::db::nextValue(tr, accountGenerator(s.payee)))},
              {QStringLiteral("codcli"), o.codcli.left(7)},
@@ -108,7 +108,10 @@ SliceEnd addSlice(const registers::Context& ctx, const Slice& s)
              {QStringLiteral("venda"), s.order},
              {QStringLiteral("hoje"), today},
              {QStringLiteral("codven"), s.payeeCode.left(7)},
+             // the payee's name in the thirty of VENDEDOR, whole (an architect's
+             // forty) in ARQUITETO
              {QStringLiteral("nome"), s.payeeName.left(30)},
+             {QStringLiteral("arquiteto"), s.payeeName.left(40)},
              {QStringLiteral("rep"), o.vendedor.left(40)},
              {QStringLiteral("valor"), o.valor},
              {QStringLiteral("indice"), s.index},

@@ -6,12 +6,6 @@
 
 namespace printing::layouts::customer {
 
-namespace {
-
-constexpr int kDescricaoWidth = 50;  // X_QRT.DESCRICAO
-
-}  // namespace
-
 StoneSummary::StoneSummary(kit::db::Database& db, int user, std::function<void()> onError)
     : db_(db),
       user_(user),
@@ -57,7 +51,7 @@ void StoneSummary::add(int code, const QString& descricao, double qtdeM2)
         if (row != rowOfProduct_.cend()) {
             kit::db::Query q(*tr_, QStringLiteral("update X_QRT set DESCRICAO = :d, QTDE_M2 = QTDE_M2 + :m, "
                                                   "USUARIO = :u, CODPRO = :c where COD1 = :k"));
-            q.bind(QStringLiteral("d"), descricao.left(kDescricaoWidth));
+            q.bind(QStringLiteral("d"), descricao);
             q.bind(QStringLiteral("m"), qtdeM2);
             q.bind(QStringLiteral("u"), user_);
             q.bind(QStringLiteral("c"), code);
@@ -69,7 +63,7 @@ void StoneSummary::add(int code, const QString& descricao, double qtdeM2)
         kit::db::Query q(*tr_, QStringLiteral("insert into X_QRT (COD1, DESCRICAO, QTDE_M2, USUARIO, CODPRO) "
                                               "values (:k, :d, :m, :u, :c)"));
         q.bind(QStringLiteral("k"), key);
-        q.bind(QStringLiteral("d"), descricao.left(kDescricaoWidth));
+        q.bind(QStringLiteral("d"), descricao);
         q.bind(QStringLiteral("m"), qtdeM2);
         q.bind(QStringLiteral("u"), user_);
         q.bind(QStringLiteral("c"), code);

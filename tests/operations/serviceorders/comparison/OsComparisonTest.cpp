@@ -224,6 +224,23 @@ struct LetterCase {
     const char* letter;
 };
 
+// A line takes the register's name of its product whole (120).
+TEST_F(OsComparisonTest, TheClassSummaryKeepsTheProductsWholeName)
+{
+    const QString name = QString(119, u'G') + QStringLiteral("Z");
+    insert("PRODUTOS", {{"CODIGO", 100}, {"DESCRICAO", name}, {"LINHA", "1"}});
+    insert("X_MOVITEMP2", {{"COD1", 1},
+                           {"USUARIO", kUser},
+                           {"LINHA", "1"},
+                           {"AMBIENTE", "Cozinha"},
+                           {"COD_PRODUTO", "100"},
+                           {"DESCRICAO", "PECA"},
+                           {"QTDE", 1.0},
+                           {"TOTAL_VISTA", 10.0}});
+    EXPECT_EQ(buildClassSummary(db(), kUser, true), 1);
+    EXPECT_EQ(scalar("select DESCRICAO from X_MOVITEMP1 where USUARIO = :u", {{"u", kUser}}).toString(), name);
+}
+
 TEST_F(OsComparisonTest, TheClassSummaryAddsItsAmountsExactly)
 {
     // Ten pieces of one granite at 0,10 each, and a resale the materials'

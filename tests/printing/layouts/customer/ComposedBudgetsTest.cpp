@@ -338,6 +338,22 @@ TEST_F(ComposedBudgetsTest, TheQrtStoneComesFromTheItemsUnderThePrintedLines)
     }
 }
 
+// The room's stone is listed by the register's whole description (120):
+// the thickness and finish at its end stay on the paper.
+TEST_F(ComposedBudgetsTest, TheQrtStoneKeepsItsWholeDescription)
+{
+    const QString name = QStringLiteral("GRANITO BRANCO ITAUNAS ") + QString(89, u'X') + QStringLiteral(" POL 2CM");
+    ASSERT_EQ(name.size(), 120);
+    product(10, name);
+    room("Banho");
+    item(QStringLiteral("Banho"), {{"COD_PRODUTO", "10"}, {"DESCRICAO", "PECA"}, {"QTDE_M2", 2.0}, {"LINHA", "1"}});
+    const QStringList memo = textsOf(print(Member::QrtBudget), "QRMemo1");
+    ASSERT_EQ(memo.size(), 1);
+    // the memo wraps its lines; every character is there
+    const auto bare = [](QString t) { return t.remove(u'\n').remove(u' '); };
+    EXPECT_EQ(bare(memo[0]), bare(name + QStringLiteral(" = 2,00 M2")));
+}
+
 TEST_F(ComposedBudgetsTest, AStoneSummaryErrorIsShownOnceAndItsRowsRolledBack)
 {
     product(10, "GRANITO");
