@@ -201,6 +201,10 @@ private:
     QVariant productCode_;   // the product the picker chose
     bool picked_ = false;    // the picker handed an item back, not yet confirmed or dropped
     bool saveHeld_ = false;  // "Gravar" turned off while an item is typed
+    // A refused save reads the items again under what was typed: the list
+    // goes back to the row it stood on, and no box is filled from the rows
+    // it passes on the way.
+    bool keepShown_ = false;
     // The O.S. altered, or the delivery or installation order prepared from
     // it: "Consultar", the model radios and "Atualizar" wait for its end.
     kit::ui::EditHold document_{this, model_.formName};
