@@ -220,8 +220,8 @@ const char* const kTwoRows[] = {
     "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (601, 60, '1', '1', 1, 'BANCADA', '101', 'COZINHA', 12001, 101, "
     "100, 100, 'M2')",
     "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
-    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (602, 60, '1', '2', 2, 'SOLEIRA', '202', 'SALA', 12002, 202, 50, "
-    "100, 'UN')",
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (602, 60, '1', '2', 3, 'SOLEIRA', '202', 'SALA', 12002, 202, 50, "
+    "150, 'UN')",
     "insert into DOLAR (CODIGO, DATA, VALOR) values (101, '2026-01-05', 5.1)",
     "insert into DOLAR (CODIGO, DATA, VALOR) values (202, '2026-02-12', 6.2)",
     "insert into CONTASA (CODIGO, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, VALOR_PG, HIST_PGTO) "
@@ -768,6 +768,20 @@ void pickTorneamento(QDialog& picker)
 }
 
 // The table: every list that stands for its row.
+// The delivery list with its second row marked in part ("Qtde." 1 of 3,
+// "OK"): a row "Marcar Todos" leaves as it is, whose amount still to deliver
+// a click shows.
+void partlyMarked(operations::serviceorders::TF_Vendas_rm& e)
+{
+    if (!e.tMovitemp.isActive() || !e.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("SOLEIRA")))
+        return;
+    e.DBGrid6CellClick();
+    if (auto* qtde = e.findChild<kit::ui::RealEdit*>(QStringLiteral("RealEdit4")))
+        qtde->setValue(1);
+    e.BitBtn14Click();
+    e.tMovitemp.first();
+}
+
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
     {"TF_Arqlog", "DBGrid1", Follows::Every,
@@ -1174,6 +1188,7 @@ const std::vector<ListEntry> kLists = {
          e.BitBtn7Click();
          e.loadDocument(60, false);
          e.GerarOrdemdeEntrega1Click();
+         partlyMarked(e);
      }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
@@ -1197,6 +1212,7 @@ const std::vector<ListEntry> kLists = {
          e.BitBtn7Click();
          e.loadDocument(60, false);
          e.GerarOrdemdeEntrega1Click();
+         partlyMarked(e);
      }},
     {"TF_Vendas_mod",
      "DBGrid1",
@@ -1613,15 +1629,15 @@ const std::vector<Command> kCommands = {
     // pending: the print moves the item lists by code and leaves the room and
     // material boxes of the rows the user chose (DBGrid5, DBGrid6, DBGrid7,
     // DBGrid15) on another row
-    {"TF_Vendas", "Imprimir", "pending: the item lists' chosen-row boxes after the print"},
+    {"TF_Vendas", "Imprimir"},
     {"TF_Vendas", "Marcar Todos"},
     {"TF_Vendas_and", "Imprimir"},
     {"TF_Vendas_rm", "Imprimir"},
     // pending: "Marcar Todos" walks the items to their end and empties
     // "Qtde." while "OK" stays on for the row the list then stands on
-    {"TF_Vendas_rm", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    {"TF_Vendas_rm", "Marcar Todos"},
     {"TF_Vendas_rmd", "Imprimir"},
-    {"TF_Vendas_rmd", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    {"TF_Vendas_rmd", "Marcar Todos"},
     {"TF_Patrimonio", "Pesquisa"},
     {"TF_Servico", "Pesquisa"},
     {"TF_Tmodulo", "Pesquisa"},
