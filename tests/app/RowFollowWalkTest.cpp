@@ -1626,15 +1626,14 @@ const std::vector<Command> kCommands = {
     {"TF_PlconD", "Imprimir"},
     {"TF_Reland", "Imprimir"},
     {"TF_Servico", "Imprimir"},
-    // pending: the print moves the item lists by code and leaves the room and
-    // material boxes of the rows the user chose (DBGrid5, DBGrid6, DBGrid7,
-    // DBGrid15) on another row
+    // the print moves the item lists by code: the room and material boxes of
+    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7, DBGrid15) follow
     {"TF_Vendas", "Imprimir"},
     {"TF_Vendas", "Marcar Todos"},
     {"TF_Vendas_and", "Imprimir"},
     {"TF_Vendas_rm", "Imprimir"},
-    // pending: "Marcar Todos" walks the items to their end and empties
-    // "Qtde." while "OK" stays on for the row the list then stands on
+    // "Marcar Todos" walks the items to their end: the amounts shown are the
+    // last row's (the second row, marked in part, keeps some to deliver)
     {"TF_Vendas_rm", "Marcar Todos"},
     {"TF_Vendas_rmd", "Imprimir"},
     {"TF_Vendas_rmd", "Marcar Todos"},
