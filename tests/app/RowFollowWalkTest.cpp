@@ -1594,6 +1594,18 @@ const QStringList kCommandCaptions = {
     // window opens)
     QStringLiteral("Pesquisa"),
     QStringLiteral("Pesquisar"),
+    QStringLiteral("Cancelar"),
+    QStringLiteral("Excluir"),
+    QStringLiteral("Novo"),
+    QStringLiteral("Incluir"),
+};
+
+// The commands of an edit among them, run over the row shown.
+const QStringList kEditCommands = {
+    QStringLiteral("Excluir"),
+    QStringLiteral("Incluir"),
+    QStringLiteral("Novo"),
+    QStringLiteral("Cancelar"),
 };
 
 struct Command {
@@ -1641,6 +1653,102 @@ const std::vector<Command> kCommands = {
     {"TF_Servico", "Pesquisa"},
     {"TF_Tmodulo", "Pesquisa"},
     {"frmPesqServico", "Pesquisar"},
+    // the edit's commands over the row shown
+    {"TF_Agenda_IN", "Incluir", "pending: the addition has no cancel of its own; only its save ends it"},
+    {"TF_Cadcheq", "Cancelar"},
+    {"TF_Cadcheq", "Excluir"},
+    {"TF_Cadcheq", "Novo"},
+    {"TF_Cadobra", "Excluir"},
+    {"TF_Cadobra", "Incluir"},
+    {"TF_Cheques", "Excluir"},
+    {"TF_Cheques", "Incluir"},
+    {"TF_ContasP", "Excluir"},
+    {"TF_ContasP", "Incluir"},
+    {"TF_Conta", "Excluir"},
+    {"TF_Conta", "Incluir"},
+    {"TF_Cpinst", "Excluir"},
+    {"TF_Cpinst", "Incluir"},
+    {"TF_DistRtc", "Excluir"},
+    {"TF_DistRtc", "Incluir"},
+    {"TF_Excluped_mod", "Excluir"},
+    {"TF_Excluped_rm", "Excluir"},
+    {"TF_Excluped", "Excluir"},
+    {"TF_Lanchec", "Cancelar"},
+    {"TF_Lanchec", "Excluir"},
+    {"TF_Lanchec", "Incluir"},
+    {"TF_Lanrea", "Cancelar",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Lanrea", "Incluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Lanrec", "Cancelar",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Lanrec", "Excluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Lanrec", "Incluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Majora", "Excluir"},
+    {"TF_Majora", "Incluir"},
+    {"TF_Medicao_01", "Cancelar"},
+    {"TF_Medicao_01", "Excluir"},
+    {"TF_Medicao_01", "Incluir"},
+    {"TF_Medicao_Tolmar", "Cancelar",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Medicaor_01", "Cancelar"},
+    {"TF_Medicaor_01", "Excluir"},
+    {"TF_Medicaor_01", "Incluir"},
+    {"TF_Medicao", "Cancelar"},
+    {"TF_Medicao", "Excluir"},
+    {"TF_Medicao", "Incluir"},
+    {"TF_Modlanc", "Cancelar"},
+    {"TF_Modlanc", "Excluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Patrimonio", "Excluir"},
+    {"TF_Patrimonio", "Incluir"},
+    {"TF_Pendencias", "Excluir"},
+    {"TF_Pendencias", "Incluir"},
+    {"TF_PlconDG", "Excluir"},
+    {"TF_PlconDG", "Incluir"},
+    {"TF_PlconD", "Excluir"},
+    {"TF_PlconD", "Incluir"},
+    {"TF_PlconR", "Excluir"},
+    {"TF_PlconR", "Incluir"},
+    {"TF_Projetos_Tolmar", "Incluir", "pending: the addition has no cancel of its own; only its save ends it"},
+    {"TF_Servico", "Excluir"},
+    {"TF_Servico", "Incluir"},
+    {"TF_Tabrt", "Excluir"},
+    {"TF_Tabrt", "Incluir"},
+    {"TF_Tmodulo", "Excluir"},
+    {"TF_Tmodulo", "Incluir"},
+    {"TF_Usuario", "Excluir"},
+    {"TF_Usuario", "Incluir"},
+    {"TF_Vendas_and", "Cancelar"},
+    {"TF_Vendas_and", "Excluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Vendas_and", "Incluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Vendas_mod", "Cancelar"},
+    {"TF_Vendas_mod", "Excluir"},
+    {"TF_Vendas_mod", "Incluir"},
+    {"TF_Vendas_mod", "Novo"},
+    {"TF_Vendas_rmd", "Cancelar"},
+    {"TF_Vendas_rmd", "Excluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Vendas_rm", "Cancelar"},
+    {"TF_Vendas_rm", "Excluir",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Vendas", "Cancelar",
+     "pending: a panel's \"Cancelar\" leaves the item line open; and after the document's cancel the client material's "
+     "room (Edit50) shows the first item over the row chosen, and the job site boxes (Edit18, Edit37) are empty over "
+     "the sites still listed"},
+    {"TF_Vendas", "Excluir",
+     "pending: after a deletion declined the client material's room (Edit50) shows the first item over the row chosen"},
+    {"TF_Vendas", "Incluir",
+     "pending: the item line begun is ended by a button of its own the walk does not press yet"},
+    {"TF_Vendas", "Novo",
+     "pending: after \"Novo\" the client material's room (Edit50) shows the first item over the row chosen, and the "
+     "job site boxes (Edit18, Edit37) are empty over the sites still listed"},
+    {"frmPesqServico", "Cancelar",
+     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
 };
 
 // The document windows a seat has one of (their document's state is the
@@ -1687,6 +1795,13 @@ public:
     bool confirm(const QString&, const QString& = {}) override { return true; }
     kit::ui::Answer choice(const QString&, const QString& = {}) override { return kit::ui::Answer::Yes; }
     bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+};
+
+// Answers "Não" to every question (a cancel or a deletion declined).
+class SayingNo : public SayingYes {
+public:
+    bool confirm(const QString&, const QString& = {}) override { return false; }
+    kit::ui::Answer choice(const QString&, const QString& = {}) override { return kit::ui::Answer::No; }
 };
 
 struct PromptsInstalled {
@@ -2282,6 +2397,14 @@ private:
         for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
             if (b->isVisibleTo(&form) && kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
                 buttons << b;
+        // the edit's commands last, "Novo" and "Cancelar" at the end: they
+        // may end the document the other commands act on
+        std::stable_sort(buttons.begin(), buttons.end(), [](const auto& x, const auto& y) {
+            const auto rank = [](const QAbstractButton* b) {
+                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1;
+            };
+            return rank(x) < rank(y);
+        });
         for (const QPointer<QAbstractButton>& button : buttons) {
             if (!button || !alive || !form.isVisible())
                 return;
@@ -2297,23 +2420,106 @@ private:
                                  QStringLiteral("\" is missing from the table of commands"));
                 continue;
             }
-            if (command->notRun || !button->isEnabled())
+            if (command->notRun)
                 continue;
-            leftClick(list, 1);
-            if (button->isCheckable()) {
-                // a mode tick turned on, then off
-                if (!button->isChecked())
+            const bool ofTheEdit = kEditCommands.contains(caption);
+            // "Cancelar" is run answered "Sim" and answered "Não", a
+            // deletion declined only (a deletion would take the row from the
+            // windows walked after)
+            const QList<bool> answers = caption == QLatin1String("Cancelar")  ? QList<bool>{true, false}
+                                        : caption == QLatin1String("Excluir") ? QList<bool>{false}
+                                                                              : QList<bool>{true};
+            for (const bool answer : answers) {
+                if (!button || !alive || !form.isVisible())
+                    return;
+                if (!ofTheEdit && !button->isEnabled())
+                    continue;
+                leftClick(list, 1);
+                if (ofTheEdit) {
+                    if (!runEditCommand(form, *button, caption, answer))
+                        continue;
+                } else if (button->isCheckable()) {
+                    // a mode tick turned on, then off
+                    if (!button->isChecked())
+                        button->click();
+                    settle();
+                    if (button && button->isChecked())
+                        button->click();
+                } else {
                     button->click();
+                }
                 settle();
-                if (button && button->isChecked())
-                    button->click();
-            } else {
-                button->click();
+                closePopups();
+                if (!alive || !form.isVisible())
+                    return;
+                compareAfter(
+                    form, list, where, standing, window, caption,
+                    ofTheEdit ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)")) : caption);
             }
+        }
+    }
+
+    // An edit's command over the row shown: "Cancelar" of an edit "Alterar"
+    // began on it, "Excluir" declined, "Novo"/"Incluir" ended by the
+    // window's own "Cancelar" answered "Sim". False where it does not apply
+    // now (no edit to cancel, the button off).
+    bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer)
+    {
+        QPointer<QAbstractButton> alive(&button);
+        const auto captioned = [&form](const QStringList& c) -> QAbstractButton* {
+            for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(&form) && b->isEnabled() && c.contains(b->text().remove(u'&').trimmed()))
+                    return b;
+            return nullptr;
+        };
+        const QStringList cancels = {QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
+        if (caption == QLatin1String("Cancelar") && !button.isEnabled()) {
+            QAbstractButton* alter = captioned({QStringLiteral("Alterar")});
+            if (!alter)
+                return false;
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            alter->click();
             settle();
             closePopups();
-            if (!alive || !form.isVisible())
-                return;
+            if (!alive || !form.isVisible() || !button.isEnabled())
+                return false;
+        }
+        if (!button.isEnabled())
+            return false;
+        {
+            std::unique_ptr<SayingYes> say = answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
+            PromptsInstalled installed(say.get());
+            button.click();
+            settle();
+            closePopups();
+        }
+        if (!form.isVisible())
+            return true;
+        // the edit the command left open (an addition, a cancel declined)
+        // ends by the window's own "Cancelar", answered "Sim"
+        if (openHold(form))
+            if (QAbstractButton* cancel = captioned(cancels)) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                cancel->click();
+                settle();
+                closePopups();
+            }
+        if (form.isVisible() && openHold(form))
+            fault(kit::ui::formName(form),
+                  QStringLiteral("\"") + caption + QStringLiteral("\" leaves an edit open that no \"Cancelar\" ends"));
+        return true;
+    }
+
+    // After a command: every widget that stands for the row shows what a
+    // second instance of the window brought to the row the list stands on
+    // shows.
+    void compareAfter(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing,
+                      const QString& window, const QString& caption, const QString& ran)
+    {
+        {
+            const QString at = window + u'.' + ran;
             commandsRun << at;
             const Screen after = screenOf(form, list);
             const int reached = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
@@ -2340,10 +2546,10 @@ private:
                     wrong << k + QStringLiteral(" shows \"") + now + QStringLiteral("\" for \"") + want + u'"';
             }
             if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
-                std::cout << "  command " << caption.toStdString() << ": " << (wrong.isEmpty() ? "sound" : "WRONG")
+                std::cout << "  command " << ran.toStdString() << ": " << (wrong.isEmpty() ? "sound" : "WRONG")
                           << std::endl;
             if (!wrong.isEmpty())
-                fault(where, QStringLiteral("after \"") + caption +
+                fault(where, QStringLiteral("after \"") + ran +
                                  QStringLiteral("\" the row the list stands on is not the one shown: ") +
                                  wrong.mid(0, 3).join(QStringLiteral("; ")));
         }
@@ -2966,6 +3172,19 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!rows.commandsMet.contains(QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption)))
             rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
                                QStringLiteral("\" is in the table of commands and was never met");
+    // a command of the table to run that never ran (its button always off
+    // over the rows, an edit's cancel with no edit to begin)
+    for (const Command& c : kCommands) {
+        if (c.notRun)
+            continue;
+        const QString at = QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption);
+        bool ran = false;
+        for (const QString& r : std::as_const(rows.commandsRun))
+            ran = ran || r == at || r.startsWith(at + QStringLiteral(" ("));
+        if (!ran)
+            rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
+                               QStringLiteral("\" is in the table to run and never ran");
+    }
     for (const CommandDifference& d : kCommandDifferences)
         if (!rows.differencesMet.contains(QLatin1String(d.where) + u'.' + QString::fromUtf8(d.caption)))
             rows.faults << QLatin1String(d.where) + QStringLiteral(": allowed to differ after \"") +
