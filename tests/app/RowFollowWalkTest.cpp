@@ -1608,6 +1608,12 @@ const QStringList kEditCommands = {
     QStringLiteral("Cancelar"),
 };
 
+// The batch actions among them, run answered "Não" and "Sim".
+const QStringList kBatchCommands = {
+    QStringLiteral("Lançar Marcados"),
+    QStringLiteral("Marcar Todos"),
+};
+
 struct Command {
     const char* window;
     const char* caption;
@@ -2426,8 +2432,12 @@ private:
             // "Cancelar" is run answered "Sim" and answered "Não", a
             // deletion declined only (a deletion would take the row from the
             // windows walked after)
+            // a batch runs answered "Não", then "Sim": what it writes is
+            // the walk's rows' own (their marks, their postings)
+            const bool batch = kBatchCommands.contains(caption);
             const QList<bool> answers = caption == QLatin1String("Cancelar")  ? QList<bool>{true, false}
                                         : caption == QLatin1String("Excluir") ? QList<bool>{false}
+                                        : batch                               ? QList<bool>{false, true}
                                                                               : QList<bool>{true};
             for (const bool answer : answers) {
                 if (!button || !alive || !form.isVisible())
@@ -2445,6 +2455,11 @@ private:
                     settle();
                     if (button && button->isChecked())
                         button->click();
+                } else if (batch) {
+                    std::unique_ptr<SayingYes> say =
+                        answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
+                    PromptsInstalled installed(say.get());
+                    button->click();
                 } else {
                     button->click();
                 }
@@ -2452,9 +2467,10 @@ private:
                 closePopups();
                 if (!alive || !form.isVisible())
                     return;
-                compareAfter(
-                    form, list, where, standing, window, caption,
-                    ofTheEdit ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)")) : caption);
+                compareAfter(form, list, where, standing, window, caption,
+                             ofTheEdit || batch
+                                 ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)"))
+                                 : caption);
             }
         }
     }
