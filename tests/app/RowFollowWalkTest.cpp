@@ -111,6 +111,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -842,7 +843,20 @@ const std::vector<ListEntry> kLists = {
      "the quantity proposed to deliver is the current item's",
      nullptr,
      {},
-     Confirm{{}, "RealEdit1", "1", {"BitBtn2"}, "MOVIPRO1", "CODIGO", {"OE", "M2_SAIDA", "M2_SALDO", "PR"}}},
+     // each confirm adds the quantity typed to what the item delivered
+     Confirm{{},
+             "RealEdit1",
+             "1",
+             {"BitBtn2"},
+             "MOVIPRO1",
+             "CODIGO",
+             {"OE", "M2_SAIDA", "M2_SALDO", "PR"},
+             false,
+             {},
+             false,
+             nullptr,
+             nullptr,
+             "M2_LANC"}},
     {"TF_Modlanc",
      "DBGrid1",
      Follows::Every,
@@ -2467,10 +2481,12 @@ private:
                 closePopups();
                 if (!alive || !form.isVisible())
                     return;
-                compareAfter(form, list, where, standing, window, caption,
-                             ofTheEdit || batch
-                                 ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)"))
-                                 : caption);
+                const QString ran = ofTheEdit || batch
+                                        ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)"))
+                                        : caption;
+                compareAfter(form, list, where, standing, window, caption, ran);
+                if (alive && form.isVisible())
+                    confirmAfter(form, list, where, ran);
             }
         }
     }
@@ -2526,6 +2542,42 @@ private:
             fault(kit::ui::formName(form),
                   QStringLiteral("\"") + caption + QStringLiteral("\" leaves an edit open that no \"Cancelar\" ends"));
         return true;
+    }
+
+    // After a command, the window's confirm: one box changed on the second
+    // row and confirmed, the row holds the change and its own other values,
+    // the first row is as it was. Each time a value other than the last
+    // confirm's is typed, so the change is told from what it stored (a line whose
+    // figures the table expects from the value it types is confirmed once).
+    void confirmAfter(QDialog& form, QAbstractItemView* list, const QString& where, const QString& ran)
+    {
+        const ListEntry* e = entries_.value(where);
+        if (!e || !e->confirm || !e->confirm->expected.empty() || !list->model() || list->model()->rowCount() < 2)
+            return;
+        const int n = ++confirmsAfter_[where];
+        const QString was = QString::fromLatin1(e->confirm->typed);
+        bool number = false;
+        const double figure = was.toDouble(&number);
+        // the value the table types and one beside it, in turn (a figure
+        // one more, within what the row allows; a text with its last letter
+        // changed)
+        QString typed = was;
+        if (n % 2 == 0)
+            ;
+        else if (number)
+            typed = QString::number(figure + 1);
+        else if (!typed.isEmpty())
+            typed[typed.size() - 1] = typed.back() == u'A' ? u'B' : u'A';
+        typedAfter_.push_back(typed.toLatin1());
+        Confirm again = *e->confirm;
+        again.typed = typedAfter_.back().constData();
+        const int before = faults.size();
+        confirmOn(form, list, where, again);
+        for (int i = before; i < faults.size(); ++i)
+            faults[i].replace(QStringLiteral("a right-button press, then the change confirmed"),
+                              QStringLiteral("after \"") + ran +
+                                  QStringLiteral("\", a right-button press, then the change confirmed"));
+        confirmedAfter << kit::ui::formName(form) + u'.' + ran;
     }
 
     // After a command: every widget that stands for the row shows what a
@@ -2609,6 +2661,7 @@ public:
     QSet<QString> commandsMet;                          // window.caption
     QSet<QString> commandsRun;                          // window.caption
     QSet<QString> differencesMet;                       // window.widget.caption
+    QSet<QString> confirmedAfter;                       // window.caption: a confirm after it
 
 private:
     // The values of one row the other does not show, and that tell a row.
@@ -3103,6 +3156,8 @@ private:
     kit::db::Database& db_;
     std::vector<Stale> stale_;
     QMap<QString, QStringList> standingOf_;  // window.list: what stands for its row
+    QHash<QString, int> confirmsAfter_;      // window.list: confirms after a command
+    std::list<QByteArray> typedAfter_;       // the values they typed
 };
 
 class RowFollowWalkTest : public testsupport::DbTest {};
@@ -3221,9 +3276,9 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
             notRun += c.notRun ? 1 : 0;
         std::cout << "Commands run after a row chosen: " << rows.commandsRun.size() << " in " << commandWindows.size()
                   << " windows (" << rows.comparedWithSecond.size()
-                  << " compared with a second instance of the window, the others with a click on the row); in the "
-                     "table and not run yet: "
-                  << notRun << std::endl;
+                  << " compared with a second instance of the window, the others with a click on the row), "
+                  << rows.confirmedAfter.size()
+                  << " followed by the window's confirm; in the table and not run yet: " << notRun << std::endl;
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "Compared in place: " << QStringList(rows.comparedInPlace.values()).join(u',').toStdString()
                       << std::endl;
