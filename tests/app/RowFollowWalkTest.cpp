@@ -1761,7 +1761,8 @@ const std::vector<Command> kCommands = {
      "room (Edit50) shows the first item over the row chosen, and the job site boxes (Edit18, Edit37) are empty over "
      "the sites still listed"},
     {"TF_Vendas", "Excluir",
-     "pending: after a deletion declined the client material's room (Edit50) shows the first item over the row chosen"},
+     "pending: after the item's deletion declined, the client material's room (Edit50) and the job site boxes (Edit18, "
+     "Edit37) differ from a click on the row reached: not yet told apart from the walk's own clicks"},
     {"TF_Vendas", "Incluir",
      "pending: the item line begun is ended by a button of its own the walk does not press yet"},
     {"TF_Vendas", "Novo",
