@@ -1697,22 +1697,28 @@ const std::vector<Command> kCommands = {
     {"TF_Lanchec", "Excluir"},
     {"TF_Lanchec", "Incluir"},
     {"TF_Lanrea", "Cancelar",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Lanrea", "Incluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Lanrec", "Cancelar",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Lanrec", "Excluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Lanrec", "Incluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Majora", "Excluir"},
     {"TF_Majora", "Incluir"},
     {"TF_Medicao_01", "Cancelar"},
     {"TF_Medicao_01", "Excluir"},
     {"TF_Medicao_01", "Incluir"},
     {"TF_Medicao_Tolmar", "Cancelar",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Medicaor_01", "Cancelar"},
     {"TF_Medicaor_01", "Excluir"},
     {"TF_Medicaor_01", "Incluir"},
@@ -1721,7 +1727,8 @@ const std::vector<Command> kCommands = {
     {"TF_Medicao", "Incluir"},
     {"TF_Modlanc", "Cancelar"},
     {"TF_Modlanc", "Excluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Patrimonio", "Excluir"},
     {"TF_Patrimonio", "Incluir"},
     {"TF_Pendencias", "Excluir"},
@@ -1742,20 +1749,20 @@ const std::vector<Command> kCommands = {
     {"TF_Usuario", "Excluir"},
     {"TF_Usuario", "Incluir"},
     {"TF_Vendas_and", "Cancelar"},
-    {"TF_Vendas_and", "Excluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
-    {"TF_Vendas_and", "Incluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+    {"TF_Vendas_and", "Excluir"},
+    {"TF_Vendas_and", "Incluir"},
     {"TF_Vendas_mod", "Cancelar"},
     {"TF_Vendas_mod", "Excluir"},
     {"TF_Vendas_mod", "Incluir"},
     {"TF_Vendas_mod", "Novo"},
     {"TF_Vendas_rmd", "Cancelar"},
     {"TF_Vendas_rmd", "Excluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Vendas_rm", "Cancelar"},
     {"TF_Vendas_rm", "Excluir",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
     {"TF_Vendas", "Cancelar",
      "pending: a panel's \"Cancelar\" leaves the item line open; and after the document's cancel the client material's "
      "room (Edit50) shows the first item over the row chosen, and the job site boxes (Edit18, Edit37) are empty over "
@@ -1769,7 +1776,8 @@ const std::vector<Command> kCommands = {
      "pending: after \"Novo\" the client material's room (Edit50) shows the first item over the row chosen, and the "
      "job site boxes (Edit18, Edit37) are empty over the sites still listed"},
     {"frmPesqServico", "Cancelar",
-     "pending: off while the walk's rows are only shown; the walk does not yet begin what turns it on"},
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
 };
 
 // The document windows a seat has one of (their document's state is the
@@ -2494,8 +2502,9 @@ private:
 
     // An edit's command over the row shown: "Cancelar" of an edit "Alterar"
     // began on it, "Excluir" declined, "Novo"/"Incluir" ended by the
-    // window's own "Cancelar" answered "Sim". False where it does not apply
-    // now (no edit to cancel, the button off).
+    // window's own "Cancelar" answered "Sim"; a command off while the row is
+    // only shown, within the window's "Alterar". False where it does not
+    // apply (the button off, with no "Alterar" that turns it on).
     bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer)
     {
         QPointer<QAbstractButton> alive(&button);
@@ -2506,7 +2515,9 @@ private:
             return nullptr;
         };
         const QStringList cancels = {QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
-        if (caption == QLatin1String("Cancelar") && !button.isEnabled()) {
+        // a command off while the row is only shown is run within the
+        // window's "Alterar" of the row
+        if (!button.isEnabled()) {
             QAbstractButton* alter = captioned({QStringLiteral("Alterar")});
             if (!alter)
                 return false;
