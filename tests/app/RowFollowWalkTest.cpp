@@ -112,6 +112,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -221,8 +222,8 @@ const char* const kTwoRows[] = {
     "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (601, 60, '1', '1', 1, 'BANCADA', '101', 'COZINHA', 12001, 101, "
     "100, 100, 'M2')",
     "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
-    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (602, 60, '1', '2', 2, 'SOLEIRA', '202', 'SALA', 12002, 202, 50, "
-    "100, 'UN')",
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (602, 60, '1', '2', 3, 'SOLEIRA', '202', 'SALA', 12002, 202, 50, "
+    "150, 'UN')",
     "insert into DOLAR (CODIGO, DATA, VALOR) values (101, '2026-01-05', 5.1)",
     "insert into DOLAR (CODIGO, DATA, VALOR) values (202, '2026-02-12', 6.2)",
     "insert into CONTASA (CODIGO, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, VALOR_PG, HIST_PGTO) "
@@ -769,6 +770,20 @@ void pickTorneamento(QDialog& picker)
 }
 
 // The table: every list that stands for its row.
+// The delivery list with its second row marked in part ("Qtde." 1 of 3,
+// "OK"): a row "Marcar Todos" leaves as it is, whose amount still to deliver
+// a click shows.
+void partlyMarked(operations::serviceorders::TF_Vendas_rm& e)
+{
+    if (!e.tMovitemp.isActive() || !e.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("SOLEIRA")))
+        return;
+    e.DBGrid6CellClick();
+    if (auto* qtde = e.findChild<kit::ui::RealEdit*>(QStringLiteral("RealEdit4")))
+        qtde->setValue(1);
+    e.BitBtn14Click();
+    e.tMovitemp.first();
+}
+
 const std::vector<ListEntry> kLists = {
     {"TF_Agenda_IN", "EvDBGrid3D1", Follows::Every, "the message read is the one the list stands on"},
     {"TF_Arqlog", "DBGrid1", Follows::Every,
@@ -829,7 +844,20 @@ const std::vector<ListEntry> kLists = {
      "the quantity proposed to deliver is the current item's",
      nullptr,
      {},
-     Confirm{{}, "RealEdit1", "1", {"BitBtn2"}, "MOVIPRO1", "CODIGO", {"OE", "M2_SAIDA", "M2_SALDO", "PR"}}},
+     // each confirm adds the quantity typed to what the item delivered
+     Confirm{{},
+             "RealEdit1",
+             "1",
+             {"BitBtn2"},
+             "MOVIPRO1",
+             "CODIGO",
+             {"OE", "M2_SAIDA", "M2_SALDO", "PR"},
+             false,
+             {},
+             false,
+             nullptr,
+             nullptr,
+             "M2_LANC"}},
     {"TF_Modlanc",
      "DBGrid1",
      Follows::Every,
@@ -1183,6 +1211,7 @@ const std::vector<ListEntry> kLists = {
          e.BitBtn7Click();
          e.loadDocument(60, false);
          e.GerarOrdemdeEntrega1Click();
+         partlyMarked(e);
      }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
@@ -1206,6 +1235,7 @@ const std::vector<ListEntry> kLists = {
          e.BitBtn7Click();
          e.loadDocument(60, false);
          e.GerarOrdemdeEntrega1Click();
+         partlyMarked(e);
      }},
     {"TF_Vendas_mod",
      "DBGrid1",
@@ -1587,6 +1617,24 @@ const QStringList kCommandCaptions = {
     // window opens)
     QStringLiteral("Pesquisa"),
     QStringLiteral("Pesquisar"),
+    QStringLiteral("Cancelar"),
+    QStringLiteral("Excluir"),
+    QStringLiteral("Novo"),
+    QStringLiteral("Incluir"),
+};
+
+// The commands of an edit among them, run over the row shown.
+const QStringList kEditCommands = {
+    QStringLiteral("Excluir"),
+    QStringLiteral("Incluir"),
+    QStringLiteral("Novo"),
+    QStringLiteral("Cancelar"),
+};
+
+// The batch actions among them, run answered "Não" and "Sim".
+const QStringList kBatchCommands = {
+    QStringLiteral("Lançar Marcados"),
+    QStringLiteral("Marcar Todos"),
 };
 
 struct Command {
@@ -1621,22 +1669,126 @@ const std::vector<Command> kCommands = {
     {"TF_PlconD", "Imprimir"},
     {"TF_Reland", "Imprimir"},
     {"TF_Servico", "Imprimir"},
-    // pending: the print moves the item lists by code and leaves the room and
-    // material boxes of the rows the user chose (DBGrid5, DBGrid6, DBGrid7,
-    // DBGrid15) on another row
-    {"TF_Vendas", "Imprimir", "pending: the item lists' chosen-row boxes after the print"},
+    // the print moves the item lists by code: the room and material boxes of
+    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7, DBGrid15) follow
+    {"TF_Vendas", "Imprimir"},
     {"TF_Vendas", "Marcar Todos"},
     {"TF_Vendas_and", "Imprimir"},
     {"TF_Vendas_rm", "Imprimir"},
-    // pending: "Marcar Todos" walks the items to their end and empties
-    // "Qtde." while "OK" stays on for the row the list then stands on
-    {"TF_Vendas_rm", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    // "Marcar Todos" walks the items to their end: the amounts shown are the
+    // last row's (the second row, marked in part, keeps some to deliver)
+    {"TF_Vendas_rm", "Marcar Todos"},
     {"TF_Vendas_rmd", "Imprimir"},
-    {"TF_Vendas_rmd", "Marcar Todos", "pending: the marking boxes after the whole list is marked"},
+    {"TF_Vendas_rmd", "Marcar Todos"},
     {"TF_Patrimonio", "Pesquisa"},
     {"TF_Servico", "Pesquisa"},
     {"TF_Tmodulo", "Pesquisa"},
     {"frmPesqServico", "Pesquisar"},
+    // the edit's commands over the row shown
+    {"TF_Agenda_IN", "Incluir", "pending: the addition has no cancel of its own; only its save ends it"},
+    {"TF_Cadcheq", "Cancelar"},
+    {"TF_Cadcheq", "Excluir"},
+    {"TF_Cadcheq", "Novo"},
+    {"TF_Cadobra", "Excluir"},
+    {"TF_Cadobra", "Incluir"},
+    {"TF_Cheques", "Excluir"},
+    {"TF_Cheques", "Incluir"},
+    {"TF_ContasP", "Excluir"},
+    {"TF_ContasP", "Incluir"},
+    {"TF_Conta", "Excluir"},
+    {"TF_Conta", "Incluir"},
+    {"TF_Cpinst", "Excluir"},
+    {"TF_Cpinst", "Incluir"},
+    {"TF_DistRtc", "Excluir"},
+    {"TF_DistRtc", "Incluir"},
+    {"TF_Excluped_mod", "Excluir"},
+    {"TF_Excluped_rm", "Excluir"},
+    {"TF_Excluped", "Excluir"},
+    {"TF_Lanchec", "Cancelar"},
+    {"TF_Lanchec", "Excluir"},
+    {"TF_Lanchec", "Incluir"},
+    {"TF_Lanrea", "Cancelar",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Lanrea", "Incluir",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Lanrec", "Cancelar",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Lanrec", "Excluir",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Lanrec", "Incluir",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Majora", "Excluir"},
+    {"TF_Majora", "Incluir"},
+    {"TF_Medicao_01", "Cancelar"},
+    {"TF_Medicao_01", "Excluir"},
+    {"TF_Medicao_01", "Incluir"},
+    {"TF_Medicao_Tolmar", "Cancelar",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Medicaor_01", "Cancelar"},
+    {"TF_Medicaor_01", "Excluir"},
+    {"TF_Medicaor_01", "Incluir"},
+    {"TF_Medicao", "Cancelar"},
+    {"TF_Medicao", "Excluir"},
+    {"TF_Medicao", "Incluir"},
+    {"TF_Modlanc", "Cancelar"},
+    {"TF_Modlanc", "Excluir",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Patrimonio", "Excluir"},
+    {"TF_Patrimonio", "Incluir"},
+    {"TF_Pendencias", "Excluir"},
+    {"TF_Pendencias", "Incluir"},
+    {"TF_PlconDG", "Excluir"},
+    {"TF_PlconDG", "Incluir"},
+    {"TF_PlconD", "Excluir"},
+    {"TF_PlconD", "Incluir"},
+    {"TF_PlconR", "Excluir"},
+    {"TF_PlconR", "Incluir"},
+    {"TF_Projetos_Tolmar", "Incluir", "pending: the addition has no cancel of its own; only its save ends it"},
+    {"TF_Servico", "Excluir"},
+    {"TF_Servico", "Incluir"},
+    {"TF_Tabrt", "Excluir"},
+    {"TF_Tabrt", "Incluir"},
+    {"TF_Tmodulo", "Excluir"},
+    {"TF_Tmodulo", "Incluir"},
+    {"TF_Usuario", "Excluir"},
+    {"TF_Usuario", "Incluir"},
+    {"TF_Vendas_and", "Cancelar"},
+    {"TF_Vendas_and", "Excluir"},
+    {"TF_Vendas_and", "Incluir"},
+    {"TF_Vendas_mod", "Cancelar"},
+    {"TF_Vendas_mod", "Excluir"},
+    {"TF_Vendas_mod", "Incluir"},
+    {"TF_Vendas_mod", "Novo"},
+    {"TF_Vendas_rmd", "Cancelar"},
+    {"TF_Vendas_rmd", "Excluir",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Vendas_rm", "Cancelar"},
+    {"TF_Vendas_rm", "Excluir",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
+    {"TF_Vendas", "Cancelar",
+     "pending: a panel's \"Cancelar\" leaves the item line open; and after the document's cancel the client material's "
+     "room (Edit50) shows the first item over the row chosen, and the job site boxes (Edit18, Edit37) are empty over "
+     "the sites still listed"},
+    {"TF_Vendas", "Excluir",
+     "pending: after the item's deletion declined, the client material's room (Edit50) and the job site boxes (Edit18, "
+     "Edit37) differ from a click on the row reached: not yet told apart from the walk's own clicks"},
+    {"TF_Vendas", "Incluir",
+     "pending: the item line begun is ended by a button of its own the walk does not press yet"},
+    {"TF_Vendas", "Novo",
+     "pending: after \"Novo\" the client material's room (Edit50) shows the first item over the row chosen, and the "
+     "job site boxes (Edit18, Edit37) are empty over the sites still listed"},
+    {"frmPesqServico", "Cancelar",
+     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
+     "begin what turns it on"},
 };
 
 // The document windows a seat has one of (their document's state is the
@@ -1683,6 +1835,13 @@ public:
     bool confirm(const QString&, const QString& = {}) override { return true; }
     kit::ui::Answer choice(const QString&, const QString& = {}) override { return kit::ui::Answer::Yes; }
     bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+};
+
+// Answers "Não" to every question (a cancel or a deletion declined).
+class SayingNo : public SayingYes {
+public:
+    bool confirm(const QString&, const QString& = {}) override { return false; }
+    kit::ui::Answer choice(const QString&, const QString& = {}) override { return kit::ui::Answer::No; }
 };
 
 struct PromptsInstalled {
@@ -2278,6 +2437,14 @@ private:
         for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
             if (b->isVisibleTo(&form) && kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
                 buttons << b;
+        // the edit's commands last, "Novo" and "Cancelar" at the end: they
+        // may end the document the other commands act on
+        std::stable_sort(buttons.begin(), buttons.end(), [](const auto& x, const auto& y) {
+            const auto rank = [](const QAbstractButton* b) {
+                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1;
+            };
+            return rank(x) < rank(y);
+        });
         for (const QPointer<QAbstractButton>& button : buttons) {
             if (!button || !alive || !form.isVisible())
                 return;
@@ -2293,23 +2460,157 @@ private:
                                  QStringLiteral("\" is missing from the table of commands"));
                 continue;
             }
-            if (command->notRun || !button->isEnabled())
+            if (command->notRun)
                 continue;
-            leftClick(list, 1);
-            if (button->isCheckable()) {
-                // a mode tick turned on, then off
-                if (!button->isChecked())
+            const bool ofTheEdit = kEditCommands.contains(caption);
+            // "Cancelar" is run answered "Sim" and answered "Não", a
+            // deletion declined only (a deletion would take the row from the
+            // windows walked after)
+            // a batch runs answered "Não", then "Sim": what it writes is
+            // the walk's rows' own (their marks, their postings)
+            const bool batch = kBatchCommands.contains(caption);
+            const QList<bool> answers = caption == QLatin1String("Cancelar")  ? QList<bool>{true, false}
+                                        : caption == QLatin1String("Excluir") ? QList<bool>{false}
+                                        : batch                               ? QList<bool>{false, true}
+                                                                              : QList<bool>{true};
+            for (const bool answer : answers) {
+                if (!button || !alive || !form.isVisible())
+                    return;
+                if (!ofTheEdit && !button->isEnabled())
+                    continue;
+                leftClick(list, 1);
+                if (ofTheEdit) {
+                    if (!runEditCommand(form, *button, caption, answer))
+                        continue;
+                } else if (button->isCheckable()) {
+                    // a mode tick turned on, then off
+                    if (!button->isChecked())
+                        button->click();
+                    settle();
+                    if (button && button->isChecked())
+                        button->click();
+                } else if (batch) {
+                    std::unique_ptr<SayingYes> say =
+                        answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
+                    PromptsInstalled installed(say.get());
                     button->click();
+                } else {
+                    button->click();
+                }
                 settle();
-                if (button && button->isChecked())
-                    button->click();
-            } else {
-                button->click();
+                closePopups();
+                if (!alive || !form.isVisible())
+                    return;
+                const QString ran = ofTheEdit || batch
+                                        ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)"))
+                                        : caption;
+                compareAfter(form, list, where, standing, window, caption, ran);
+                if (alive && form.isVisible())
+                    confirmAfter(form, list, where, ran);
             }
+        }
+    }
+
+    // An edit's command over the row shown: "Cancelar" of an edit "Alterar"
+    // began on it, "Excluir" declined, "Novo"/"Incluir" ended by the
+    // window's own "Cancelar" answered "Sim"; a command off while the row is
+    // only shown, within the window's "Alterar". False where it does not
+    // apply (the button off, with no "Alterar" that turns it on).
+    bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer)
+    {
+        QPointer<QAbstractButton> alive(&button);
+        const auto captioned = [&form](const QStringList& c) -> QAbstractButton* {
+            for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(&form) && b->isEnabled() && c.contains(b->text().remove(u'&').trimmed()))
+                    return b;
+            return nullptr;
+        };
+        const QStringList cancels = {QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
+        // a command off while the row is only shown is run within the
+        // window's "Alterar" of the row
+        if (!button.isEnabled()) {
+            QAbstractButton* alter = captioned({QStringLiteral("Alterar")});
+            if (!alter)
+                return false;
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            alter->click();
             settle();
             closePopups();
-            if (!alive || !form.isVisible())
-                return;
+            if (!alive || !form.isVisible() || !button.isEnabled())
+                return false;
+        }
+        if (!button.isEnabled())
+            return false;
+        {
+            std::unique_ptr<SayingYes> say = answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
+            PromptsInstalled installed(say.get());
+            button.click();
+            settle();
+            closePopups();
+        }
+        if (!form.isVisible())
+            return true;
+        // the edit the command left open (an addition, a cancel declined)
+        // ends by the window's own "Cancelar", answered "Sim"
+        if (openHold(form))
+            if (QAbstractButton* cancel = captioned(cancels)) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                cancel->click();
+                settle();
+                closePopups();
+            }
+        if (form.isVisible() && openHold(form))
+            fault(kit::ui::formName(form),
+                  QStringLiteral("\"") + caption + QStringLiteral("\" leaves an edit open that no \"Cancelar\" ends"));
+        return true;
+    }
+
+    // After a command, the window's confirm: one box changed on the second
+    // row and confirmed, the row holds the change and its own other values,
+    // the first row is as it was. Each time a value other than the last
+    // confirm's is typed, so the change is told from what it stored (a line whose
+    // figures the table expects from the value it types is confirmed once).
+    void confirmAfter(QDialog& form, QAbstractItemView* list, const QString& where, const QString& ran)
+    {
+        const ListEntry* e = entries_.value(where);
+        if (!e || !e->confirm || !e->confirm->expected.empty() || !list->model() || list->model()->rowCount() < 2)
+            return;
+        const int n = ++confirmsAfter_[where];
+        const QString was = QString::fromLatin1(e->confirm->typed);
+        bool number = false;
+        const double figure = was.toDouble(&number);
+        // the value the table types and one beside it, in turn (a figure
+        // one more, within what the row allows; a text with its last letter
+        // changed)
+        QString typed = was;
+        if (n % 2 == 0)
+            ;
+        else if (number)
+            typed = QString::number(figure + 1);
+        else if (!typed.isEmpty())
+            typed[typed.size() - 1] = typed.back() == u'A' ? u'B' : u'A';
+        typedAfter_.push_back(typed.toLatin1());
+        Confirm again = *e->confirm;
+        again.typed = typedAfter_.back().constData();
+        const int before = faults.size();
+        confirmOn(form, list, where, again);
+        for (int i = before; i < faults.size(); ++i)
+            faults[i].replace(QStringLiteral("a right-button press, then the change confirmed"),
+                              QStringLiteral("after \"") + ran +
+                                  QStringLiteral("\", a right-button press, then the change confirmed"));
+        confirmedAfter << kit::ui::formName(form) + u'.' + ran;
+    }
+
+    // After a command: every widget that stands for the row shows what a
+    // second instance of the window brought to the row the list stands on
+    // shows.
+    void compareAfter(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing,
+                      const QString& window, const QString& caption, const QString& ran)
+    {
+        {
+            const QString at = window + u'.' + ran;
             commandsRun << at;
             const Screen after = screenOf(form, list);
             const int reached = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
@@ -2336,10 +2637,10 @@ private:
                     wrong << k + QStringLiteral(" shows \"") + now + QStringLiteral("\" for \"") + want + u'"';
             }
             if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
-                std::cout << "  command " << caption.toStdString() << ": " << (wrong.isEmpty() ? "sound" : "WRONG")
+                std::cout << "  command " << ran.toStdString() << ": " << (wrong.isEmpty() ? "sound" : "WRONG")
                           << std::endl;
             if (!wrong.isEmpty())
-                fault(where, QStringLiteral("after \"") + caption +
+                fault(where, QStringLiteral("after \"") + ran +
                                  QStringLiteral("\" the row the list stands on is not the one shown: ") +
                                  wrong.mid(0, 3).join(QStringLiteral("; ")));
         }
@@ -2383,6 +2684,7 @@ public:
     QSet<QString> commandsMet;                          // window.caption
     QSet<QString> commandsRun;                          // window.caption
     QSet<QString> differencesMet;                       // window.widget.caption
+    QSet<QString> confirmedAfter;                       // window.caption: a confirm after it
 
 private:
     // The values of one row the other does not show, and that tell a row.
@@ -2877,6 +3179,8 @@ private:
     kit::db::Database& db_;
     std::vector<Stale> stale_;
     QMap<QString, QStringList> standingOf_;  // window.list: what stands for its row
+    QHash<QString, int> confirmsAfter_;      // window.list: confirms after a command
+    std::list<QByteArray> typedAfter_;       // the values they typed
 };
 
 class RowFollowWalkTest : public testsupport::DbTest {};
@@ -2970,6 +3274,19 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!rows.commandsMet.contains(QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption)))
             rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
                                QStringLiteral("\" is in the table of commands and was never met");
+    // a command of the table to run that never ran (its button always off
+    // over the rows, an edit's cancel with no edit to begin)
+    for (const Command& c : kCommands) {
+        if (c.notRun)
+            continue;
+        const QString at = QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption);
+        bool ran = false;
+        for (const QString& r : std::as_const(rows.commandsRun))
+            ran = ran || r == at || r.startsWith(at + QStringLiteral(" ("));
+        if (!ran)
+            rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
+                               QStringLiteral("\" is in the table to run and never ran");
+    }
     for (const CommandDifference& d : kCommandDifferences)
         if (!rows.differencesMet.contains(QLatin1String(d.where) + u'.' + QString::fromUtf8(d.caption)))
             rows.faults << QLatin1String(d.where) + QStringLiteral(": allowed to differ after \"") +
@@ -2990,9 +3307,9 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
             notRun += c.notRun ? 1 : 0;
         std::cout << "Commands run after a row chosen: " << rows.commandsRun.size() << " in " << commandWindows.size()
                   << " windows (" << rows.comparedWithSecond.size()
-                  << " compared with a second instance of the window, the others with a click on the row); in the "
-                     "table and not run yet: "
-                  << notRun << std::endl;
+                  << " compared with a second instance of the window, the others with a click on the row), "
+                  << rows.confirmedAfter.size()
+                  << " followed by the window's confirm; in the table and not run yet: " << notRun << std::endl;
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "Compared in place: " << QStringList(rows.comparedInPlace.values()).join(u',').toStdString()
                       << std::endl;

@@ -1627,25 +1627,6 @@ public:
     }
 };
 
-// The windows whose refused save still moves what the window shows, still
-// to be mended, each with what moves: an entry that shows nothing moved
-// fails the walk.
-const struct {
-    const char* form;
-    const char* why;
-} kErasedPending[] = {
-    {"TF_Vendas_rm", "pending: a refused save of the service order reads its items again and stands on the first"},
-    {"TF_Vendas_rmd", "pending: a refused save of the service order reads its items again and stands on the first"},
-};
-
-bool erasedPending(const QString& form)
-{
-    for (const auto& p : kErasedPending)
-        if (form == QLatin1String(p.form))
-            return true;
-    return false;
-}
-
 // Each text box of the row erased in turn under "Alterar", then "Gravar":
 // a save that goes through leaves the window showing what the user's own
 // road onto the row shows (a text the save keeps, shown again); a save
@@ -1666,7 +1647,6 @@ TEST_F(SavedRowWalkTest, AfterATextErasedAndSavedTheWindowShowsTheStoredRow)
         if (w.alteration != Alteration::Dialog)
             names << QLatin1String(w.form);
     int erased = 0, windowsErased = 0;
-    QSet<QString> pendingMet;
     for (const QString& name : names) {
         const Window* w = windowOf(name);
         if (w && w->restore)
@@ -1724,12 +1704,7 @@ TEST_F(SavedRowWalkTest, AfterATextErasedAndSavedTheWindowShowsTheStoredRow)
                               << yes.shown.join(u'|').toStdString() << std::endl;
                 if (editing(form) || (save && save->isVisible() && save->isEnabled() && !alterButton())) {
                     // refused: the edit open, every box as typed
-                    const int before = faults.size();
                     compare(name, when + QStringLiteral(" refused"), shownOn(form), typed);
-                    if (erasedPending(name) && faults.size() > before) {
-                        faults.erase(faults.begin() + before, faults.end());
-                        pendingMet << name;
-                    }
                     if (QAbstractButton* cancel = button(form, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")}))
                         click(cancel);
                     continue;
@@ -1748,9 +1723,6 @@ TEST_F(SavedRowWalkTest, AfterATextErasedAndSavedTheWindowShowsTheStoredRow)
         else
             walk.open(name, check);
     }
-    for (const auto& p : kErasedPending)
-        if (!pendingMet.contains(QLatin1String(p.form)))
-            fault(QLatin1String(p.form), QStringLiteral("named pending after a refused save, and nothing moved"));
     std::cout << "Text boxes erased and saved: " << erased << " in " << windowsErased << " windows, " << clock.elapsed()
               << " ms" << std::endl;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

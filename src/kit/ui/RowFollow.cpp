@@ -14,9 +14,9 @@ namespace kit::ui {
 
 namespace {
 
-std::vector<const RowFollower*>& followersAlive()
+std::vector<RowFollower*>& followersAlive()
 {
-    static std::vector<const RowFollower*> all;
+    static std::vector<RowFollower*> all;
     return all;
 }
 
@@ -109,6 +109,20 @@ void RowFollower::moved()
     }
 }
 
+void moveByCode(kit::db::DataSet& ds, const std::function<void()>& move)
+{
+    move();
+    // The lists are asked once the move is over: a print gives a list its
+    // data set back only at its end.
+    std::vector<RowFollower*> over;
+    for (RowFollower* f : followersAlive())
+        if (f->roads() == RowFollower::Roads::UsersOwn && f->dataSet() == &ds)
+            over.push_back(f);
+    for (RowFollower* f : over)
+        if (std::find(followersAlive().begin(), followersAlive().end(), f) != followersAlive().end())
+            f->rowChanged();
+}
+
 QWidget* RowFollower::window() const
 {
     for (QObject* o = parent(); o; o = o->parent())
@@ -119,7 +133,7 @@ QWidget* RowFollower::window() const
 
 std::vector<const RowFollower*> RowFollower::alive()
 {
-    return followersAlive();
+    return {followersAlive().begin(), followersAlive().end()};
 }
 
 kit::db::DataSet* RowFollower::dataSet() const

@@ -102,6 +102,8 @@ public:
     // Every follower alive (the walk over every window reads them).
     static std::vector<const RowFollower*> alive();
 
+    friend void moveByCode(kit::db::DataSet& ds, const std::function<void()>& move);
+
     ~RowFollower() override;
 
     // Made by followRow and followChosenRow.
@@ -123,6 +125,15 @@ private:
     bool showing_ = false;
     bool moving_ = false;
 };
+
+// A move made by code of a data set that several lists show, each with its
+// boxes of the row the user chose (the sales form's item lists and their
+// panels, all over its items): `move` runs once, and every follower of the
+// user's roads over `ds` fills its boxes from the row reached, as the
+// follower's own moveByCode does for one list.
+//
+//   kit::ui::moveByCode(f.tMovitemp, [&f] { f.tMovitemp.first(); });
+void moveByCode(kit::db::DataSet& ds, const std::function<void()>& move);
 
 // Runs `show` (guarded: a failure is shown, as any action's) at every row
 // change of `ds`, told to `holds` while one of their edits is open. The

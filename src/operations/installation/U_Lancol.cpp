@@ -221,7 +221,7 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
     // The item the user chooses (either button, a press and a release, a
     // letter, the keys) fills the boxes the confirm writes; any key let go
     // in the list, one that moves nothing too, chooses its item again.
-    kit::ui::followChosenRow(*EvDBGrid3D2, this, [this] { itemSelected(); });
+    chosen_ = &kit::ui::followChosenRow(*EvDBGrid3D2, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { itemDoubleClick(); });
     kit::ui::onExit(RealEdit2, this, &TF_Lancol::RealEdit2Exit);
@@ -557,9 +557,13 @@ void TF_Lancol::LancarMarcadosClick()
         prompts().information(r.text());
         return;
     }
-    reloadItems(0);
-    Qy_Comicolo->refresh();
-    Qy_Movimento1->first();
+    // The list read again stands on its first item, and the boxes show it:
+    // never the figures of the item chosen before over another.
+    chosen_->moveByCode([this] {
+        reloadItems(0);
+        Qy_Comicolo->refresh();
+        Qy_Movimento1->first();
+    });
 }
 
 void TF_Lancol::itemDoubleClick()

@@ -31,6 +31,7 @@ namespace kit::ui {
 class DateEdit;
 class DbGrid;
 class RealEdit;
+class RowFollower;
 }  // namespace kit::ui
 
 namespace Ui {
@@ -155,6 +156,9 @@ private:
     int reversalMark_ = 0;  // the item chosen for the reversal (0: none)
     // The item the boxes show: "Confirma" and "Alterar" write it.
     kit::ui::EditHold item_{this, QStringLiteral("TF_Lancol")};
+    // Follows the item the user chooses; the list moved by the window's own
+    // code goes through it, so the boxes show the item reached.
+    kit::ui::RowFollower* chosen_ = nullptr;
 };
 
 }  // namespace operations::installation

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace operations::serviceorders {
 
@@ -285,7 +286,7 @@ void TF_Vendas_rm::connectAll()
         // A row being appended is no row the user chose: its empty values
         // must not wipe the boxes the new row is about to be written from
         // ("Desdobrar", the "Incluir" of "Mod. B").
-        if (tMovitemp.isEditing())
+        if (tMovitemp.isEditing() || keepShown_)
             return;
         // The delivery list and the item list show the same rows: the
         // amounts to deliver and the item line both follow the row reached.
@@ -768,6 +769,8 @@ void TF_Vendas_rm::BitBtn2Click()
     in.stockAtAuthorisation = ctx_.controle1On(11);
     in.stockWithLoss = ctx_.controleOn(49);
     in.version = loadedVersion_;
+    const QVariant rowOn =
+        tMovitemp.isActive() && !tMovitemp.isEmpty() ? tMovitemp.value(QStringLiteral("COD1")) : QVariant();
     tMovitemp.close();
     OsSaveResult r;
     // A refused save leaves the O.S. in alteration with its items as typed.
@@ -776,7 +779,11 @@ void TF_Vendas_rm::BitBtn2Click()
         state.PrecoMLModo = precoMLModo;
         item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(deliveryEntry);
         ui->Panel18->setVisible(panelShown);
+        keepShown_ = true;
+        const auto shown = qScopeGuard([this] { keepShown_ = false; });
         reopenItems();
+        if (!rowOn.isNull())
+            tMovitemp.locate(QStringLiteral("COD1"), rowOn);
         return;
     }
     emptyForm();

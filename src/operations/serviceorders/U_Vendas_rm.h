@@ -202,6 +202,10 @@ private:
     bool picked_ = false;          // the picker handed an item back, not yet confirmed or dropped
     kit::text::Money pickedUnit_;  // the unit price the picker wrote (a linear price is by the width of it)
     bool saveHeld_ = false;        // "Gravar" turned off while an item is typed
+    // A refused save reads the items again under what was typed: the list
+    // goes back to the row it stood on, and no box is filled from the rows
+    // it passes on the way.
+    bool keepShown_ = false;
     // The O.S. altered, or the delivery or installation order prepared from
     // it: "Consultar", the model radios and "Atualizar" wait for its end.
     kit::ui::EditHold document_{this, model_.formName};

@@ -758,9 +758,10 @@ void TF_Vendas_rm::BitBtn26Click()
         if (markAllRow(r, deliveredSoFar(ctx_.database(), tMovitemp.value(QStringLiteral("ITEM_IND")))))
             writeMarkRow(tMovitemp, r);
     }
-    ui->RealEdit4->setValue(0);
-    ui->RealEdit6->setValue(0);
-    ui->RealEdit8->setValue(0);
+    // The list stands on its last row: its amounts are shown as a click on
+    // it shows them, never emptied under an "OK" that would then mark a row
+    // left partly marked or partly delivered with nothing.
+    DBGrid6CellClick();
 }
 
 void TF_Vendas_rm::BitBtn28Click()

@@ -14,6 +14,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QFont>
 
@@ -127,8 +128,10 @@ void BudgetPreviewPanel::fill(bool toFirstItem)
     f.Qy_Orcatemp.bind(QStringLiteral("usuario"), f.user());
     f.Qy_Orcatemp.open();
     f.Qy_Orcatemp.first();
+    // The items put on the first one: the boxes of the rows the user chose
+    // in the item lists show it.
     if (toFirstItem && f.tMovitemp.isActive())
-        f.tMovitemp.first();
+        kit::ui::moveByCode(f.tMovitemp, [&f] { f.tMovitemp.first(); });
 }
 
 void BudgetPreviewPanel::bt_OrcamentoClick()

@@ -12,6 +12,7 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/ui/RowFollow.h"
 
 namespace printing {
 
@@ -100,9 +101,13 @@ void btCorvaleClick(sales::TF_Vendas& f)
     guard.commit();
     // 18, 19.
     buttons.release();
-    f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
-    if (f.tMovitemp.isActive())
-        f.tMovitemp.first();
+    // The items read again stand on the first: the boxes of the rows the
+    // user chose in the item lists show it.
+    kit::ui::moveByCode(f.tMovitemp, [&f] {
+        f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
+        if (f.tMovitemp.isActive())
+            f.tMovitemp.first();
+    });
 }
 
 }  // namespace printing

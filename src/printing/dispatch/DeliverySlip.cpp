@@ -10,6 +10,7 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 namespace printing {
 
@@ -42,8 +43,9 @@ void ImpressodeRomaneiosemordemdeproduo1Click(sales::TF_Vendas& f)
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoomJoint);
     f.openClient(printedDocumentClient(f));
-    // 6.
-    f.tMovitemp.first();
+    // 6. The boxes of the rows the user chose in the item lists show the
+    // first item too.
+    kit::ui::moveByCode(f.tMovitemp, [&f] { f.tMovitemp.first(); });
     openWorkRows(f.tMovitemp2, "X_MOVITEMP2", "AMBIENTE, JUNTA, COD1", f.user());
     f.tMovitemp2.first();
     // 7.

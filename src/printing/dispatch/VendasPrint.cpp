@@ -18,6 +18,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <optional>
 
@@ -206,9 +207,15 @@ void BitBtn6Click(sales::TF_Vendas& f)
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
     printSummaryAndCompanions(f, plan);
 
-    if (f.tMovitemp.isActive())
-        f.tMovitemp.first();
     buttons.release();
+    // The print leaves the items on the first one: the boxes of the rows the
+    // user chose in the item lists (the line discount's room and material,
+    // the delivery list's room, the room raised, the client material's room)
+    // show it, never the row chosen before over it.
+    kit::ui::moveByCode(f.tMovitemp, [&f] {
+        if (f.tMovitemp.isActive())
+            f.tMovitemp.first();
+    });
 }
 
 void installPrintDispatch(sales::TF_Vendas& form)

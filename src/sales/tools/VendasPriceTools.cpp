@@ -263,8 +263,10 @@ void VendasPriceTools::settle()
 
 void VendasPriceTools::reopenItems()
 {
-    form_.scratch.openItems(form_.tMovitemp, ItemOrder::ByRoomJoint);
-    form_.tMovitemp.first();
+    kit::ui::moveByCode(form_.tMovitemp, [this] {
+        form_.scratch.openItems(form_.tMovitemp, ItemOrder::ByRoomJoint);
+        form_.tMovitemp.first();
+    });
 }
 
 bool VendasPriceTools::refusedOverMajoration() const

@@ -15,6 +15,7 @@
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -205,8 +206,10 @@ void VendasRoomTools::OrdenarosItensDentro1Click()
 
 void VendasRoomTools::BitBtn42Click()
 {
-    form_.scratch.openItems(form_.tMovitemp, ItemOrder::ByRoom);
-    form_.tMovitemp.first();
+    kit::ui::moveByCode(form_.tMovitemp, [this] {
+        form_.scratch.openItems(form_.tMovitemp, ItemOrder::ByRoom);
+        form_.tMovitemp.first();
+    });
 }
 
 void VendasRoomTools::SpeedButton14Click()

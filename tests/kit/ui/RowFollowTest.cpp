@@ -262,3 +262,52 @@ TEST_F(RowFollowTest, AMoveByCodeThatFailsShowsTheRowReached)
                  std::runtime_error);
     EXPECT_EQ(chosen.text(), QStringLiteral("SALA"));
 }
+
+// The sales form shows its items in several lists, each with the boxes of the
+// row the user chose there: a print that moves the items by code fills every
+// one of them from the row reached.
+TEST_F(RowFollowTest, AMoveByCodeOfADataSetFillsTheBoxesOfEveryListOverIt)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("TF_Usuario"));
+    window.resize(400, 600);
+    kit::db::DataSetModel model(rooms.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 120, {}}});
+    DbGrid one(&window), other(&window);
+    one.resize(380, 280);
+    other.setGeometry(0, 300, 380, 280);
+    one.setDataSetModel(&model);
+    other.setDataSetModel(&model);
+    QLineEdit chosenOne(&window), chosenOther(&window);
+    RowFollower& followsOne = followChosenRow(one, &window, [&] { chosenOne.setText(name()); });
+    followChosenRow(other, &window, [&] { chosenOther.setText(name()); });
+    // a list of another data set is not moved
+    QLineEdit apart(&window);
+    DbGrid elsewhere(&window);
+    followChosenRow(elsewhere, &window, [&] { apart.setText(QStringLiteral("SHOWN")); });
+    window.show();
+    QApplication::processEvents();
+
+    rowfollowtest::press(one, 1, Qt::LeftButton);
+    rowfollowtest::press(other, 1, Qt::LeftButton);
+    ASSERT_EQ(chosenOne.text(), QStringLiteral("SALA"));
+    ASSERT_EQ(chosenOther.text(), QStringLiteral("SALA"));
+    moveByCode(*rooms, [&] {
+        rooms->close();
+        rooms->open();
+        rooms->first();
+    });
+    EXPECT_EQ(chosenOne.text(), QStringLiteral("COZINHA"));
+    EXPECT_EQ(chosenOther.text(), QStringLiteral("COZINHA"));
+    EXPECT_TRUE(apart.text().isEmpty());
+
+    // an edit held keeps its boxes through the move
+    EditHold hold(&window);
+    followsOne.alsoHeldBy(hold);
+    hold.begin(1);
+    chosenOne.setText(QStringLiteral("TYPED"));
+    moveByCode(*rooms, [&] { rooms->moveTo(1); });
+    EXPECT_EQ(chosenOne.text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(chosenOther.text(), QStringLiteral("SALA"));
+    hold.end();
+}
