@@ -19,7 +19,7 @@ bool productSold(kit::db::Transaction& tr, qint64 code)
 
 bool takeProductForItem(kit::db::Transaction& tr, qint64 code)
 {
-    return productSold(tr, code) || holdRow(tr, QStringLiteral("PRODUTOS"), QStringLiteral("CODIGO"), code);
+    return ProductsForItems(tr).take(code);
 }
 
 ProductsForItems::ProductsForItems(kit::db::Transaction& tr) : tr_(tr), sold_(tr, kSold) {}
