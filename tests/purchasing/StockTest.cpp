@@ -105,6 +105,41 @@ TEST_F(StockTest, AStoneSoldOutOfUseCountsInBothStocks)
     EXPECT_EQ(f.soldOther.value(QStringLiteral("1")), 0);
 }
 
+// The same stone still out of use: its sales, the earlier ones and the one
+// picked from the inactive list, leave the stock as the saves took them, by
+// their area, in "Acerto do Estoque", the position and the card alike.
+TEST_F(StockTest, AStoneSoldOutOfUseAndStillOutOfUseKeepsItsSalesOut)
+{
+    exec(QStringLiteral("update PRODUTOS set LINHA = '5' where CODIGO = 1"));
+    sold(5, 103, "2", 1, "5", 1, 1.2, QDate(2024, 3, 4));
+    recomputeAvailable(db(), {1}, std::nullopt);
+    EXPECT_DOUBLE_EQ(saldo(1), 4.05);
+    // The lists read a product out of use as one not kept in m².
+    buildPosition(db(), 7, {{1, QStringLiteral("GRANITO BRANCO"), false, 100}}, QDate(2024, 3, 31),
+                  DeliveredRule::DeliveredDeliveries, PositionValue::Cost);
+    {
+        kit::db::Transaction tr(db());
+        const QVector<QVariantMap> rows = positionRows(tr, 7, PositionFilter{});
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_DOUBLE_EQ(rows[0].value(QStringLiteral("EST_DISPO")).toDouble(), 4.05);
+    }
+    const Card card =
+        buildCard(db(), 7, 1, false, QDate(2024, 3, 10), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries);
+    EXPECT_DOUBLE_EQ(card.end.available, 4.05);
+}
+
+// A resale sink put out of use and sold from the inactive list, then put
+// back in use as a resale: the two its save took stay out.
+TEST_F(StockTest, ASinkSoldOutOfUseStaysOutOnceBackInUse)
+{
+    product(2, "5", "CUBA INOX");
+    received(5, 2, 10, QDate(2024, 3, 1));
+    sold(6, 104, "2", 2, "5", 2, 2, QDate(2024, 3, 4));
+    exec(QStringLiteral("update PRODUTOS set LINHA = '2' where CODIGO = 2"));
+    recomputeAvailable(db(), {2}, std::nullopt);
+    EXPECT_DOUBLE_EQ(saldo(2), 8);
+}
+
 TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
 {
     recomputeAvailable(db(), {1}, std::nullopt);

@@ -3,6 +3,7 @@
 #include "purchasing/prices/CatalogueListings.h"
 #include "purchasing/quotes/QuotePricing.h"
 #include "sales/load/SoldKind.h"
+#include "sales/save/StockMovement.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -60,11 +61,33 @@ DeliveredRows deliveredRows(DeliveredRule rule)
     return {QStringLiteral("2"), QStringLiteral("DTENTREGA")};
 }
 
-// Items of kind "1" (m², a stone sold while out of use with them) and "2"
-// (pieces) summed by product and kind.
+// The kind of each product now (LINHA), by code as text.
+QHash<QString, QString> productKinds(Transaction& tr, std::optional<int> only)
+{
+    QHash<QString, QString> kinds;
+    QVariantMap params;
+    QString sql = QStringLiteral("select CODIGO, LINHA from PRODUTOS");
+    if (only) {
+        sql += QStringLiteral(" where CODIGO = :p");
+        params.insert(QStringLiteral("p"), *only);
+    }
+    Query q(tr, sql);
+    q.bindAll(params);
+    for (q.open(); !q.eof(); q.next())
+        kinds.insert(q.field("CODIGO").asString().trimmed(), q.field("LINHA").asString().trimmed());
+    return kinds;
+}
+
+// Items of kind "1" (m²) and "2" (pieces) summed by product. An item sold
+// while its product was out of use ("5"), and every item of a product out of
+// use now, counts as the save moves it (sales::stockKind): a product out of
+// use by the kind each item was sold as (a stone's area, a resale's pieces),
+// in both figures, so it reads the same whichever way it is read; one back
+// in use takes its "5" items by its own kind.
 void readItems(Transaction& tr, const QString& table, const QString& tipo, const QString& dateColumn, bool delivered,
                const Cutoff& cut, std::optional<int> only, QHash<QString, double>& raw, QHash<QString, double>& other)
 {
+    const QHash<QString, QString> kinds = productKinds(tr, only);
     QVariantMap params{{"t", tipo}};
     QString sql = QStringLiteral("select COD_PRODUTO as P, TIPO_ITEM as K, sum(QTDE_M2) as M, sum(QTDE) as Q from ") +
                   table + QStringLiteral(" where TIPO = :t and (") +
@@ -83,10 +106,22 @@ void readItems(Transaction& tr, const QString& table, const QString& tipo, const
     q.bindAll(params);
     for (q.open(); !q.eof(); q.next()) {
         const QString p = q.field("P").asString().trimmed();
-        if (sales::soldKind(q.field("K").asString()) == QLatin1String("1"))
-            raw[p] += q.field("M").asDouble();
+        const QString k = q.field("K").asString().trimmed();
+        const double area = q.field("M").asDouble(), pieces = q.field("Q").asDouble();
+        const auto now = kinds.constFind(p);
+        if (now != kinds.constEnd() && (*now == QLatin1String("5") || k == QLatin1String("5"))) {
+            const QString by = sales::stockKind(*now, k);
+            const double moved = by == QLatin1String("1") ? area : by == QLatin1String("2") ? pieces : 0;
+            if (*now == QLatin1String("5") || by == QLatin1String("1"))
+                raw[p] += moved;
+            if (*now == QLatin1String("5") || by != QLatin1String("1"))
+                other[p] += moved;
+            continue;
+        }
+        if (sales::soldKind(k) == QLatin1String("1"))
+            raw[p] += area;
         else
-            other[p] += q.field("Q").asDouble();
+            other[p] += pieces;
     }
 }
 

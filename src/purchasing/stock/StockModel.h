@@ -6,7 +6,10 @@
 //   physical  = purchases received + manual entries - manual exits - delivered
 //
 // A raw material (LINHA "1") counts in m² (QTDE_M2 of items of kind "1"),
-// every other kind in pieces (QTDE of items of kind "2"). Sold: order items
+// every other kind in pieces (QTDE of items of kind "2"). A product out of
+// use (LINHA "5") counts each item as the order's save moved it (a stone's
+// m², a resale's pieces), and an item picked while its product was out of
+// use (kind "5") counts as its product now moves it. Sold: order items
 // (MOVIMENTO1.TIPO "2"). Delivered, by PARAM.CONTROLE1: position 58, the
 // completed service-order items; else 53, the delivery orders as issued; else
 // the delivery orders once delivered. Manual moves (MOVESTOQUE) add "E" rows

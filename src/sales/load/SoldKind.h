@@ -1,10 +1,12 @@
 // The kind a stored item was sold as. MOVIMENTO1.TIPO_ITEM keeps the
-// product's kind (LINHA) as the item was entered; a product picked while
-// out of use ("Listar Produtos Inativos") leaves "5" there, and the form
-// priced it as raw material, by its area. Every list and report that sorts
-// the stored items by kind reads "5" as "1", as the load does
-// (StoredItems.cpp), so such a stone is delivered, costed and counted with
-// the other stones.
+// product's kind (LINHA) as the item was entered. "5" marks an item picked
+// while its product was out of use ("Listar Produtos Inativos"): "Desativar"
+// writes "5" over the product's kind, which then keeps no record of what it
+// was, so the item tells nothing more. The program reads "5" as "1", a
+// stone, as the load does (StoredItems.cpp) and as the form priced it, by
+// its area: such an item is delivered, costed, counted and stocked with the
+// stones, and a service, labour or a sink picked out of use is read as a
+// stone by its area too.
 #pragma once
 
 #include <QString>

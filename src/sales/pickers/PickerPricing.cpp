@@ -233,7 +233,8 @@ ItemLineFill serviceOrderWriteBack(const ProductRow& product, const GroupRow& gr
     f.unit = product.un;
     f.groupCodeText = codeText(group.code);
     f.groupUnit = group.um;
-    // A stone picked out of use ("5") is a stone: priced and measured as "1".
+    // An item picked while its product is out of use ("5") is read as a
+    // stone: priced and measured as "1".
     const QString kind = soldKind(product.linha);
     if (!kindIs1(kind)) {
         f.unitPrice = x;

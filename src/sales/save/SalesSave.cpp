@@ -393,8 +393,8 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
         i.mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
         i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
         i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
-        // A stone picked while out of use ("5") is priced, measured and
-        // stocked as the stone it is; the item keeps its "5".
+        // An item picked while its product was out of use ("5") is priced,
+        // measured and stocked as a stone; the item keeps its "5".
         i.it.kind = soldKind(items.field(QStringLiteral("LINHA")).asString());
         i.it.un = items.field(QStringLiteral("UN")).asString();
         i.it.qty = items.field(QStringLiteral("QTDE")).asDouble();

@@ -50,6 +50,25 @@ QString stockKind(const QString& productKind, const QString& soldKind)
 
 namespace {
 
+// An item sold while its product was out of use ("5"). The earlier program's
+// save and authorisation took no stock for one (they read "5" as a kind that
+// keeps none): one stored then without what it took (QTDE_BAIXA null) took
+// nothing, and one keeping 0 may say only that, not where the stock left.
+bool soldOutOfUse(const QString& soldKind)
+{
+    return soldKind.trimmed() == QLatin1String("5");
+}
+
+// What an item stored before it kept what it took (QTDE_BAIXA null) took,
+// by the rule as it stands now; nothing for one sold out of use.
+double unkeptQuantity(const QString& productKind, const QString& soldKind, double loss, double area, double qty,
+                      bool withLoss)
+{
+    if (soldOutOfUse(soldKind))
+        return 0;
+    return stockQuantity(stockKind(productKind, soldKind), loss, area, qty, withLoss);
+}
+
 // What the authorised service orders of sale `order` hold of a product (by
 // what their items keep), and what they carry of it and held nothing for.
 struct ServiceOrderHolds {
@@ -89,10 +108,9 @@ std::map<int, UnkeptGiveBack> unkeptGiveBack(kit::db::Transaction& tr, int codig
     for (q.open(); !q.eof(); q.next())
         unkept << Unkept{
             q.field(QStringLiteral("I_VENDAS")).asInt(), q.field(QStringLiteral("CODIGO")).asInt(),
-            stockQuantity(
-                stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
-                q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
-                q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss)};
+            unkeptQuantity(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString(),
+                           q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                           q.field(QStringLiteral("QTDE")).asDouble(), now.withLoss)};
     q.close();
     std::map<int, UnkeptGiveBack> out;
     if (unkept.isEmpty())
@@ -169,7 +187,11 @@ std::optional<bool> orderItemsTellTook(kit::db::Query& q)
         // An item whose product takes stock, by the kind the save takes it
         // by, that kept nothing: the stock left at the O.S. authorisation.
         // One standing for a product without stock (a service it was
-        // exchanged to) kept nothing because it takes none, and tells nothing.
+        // exchanged to) kept nothing because it takes none, and tells nothing;
+        // nor does one sold out of use, which the earlier program's save
+        // kept 0 for whatever the switch.
+        if (soldOutOfUse(q.field(QStringLiteral("TIPO_ITEM")).asString()))
+            continue;
         if (stockQuantity(
                 stockKind(q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("TIPO_ITEM")).asString()),
                 0, q.field(QStringLiteral("QTDE_M2")).asDouble(), q.field(QStringLiteral("QTDE")).asDouble(),
@@ -224,7 +246,7 @@ void exchangeItemStock(kit::db::Transaction& tr, int item, const QString& newCod
         orderTook = orderTookStock(tr, item, now);
         if (old.found)
             back.add(old.code, held.toDouble());
-    } else if (old.found && stockQuantity(stockKind(old.kind, soldKind), old.loss, area, qty, now.withLoss) != 0) {
+    } else if (old.found && unkeptQuantity(old.kind, soldKind, old.loss, area, qty, now.withLoss) != 0) {
         const auto unkept = unkeptGiveBack(tr, order, now);
         const auto own = unkept.find(item);
         const double given = own == unkept.end() ? 0 : own->second.quantity;
@@ -318,10 +340,24 @@ double serviceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
     return stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, now.withLoss);
 }
 
+// What an O.S. item authorised before it kept what it took (QTDE_BAIXA null)
+// took: by the rule as it stands now, nothing for one sold out of use.
+double unkeptServiceOrderQuantity(const ServiceOrderItem& i, const StockSwitches& now)
+{
+    return soldOutOfUse(i.soldKind) ? 0 : serviceOrderQuantity(i, now);
+}
+
 }  // namespace
 
 bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const StockSwitches& now)
 {
+    // An item sold out of use that kept nothing says the authorisation moved
+    // no stock only where its order's items hold that product (the order's
+    // save took it); else it may be the earlier program's, which took none
+    // for it at either step.
+    kit::db::Query orderHolds(tr, QStringLiteral("select count(*) from MOVIMENTO1 m where m.N_VENDAS = (select "
+                                                 "N_VENDA from MOVENTREGA where CODIGO = :os) and "
+                                                 "trim(m.COD_PRODUTO) = :p and m.QTDE_BAIXA > 0"));
     bool heldNothingOfStock = false;
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder)) {
         if (i.held.isNull())
@@ -330,8 +366,17 @@ bool serviceOrderTookStock(kit::db::Transaction& tr, int serviceOrder, const Sto
             return true;
         // A stone or resale item that kept nothing: the authorisation moved
         // no stock.
-        if (i.product.found && stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, false) != 0)
-            heldNothingOfStock = true;
+        if (!i.product.found || stockQuantity(stockKindOf(i), i.product.loss, i.area, i.qty, false) == 0)
+            continue;
+        if (soldOutOfUse(i.soldKind)) {
+            orderHolds.bind(QStringLiteral("os"), serviceOrder).bind(QStringLiteral("p"), i.code);
+            orderHolds.open();
+            const bool held = orderHolds.field(0).asInt() > 0;
+            orderHolds.close();
+            if (!held)
+                continue;
+        }
+        heldNothingOfStock = true;
     }
     return heldNothingOfStock ? false : now.atAuthorisation;
 }
@@ -543,7 +588,7 @@ void stepBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
             continue;
         // An item authorised before it kept what it took holds what its
         // give-back returns, by the rule as it stands.
-        const double held = i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble();
+        const double held = i.held.isNull() ? unkeptServiceOrderQuantity(i, now) : i.held.toDouble();
         if (held <= 0)
             continue;
         // The delivery measured the item as it was sold (a stone with an
@@ -581,7 +626,7 @@ void giveBackServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, const
     StockLines lines;
     for (const ServiceOrderItem& i : serviceOrderItems(tr, serviceOrder))
         if (i.product.found)
-            lines.add(i.product.code, i.held.isNull() ? serviceOrderQuantity(i, now) : i.held.toDouble());
+            lines.add(i.product.code, i.held.isNull() ? unkeptServiceOrderQuantity(i, now) : i.held.toDouble());
     moveStock(tr, lines, StockDirection::GiveBack);
     kit::db::execute(tr, QStringLiteral("update MOVENTREGA1 set QTDE_BAIXA = 0 where N_VENDAS = :os"),
                      {{QStringLiteral("os"), serviceOrder}});

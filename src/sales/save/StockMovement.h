@@ -10,7 +10,9 @@
 // MOVIMENTO1 or MOVENTREGA1, in the product's unit, written in the action's
 // transaction), and every give-back gives back that, whatever the product's
 // kind, its loss or the switches became since. An item stored before that
-// was kept (QTDE_BAIXA null) is given back by the rule as it stands now.
+// was kept (QTDE_BAIXA null) is given back by the rule as it stands now; one
+// picked while its product was out of use ("5"), nothing: the earlier
+// program took none for it.
 //
 //   StockSwitches now{params.on(49), params.on1(11)};
 //   giveBackDocumentStock(tr, order, now);
@@ -57,8 +59,8 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
 
 // The kind a stored item's product moves stock by: the product's own kind
 // (LINHA), or, for a product put out of use since ("Desativar" writes "5"
-// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM), a
-// stone picked while out of use ("5") moving as the stone it is.
+// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM), an
+// item picked while its product was out of use ("5") moving as a stone.
 QString stockKind(const QString& productKind, const QString& soldKind);
 
 // Gives back what the items of stored order `codigo` hold: each item the

@@ -409,6 +409,41 @@ TEST_F(OccurrenceReportsTest, AStoredInstallerOrInspectorTheListNoLongerHasIsKep
     }
 }
 
+// Two installers of one 39-character name: a report saved for the second
+// opens on that installer's own entry, whether it keeps the whole name or,
+// stored before names were kept whole, its first 30 characters; "Gravar"
+// keeps that installer, by his whole name.
+TEST_F(OccurrenceReportsTest, AStoredInstallerOfALongNameOpensOnHisOwnEntry)
+{
+    const QString name = QStringLiteral("JOSE CARLOS DA SILVA PEREIRA DOS SANTOS");
+    insertRow("TERCERIZADO", {{"CODIGO", 7}, {"NOME", name}});
+    insertRow("TERCERIZADO", {{"CODIGO", 9}, {"NOME", name}});
+    for (const QString& stored : {name, name.left(30)}) {
+        SCOPED_TRACE(stored.toStdString());
+        exec("delete from BOLETIM where CODIGO = 91");
+        insertRow("BOLETIM", {{"CODIGO", 91},
+                              {"PEDIDO", 40},
+                              {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                              {"CLIENTE", "CLIENTE"},
+                              {"OCORRENCIA", "antes"},
+                              {"COLOCADOR", stored},
+                              {"CODCOL", 9},
+                              {"VISTORIADOR", "INSPETOR"},
+                              {"CODVEN", 5},
+                              {"CPD", 0}});
+        TF_Boletim f;
+        f.showReport(91);
+        EXPECT_EQ(f.DBLookupComboBox1->currentData().toInt(), 9);
+        EXPECT_EQ(f.DBLookupComboBox1->currentText(), name);
+        EXPECT_EQ(f.DBLookupComboBox1->count(), countRows("TERCERIZADO"));
+        f.AlterarClick();
+        f.Memo1->setPlainText("depois");
+        f.GravarClick();
+        EXPECT_EQ(scalar("select CODCOL || '/' || COLOCADOR from BOLETIM where CODIGO = 91").toString(),
+                  QStringLiteral("9/") + name);
+    }
+}
+
 TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
 {
     grant(8);

@@ -4,6 +4,7 @@
 // after a load and a save again.
 #include "SalesSaveFixture.h"
 
+#include "sales/consult/ConsultActions.h"
 #include "sales/load/StoredItems.h"
 
 #include "kit/db/Transaction.h"
@@ -52,6 +53,50 @@ TEST_F(SoldOutOfUseTest, AStonePickedOutOfUseKeepsItsAreaAndMovesStock)
         EXPECT_DOUBLE_EQ(money("select QTDE_M2 from MOVIMENTO1 where N_VENDAS = :c", {{"c", b.code}}), 1.2);
         EXPECT_EQ(o.grand, b.grand);
         EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 8.8);
+    }
+}
+
+// Orders stored by the earlier program with a stone picked out of use ("5"):
+// its save took no stock for it, so nothing is given back for it, and an
+// item that kept 0 for it says nothing of where the stock leaves.
+TEST_F(SoldOutOfUseTest, AnOlderItemPickedOutOfUseTookNoStock)
+{
+    auto stone = [this](int code) { return money("select SALDO_M2 from PRODUTOS where CODIGO = :c", {{"c", code}}); };
+    // An order of the out-of-use white granite (3,50 m²) saved with the stock
+    // leaving at the save, then made as the earlier program left it: the
+    // item keeping `kept` and the stone untouched.
+    auto olderOrder = [&](const QVariant& kept) {
+        exec("delete from X_MOVITEMP");
+        exec("delete from CONTASR");
+        switches({30}, {61});
+        ctx.controle = scalar("select CONTROLE from PARAM").toString();
+        ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+        exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 0, LINHA = '5' where CODIGO = 10");
+        item("COZINHA", kGranito, "5", 1, 3.5, 100, 350);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome o = budgetThenOrder(budget(), true);
+        EXPECT_TRUE(o.saved);
+        exec("update MOVIMENTO1 set QTDE_BAIXA = :q where N_VENDAS = :c", {{"q", kept}, {"c", o.code}});
+        exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = 10");
+        return o.code;
+    };
+    {
+        SCOPED_TRACE("item sem baixa guardada, cancelado com o estoque");
+        const int order = olderOrder(QVariant());
+        sales::consult::ConsultActions(ctx).cancelOrder(order, false, true);
+        EXPECT_DOUBLE_EQ(stone(10), 10.0);
+    }
+    {
+        SCOPED_TRACE("item que guardou 0, trocado por uma pedra em uso");
+        product(11, "1", "GRANITO PRETO", "M2", 400, 3, {{"SALDO_M2", 20}, {"PERDA", 0}});
+        const int order = olderOrder(0);
+        const int item = scalar("select I_VENDAS from MOVIMENTO1 where N_VENDAS = :c", {{"c", order}}).toInt();
+        sales::consult::ConsultActions(ctx).exchangeItem(order, {item, QStringLiteral("11"), QStringLiteral("PRETO")});
+        EXPECT_DOUBLE_EQ(stone(10), 10.0);
+        EXPECT_DOUBLE_EQ(stone(11), 16.5);
+        sales::consult::ConsultActions(ctx).cancelOrder(order, false, true);
+        EXPECT_DOUBLE_EQ(stone(10), 10.0);
+        EXPECT_DOUBLE_EQ(stone(11), 20.0);
     }
 }
 

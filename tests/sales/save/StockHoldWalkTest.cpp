@@ -140,7 +140,10 @@ protected:
                               {"SALA", kOtherStone, 1, 2}};
         const int n = 2 + r.below(2);
         const bool twoOs = r.below(2) == 0;
-        old_ = r.below(4) == 0;
+        // An item picked out of use and stored before items kept what they
+        // took took nothing at its save (the earlier program moved none for
+        // "5"): no such older sale is made here from one the save took for.
+        old_ = r.below(4) == 0 && !outOfUse_;
         for (int i = 0; i < n; ++i)
             item(lines[i].room, lines[i].stone, soldAs(lines[i].stone), lines[i].qty, lines[i].area, 100,
                  100 * lines[i].area);

@@ -65,8 +65,10 @@ void chooseStored(QComboBox* box, int code, const QString& name)
         box->setCurrentIndex(-1);
         return;
     }
+    // The whole name, or, for a report stored while names were kept to 30
+    // characters, the entry's first 30.
     int i = box->findData(code);
-    if (i >= 0 && box->itemText(i).left(30) != name)
+    if (i >= 0 && box->itemText(i) != name && (name.size() > 30 || box->itemText(i).left(30) != name))
         i = -1;
     if (i < 0 && code == 0)
         i = box->findText(name, Qt::MatchStartsWith);
