@@ -115,7 +115,9 @@ const KindPlace kPlaces[] = {
      "the scratch's production mark; the kind read from LINHA by soldKind"},
     {"sales/save/SavePrepared.h", 1, How::NotAKind, "the scratch's production mark"},
     {"sales/save/SaveWriting.cpp", 1, How::Written, "the item's kind as picked ('5' kept)"},
-    {"sales/save/StockMovement.cpp", 10, How::Through, "stockKind reads soldKind"},
+    {"sales/save/StockMovement.cpp", 11, How::Through,
+     "stockKind reads soldKind; soldOutOfUse reads the raw '5' of an item stored by the earlier rule, which took no "
+     "stock"},
     {"sales/save/StockMovement.h", 1, How::Defines, "comment"},
 };
 
