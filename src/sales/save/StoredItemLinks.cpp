@@ -50,8 +50,11 @@ void StoredItemLinks::holdCreditsAndItems(kit::db::Transaction& tr, int code)
     credits.bind(QStringLiteral("code"), code);
     for (credits.open(); !credits.eof(); credits.next()) {}
     credits.close();
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set I_VENDAS = I_VENDAS where N_VENDAS = :code"),
-                     {{QStringLiteral("code"), code}});
+    // Only installation labour can be credited: the other items are not
+    // written twice for nothing (the save deletes them in a moment).
+    kit::db::execute(
+        tr, QStringLiteral("update MOVIMENTO1 set I_VENDAS = I_VENDAS where N_VENDAS = :code and TIPO_ITEM = '4'"),
+        {{QStringLiteral("code"), code}});
 }
 
 StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)

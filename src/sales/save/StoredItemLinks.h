@@ -27,7 +27,8 @@ QString creditedItemLeftOutText(const QString& description, const QString& room)
 
 class StoredItemLinks {
 public:
-    // Takes the order's own installation credits, then its stored items,
+    // Takes the order's own installation credits, then its stored
+    // installation items,
     // before the save reads them: an entry posted or reversed meanwhile by
     // another seat waits for this save (or this save for it), so no credit
     // is left naming an item the save deleted. Credits before items, as a
