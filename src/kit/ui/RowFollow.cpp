@@ -20,6 +20,10 @@ std::vector<RowFollower*>& followersAlive()
     return all;
 }
 
+// How many shows of a move made by code are running (one inside another
+// when a show moves a list of its own).
+int codeMoveShown = 0;
+
 bool holdAlive(const EditHold* h)
 {
     const std::vector<const EditHold*> all = EditHold::alive();
@@ -76,24 +80,44 @@ void RowFollower::showNow()
 
 void RowFollower::moveByCode(const std::function<void()>& move)
 {
+    moveTogether([this] { return std::vector<RowFollower*>{this}; }, move);
+}
+
+void RowFollower::moveTogether(const std::function<std::vector<RowFollower*>()>& over,
+                               const std::function<void()>& move)
+{
     // The row changes the move makes on its way are shown once, at the end.
-    const bool outer = !moving_;
-    moving_ = true;
+    // A follower moving already (a move inside another) is shown by the
+    // outer move.
+    std::vector<QPointer<RowFollower>> ours;
+    for (RowFollower* f : over())
+        if (!f->moving_) {
+            f->moving_ = true;
+            ours.emplace_back(f);
+        }
+    const auto reached = [&] {
+        for (const QPointer<RowFollower>& f : ours)
+            if (f)
+                f->moving_ = false;
+        // The followers are asked again once the move is over: a print gives
+        // a list its data set back only at its end.
+        std::vector<QPointer<RowFollower>> shown;
+        for (RowFollower* f : over())
+            if (!f->moving_ && std::find(shown.begin(), shown.end(), f) == shown.end())
+                shown.emplace_back(f);
+        for (const QPointer<RowFollower>& f : shown)
+            if (f)
+                f->moved();
+    };
     try {
         move();
     } catch (...) {
-        if (outer) {
-            // The list may have moved before the failure (read again, the
-            // row sought not found): the boxes show where it stands.
-            moving_ = false;
-            moved();
-        }
+        // The list may have moved before the failure (read again, the row
+        // sought not found): the boxes show where it stands.
+        reached();
         throw;
     }
-    if (!outer)
-        return;
-    moving_ = false;
-    moved();
+    reached();
 }
 
 void RowFollower::moved()
@@ -101,26 +125,43 @@ void RowFollower::moved()
     // A held edit keeps its boxes now; the row reached is shown when it ends.
     for (EditHold* h : holds_)
         if (holdAlive(h) && h->active() && h->form() == EditForm::Held)
-            h->atEnd(this, [this] { rowChanged(); });
+            h->atEnd(this, [this] { showMoved(); });
     try {
-        rowChanged();
+        showMoved();
     } catch (...) {
         // (a failure to show is told by the show's guard)
     }
 }
 
+void RowFollower::showMoved()
+{
+    ++codeMoveShown;
+    try {
+        rowChanged();
+    } catch (...) {
+        --codeMoveShown;
+        throw;
+    }
+    --codeMoveShown;
+}
+
+bool RowFollower::showingMoveByCode()
+{
+    return codeMoveShown > 0;
+}
+
 void moveByCode(kit::db::DataSet& ds, const std::function<void()>& move)
 {
-    move();
-    // The lists are asked once the move is over: a print gives a list its
-    // data set back only at its end.
-    std::vector<RowFollower*> over;
-    for (RowFollower* f : followersAlive())
-        if (f->roads() == RowFollower::Roads::UsersOwn && f->dataSet() == &ds)
-            over.push_back(f);
-    for (RowFollower* f : over)
-        if (std::find(followersAlive().begin(), followersAlive().end(), f) != followersAlive().end())
-            f->rowChanged();
+    // Each list over the data set is moved as its own moveByCode moves it.
+    RowFollower::moveTogether(
+        [&ds] {
+            std::vector<RowFollower*> over;
+            for (RowFollower* f : followersAlive())
+                if (f->roads() == RowFollower::Roads::UsersOwn && f->dataSet() == &ds)
+                    over.push_back(f);
+            return over;
+        },
+        move);
 }
 
 QWidget* RowFollower::window() const

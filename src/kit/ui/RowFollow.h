@@ -92,6 +92,10 @@ public:
     // and then they show the row reached. Every code move of a list whose
     // boxes keep the chosen row goes through here.
     void moveByCode(const std::function<void()>& move);
+    // Whether the row shown now was reached by a move made by code (a
+    // print, a re-list, a tool), not by the user's choice: a panel that
+    // works on the row the user chose keeps its own.
+    static bool showingMoveByCode();
 
     Roads roads() const { return roads_; }
     kit::db::DataSet* dataSet() const;
@@ -112,7 +116,11 @@ public:
 
 private:
     void rowChanged();
+    // `move` runs once; each follower `over` gives, asked before and again
+    // after it, shows the row reached once, as moveByCode says.
+    static void moveTogether(const std::function<std::vector<RowFollower*>()>& over, const std::function<void()>& move);
     void moved();
+    void showMoved();
     QVariant currentKey() const;
 
     std::function<void()> show_;
@@ -129,8 +137,9 @@ private:
 // A move made by code of a data set that several lists show, each with its
 // boxes of the row the user chose (the sales form's item lists and their
 // panels, all over its items): `move` runs once, and every follower of the
-// user's roads over `ds` fills its boxes from the row reached, as the
-// follower's own moveByCode does for one list.
+// user's roads over `ds` is moved as its own moveByCode moves it (shown once
+// from the row reached, also when `move` throws after the list moved; under
+// a held edit, when the edit ends).
 //
 //   kit::ui::moveByCode(f.tMovitemp, [&f] { f.tMovitemp.first(); });
 void moveByCode(kit::db::DataSet& ds, const std::function<void()>& move);

@@ -374,7 +374,8 @@ void TF_Vendas::itemReached(bool chosen)
     const QString room = tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
     if (MaterialPanel* material = materialPanelOf(*this); material && material->isVisible()) {
         // the panel takes the item the user chose in the grid, never a row
-        // its own tools or a re-list moved the list to
+        // a tool (its own or another panel's), a print or a re-list moved
+        // the list to
         if (chosen)
             material->itemChosen(code, description, room);
     } else if (ui->RadioButton1->isChecked() && isEditingMode()) {
@@ -407,11 +408,12 @@ void TF_Vendas::followItems()
                        },
                        {&itemHold_});
     // The material panel works on the item the user chooses in the grid,
-    // by whichever button or key.
+    // by whichever button or key; a tool or a print that moved the list by
+    // code leaves it on its own item.
     kit::ui::followChosenRow(*ui->DBGrid1, this,
                              [this, waiting] {
                                  if (!waiting())
-                                     DBGrid1CellClick();
+                                     itemReached(!kit::ui::RowFollower::showingMoveByCode());
                              },
                              {&itemHold_});
 }

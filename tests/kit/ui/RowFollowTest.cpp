@@ -311,3 +311,59 @@ TEST_F(RowFollowTest, AMoveByCodeOfADataSetFillsTheBoxesOfEveryListOverIt)
     EXPECT_EQ(chosenOther.text(), QStringLiteral("SALA"));
     hold.end();
 }
+
+// A move of the data set made under a held edit (a tool of another panel that
+// reads the items again while an item is altered): the boxes keep the line
+// typed, and when the edit ends they show the row the list stands on.
+TEST_F(RowFollowTest, AMoveByCodeOfADataSetUnderAHeldEditIsShownWhenTheEditEnds)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("TF_Usuario"));
+    DbGrid grid(&window);
+    kit::db::DataSetModel model(rooms.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 120, {}}});
+    grid.setDataSetModel(&model);
+    QLineEdit chosen(&window);
+    EditHold hold(&window);
+    ASSERT_EQ(hold.form(), EditForm::Held);
+    int shown = 0;
+    followChosenRow(grid, &window,
+                    [&] {
+                        ++shown;
+                        chosen.setText(name());
+                    },
+                    {&hold});
+    hold.begin(1);
+    chosen.setText(QStringLiteral("TYPED"));
+    moveByCode(*rooms, [&] { rooms->moveTo(1); });
+    EXPECT_EQ(chosen.text(), QStringLiteral("TYPED"));
+    hold.end();
+    EXPECT_EQ(chosen.text(), QStringLiteral("SALA"));
+    EXPECT_EQ(shown, 1) << "the row reached is shown once when the edit ends";
+}
+
+// A move of the data set that fails after the list moved: every list over it
+// shows the row the list stands on, and the failure goes on.
+TEST_F(RowFollowTest, AMoveByCodeOfADataSetThatFailsShowsTheRowReached)
+{
+    QDialog window;
+    DbGrid grid(&window);
+    kit::db::DataSetModel model(rooms.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 120, {}}});
+    grid.setDataSetModel(&model);
+    QLineEdit chosen(&window);
+    int shown = 0;
+    followChosenRow(grid, &window, [&] {
+        ++shown;
+        chosen.setText(name());
+    });
+    chosen.setText(QStringLiteral("COZINHA"));
+    EXPECT_THROW(moveByCode(*rooms,
+                            [&] {
+                                rooms->moveTo(1);
+                                throw std::runtime_error("não achou");
+                            }),
+                 std::runtime_error);
+    EXPECT_EQ(chosen.text(), QStringLiteral("SALA"));
+    EXPECT_EQ(shown, 1);
+}

@@ -1,5 +1,6 @@
 // The item tools where the seller meets them: the sales form's menu, its
 // panels and buttons, with scripted messages and real rows.
+#include "kit/ui/RowFollow.h"
 #include "sales/discount/ItemPercent.h"
 #include "sales/discount/VendasDiscount.h"
 #include "sales/form/ItemEntry.h"
@@ -712,6 +713,28 @@ TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
     f.BitBtn7Click();
     EXPECT_FALSE(m.isVisible());
     EXPECT_FALSE(m.hold().active());
+}
+
+// Another panel's tool that reads the items again moves the list by code:
+// the material panel keeps the item the user chose, and its key with it.
+TEST_F(ItemToolsFormTest, TheMaterialPanelKeepsItsItemWhenAToolMovesTheList)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", service}});
+    f.tMovitemp.refresh();
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    trigger("SubstituirMaterial1");
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    ASSERT_TRUE(m.isVisible());
+    ASSERT_EQ(m.material(), QString::number(kCuba));
+    const QVariant key = m.hold().key();
+
+    kit::ui::moveByCode(f.tMovitemp, [&f, this] { ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw)); });
+    ASSERT_NE(f.tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString(), QString::number(kCuba));
+    EXPECT_EQ(m.material(), QString::number(kCuba));
+    EXPECT_EQ(m.room(), QStringLiteral("SALA"));
+    EXPECT_EQ(m.ui->Edit26->text(), QString::number(kCuba));
+    EXPECT_EQ(m.hold().key(), key);
 }
 
 // The multiplier undone over a room one of whose items was altered since:
