@@ -72,7 +72,7 @@ protected:
     {
         exec(QStringLiteral(
                  "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, CODCLI, COD_PRODUTO, QTDE, QTDE_M2, "
-                 "TIPO_ITEM) values (:i, :n, :t, :d, :cc, :p, :q, :m, :ti)"),
+                 "TIPO_ITEM, QTDE_BAIXA) values (:i, :n, :t, :d, :cc, :p, :q, :m, :ti, :b)"),
              {{"i", item},
               {"n", order},
               {"t", QString::fromLatin1(tipo)},
@@ -81,7 +81,11 @@ protected:
               {"p", QString::number(product)},
               {"q", qtde},
               {"m", m2},
-              {"ti", QString::fromLatin1(tipoItem)}});
+              {"ti", QString::fromLatin1(tipoItem)},
+              // An item picked out of use ("5") keeps the area its save took,
+              // as saves keep it now; the others are left as the earlier
+              // program stored them, keeping nothing.
+              {"b", qstrcmp(tipoItem, "5") == 0 ? QVariant(m2) : QVariant()}});
     }
     double saldo(int product)
     {

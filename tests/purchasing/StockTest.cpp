@@ -128,16 +128,32 @@ TEST_F(StockTest, AStoneSoldOutOfUseAndStillOutOfUseKeepsItsSalesOut)
     EXPECT_DOUBLE_EQ(card.end.available, 4.05);
 }
 
-// A resale sink put out of use and sold from the inactive list, then put
-// back in use as a resale: the two its save took stay out.
+// A resale sink put out of use and sold from the inactive list, two pieces
+// of 0,50 × 0,40, then put back in use as a resale: the 0,40 its save took
+// as a stone's area stays out, not its two pieces.
 TEST_F(StockTest, ASinkSoldOutOfUseStaysOutOnceBackInUse)
 {
     product(2, "5", "CUBA INOX");
     received(5, 2, 10, QDate(2024, 3, 1));
-    sold(6, 104, "2", 2, "5", 2, 2, QDate(2024, 3, 4));
+    sold(6, 104, "2", 2, "5", 2, 0.4, QDate(2024, 3, 4));
     exec(QStringLiteral("update PRODUTOS set LINHA = '2' where CODIGO = 2"));
     recomputeAvailable(db(), {2}, std::nullopt);
-    EXPECT_DOUBLE_EQ(saldo(2), 8);
+    EXPECT_DOUBLE_EQ(saldo(2), 9.6);
+}
+
+// The same stone sold out of use by the earlier program, whose save took
+// nothing for it and kept nothing (QTDE_BAIXA null): "Acerto do Estoque" and
+// the card leave it out, as the cancel gives nothing back for it.
+TEST_F(StockTest, AStoneSoldOutOfUseByTheEarlierProgramTookNothing)
+{
+    exec(QStringLiteral("update PRODUTOS set LINHA = '5' where CODIGO = 1"));
+    sold(5, 103, "2", 1, "5", 1, 1.2, QDate(2024, 3, 4));
+    exec(QStringLiteral("update MOVIMENTO1 set QTDE_BAIXA = null where I_VENDAS = 5"));
+    recomputeAvailable(db(), {1}, std::nullopt);
+    EXPECT_DOUBLE_EQ(saldo(1), 5.25);
+    const Card card =
+        buildCard(db(), 7, 1, false, QDate(2024, 3, 1), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries);
+    EXPECT_DOUBLE_EQ(card.end.available, 5.25);
 }
 
 TEST_F(StockTest, CardEndEqualsPositionAndRecompute)

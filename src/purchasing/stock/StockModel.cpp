@@ -80,19 +80,24 @@ QHash<QString, QString> productKinds(Transaction& tr, std::optional<int> only)
 
 // Items of kind "1" (m²) and "2" (pieces) summed by product. An item sold
 // while its product was out of use ("5"), and every item of a product out of
-// use now, counts as the save moves it (sales::stockKind): a product out of
-// use by the kind each item was sold as (a stone's area, a resale's pieces),
-// in both figures, so it reads the same whichever way it is read; one back
-// in use takes its "5" items by its own kind.
+// use now, counts as the save moves it (sales::stockKind): a "5" item by its
+// area, whatever the product's kind now; a product out of use by the kind
+// each item was sold as (a stone's area, a resale's pieces). It counts in
+// the figure the product is read by now (a stone's m², anything else's
+// pieces), and in both for a product out of use, so it reads the same
+// whichever way that is read. With `sold`, an item counts only where its
+// save took stock (sales::itemTookStock), as the cancel gives it back.
 void readItems(Transaction& tr, const QString& table, const QString& tipo, const QString& dateColumn, bool delivered,
-               const Cutoff& cut, std::optional<int> only, QHash<QString, double>& raw, QHash<QString, double>& other)
+               bool sold, const Cutoff& cut, std::optional<int> only, QHash<QString, double>& raw,
+               QHash<QString, double>& other)
 {
     const QHash<QString, QString> kinds = productKinds(tr, only);
     QVariantMap params{{"t", tipo}};
-    QString sql = QStringLiteral("select COD_PRODUTO as P, TIPO_ITEM as K, sum(QTDE_M2) as M, sum(QTDE) as Q from ") +
-                  table + QStringLiteral(" where TIPO = :t and (") +
-                  sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM")) + QStringLiteral(" or TIPO_ITEM = '2')") +
-                  dateCondition(cut, dateColumn, params);
+    const QString kept = QStringLiteral("case when QTDE_BAIXA is null then 0 else 1 end");
+    QString sql = QStringLiteral("select COD_PRODUTO as P, TIPO_ITEM as K, ") + kept +
+                  QStringLiteral(" as B, sum(QTDE_M2) as M, sum(QTDE) as Q from ") + table +
+                  QStringLiteral(" where TIPO = :t and (") + sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM")) +
+                  QStringLiteral(" or TIPO_ITEM = '2')") + dateCondition(cut, dateColumn, params);
     // Over all dates every item counts, dated or not; but an order counts as
     // delivered only once its date says so (an O.S. not completed, a delivery
     // not yet made).
@@ -102,19 +107,21 @@ void readItems(Transaction& tr, const QString& table, const QString& tipo, const
         sql += QStringLiteral(" and COD_PRODUTO = :p");
         params.insert(QStringLiteral("p"), QString::number(*only));
     }
-    Query q(tr, sql + QStringLiteral(" group by COD_PRODUTO, TIPO_ITEM"));
+    Query q(tr, sql + QStringLiteral(" group by COD_PRODUTO, TIPO_ITEM, ") + kept);
     q.bindAll(params);
     for (q.open(); !q.eof(); q.next()) {
         const QString p = q.field("P").asString().trimmed();
         const QString k = q.field("K").asString().trimmed();
+        if (sold && !sales::itemTookStock(k, q.field("B").asInt() == 1))
+            continue;
         const double area = q.field("M").asDouble(), pieces = q.field("Q").asDouble();
-        const auto now = kinds.constFind(p);
-        if (now != kinds.constEnd() && (*now == QLatin1String("5") || k == QLatin1String("5"))) {
-            const QString by = sales::stockKind(*now, k);
+        const QString now = kinds.value(p);
+        if (now == QLatin1String("5") || k == QLatin1String("5")) {
+            const QString by = sales::stockKind(now, k);
             const double moved = by == QLatin1String("1") ? area : by == QLatin1String("2") ? pieces : 0;
-            if (*now == QLatin1String("5") || by == QLatin1String("1"))
+            if (now == QLatin1String("5") || now == QLatin1String("1"))
                 raw[p] += moved;
-            if (*now == QLatin1String("5") || by != QLatin1String("1"))
+            if (now != QLatin1String("1"))
                 other[p] += moved;
             continue;
         }
@@ -166,10 +173,10 @@ Figures readFigures(kit::db::Transaction& tr, const Cutoff& cut, DeliveredRule r
             (in ? f.entriesPhysical : f.exitsPhysical)[p] += q.field("F").asDouble();
         }
     }
-    readItems(tr, QStringLiteral("MOVIMENTO1"), QStringLiteral("2"), QStringLiteral("DATA"), false, cut, only,
+    readItems(tr, QStringLiteral("MOVIMENTO1"), QStringLiteral("2"), QStringLiteral("DATA"), false, true, cut, only,
               f.soldRaw, f.soldOther);
     const DeliveredRows d = deliveredRows(rule);
-    readItems(tr, QStringLiteral("MOVENTREGA1"), d.tipo, d.dateColumn, true, cut, only, f.deliveredRaw,
+    readItems(tr, QStringLiteral("MOVENTREGA1"), d.tipo, d.dateColumn, true, false, cut, only, f.deliveredRaw,
               f.deliveredOther);
     return f;
 }
@@ -333,6 +340,9 @@ void documentLines(Transaction& tr, const QString& sql, const QVariantMap& param
     QString current;
     for (q.open(); !q.eof(); q.next()) {
         const QString doc = q.field("N_VENDAS").asString();
+        // A sale counts only where its save took stock, as the opening does.
+        if (sale && !sales::itemTookStock(q.field("TIPO_ITEM").asString(), !q.field("QTDE_BAIXA").isNull()))
+            continue;
         // Any kind of item: its area when it has one, else its pieces (a raw
         // material sold by pieces still leaves the stock); a return keeps its
         // negative area.

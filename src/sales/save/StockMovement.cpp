@@ -40,14 +40,6 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
     }
 }
 
-QString stockKind(const QString& productKind, const QString& soldKind)
-{
-    // A product out of use moves stock as what its item was sold as; an
-    // item sold while its stone was out of use ("5") was sold as a stone.
-    const QString now = productKind.trimmed();
-    return sales::soldKind(now == QLatin1String("5") ? soldKind : now);
-}
-
 namespace {
 
 // An item sold while its product was out of use ("5"). The earlier program's
@@ -59,12 +51,34 @@ bool soldOutOfUse(const QString& soldKind)
     return soldKind.trimmed() == QLatin1String("5");
 }
 
+}  // namespace
+
+QString stockKind(const QString& productKind, const QString& soldKind)
+{
+    // An item picked while its product was out of use ("5") was sold as a
+    // stone, by its area, whatever the product's kind was at its save or is
+    // now: the save and every reading of what it took agree whenever they
+    // run. A product out of use since moves stock as what its item was sold
+    // as.
+    if (soldOutOfUse(soldKind))
+        return sales::soldKind(soldKind);
+    const QString now = productKind.trimmed();
+    return sales::soldKind(now == QLatin1String("5") ? soldKind : now);
+}
+
+bool itemTookStock(const QString& soldKind, bool keptStored)
+{
+    return keptStored || !soldOutOfUse(soldKind);
+}
+
+namespace {
+
 // What an item stored before it kept what it took (QTDE_BAIXA null) took,
 // by the rule as it stands now; nothing for one sold out of use.
 double unkeptQuantity(const QString& productKind, const QString& soldKind, double loss, double area, double qty,
                       bool withLoss)
 {
-    if (soldOutOfUse(soldKind))
+    if (!itemTookStock(soldKind, false))
         return 0;
     return stockQuantity(stockKind(productKind, soldKind), loss, area, qty, withLoss);
 }

@@ -57,11 +57,19 @@ private:
 // the caller's transaction: two seats moving the same stone lose nothing.
 void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection dir);
 
-// The kind a stored item's product moves stock by: the product's own kind
-// (LINHA), or, for a product put out of use since ("Desativar" writes "5"
-// over its kind), the kind the item was sold as (MOVIMENTO1.TIPO_ITEM), an
-// item picked while its product was out of use ("5") moving as a stone.
+// The kind a stored item's product moves stock by: for an item picked while
+// its product was out of use ("5", MOVIMENTO1.TIPO_ITEM) a stone's ("1"), by
+// its area, whatever the product's kind was at the save or is now; else the
+// product's own kind (LINHA), or, for a product put out of use since
+// ("Desativar" writes "5" over its kind), the kind the item was sold as.
 QString stockKind(const QString& productKind, const QString& soldKind);
+
+// Whether a stored item took stock by its kind (stockKind): every one but an
+// item picked out of use ("5") stored before items kept what they took
+// (`keptStored` false: QTDE_BAIXA null), for which the earlier program's
+// save took nothing. "Acerto do Estoque" counts an item by this rule and
+// the cancel gives back by it, so the two agree whichever runs first.
+bool itemTookStock(const QString& soldKind, bool keptStored);
 
 // Gives back what the items of stored order `codigo` hold: each item the
 // quantity its save (or a later exchange) took; an item stored before that
@@ -75,7 +83,8 @@ void giveBackDocumentStock(kit::db::Transaction& tr, int codigo, const StockSwit
 
 // The item exchange of an order ("Alterar Pedido"): item `item` gives back
 // what it holds to the product it names, and the product `newCode` loses it
-// by its own kind and loss (out of use, by the kind the item was sold as),
+// by its own kind and loss (out of use, by the kind the item was sold as;
+// an item picked out of use, by its area),
 // unless the stock leaves at the authorisation now; the item keeps what it
 // took. An item of stone stored before that was kept gives back what the
 // cancel would give back for it (giveBackDocumentStock: what the order's

@@ -7,6 +7,8 @@
 #include "sales/consult/ConsultActions.h"
 #include "sales/load/StoredItems.h"
 
+#include "purchasing/stock/StockModel.h"
+
 #include "kit/db/Transaction.h"
 
 using namespace sales;
@@ -14,7 +16,18 @@ using namespace salessavetest;
 
 namespace {
 
-using SoldOutOfUseTest = SalesSaveTest;
+class SoldOutOfUseTest : public SalesSaveTest {
+protected:
+    // `qtde` of product `product` received and posted ("Acerto do Estoque"
+    // counts it).
+    void received(int product, double qtde)
+    {
+        exec(
+            "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, DATA_ENTRADA) "
+            "values (gen_id(GEN_ENTRADA1_ID, 1), 1, :p, :q, :q, '2', 'OK', current_date)",
+            {{"p", product}, {"q", qtde}});
+    }
+};
 
 // A slab of 2,00 × 0,60, one piece, with the m² kept to two decimals
 // (CONTROLE 9): stored with 1,20 m² in the budget and in the order saved
@@ -56,6 +69,27 @@ TEST_F(SoldOutOfUseTest, AStonePickedOutOfUseKeepsItsAreaAndMovesStock)
     }
 }
 
+// A resale sink put out of use and picked from the inactive list, two
+// pieces of 0,50 × 0,40: its save takes 0,40 as a stone's area, and once put
+// back in use as a resale "Acerto do Estoque" counts the 0,40 its save took.
+TEST_F(SoldOutOfUseTest, ASinkPickedOutOfUseCountsAsItsSaveTookItOnceBackInUse)
+{
+    switches({30}, {61});
+    ctx.controle = scalar("select CONTROLE from PARAM").toString();
+    ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    received(kCuba, 10);
+    exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 0, LINHA = '5' where CODIGO = :p", {{"p", kCuba}});
+    item("COZINHA", kCuba, "5", 2, 0.4, 100, 200);
+    U_Vendas.VendaModo = QStringLiteral("1");
+    const SaveOutcome o = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(o.saved);
+    const double afterSave = money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kCuba}});
+    EXPECT_DOUBLE_EQ(afterSave, 9.6);
+    exec("update PRODUTOS set LINHA = '2' where CODIGO = :p", {{"p", kCuba}});
+    purchasing::stock::recomputeAvailable(db(), {kCuba}, std::nullopt);
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kCuba}}), afterSave);
+}
+
 // Orders stored by the earlier program with a stone picked out of use ("5"):
 // its save took no stock for it, so nothing is given back for it, and an
 // item that kept 0 for it says nothing of where the stock leaves.
@@ -85,6 +119,21 @@ TEST_F(SoldOutOfUseTest, AnOlderItemPickedOutOfUseTookNoStock)
         const int order = olderOrder(QVariant());
         sales::consult::ConsultActions(ctx).cancelOrder(order, false, true);
         EXPECT_DOUBLE_EQ(stone(10), 10.0);
+    }
+    {
+        // "Acerto do Estoque" counts for it what the cancel gives back: a
+        // second one, with nothing moved since the cancel, changes nothing.
+        SCOPED_TRACE("item sem baixa guardada, acerto, cancelamento e acerto");
+        received(10, 10);
+        const int order = olderOrder(QVariant());
+        purchasing::stock::recomputeAvailable(db(), {10}, std::nullopt);
+        const double counted = stone(10);
+        EXPECT_DOUBLE_EQ(counted, 10.0);
+        sales::consult::ConsultActions(ctx).cancelOrder(order, false, true);
+        EXPECT_DOUBLE_EQ(stone(10), counted);
+        purchasing::stock::recomputeAvailable(db(), {10}, std::nullopt);
+        EXPECT_DOUBLE_EQ(stone(10), counted);
+        exec("delete from ENTRADA1");
     }
     {
         SCOPED_TRACE("item que guardou 0, trocado por uma pedra em uso");
