@@ -89,7 +89,7 @@ const KindPlace kPlaces[] = {
      "the O.S. item's kind into the delivery line; the scratch's mark"},
     {"operations/serviceorders/romaneio/RomaneioSearch.cpp", 1, How::OtherKind, "installation labour, '4'"},
     {"operations/serviceorders/romaneio/U_Vendas_and.cpp", 1, How::NotAKind, "the editor's mark"},
-    {"purchasing/stock/StockModel.cpp", 4, How::Through, "soldAsRawMaterial, soldKind"},
+    {"purchasing/stock/StockModel.cpp", 5, How::Through, "soldAsRawMaterial, soldKind, itemTookStock"},
     {"reports/finance/dre/DreSales.cpp", 2, How::Through, "soldKind"},
     {"reports/sales/ProductSales.cpp", 5, How::Through, "soldAsRawMaterial, soldKind; other kinds by their own"},
     {"reports/sales/SalesDetail.cpp", 2, How::Through, "soldKind"},
@@ -119,6 +119,7 @@ const KindPlace kPlaces[] = {
      "stockKind reads soldKind; soldOutOfUse reads the raw '5' of an item stored by the earlier rule, which took no "
      "stock"},
     {"sales/save/StockMovement.h", 1, How::Defines, "comment"},
+    {"sales/save/StoredItemLinks.cpp", 1, How::OtherKind, "installation labour, '4', held before the save reads it"},
 };
 
 QString sourceRoot()
@@ -206,8 +207,9 @@ protected:
             "(1, '2', '2024-03-10 09:00:00', 900, 100, '1', 'ANA', '2024-03-20')"));
         exec(
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
-                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE, UM) values "
-                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA', 'M2')"),
+                           "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE, UM, QTDE_BAIXA) values "
+                           "(1, 1, '2', '2024-03-10 09:00:00', '10', 'GRANITO', :k, 1, 2, 600, 40, 'COZINHA', 'M2', "
+                           "2)"),
             {{"k", QString::fromLatin1(kind)}});
         exec(
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "

@@ -116,7 +116,9 @@ void readItems(Transaction& tr, const QString& table, const QString& tipo, const
             continue;
         const double area = q.field("M").asDouble(), pieces = q.field("Q").asDouble();
         const QString now = kinds.value(p);
-        if (now == QLatin1String("5") || k == QLatin1String("5")) {
+        // A product no longer registered has no kind to be read by: its items
+        // count as they were sold, below.
+        if (now == QLatin1String("5") || (k == QLatin1String("5") && !now.isEmpty())) {
             const QString by = sales::stockKind(now, k);
             const double moved = by == QLatin1String("1") ? area : by == QLatin1String("2") ? pieces : 0;
             if (now == QLatin1String("5") || now == QLatin1String("1"))
