@@ -296,8 +296,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // Each item's key is taken by its scratch row, in one statement per row.
     Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = gen_id(Gen_MOVIMENTO1_ID, 1) where COD1 = :k "
                                    "returning I_VENDAS"));
-    // Both read the seat's work table: prepared once for this save, not kept
-    // on the attachment, so a later version's start may alter the table.
+    // Both write (the copy reads the seat's work table to write the shop's),
+    // and are kept prepared on the attachment, as the prints keep their
+    // writes on the work tables.
+    copy.setReuse(kKeep);
+    rekey.setReuse(kKeep);
     copy.bind(QStringLiteral("code"), p.code)
         .bind(QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1"))
         .bind(QStringLiteral("data"), QDateTime(doc.date, QTime()))
@@ -403,7 +406,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                      QStringLiteral("insert into HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO) "
                                     "select gen_id(GEN_HIST_AMBIENTE_ID, 1), :code, AMBIENTE, TEXTO "
                                     "from X_HIST_AMBIENTE where USUARIO = :u"),
-                     {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}});
+                     {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}}, kKeep);
 
     writeStock(tr, took);
     p.c = p.commission - doc.commissionHeld;

@@ -45,16 +45,14 @@ QString carriedList(const QString& prefix = {})
 
 void StoredItemLinks::holdCreditsAndItems(kit::db::Transaction& tr, int code)
 {
-    Query credits(tr, QStringLiteral("select CODIGO from COMICOLO where ") + QLatin1String(kOrderCredit) +
-                          QStringLiteral(" with lock"));
-    credits.bind(QStringLiteral("code"), code);
-    for (credits.open(); !credits.eof(); credits.next()) {}
-    credits.close();
+    const QVariantMap doc{{QStringLiteral("code"), code}};
+    kit::db::execute(tr, QStringLiteral("update COMICOLO set CODIGO = CODIGO where ") + QLatin1String(kOrderCredit),
+                     doc, kit::db::Reuse::Keep);
     // Only installation labour can be credited: the other items are not
     // written twice for nothing (the save deletes them in a moment).
     kit::db::execute(
-        tr, QStringLiteral("update MOVIMENTO1 set I_VENDAS = I_VENDAS where N_VENDAS = :code and TIPO_ITEM = '4'"),
-        {{QStringLiteral("code"), code}});
+        tr, QStringLiteral("update MOVIMENTO1 set I_VENDAS = I_VENDAS where N_VENDAS = :code and TIPO_ITEM = '4'"), doc,
+        kit::db::Reuse::Keep);
 }
 
 StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
