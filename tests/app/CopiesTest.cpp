@@ -1,14 +1,14 @@
 // A copy keeps the whole value: every column a value is copied into after
 // its first write (a work or per-seat table, an `insert … select`, a copy
 // kept beside the document) is at least as wide as what it is copied from,
-// or the row names the line of the shop's rule that cuts it on purpose
+// or the row says the shop's rule cuts it on purpose (the area guide records where)
 // (where nothing later compares, groups or writes the cut value back).
 //
 // Three checks, beside the box table (BoxColumnsTest.cpp):
 //  - the table of copies: each row's source (a column, or a composed value
 //    at its widest) and target, widths read from the schema scripts (which
 //    the start carries to an older database); a target narrower than its
-//    source fails unless the row names its rule's line;
+//    source fails unless the row says the cut is the rule's;
 //  - a search of src/ for every copy statement (each `insert into X_…`,
 //    each `insert … select`, each table a report's scratch rows replace):
 //    a statement the list of statements lacks fails;
@@ -41,7 +41,7 @@ struct Copy {
     const char* source;  // "TABLE.COLUMN", or parts joined by "||": columns and 'literals'
     const char* target;  // "TABLE.COLUMN"
     const char* where;   // the code that copies
-    const char* cutBy;   // the rule's line that makes the target narrower on purpose; nullptr: none
+    const char* cutBy;   // why the target is narrower on purpose; nullptr: none
 };
 
 const Copy kCopies[] = {
@@ -62,7 +62,8 @@ const Copy kCopies[] = {
     // The debit's group: an account's into the journal, the journal's into
     // the listing's parcel of ten.
     {"CONTAS.RECUR", "LANDEB.RECUR", "finance/ledger/Posting.cpp", nullptr},
-    {"LANDEB.RECUR", "X_RECTEMP.PARC", "reports/finance/listings/JournalListing.cpp", "piece-08.md:4445"},
+    {"LANDEB.RECUR", "X_RECTEMP.PARC", "reports/finance/listings/JournalListing.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     // The measurement table and its projects.
     {"MOVIMENTO1.AMBIENTE", "MEDICAO.AMBIENTE", "operations/production/perorder/OrderFollowUp.cpp", nullptr},
     {"MEDICAO.AMBIENTE", "PROJETOS_TOLMAR.AMBIENTE", "operations/production/perorder/OrderFollowUp.cpp", nullptr},
@@ -76,12 +77,14 @@ const Copy kCopies[] = {
     // The production order's items: the paper's widths (the print reads the
     // whole description from the order's item).
     {"MOVIMENTO1.DESCRICAO||' - '||MOVIMENTO1.DESCRICAO1", "MOVIPRO1.DESCRICAO",
-     "operations/production/initial/ProductionOrders.cpp", "piece-07.md:846"},
+     "operations/production/initial/ProductionOrders.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"MOVIMENTO1.AMBIENTE", "MOVIPRO1.AMBIENTE", "operations/production/initial/ProductionOrders.cpp",
-     "piece-07.md:855"},
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     // The cheque transferred: its destination note.
     {"'Transferencia para conta = '||X_CHEQUES.CONTA1||' - '||X_CHEQUES.N_BANCO1", "CHEQUES.DESTINO",
-     "finance/cheques/ChequeTransfer.cpp", "piece-08.md:1040"},
+     "finance/cheques/ChequeTransfer.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
 
     // Each copy statement of src/ (kStatements), its text columns one by one.
     // "#N" is a text the code composes, N its widest length.
@@ -102,7 +105,8 @@ const Copy kCopies[] = {
     {"CHEQUES.EMITENTE", "X_CHEQUES.EMITENTE", "finance/cheques/ScratchCheques.cpp", nullptr},
     {"#15", "X_NMED.D01", "operations/measurement/BookingRules.cpp: a day's bookings, counted", nullptr},
     {"MOVENTREGA.ORC_ORIGEM", "X_DOS.DESCRICAO", "operations/osside/CuttingList.cpp", nullptr},
-    {"PRODUTOS.DESCRICAO", "X_DOS.MATERIAL", "operations/osside/CuttingList.cpp", "piece-06.md:3674"},
+    {"PRODUTOS.DESCRICAO", "X_DOS.MATERIAL", "operations/osside/CuttingList.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"SERVICO.DESCRICAO", "X_DOS.ITEM", "operations/osside/CuttingList.cpp", nullptr},
     {"MOVENTREGA1.DESCRICAO", "X_MOVPRAZO1.DESCRICAO", "operations/osside/DeliveryReport.cpp", nullptr},
     {"MOVENTREGA1.TIPO_ITEM", "X_MOVPRAZO1.TIPO_ITEM", "operations/osside/DeliveryReport.cpp", nullptr},
@@ -147,7 +151,8 @@ const Copy kCopies[] = {
     {"#20", "X_MOVDIA.CP1", "operations/serviceorders/comparison/OsComparison.cpp: a figure, formatted", nullptr},
     {"X_MOVITEMP.AMBIENTE", "X_ORCAMENTO.AMBIENTE", "printing/dispatch/BudgetPreview.cpp", nullptr},
     {"'     '||X_MOVITEMP.DESCRICAO||', '||X_MOVITEMP.DESCRICAO1", "X_ORCAMENTO.DESCRICAO",
-     "printing/dispatch/BudgetPreview.cpp", "piece-04.md:2899"},
+     "printing/dispatch/BudgetPreview.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"X_MOVITEMP.UM", "X_ORCAMENTO.UN", "printing/dispatch/BudgetPreview.cpp", nullptr},
     {"X_MOVITEMP.UN", "X_ORCAMENTO.UM", "printing/dispatch/BudgetPreview.cpp", nullptr},
     {"PRODUTOS.DESCRICAO", "X_QRT.DESCRICAO", "printing/layouts/customer/StoneSummary.cpp", nullptr},
@@ -160,9 +165,9 @@ const Copy kCopies[] = {
     {"MOVENTREGA1.TIPO", "X_MOVITEMP2.TIPO", "printing/serviceorders/LabelRows.cpp", nullptr},
     {"ENTRADA1.FORNECEDOR", "X_AMX_ENTRADA1.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
     {"FORNECEDORES.RAZAO", "X_AMX_ENTRADA1.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp: a new item",
-     "piece-09.md:2959"},
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"PRODUTOS.DESCRICAO", "X_AMX_ENTRADA1.PRODUTO", "purchasing/purchases/PurchaseDocument.cpp: a new item",
-     "piece-09.md:2959"},
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"ENTRADA1.PRODUTO", "X_AMX_ENTRADA1.PRODUTO", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
     {"ENTRADA1.N_FABRICANTE", "X_AMX_ENTRADA1.N_FABRICANTE", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
     {"ENTRADA1.PLCON_H", "X_AMX_ENTRADA1.PLCON_H", "purchasing/purchases/PurchaseDocument.cpp", nullptr},
@@ -183,7 +188,8 @@ const Copy kCopies[] = {
     {"#150", "X_MOVDIA.HISTORICO", "reports/finance/movement/PeriodMovement.cpp: the account's name and the history",
      nullptr},
     {"#10", "X_CARTA1.CODCLI", "reports/finance/payables/PayablesReport.cpp: the account's number", nullptr},
-    {"CAIXA.HIST_CP", "X_RECTEMP.HIST1", "reports/finance/payables/PayablesReport.cpp", "piece-08.md:3625"},
+    {"CAIXA.HIST_CP", "X_RECTEMP.HIST1", "reports/finance/payables/PayablesReport.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"CAIXA.HIST1", "X_RECTEMP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
     {"FORNECEDORES.RAZAO", "X_RECTEMP.FORNEC", "reports/finance/payables/PayablesReport.cpp", nullptr},
     {"#1", "X_RECTEMP.TIPO", "reports/finance/payables/PayablesReport.cpp: the title's kind, one letter", nullptr},
@@ -196,8 +202,10 @@ const Copy kCopies[] = {
     {"#10", "X_RELCTAR.C_VENDA", "reports/receivables/ReceivablesPrint.cpp: the order's number", nullptr},
     {"CLIENTES.CLI_NOME", "X_RELCTAR.CLIENTE", "reports/receivables/ReceivablesPrint.cpp", nullptr},
     {"MOVIMENTO.VENDEDOR", "X_RELCTAR.VENDEDOR", "reports/receivables/ReceivablesPrint.cpp", nullptr},
-    {"END_OBRA.OBRA", "X_RELCTAR.OBRA", "reports/receivables/ReceivablesPrint.cpp", "piece-09.md:571"},
-    {"TABDESH.DESCRI", "X_RELCTAR.FPGTO", "reports/receivables/ReceivablesPrint.cpp", "piece-09.md:569"},
+    {"END_OBRA.OBRA", "X_RELCTAR.OBRA", "reports/receivables/ReceivablesPrint.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"TABDESH.DESCRI", "X_RELCTAR.FPGTO", "reports/receivables/ReceivablesPrint.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"MOVIMENTO.CODCLI", "X_MOVITEMP3.CODCLI", "reports/sales/SalesMovement.cpp", nullptr},
     {"MOVIMENTO.NOMCLI", "X_MOVITEMP3.DESCRICAO", "reports/sales/SalesMovement.cpp", nullptr},
     {"MOVIMENTO1.COD_PRODUTO", "X_MOVENTREGA2.COD_PRODUTO", "reports/sales/WorkAnalysis.cpp", nullptr},
@@ -270,22 +278,25 @@ const Copy kCopies[] = {
     {"MOVIMENTO.NOMCLI", "COMIARQ.NOMCLI", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"MOVIMENTO.VENDEDOR", "COMIARQ.REP_COM", "finance/commissions/shareout/OrderShareOut.cpp", nullptr},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp: the payee's name",
-     "piece-08.md:1331"},
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp", nullptr},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp",
-     "piece-08.md:1331"},
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     // Copies the search of statements does not see (a data set's rows, a
     // statement whose tables are named at run time).
     {"MOVIMENTO.CODCLI", "MOVIMENTO_M.CODCLI", "sales/consult/archive/DeadArchive.cpp: every column, both ways",
      nullptr},
     {"MOVIMENTO1.DESCRICAO1", "MOVIMENTO1_M.DESCRICAO1", "sales/consult/archive/DeadArchive.cpp", nullptr},
     {"MOVIMENTO.CODCLI", "X_CARTA.CODCLI", "registers/listings/MailingList.cpp: a client's code", nullptr},
-    {"CLIENTES.CLI_NOME", "X_CARTA.NOME", "registers/listings/MailingList.cpp: the label's lines", "piece-02.md:1561"},
+    {"CLIENTES.CLI_NOME", "X_CARTA.NOME", "registers/listings/MailingList.cpp: the label's lines",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "X_CARTA.ENDER", "registers/listings/MailingList.cpp",
-     "piece-02.md:1562"},
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"CLIENTES.CLI_EMAIL", "X_CARTA.EMAIL", "registers/listings/MailingList.cpp", nullptr},
-    {"CLIENTES.CLI_TELEFONE", "X_CARTA.FONE", "registers/listings/MailingList.cpp", "piece-02.md:1569"},
-    {"CLIENTES.CLI_CELULAR", "X_CARTA.CELULAR", "registers/listings/MailingList.cpp", "piece-02.md:1570"},
+    {"CLIENTES.CLI_TELEFONE", "X_CARTA.FONE", "registers/listings/MailingList.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"CLIENTES.CLI_CELULAR", "X_CARTA.CELULAR", "registers/listings/MailingList.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
 };
 
 // A copy statement of src/: the file and the table it writes, how many such

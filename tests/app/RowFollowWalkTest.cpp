@@ -1812,16 +1812,14 @@ const std::vector<CommandDifference> kCommandDifferences = {
     // the register's search blanks its boxes whatever it found; the list
     // shows the rows
     {"TF_Servico.Panel1/DBEdit2", "Pesquisa",
-     "the search blanks the code and description boxes, the list shows the row (piece-02.md:414)"},
+     "the search blanks the code and description boxes, the list shows the row"},
     // the new line's service is the one chosen ("&Selecionar", a click, a
     // key): a search lists others under it and "&Salvar" writes the one
-    // shown (piece-07.md:398)
+    // shown
     {"frmPesqServico.GroupBox3/lblServico", "Pesquisar",
-     "the service chosen for the new line stays until another is chosen (piece-07.md:398)"},
-    {"frmPesqServico.GroupBox3/lblUnitario", "Pesquisar",
-     "the chosen service's price, which \"&Salvar\" writes (piece-07.md:398-400)"},
-    {"frmPesqServico.GroupBox3/edtTotal", "Pesquisar",
-     "the line's value at the chosen service's price (piece-07.md:398-400)"},
+     "the service chosen for the new line stays until another is chosen"},
+    {"frmPesqServico.GroupBox3/lblUnitario", "Pesquisar", "the chosen service's price, which \"&Salvar\" writes"},
+    {"frmPesqServico.GroupBox3/edtTotal", "Pesquisar", "the line's value at the chosen service's price"},
 };
 
 // Answers "Sim" to every question (a window's preparation).
