@@ -63,7 +63,13 @@ bool EuroQuotes::save(const QString& mode, const QVariant& key, const std::optio
             Qy_Dolar.cancel();
         throw;
     }
-    return kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No);
+    const bool saved = kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No);
+    // A quote recorded late, or re-dated, takes its dated place as the window
+    // opened again lists it; the list stays on the quote saved, the one the
+    // price run then takes.
+    if (saved)
+        Qy_Dolar.refresh();
+    return saved;
 }
 
 bool EuroQuotes::remove()

@@ -305,6 +305,43 @@ TEST_F(Euro, TheQuoteAlteredIsTheOneWrittenWhateverIsClicked)
     form.close();
 }
 
+// A quote saved out of date order (recorded late, or its date altered)
+// takes its dated place in the list, as the window opened again lists it,
+// and the list stands on the quote saved: the run prices with the quote the
+// list shows chosen.
+TEST_F(Euro, AQuoteSavedOutOfDateOrderTakesItsDatedPlace)
+{
+    quote(1, QDate(2024, 1, 10), 5.50);
+    quote(2, QDate(2024, 2, 10), 6.00);
+    scalar(QStringLiteral("select gen_id(GEN_EURO_ID, 2) from RDB$DATABASE"));  // the keys taken above
+    TF_Euro form;
+    uitest::showActive(&form);
+    const auto listed = [&] {
+        QStringList days;
+        QAbstractItemModel* m = form.ui->EvDBGrid3D1->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            days << m->index(r, 1).data().toString().left(5);
+        return days.join(QLatin1Char(' '));
+    };
+    form.ui->BitBtn1->click();
+    form.ui->MaskEdit1->setDate(QDate(2024, 1, 20));
+    form.ui->RealEdit1->setValue(4.00);
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(listed(), QStringLiteral("10/01 20/01 10/02"));
+    EXPECT_EQ(form.quotes().selectedValue(), 4.00);
+    EXPECT_EQ(form.ui->EvDBGrid3D1->currentIndex().row(), 1);
+
+    // the latest quote's date altered to before the others
+    uitest::clickCell(form.ui->EvDBGrid3D1, form.ui->EvDBGrid3D1->model()->index(2, 0));
+    form.ui->BitBtn2->click();
+    form.ui->MaskEdit1->setDate(QDate(2024, 1, 2));
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(listed(), QStringLiteral("02/01 10/01 20/01"));
+    EXPECT_EQ(form.quotes().selectedValue(), 6.00);
+    EXPECT_EQ(form.ui->EvDBGrid3D1->currentIndex().row(), 0);
+    form.close();
+}
+
 // A product another seat holds stops the run: the window's words, then why;
 // no product has a new price, and no success is told.
 class EuroTwoSeats : public Euro {};
