@@ -2615,6 +2615,7 @@ private:
                 return false;
             SayingYes yes;
             PromptsInstalled installed(&yes);
+            takeFocusAsAClick(form, alter->objectName().toLatin1().constData());
             alter->click();
             settle();
             closePopups();
@@ -2626,6 +2627,8 @@ private:
         {
             std::unique_ptr<SayingYes> say = answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
             PromptsInstalled installed(say.get());
+            // pressed by the mouse, the button takes the focus first
+            takeFocusAsAClick(form, button.objectName().toLatin1().constData());
             button.click();
             settle();
             closePopups();
