@@ -577,6 +577,9 @@ struct Confirm {
     // balance): the row reached holds its own figure plus the one typed.
     const char* addedTo = nullptr;
     std::optional<Answered> answered = std::nullopt;
+    // What the user does first to turn the alteration on (a client typed
+    // and left lists his rows, "Alterar" on over them).
+    std::function<void(QDialog&)> turnOn = nullptr;
 };
 
 // The edit step: with the first row shown, `begin` pressed (every question
@@ -758,6 +761,13 @@ void bookingsOfToday(QDialog& f)
     if (auto* d = f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit4")))
         d->setDate(QDate::currentDate());
     leaveNamed(f, "MaskEdit4");
+}
+
+// A client of the walk's rows typed and left, as the user chooses him.
+void clientTyped(QDialog& f)
+{
+    typeNamed(f, "Edit1", QStringLiteral("101"));
+    leaveNamed(f, "Edit1");
 }
 
 // "Pesquisa de Produtos e Serviços" of the module editor answered as the
@@ -994,8 +1004,20 @@ const std::vector<ListEntry> kLists = {
     // no client and take it from the client's cheque register. Tried with
     // that column let be, the alteration writes the row reached, and only it.
     {"TF_Lanchec", "DBGrid1", Follows::Every, "the cheque's boxes follow the row the grid edits"},
-    {"TF_Lanrec", "EvDBGrid3D1", Follows::Chosen,
-     "the boxes show the receivable the user picks, and the client's last one when the list is read for him"},
+    // "Alterar" is on over the receivables of the client typed.
+    {"TF_Lanrec",
+     "EvDBGrid3D1",
+     Follows::Chosen,
+     "the boxes show the receivable the user picks, and the client's last one when the list is read for him",
+     nullptr,
+     {},
+     Confirm{.alter = {"BitBtn2"},
+             .box = "Edit3",
+             .typed = "WALKED",
+             .confirm = {"BitBtn5"},
+             .table = "CONTASR",
+             .key = "CODIGO",
+             .turnOn = clientTyped}},
     // No change-and-confirm here: the window only adds advances; a listed
     // advance is never changed in it.
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
@@ -1356,7 +1378,14 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"BitBtn2"}, "DBEdit3", "WALKED", {"BitBtn3"}, "MEDICAO", "CODIGO"}},
-    {"TF_Projetos_Tolmar", "DBGrid1", Follows::Every, "the project's dates are the current project's"},
+    // "Alt.Amb." writes the room typed into the project the list stands on.
+    {"TF_Projetos_Tolmar",
+     "DBGrid1",
+     Follows::Every,
+     "the project's dates are the current project's",
+     nullptr,
+     {},
+     Confirm{{}, "Edit4", "WALKED", {"Button7"}, "PROJETOS_TOLMAR", "CODIGO"}},
     {"TF_Correcao_os", "DBGrid1", Follows::Every, "the items listed are the current service order's"},
     {"TF_Corrigeos", "DBGrid1", Follows::Every, "the order item listed is the one the current item comes from"},
     {"TF_Movdia", "DBGrid1", Follows::Nothing, "the movement of the period",
@@ -1673,13 +1702,6 @@ struct Command {
     bool closes = false;
     std::optional<SavedAddition> saved = std::nullopt;
 };
-
-// A client of the walk's rows typed and left, as the user chooses him.
-void clientTyped(QDialog& f)
-{
-    typeNamed(f, "Edit1", QStringLiteral("101"));
-    leaveNamed(f, "Edit1");
-}
 
 // The delivery list's O.S. read again where the form stands emptied (the
 // O.S.'s "Cancelar" empties it), as "Consultar" reads it.
@@ -3178,6 +3200,12 @@ private:
     // Change one box of the row reached and confirm.
     void confirmOn(QDialog& form, QAbstractItemView* list, const QString& where, const Confirm& c)
     {
+        if (c.turnOn) {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            c.turnOn(form);
+            settle();
+        }
         kit::db::DataSet* ds = dataSetOf(list);
         if (!ds) {
             fault(where, QStringLiteral("confirm: the list has no data set"));
