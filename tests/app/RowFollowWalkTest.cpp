@@ -577,6 +577,9 @@ struct Confirm {
     // balance): the row reached holds its own figure plus the one typed.
     const char* addedTo = nullptr;
     std::optional<Answered> answered = std::nullopt;
+    // What the user does first to turn the alteration on (a client typed
+    // and left lists his rows, "Alterar" on over them).
+    std::function<void(QDialog&)> turnOn = nullptr;
 };
 
 // The edit step: with the first row shown, `begin` pressed (every question
@@ -758,6 +761,13 @@ void bookingsOfToday(QDialog& f)
     if (auto* d = f.findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit4")))
         d->setDate(QDate::currentDate());
     leaveNamed(f, "MaskEdit4");
+}
+
+// A client of the walk's rows typed and left, as the user chooses him.
+void clientTyped(QDialog& f)
+{
+    typeNamed(f, "Edit1", QStringLiteral("101"));
+    leaveNamed(f, "Edit1");
 }
 
 // "Pesquisa de Produtos e Serviços" of the module editor answered as the
@@ -994,8 +1004,20 @@ const std::vector<ListEntry> kLists = {
     // no client and take it from the client's cheque register. Tried with
     // that column let be, the alteration writes the row reached, and only it.
     {"TF_Lanchec", "DBGrid1", Follows::Every, "the cheque's boxes follow the row the grid edits"},
-    {"TF_Lanrec", "EvDBGrid3D1", Follows::Chosen,
-     "the boxes show the receivable the user picks, and the client's last one when the list is read for him"},
+    // "Alterar" is on over the receivables of the client typed.
+    {"TF_Lanrec",
+     "EvDBGrid3D1",
+     Follows::Chosen,
+     "the boxes show the receivable the user picks, and the client's last one when the list is read for him",
+     nullptr,
+     {},
+     Confirm{.alter = {"BitBtn2"},
+             .box = "Edit3",
+             .typed = "WALKED",
+             .confirm = {"BitBtn5"},
+             .table = "CONTASR",
+             .key = "CODIGO",
+             .turnOn = clientTyped}},
     // No change-and-confirm here: the window only adds advances; a listed
     // advance is never changed in it.
     {"TF_Lanrea", "DBGrid1", Follows::Chosen,
@@ -1356,7 +1378,14 @@ const std::vector<ListEntry> kLists = {
      nullptr,
      {},
      Confirm{{"BitBtn2"}, "DBEdit3", "WALKED", {"BitBtn3"}, "MEDICAO", "CODIGO"}},
-    {"TF_Projetos_Tolmar", "DBGrid1", Follows::Every, "the project's dates are the current project's"},
+    // "Alt.Amb." writes the room typed into the project the list stands on.
+    {"TF_Projetos_Tolmar",
+     "DBGrid1",
+     Follows::Every,
+     "the project's dates are the current project's",
+     nullptr,
+     {},
+     Confirm{{}, "Edit4", "WALKED", {"Button7"}, "PROJETOS_TOLMAR", "CODIGO"}},
     {"TF_Correcao_os", "DBGrid1", Follows::Every, "the items listed are the current service order's"},
     {"TF_Corrigeos", "DBGrid1", Follows::Every, "the order item listed is the one the current item comes from"},
     {"TF_Movdia", "DBGrid1", Follows::Nothing, "the movement of the period",
@@ -1637,13 +1666,51 @@ const QStringList kBatchCommands = {
     QStringLiteral("Marcar Todos"),
 };
 
+// An addition only its save ends: what the user types into the new row and
+// the save that ends it, and where the row written is read.
+struct SavedAddition {
+    std::function<void(QDialog&)> typeAndSave;
+    const char* table;
+    const char* key;
+    // The columns of the row written, with what was typed for each.
+    std::vector<std::pair<const char*, const char*>> typed;
+};
+
 struct Command {
     const char* window;
     const char* caption;
     // Run by the walk; not run: why not yet (a batch that writes every
     // marked row, a print that asks for a form of its own).
     const char* notRun = nullptr;
+    // What the user does first to turn the command on over the rows shown
+    // (a client typed and left, a room typed, the document read again): the
+    // second instance the window is compared with is brought to its row the
+    // same way.
+    std::function<void(QDialog&)> turnOn = nullptr;
+    // The button that begins the edit the command is run within, where it
+    // is not the window's "Alterar" (the addition a "Cancelar" abandons).
+    const char* within = nullptr;
+    // The list the command is run over, where the window has several.
+    const char* over = nullptr;
+    // The window is compared while the edit the command was run within is
+    // still open, and the edit then ends by its "Cancelar".
+    bool comparedOpen = false;
+    // Not run, and checked so: the button is never on (over the rows shown
+    // and within the window's "Alterar"), or it closes the window (pressed
+    // last, the window is gone).
+    bool neverOn = false;
+    bool closes = false;
+    std::optional<SavedAddition> saved = std::nullopt;
 };
+
+// The delivery list's O.S. read again where the form stands emptied (the
+// O.S.'s "Cancelar" empties it), as "Consultar" reads it.
+void osReadWhereEmpty(QDialog& f)
+{
+    auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
+    if (!e.tMovitemp.isActive() || e.tMovitemp.isEmpty())
+        e.loadDocument(60, false);
+}
 
 const std::vector<Command> kCommands = {
     {"TF_Arqlog", "Imprimir"},
@@ -1685,7 +1752,19 @@ const std::vector<Command> kCommands = {
     {"TF_Tmodulo", "Pesquisa"},
     {"frmPesqServico", "Pesquisar"},
     // the edit's commands over the row shown
-    {"TF_Agenda_IN", "Incluir", "pending: the addition has no cancel of its own; only its save ends it"},
+    // the new message ends by "Enviar" only
+    {.window = "TF_Agenda_IN",
+     .caption = "Incluir",
+     .saved = SavedAddition{[](QDialog& f) {
+                                typeNamed(f, "Edit1", QStringLiteral("00002"));
+                                leaveNamed(f, "Edit1");
+                                if (auto* memo = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+                                    memo->setPlainText(QStringLiteral("WALKED"));
+                                pressNamed(f, "BitBtn5");
+                            },
+                            "AGENDA_I",
+                            "CODIGO",
+                            {{"DESTINO", "00002"}, {"MENSAGEM", "WALKED"}}}},
     {"TF_Cadcheq", "Cancelar"},
     {"TF_Cadcheq", "Excluir"},
     {"TF_Cadcheq", "Novo"},
@@ -1707,29 +1786,22 @@ const std::vector<Command> kCommands = {
     {"TF_Lanchec", "Cancelar"},
     {"TF_Lanchec", "Excluir"},
     {"TF_Lanchec", "Incluir"},
-    {"TF_Lanrea", "Cancelar",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
-    {"TF_Lanrea", "Incluir",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
-    {"TF_Lanrec", "Cancelar",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
-    {"TF_Lanrec", "Excluir",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
-    {"TF_Lanrec", "Incluir",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
+    // the client typed and left turns "Incluir" on over his advances; its
+    // "Cancelar" abandons the advance begun over the row shown
+    {.window = "TF_Lanrea", .caption = "Cancelar", .turnOn = clientTyped, .within = "BitBtn1"},
+    {.window = "TF_Lanrea", .caption = "Incluir", .turnOn = clientTyped},
+    // the client typed and left turns "Incluir", "Alterar" and "Excluir" on
+    // over his receivables
+    {.window = "TF_Lanrec", .caption = "Cancelar", .turnOn = clientTyped},
+    {.window = "TF_Lanrec", .caption = "Excluir", .turnOn = clientTyped},
+    {.window = "TF_Lanrec", .caption = "Incluir", .turnOn = clientTyped},
     {"TF_Majora", "Excluir"},
     {"TF_Majora", "Incluir"},
     {"TF_Medicao_01", "Cancelar"},
     {"TF_Medicao_01", "Excluir"},
     {"TF_Medicao_01", "Incluir"},
-    {"TF_Medicao_Tolmar", "Cancelar",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
+    // "Cancelar" ends the measurement "Lançar Medição" opened
+    {.window = "TF_Medicao_Tolmar", .caption = "Cancelar", .within = "BitBtn2"},
     {"TF_Medicaor_01", "Cancelar"},
     {"TF_Medicaor_01", "Excluir"},
     {"TF_Medicaor_01", "Incluir"},
@@ -1737,9 +1809,11 @@ const std::vector<Command> kCommands = {
     {"TF_Medicao", "Excluir"},
     {"TF_Medicao", "Incluir"},
     {"TF_Modlanc", "Cancelar"},
-    {"TF_Modlanc", "Excluir",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
+    {.window = "TF_Modlanc",
+     .caption = "Excluir",
+     .notRun = "not run: the button is on the window with no action and stays off, over the rows and within "
+               "\"Alterar\": a posting is corrected here, never deleted",
+     .neverOn = true},
     {"TF_Patrimonio", "Excluir"},
     {"TF_Patrimonio", "Incluir"},
     {"TF_Pendencias", "Excluir"},
@@ -1750,7 +1824,12 @@ const std::vector<Command> kCommands = {
     {"TF_PlconD", "Incluir"},
     {"TF_PlconR", "Excluir"},
     {"TF_PlconR", "Incluir"},
-    {"TF_Projetos_Tolmar", "Incluir", "pending: the addition has no cancel of its own; only its save ends it"},
+    // the project is written by "Incluir" itself, for the room typed, dated
+    // by the "DATA" box the row clicked fills
+    {.window = "TF_Projetos_Tolmar",
+     .caption = "Incluir",
+     .turnOn = [](QDialog& f) { typeNamed(f, "Edit4", QStringLiteral("VARANDA")); },
+     .saved = SavedAddition{[](QDialog&) {}, "PROJETOS_TOLMAR", "CODIGO", {{"AMBIENTE", "VARANDA"}}}},
     {"TF_Servico", "Excluir"},
     {"TF_Servico", "Incluir"},
     {"TF_Tabrt", "Excluir"},
@@ -1766,14 +1845,24 @@ const std::vector<Command> kCommands = {
     {"TF_Vendas_mod", "Excluir"},
     {"TF_Vendas_mod", "Incluir"},
     {"TF_Vendas_mod", "Novo"},
-    {"TF_Vendas_rmd", "Cancelar"},
-    {"TF_Vendas_rmd", "Excluir",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
-    {"TF_Vendas_rm", "Cancelar"},
-    {"TF_Vendas_rm", "Excluir",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
+    // the item's "Excluir" is on within the O.S.'s "Alterar", and asks
+    // nothing: the item list is compared while the alteration is open, which
+    // its "Cancelar" then drops (the O.S. read again where the form stands
+    // emptied by it)
+    {.window = "TF_Vendas_rmd", .caption = "Cancelar", .turnOn = osReadWhereEmpty, .within = "BitBtn4"},
+    {.window = "TF_Vendas_rmd",
+     .caption = "Excluir",
+     .turnOn = osReadWhereEmpty,
+     .within = "BitBtn4",
+     .over = "DBGrid1",
+     .comparedOpen = true},
+    {.window = "TF_Vendas_rm", .caption = "Cancelar", .turnOn = osReadWhereEmpty, .within = "BitBtn4"},
+    {.window = "TF_Vendas_rm",
+     .caption = "Excluir",
+     .turnOn = osReadWhereEmpty,
+     .within = "BitBtn4",
+     .over = "DBGrid1",
+     .comparedOpen = true},
     {"TF_Vendas", "Cancelar",
      "pending: a panel's \"Cancelar\" leaves the item line open; and after the document's cancel the client material's "
      "room (Edit50) shows the first item over the row chosen, and the job site boxes (Edit18, Edit37) are empty over "
@@ -1786,9 +1875,10 @@ const std::vector<Command> kCommands = {
     {"TF_Vendas", "Novo",
      "pending: after \"Novo\" the client material's room (Edit50) shows the first item over the row chosen, and the "
      "job site boxes (Edit18, Edit37) are empty over the sites still listed"},
-    {"frmPesqServico", "Cancelar",
-     "pending: off while the walk's rows are shown, and within the window's \"Alterar\" too; the walk does not yet "
-     "begin what turns it on"},
+    {.window = "frmPesqServico",
+     .caption = "Cancelar",
+     .notRun = "not run: \"Cancelar\" closes the window and writes no line; no row is left shown",
+     .closes = true},
 };
 
 // The document windows a seat has one of (their document's state is the
@@ -2443,6 +2533,8 @@ private:
             };
             return rank(x) < rank(y);
         });
+        running_ = nullptr;
+        QPointer<QAbstractButton> closing;  // a command that closes the window, pressed last
         for (const QPointer<QAbstractButton>& button : buttons) {
             if (!button || !alive || !form.isVisible())
                 return;
@@ -2458,6 +2550,13 @@ private:
                                  QStringLiteral("\" is missing from the table of commands"));
                 continue;
             }
+            if (command->over && list->objectName() != QLatin1String(command->over))
+                continue;
+            running_ = command;
+            if (command->neverOn)
+                neverOnOver(form, list, where, *button, *command);
+            if (command->closes)
+                closing = button;
             if (command->notRun)
                 continue;
             const bool ofTheEdit = kEditCommands.contains(caption);
@@ -2476,10 +2575,15 @@ private:
                     return;
                 if (!ofTheEdit && !button->isEnabled())
                     continue;
+                turnOn(form, *command);
                 leftClick(list, 1);
                 if (ofTheEdit) {
-                    if (!runEditCommand(form, *button, caption, answer))
+                    const QSet<QString> ofRowShown = onlyOf(currentRowValues(list), rowValues(list, 0));
+                    const QSet<QString> keysBefore = command->saved ? keysOf(*command->saved) : QSet<QString>{};
+                    if (!runEditCommand(form, *button, caption, answer, *command))
                         continue;
+                    if (command->saved && alive && form.isVisible())
+                        savedAdditionOn(form, list, where, caption, *command->saved, ofRowShown, keysBefore);
                 } else if (button->isCheckable()) {
                     // a mode tick turned on, then off
                     if (!button->isChecked())
@@ -2503,10 +2607,14 @@ private:
                                         ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)"))
                                         : caption;
                 compareAfter(form, list, where, standing, window, caption, ran);
+                if (ofTheEdit && command->comparedOpen && alive && form.isVisible())
+                    endOpenEdit(form, caption);
                 if (alive && form.isVisible())
                     confirmAfter(form, list, where, ran);
             }
         }
+        if (closing && alive && form.isVisible())
+            closesTheWindow(form, list, where, *closing);
     }
 
     // An edit's command over the row shown: "Cancelar" of an edit "Alterar"
@@ -2514,24 +2622,22 @@ private:
     // window's own "Cancelar" answered "Sim"; a command off while the row is
     // only shown, within the window's "Alterar". False where it does not
     // apply (the button off, with no "Alterar" that turns it on).
-    bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer)
+    bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer,
+                        const Command& command)
     {
         QPointer<QAbstractButton> alive(&button);
-        const auto captioned = [&form](const QStringList& c) -> QAbstractButton* {
-            for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
-                if (b->isVisibleTo(&form) && b->isEnabled() && c.contains(b->text().remove(u'&').trimmed()))
-                    return b;
-            return nullptr;
-        };
-        const QStringList cancels = {QStringLiteral("Cancelar"), QStringLiteral("Cancela")};
         // a command off while the row is only shown is run within the
-        // window's "Alterar" of the row
+        // window's "Alterar" of the row (or the edit the table names)
         if (!button.isEnabled()) {
-            QAbstractButton* alter = captioned({QStringLiteral("Alterar")});
+            QAbstractButton* alter = within(form, command);
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                std::cout << "  " << caption.toStdString() << " off, within "
+                          << (alter ? alter->objectName().toStdString() : std::string("nothing")) << std::endl;
             if (!alter)
                 return false;
             SayingYes yes;
             PromptsInstalled installed(&yes);
+            takeFocusAsAClick(form, alter->objectName().toLatin1().constData());
             alter->click();
             settle();
             closePopups();
@@ -2543,16 +2649,43 @@ private:
         {
             std::unique_ptr<SayingYes> say = answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
             PromptsInstalled installed(say.get());
+            // pressed by the mouse, the button takes the focus first
+            takeFocusAsAClick(form, button.objectName().toLatin1().constData());
             button.click();
             settle();
             closePopups();
         }
-        if (!form.isVisible())
+        if (!form.isVisible() || command.comparedOpen || command.saved)
             return true;
-        // the edit the command left open (an addition, a cancel declined)
-        // ends by the window's own "Cancelar", answered "Sim"
+        endOpenEdit(form, caption);
+        return true;
+    }
+
+    // A visible button of the window, on, with one of these captions.
+    static QAbstractButton* captioned(QDialog& form, const QStringList& c)
+    {
+        for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&form) && b->isEnabled() && c.contains(b->text().remove(u'&').trimmed()))
+                return b;
+        return nullptr;
+    }
+
+    // The button that begins the edit a command is run within: the one the
+    // table names, else the window's "Alterar".
+    static QAbstractButton* within(QDialog& form, const Command& command)
+    {
+        if (!command.within)
+            return captioned(form, {QStringLiteral("Alterar")});
+        auto* b = form.findChild<QAbstractButton*>(QLatin1String(command.within));
+        return b && b->isVisibleTo(&form) && b->isEnabled() ? b : nullptr;
+    }
+
+    // The edit a command left open (an addition, a cancel declined) ends by
+    // the window's own "Cancelar", answered "Sim".
+    void endOpenEdit(QDialog& form, const QString& caption)
+    {
         if (openHold(form))
-            if (QAbstractButton* cancel = captioned(cancels)) {
+            if (QAbstractButton* cancel = captioned(form, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")})) {
                 SayingYes yes;
                 PromptsInstalled installed(&yes);
                 cancel->click();
@@ -2562,7 +2695,134 @@ private:
         if (form.isVisible() && openHold(form))
             fault(kit::ui::formName(form),
                   QStringLiteral("\"") + caption + QStringLiteral("\" leaves an edit open that no \"Cancelar\" ends"));
-        return true;
+    }
+
+    // What the user does first to turn the command on (the table's).
+    static void turnOn(QDialog& form, const Command& command)
+    {
+        if (!command.turnOn)
+            return;
+        SayingYes yes;
+        PromptsInstalled installed(&yes);
+        command.turnOn(form);
+        settle();
+        closePopups();
+    }
+
+    // A button the window has without an action: off over the row shown,
+    // and within the window's "Alterar" of it.
+    void neverOnOver(QDialog& form, QAbstractItemView* list, const QString& where, QAbstractButton& button,
+                     const Command& command)
+    {
+        QPointer<QAbstractButton> alive(&button);
+        leftClick(list, 1);
+        const QString caption = button.text().remove(u'&').trimmed();
+        if (button.isEnabled())
+            fault(where, QStringLiteral("\"") + caption + QStringLiteral("\" is on over the row shown"));
+        if (QAbstractButton* alter = within(form, command)) {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            alter->click();
+            settle();
+            closePopups();
+            if (alive && button.isEnabled())
+                fault(where, QStringLiteral("\"") + caption + QStringLiteral("\" is on within \"") +
+                                 alter->text().remove(u'&').trimmed() + u'"');
+            endOpenEdit(form, caption);
+        }
+    }
+
+    // A command that closes the window, pressed last: the window is gone.
+    void closesTheWindow(QDialog& form, QAbstractItemView* list, const QString& where, QAbstractButton& button)
+    {
+        const QString caption = button.text().remove(u'&').trimmed();
+        leftClick(list, 1);
+        {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            button.click();
+            settle();
+            closePopups();
+        }
+        if (form.isVisible())
+            fault(where, QStringLiteral("\"") + caption +
+                             QStringLiteral("\" is said to close the window, and leaves it open"));
+        else
+            commandsClosing << kit::ui::formName(form) + u'.' + caption;
+    }
+
+    // The keys of the rows of the table an addition writes to.
+    QSet<QString> keysOf(const SavedAddition& a)
+    {
+        kit::db::Transaction tr(db_);
+        QSet<QString> keys;
+        for (const QVariantMap& r : kit::report::queryRows(
+                 tr, QStringLiteral("select %1 from %2").arg(QLatin1String(a.key), QLatin1String(a.table))))
+            keys << r.value(QLatin1String(a.key)).toString();
+        return keys;
+    }
+
+    // An addition begun over the row shown starts blank: no box, combo or
+    // memo keeps a value found only in that row (not in the other). The save
+    // the window gives it then ends it, and the row written holds what was
+    // typed.
+    void savedAdditionOn(QDialog& form, QAbstractItemView* list, const QString& where, const QString& caption,
+                         const SavedAddition& a, const QSet<QString>& ofRowShown, const QSet<QString>& before)
+    {
+        QStringList kept;
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&form) || inside(w, list) || qobject_cast<QMenu*>(w))
+                continue;
+            const std::optional<QString> text = shownText(w);
+            if (!text)
+                continue;
+            if (const std::optional<QString> value = shownOf(*text, ofRowShown))
+                kept << pathOf(w, &form) + QStringLiteral(" shows \"") + *text + u'"';
+        }
+        if (!kept.isEmpty())
+            fault(where, QStringLiteral("\"") + caption +
+                             QStringLiteral("\" over the row shown keeps it in the new row: ") +
+                             kept.mid(0, 3).join(QStringLiteral("; ")));
+        {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            a.typeAndSave(form);
+            settle();
+            closePopups();
+        }
+        if (const kit::ui::EditHold* h = form.isVisible() ? openHold(form) : nullptr; h && h->isAddition())
+            fault(where, QStringLiteral("\"") + caption + QStringLiteral("\": the save leaves the addition open"));
+        QVector<QVariantMap> rows;
+        {
+            kit::db::Transaction tr(db_);
+            for (const QVariantMap& r :
+                 kit::report::queryRows(tr, QStringLiteral("select * from %1").arg(QLatin1String(a.table))))
+                if (!before.contains(r.value(QLatin1String(a.key)).toString()))
+                    rows << r;
+        }
+        // a window that commits as it closes: the row as its own list holds it
+        if (const kit::db::DataSet* ds = dataSetOf(list); rows.isEmpty() && ds && ds->isActive())
+            for (int at = 0; at < ds->recordCount(); ++at)
+                if (!before.contains(ds->fieldAt(at, QLatin1String(a.key)).asString())) {
+                    QVariantMap r;
+                    for (const QString& f : ds->fieldNames())
+                        r.insert(f, ds->fieldAt(at, f).value());
+                    rows << r;
+                }
+        if (rows.size() != 1) {
+            fault(where, QStringLiteral("\"") + caption +
+                             QStringLiteral("\", saved: %1 rows written to %2, not one")
+                                 .arg(rows.size())
+                                 .arg(QLatin1String(a.table)));
+            return;
+        }
+        for (const auto& [column, typed] : a.typed)
+            if (rows.first().value(QLatin1String(column)).toString().trimmed() != QLatin1String(typed))
+                fault(where, QStringLiteral("\"") + caption +
+                                 QStringLiteral("\", saved: the row written has %1 \"%2\", typed \"%3\"")
+                                     .arg(QLatin1String(column), rows.first().value(QLatin1String(column)).toString(),
+                                          QLatin1String(typed)));
+        additionsSaved << kit::ui::formName(form) + u'.' + caption;
     }
 
     // After a command, the window's confirm: one box changed on the second
@@ -2662,6 +2922,8 @@ private:
                 entry->bringUp(second);
                 settle();
             }
+            if (running_)
+                turnOn(second, *running_);
             auto* other = second.findChild<QAbstractItemView*>(list->objectName());
             if (!other || !other->model() || !other->isVisibleTo(&second))
                 return;
@@ -2683,6 +2945,8 @@ public:
     QSet<QString> commandsRun;                          // window.caption
     QSet<QString> differencesMet;                       // window.widget.caption
     QSet<QString> confirmedAfter;                       // window.caption: a confirm after it
+    QSet<QString> commandsClosing;                      // window.caption: closed the window
+    QSet<QString> additionsSaved;                       // window.caption: an addition saved
 
 private:
     // The values of one row the other does not show, and that tell a row.
@@ -2936,6 +3200,12 @@ private:
     // Change one box of the row reached and confirm.
     void confirmOn(QDialog& form, QAbstractItemView* list, const QString& where, const Confirm& c)
     {
+        if (c.turnOn) {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            c.turnOn(form);
+            settle();
+        }
         kit::db::DataSet* ds = dataSetOf(list);
         if (!ds) {
             fault(where, QStringLiteral("confirm: the list has no data set"));
@@ -3178,6 +3448,7 @@ private:
     std::vector<Stale> stale_;
     QMap<QString, QStringList> standingOf_;  // window.list: what stands for its row
     QHash<QString, int> confirmsAfter_;      // window.list: confirms after a command
+    const Command* running_ = nullptr;       // the command being run
     std::list<QByteArray> typedAfter_;       // the values they typed
 };
 
@@ -3284,6 +3555,14 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!ran)
             rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
                                QStringLiteral("\" is in the table to run and never ran");
+    }
+    // the commands checked otherwise: a window closed, an addition saved
+    for (const Command& c : kCommands) {
+        const QString at = QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption);
+        if (c.closes && !rows.commandsClosing.contains(at))
+            rows.faults << at + QStringLiteral(": said to close the window, and never pressed");
+        if (c.saved && !rows.additionsSaved.contains(at))
+            rows.faults << at + QStringLiteral(": an addition its save ends, never saved");
     }
     for (const CommandDifference& d : kCommandDifferences)
         if (!rows.differencesMet.contains(QLatin1String(d.where) + u'.' + QString::fromUtf8(d.caption)))

@@ -92,6 +92,7 @@ void TF_Lanrea::showRow()
     ui->MaskEdit2->setDate(Qy_Contasa_->field(QStringLiteral("DTVEN")).asDate());
     ui->Edit2->setText(Qy_Contasa_->field(QStringLiteral("C_VENDA")).asString());
     ui->RealEdit1->setMoney(Qy_Contasa_->field(QStringLiteral("VALOR_PA")).money());
+    rowShown_ = true;
 }
 
 // No advance is current (a client with none, the client box emptied): the
@@ -105,6 +106,7 @@ void TF_Lanrea::blankRow()
     ui->MaskEdit2->setDate(QDate::currentDate());
     ui->Edit2->clear();
     ui->RealEdit1->setMoney(Money());
+    rowShown_ = false;
 }
 
 void TF_Lanrea::Edit1Exit()
@@ -171,7 +173,12 @@ void TF_Lanrea::BitBtn1Click()
 
 void TF_Lanrea::BitBtn2Click()
 {
+    // "&Incluir" emptied the boxes over the advance the list stands on: the
+    // advance abandoned, they show that one again, as a click on it does
+    // (none when they stood for none).
     setIncluding(false);
+    if (rowShown_)
+        chosen_->showNow();
 }
 
 void TF_Lanrea::BitBtn3Click()

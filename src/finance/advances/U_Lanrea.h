@@ -52,6 +52,7 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Contasa_;
     bool including_ = false;
+    bool rowShown_ = false;  // the boxes show an advance of the list (none as the window opens)
     // A new advance is typed: the list is off (the client box stays: its
     // value is written).
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrea")};

@@ -132,6 +132,7 @@ void TF_Lanrec::blankRow()
     ui->Edit3->clear();
     ui->RealEdit1->setMoney(Money());
     shownBoxes_.shown();
+    rowShown_ = false;
 }
 
 void TF_Lanrec::fill(const kit::db::DataSet& row)
@@ -146,6 +147,7 @@ void TF_Lanrec::fill(const kit::db::DataSet& row)
     ui->Edit3->setText(f("CONTABIL").asString());
     ui->RealEdit1->setMoney(f("VALOR_PA").money());
     shownBoxes_.shown();
+    rowShown_ = true;
 }
 
 void TF_Lanrec::Edit1Exit()
@@ -262,7 +264,13 @@ void TF_Lanrec::BitBtn3Click()
 
 void TF_Lanrec::BitBtn4Click()
 {
+    // "&Incluir" emptied the boxes over the row the list stands on: the
+    // entry abandoned, they show that row again, as a click on it does (none
+    // when they stood for none).
+    const bool adding = cadastroModo_ == QLatin1String("1");
     idle();
+    if (adding && rowShown_)
+        chosen_->showNow();
 }
 
 // The boxes converted before anything is written: a bad date or order

@@ -78,6 +78,7 @@ private:
     // while it was only shown is kept by "&Alterar".
     kit::ui::ShownBoxes shownBoxes_;
     std::optional<int> listedClient_;  // the client whose rows are listed (none: every manual row)
+    bool rowShown_ = false;            // the boxes show a row of the list (none as the window opens)
     kit::ui::FormGlobalBinding<TF_Lanrec> global_{F_Lanrec, this};
 };
 

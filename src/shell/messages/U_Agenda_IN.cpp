@@ -103,6 +103,9 @@ void TF_Agenda_IN::BitBtn5Click()
     ui->BitBtn5->setEnabled(false);
     ui->SpeedButton1->setEnabled(false);
     ui->Edit1->setEnabled(false);
+    // The message sent is the list's current row: shown as stored, its time
+    // to the minute, as the list shows it when the agenda opens again.
+    showCurrentMessage();
 }
 
 void TF_Agenda_IN::SpeedButton1Click()

@@ -276,4 +276,35 @@ TEST_F(AdvanceEntryTest, TheBoxesFollowTheListOfTheClientTyped)
     EXPECT_EQ(f.ui->Label5->text(), "BRUNO");
 }
 
+// "&Incluir" empties the boxes over the advance shown; "&Cancelar" shows it
+// again, as a click on it shows it.
+TEST_F(AdvanceEntryTest, AnAdvanceAbandonedShowsTheAdvanceItBeganOver)
+{
+    for (const int codigo : {1, 2})
+        insert("CONTASA", {{"CODIGO", codigo},
+                           {"C_VENDA", 700 * codigo},
+                           {"C_CLIENTE", 1},
+                           {"CLIENTE", "ANA"},
+                           {"DTLAN", QDate(2026, 11, codigo)},
+                           {"DTVEN", QDate(2026, 12, codigo)},
+                           {"VALOR_PA", 100 * codigo},
+                           {"VALOR_PG", 0},
+                           {"HIST_PGTO", "0"},
+                           {"TIPO", "0"}});
+    TF_Lanrea f(nullptr, ctx);
+    f.show();
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    ASSERT_TRUE(f.Qy_Contasa().locate("CODIGO", 1));
+    Q_EMIT f.ui->DBGrid1->rowChosen();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(100));
+    f.BitBtn1Click();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(0));
+    f.BitBtn2Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(100));
+    EXPECT_EQ(f.ui->Edit2->text(), "700");
+    EXPECT_EQ(f.ui->MaskEdit1->date(), QDate(2026, 11, 1));
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2026, 12, 1));
+}
+
 }  // namespace financetest

@@ -531,4 +531,36 @@ TEST_F(ManualReceivableTest, TheBoxesFollowTheListOfTheClientTyped)
     EXPECT_EQ(f.ui->Edit1->text(), "2") << "the client listed stays chosen";
 }
 
+// "&Incluir" empties the boxes over the row shown; "&Cancelar" of that entry
+// shows the row again, as a click on it shows it. Boxes that stood for no row
+// (the list of every client's rows as it opens) stay so.
+TEST_F(ManualReceivableTest, AnEntryAbandonedShowsTheRowItBeganOver)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 1, "ANA", 80);
+    TF_Lanrec f(nullptr, ctx);
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    select(f, 1);
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(300));
+    f.BitBtn1Click();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(0));
+    f.BitBtn4Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(300));
+    EXPECT_EQ(f.ui->MaskEdit1->date(), QDate(2026, 11, 1));
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2026, 12, 1));
+    EXPECT_EQ(f.ui->Edit3->text(), "ANTIGO");
+    EXPECT_EQ(f.ui->Edit1->text(), "1");
+
+    TF_Lanrec opened(nullptr, ctx);
+    opened.ui->Edit1->setText("1");
+    opened.Edit1Exit();
+    opened.ui->Edit1->clear();
+    opened.Edit1Exit();
+    opened.BitBtn1Click();
+    opened.BitBtn4Click();
+    EXPECT_EQ(opened.ui->RealEdit1->money(), Money(0)) << "no row was shown before the entry";
+    EXPECT_EQ(opened.ui->Edit3->text(), "");
+}
+
 }  // namespace financetest
