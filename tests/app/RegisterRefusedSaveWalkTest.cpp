@@ -306,6 +306,19 @@ protected:
     QStringList faults;
 };
 
+// Texts a register requires by its own rule, on a column that may be empty
+// or on no column: the walk finds them by the refusal, and these must be
+// among those found.
+const struct {
+    const char* box;
+    const char* why;
+} kRequiredByRule[] = {
+    {"TF_Funcionarios.DBEdit4", "an employee's name goes into the orders of the seller: none is refused"},
+    {"TF_Cpinst.Edit1", "the order whose installation complements are typed"},
+    {"TF_Clientes.DBEdit13", "a client's address"},
+    {"TF_Fornecedores.DBEdit4", "a supplier's CNPJ"},
+};
+
 // Two rows of every register saved through it, the second altered with each
 // of its text boxes erased in turn.
 TEST_F(RegisterRefusedSaveWalkTest, AnAlterationRefusedKeepsTheEditAndTheNextGravaWritesTheRowAltered)
@@ -345,6 +358,11 @@ TEST_F(RegisterRefusedSaveWalkTest, AnAlterationRefusedKeepsTheEditAndTheNextGra
                 }
                 for (QLineEdit* e : textBoxes(reg))
                     names << e->objectName();
+                // and the boxes of no column a save asks for (the order
+                // whose installation complements are typed)
+                for (auto b = r.typed.begin(); b != r.typed.end(); ++b)
+                    if (auto* box = reg.findChild<QLineEdit*>(b.key()); box && box->isEnabled())
+                        names << b.key();
                 click(reg.buttons().cancela);
             }
             ++walked;
@@ -414,7 +432,7 @@ TEST_F(RegisterRefusedSaveWalkTest, AnAlterationRefusedKeepsTheEditAndTheNextGra
                     faults << where + QStringLiteral(": the row altered holds \"") +
                                   now.value(reg.link().fieldOf(changed)).toString() + QStringLiteral("\" for \"") +
                                   changedText + u'"';
-                if (now.value(erasedField).toString() != kept)
+                if (!erasedField.isEmpty() && now.value(erasedField).toString() != kept)
                     faults << where + QStringLiteral(": the text typed back is stored as \"") +
                                   now.value(erasedField).toString() + QStringLiteral("\" for \"") + kept + u'"';
                 if (rowOf(table, keyField, first) != stored.value(first.toString()))
@@ -427,6 +445,8 @@ TEST_F(RegisterRefusedSaveWalkTest, AnAlterationRefusedKeepsTheEditAndTheNextGra
     std::cout << "Registers altered: " << walked << ", " << refusals
               << " refusals of a text erased: " << required.join(QStringLiteral(", ")).toStdString() << std::endl;
     EXPECT_EQ(walked, int(std::size(kRegisters)));
+    for (const auto& k : kRequiredByRule)
+        EXPECT_TRUE(required.contains(QLatin1String(k.box))) << k.box << ": " << k.why;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -19,11 +19,11 @@
 // with its commit (the list stays open), so an open, idle register holds
 // nothing back. A failed commit is rolled back with "Houve erro na
 // gravação!" / "Houve erro na exclusão!"; a save refused anywhere in its
-// transaction leaves the row in editing with everything typed. Work a register adds to a save or a
-// delete (name cascades, history rows) runs in the same transaction through
-// the hooks below, so the change and its consequences land together or not
-// at all. The form (RegisterForm) turns the core's signals into enabled
-// buttons, focus and blanked boxes.
+// transaction leaves the row in editing with everything typed. Work a
+// register adds to a save or a delete (name cascades, history rows) runs in
+// the same transaction through the hooks below, so the change and its
+// consequences land together or not at all. The form (RegisterForm) turns
+// the core's signals into enabled buttons, focus and blanked boxes.
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
