@@ -117,6 +117,7 @@ void DataSet::open()
         values << params_.value(n);
     }
     cols_ = st->columns();
+    ++generation_;
     rows_.reset(int(cols_.size()));
     view_.clear();
     keysWritten_.clear();
@@ -172,6 +173,7 @@ void DataSet::close()
         return;
     endCursor();
     blobReader_.reset();
+    ++generation_;
     rows_.reset(0);
     view_.clear();
     editBuf_.clear();
@@ -919,6 +921,7 @@ void DataSet::cancel()
     editBuf_.clear();
     state_ = State::Browse;
     if (inserting) {
+        ++generation_;
         rows_.remove(raw);
         rebuildView();
         Q_EMIT rowsChanged();
@@ -939,6 +942,30 @@ void DataSet::cancel()
         refresh();
 }
 
+DataSet::TypedEdit DataSet::typedEdit() const
+{
+    if (!isEditing())
+        return {};
+    return {state_, editRaw_, generation_, editBuf_, changed_, rows_.row(editRaw_)};
+}
+
+bool DataSet::reopenEdit(const TypedEdit& edit)
+{
+    if (isEditing() || edit.state == State::Inactive || edit.generation != generation_ || edit.raw < 0 ||
+        edit.raw >= rows_.size() || !view_.contains(edit.raw))
+        return false;
+    rows_.replace(edit.raw, edit.asRead);
+    editRaw_ = edit.raw;
+    editBuf_ = edit.typed;
+    changed_ = edit.changed;
+    state_ = edit.state;
+    const int row = int(view_.indexOf(edit.raw));
+    setCursor(row);
+    Q_EMIT stateChanged(state_);
+    Q_EMIT rowValueChanged(row);
+    return true;
+}
+
 void DataSet::remove()
 {
     if (state_ == State::Insert) {
@@ -957,6 +984,7 @@ void DataSet::remove()
     });
     const int raw = rawIndex(cur_);
     wroteRow(rows_.row(raw));
+    ++generation_;
     rows_.remove(raw);
     const int keep = cur_;
     rebuildView();

@@ -213,6 +213,24 @@ public:
     // Leaves the edit; after a save refused because another seat changed
     // the row, the set is read again (staying on the row).
     void cancel();
+    // The edit as it stands, taken just before a post whose save goes on
+    // writing in the same transaction (a cascade, a check on another table,
+    // the commit). When that later step refuses and the transaction is
+    // rolled back, nothing of the row was stored: reopenEdit() puts the row
+    // back in editing with everything typed, over the row as it was read,
+    // so the next post writes that same row (a new one once, a changed one
+    // in place) and is checked against what is stored. False (nothing done)
+    // when the set was read again or lost rows since.
+    struct TypedEdit {
+        State state = State::Inactive;
+        int raw = -1;
+        int generation = -1;
+        QVector<QVariant> typed;
+        QVector<bool> changed;
+        QVector<QVariant> asRead;
+    };
+    TypedEdit typedEdit() const;
+    bool reopenEdit(const TypedEdit& edit);
     // Deletes the current row from the database and the set. A delete that
     // touches no row (another seat deleted it, or changed a column the
     // delete statement names) is refused with RowChangedError
@@ -316,6 +334,7 @@ private:
     QVector<bool> changed_;
     int editRaw_ = -1;
     bool rowChanged_ = false;  // the post was refused: another seat changed the row
+    int generation_ = 0;       // raised whenever rows are read again or taken out
     bool gridEditor_ = false;
 
     QPointer<DataSet> master_;

@@ -397,6 +397,7 @@ void TF_Vendas_rm::clearScratch()
 
 void TF_Vendas_rm::reopenItems(const QString& orderBy)
 {
+    itemsOrder_ = orderBy;
     tMovitemp.close();
     // While the delivery list is shown it lists only what may be delivered.
     tMovitemp.setSql(ui->Panel18->isHidden()
@@ -781,7 +782,7 @@ void TF_Vendas_rm::BitBtn2Click()
         ui->Panel18->setVisible(panelShown);
         keepShown_ = true;
         const auto shown = qScopeGuard([this] { keepShown_ = false; });
-        reopenItems();
+        reopenItems(itemsOrder_);
         if (!rowOn.isNull())
             tMovitemp.locate(QStringLiteral("COD1"), rowOn);
         return;

@@ -206,6 +206,10 @@ private:
     // goes back to the row it stood on, and no box is filled from the rows
     // it passes on the way.
     bool keepShown_ = false;
+    // The order the rows were last read in: the parts of a split item share
+    // their place, so a refused save reads them back in that order to show
+    // them as they stood.
+    QString itemsOrder_ = QStringLiteral("AMBIENTE, COD2");
     // The O.S. altered, or the delivery or installation order prepared from
     // it: "Consultar", the model radios and "Atualizar" wait for its end.
     kit::ui::EditHold document_{this, model_.formName};

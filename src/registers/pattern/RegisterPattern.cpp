@@ -344,10 +344,12 @@ bool RegisterCore::save()
     // A post the database refuses (another seat holds or changed the row, a
     // code already there) leaves the row in editing, as typed, and commits
     // nothing: the register's text, then why.
+    DataSet::TypedEdit typed;
     if (!kit::ui::writeOrTell(
             [&] {
                 if (readBeforePost)
                     readBeforePost(*tr_);
+                typed = query_->typedEdit();
                 query_->post();
             },
             kSaveError)) {
@@ -361,7 +363,7 @@ bool RegisterCore::save()
             afterSave();
         return true;
     }
-    if (!commitPosted())
+    if (!commitPosted(&typed))
         return false;
     cadastroModo.clear();
     Q_EMIT focusToolBar();
@@ -370,7 +372,7 @@ bool RegisterCore::save()
     return true;
 }
 
-bool RegisterCore::commitPosted()
+bool RegisterCore::commitPosted(const DataSet::TypedEdit* typed)
 {
     // The data set keeps its rows: the read-write transaction ends here, and
     // nothing is held while the register stands open. A refusal of the
@@ -390,8 +392,12 @@ bool RegisterCore::commitPosted()
     }
     if (committed)
         return true;
-    // The list shows what the database holds again.
-    query_->refresh();
+    // Refused after the post (a cascade, a check inside the save, the
+    // commit): nothing was stored, so the edit is open again with everything
+    // typed, its mode kept, and the next "Grava" writes the same row.
+    // Otherwise the list shows what the database holds again.
+    if (!typed || !query_->reopenEdit(*typed))
+        query_->refresh();
     emitToolBar();
     return false;
 }

@@ -18,11 +18,12 @@
 // delete runs in a read-write one that begins with its first write and ends
 // with its commit (the list stays open), so an open, idle register holds
 // nothing back. A failed commit is rolled back with "Houve erro na
-// gravação!" / "Houve erro na exclusão!". Work a register adds to a save or a
-// delete (name cascades, history rows) runs in the same transaction through
-// the hooks below, so the change and its consequences land together or not
-// at all. The form (RegisterForm) turns the core's signals into enabled
-// buttons, focus and blanked boxes.
+// gravação!" / "Houve erro na exclusão!"; a save refused anywhere in its
+// transaction leaves the row in editing with everything typed. Work a
+// register adds to a save or a delete (name cascades, history rows) runs in
+// the same transaction through the hooks below, so the change and its
+// consequences land together or not at all. The form (RegisterForm) turns
+// the core's signals into enabled buttons, focus and blanked boxes.
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
@@ -189,7 +190,8 @@ public:
     // from the boxes, which may show a row another seat has changed since.
     std::function<void(kit::db::Transaction&)> readBeforePost;
     // After the confirmed post, in the same transaction, before the commit:
-    // cascades, history rows. Throwing undoes the save.
+    // cascades, history rows. Throwing undoes the save; the row stays in
+    // editing as typed, as a refused post leaves it.
     std::function<void(kit::db::Transaction&)> withinSave;
     // After "Confirma a exclusão?", in the transaction of the delete, before
     // the row is deleted (it still stands on the row). Throwing undoes it.
@@ -231,7 +233,9 @@ private:
     void emitToolBar();
     bool command(int tag);  // manutencao's work, its failures not yet shown
     bool save();
-    bool commitPosted();
+    // The commit of a posted row (`typed`: the edit as it stood before the
+    // post, opened again when the save is refused).
+    bool commitPosted(const kit::db::DataSet::TypedEdit* typed = nullptr);
     bool removeRow();
     void holdCurrentRow();  // locks the current row in the register's transaction
     bool cancelEdit();

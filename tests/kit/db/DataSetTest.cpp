@@ -178,6 +178,52 @@ TEST_F(DataSetTest, CancelAndARefusedPostLeaveNothingWritten)
     EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("GRANITO"));
 }
 
+// A save that posts and is then refused in its transaction (rolled back):
+// the edit comes back as typed over the row as read, and the next post
+// writes that row once, changed in place or added once.
+TEST_F(DataSetTest, AnEditReopenedAfterItsPostWasUndoneWritesTheSameRow)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ds->locate(QStringLiteral("CODIGO"), 2);
+    ds->edit();
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("TRAVERTINO"));
+    DataSet::TypedEdit typed = ds->typedEdit();
+    ds->post();
+    tr.rollback();
+    ASSERT_TRUE(ds->reopenEdit(typed));
+    EXPECT_EQ(ds->state(), DataSet::State::Edit);
+    EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("TRAVERTINO"));
+    EXPECT_EQ(ds->oldValue(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("MARMORE"));
+    ds->post();
+    tr.commit();
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 2")).toString(),
+              QStringLiteral("TRAVERTINO"));
+
+    ds->append();
+    ds->setValue(QStringLiteral("CODIGO"), 4);
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX"));
+    typed = ds->typedEdit();
+    ds->post();
+    tr.rollback();
+    ASSERT_TRUE(ds->reopenEdit(typed));
+    EXPECT_EQ(ds->state(), DataSet::State::Insert);
+    EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("ONIX"));
+    ds->post();
+    tr.commit();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRUPOS_T")).toInt(), 4);
+    EXPECT_EQ(ds->recordCount(), 4);
+
+    // read again since: the edit is not put back over other rows
+    ds->edit();
+    typed = ds->typedEdit();
+    ds->post();
+    ds->refresh();
+    EXPECT_FALSE(ds->reopenEdit(typed));
+    EXPECT_FALSE(ds->isEditing());
+}
+
 TEST_F(DataSetTest, RefreshStaysOnTheSameKeyAndCommitRetainingKeepsItOpen)
 {
     Transaction tr(db());

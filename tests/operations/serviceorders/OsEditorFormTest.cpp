@@ -1022,6 +1022,50 @@ TEST_F(OsEditorFormTwoSeats, AnAlterationOverAnotherSeatsSaveIsRefusedAndTheWind
     EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 4);
 }
 
+// The rows of the item list in the order shown, by their scratch key.
+QList<int> shownOrder(const kit::db::DataSet& rows)
+{
+    QList<int> out;
+    for (int i = 0; i < rows.recordCount(); ++i)
+        out << rows.fieldAt(i, QStringLiteral("COD1")).asInt();
+    return out;
+}
+
+// An item split, one part altered and confirmed (the list shows the part
+// just confirmed first among its item's parts), then "Gravar" refused
+// because the O.S. was saved elsewhere meanwhile: the list reads its rows
+// back in the order it showed them, on the same row, not in another order
+// of the parts.
+TEST_F(OsEditorForm, ARefusedGravarShowsTheItemsInTheOrderTheyWereShown)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    form->cmdNovoClick();
+    // the part first listed is altered: confirmed, it is listed first of
+    // the two by the newer key
+    const int cod2 = form->tMovitemp.field(QStringLiteral("COD2")).asInt();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("COD2"), cod2));
+    form->DBGrid1CellClick();
+    form->BitBtn15Click();
+    form->ui->RealEdit1->setValue(3);
+    form->RealEdit1Exit();
+    form->BitBtn13Click();
+    const QList<int> shown = shownOrder(form->tMovitemp);
+    const int current = form->tMovitemp.field(QStringLiteral("COD1")).asInt();
+    ASSERT_EQ(shown.size(), 3);
+
+    // the O.S. saved elsewhere since it was read
+    exec("update MOVENTREGA set NOMCLI = 'OUTRO CLIENTE' where CODIGO = 40");
+    prompts->expectInformation(kErroGravacao + u'\n' + kit::db::kRowChangedText);
+    form->BitBtn2Click();
+    ASSERT_TRUE(form->loaded());
+    EXPECT_EQ(shownOrder(form->tMovitemp), shown);
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("COD1")).asInt(), current);
+}
+
 class OsSearchForm : public ostest::OsTest {};
 
 // A date panel acts on the O.S. it was opened for, whose checks it passed:
