@@ -132,6 +132,8 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
         tEmpresa.first();
         openUser(Qy_Abertura, code);
         openUser(Qy_Usuario, code);
+        if (steps.closed)
+            steps.closed();
     };
 
     if (password == normalisePassword(firstAccessCode()) && firstAccessAllowed()) {

@@ -38,6 +38,10 @@ struct LoginSteps {
     // The login is permanent (login row and session record committed): the
     // menu rules, the timers, the user's internal messages.
     std::function<void()> loggedIn;
+    // The closing steps are done (a login, the first-access code, a declined
+    // take-over): the login panel and the progress bar go now, before the
+    // summary and the history row, whose failure leaves nothing to try again.
+    std::function<void()> closed;
     // Just before the history row "Iniciou o Sistema Normalmente" (the
     // summary of payables and receivables opens here).
     std::function<void()> beforeHistory;

@@ -189,6 +189,7 @@ void TF_Abertura::sBitBtn1Click()
         Timer1.start();
         Timer1Timer();
     };
+    steps.closed = [this] { hideLoginPanel(); };
     steps.beforeHistory = [this] {
         // the user the password found, even when the take-over was declined
         if (session_->historyUserRights().granted(kSummaryAfterLoginPosition) &&
@@ -197,18 +198,22 @@ void TF_Abertura::sBitBtn1Click()
     };
     LoginOutcome outcome = LoginOutcome::Failed;
     guarded([&] { outcome = session_->login(typed, steps); });
-    switch (outcome) {
-    case LoginOutcome::LoggedIn:
-    case LoginOutcome::Declined: break;
-    case LoginOutcome::FirstAccess: applyFirstAccessRules(*this); break;
-    case LoginOutcome::NotFound:
-    case LoginOutcome::Failed:
-        // the panel stays for another try
-        ui->sProgressBar1->hide();
-        ui->Edit2->selectAll();
-        ui->Edit2->setFocus();
+    if (outcome == LoginOutcome::FirstAccess)
+        applyFirstAccessRules(*this);
+    if (session_->state() != SessionState::Started) {
+        // Past the login, whatever failed after it: no panel is left that
+        // "Entrar" could no longer serve.
+        hideLoginPanel();
         return;
     }
+    // the panel stays for another try
+    ui->sProgressBar1->hide();
+    ui->Edit2->selectAll();
+    ui->Edit2->setFocus();
+}
+
+void TF_Abertura::hideLoginPanel()
+{
     ui->sProgressBar1->hide();
     ui->Panel4->hide();
 }

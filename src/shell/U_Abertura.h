@@ -83,6 +83,7 @@ protected:
 private:
     void showCompany();
     void setProgress(int value);
+    void hideLoginPanel();
 
     Tdm& dm_;
     std::unique_ptr<Session> session_;

@@ -180,6 +180,40 @@ TEST_F(MainWindow, ALoginRunsThePendingFixUpsAndWatchesTheUsersMessages)
     EXPECT_TRUE(messages.Timer3.isActive());
 }
 
+// The login panel and the progress bar go as soon as the login has gone
+// through: the summary opens over the main window alone, and a history row
+// the database refuses leaves no panel whose "Entrar" does nothing.
+TEST_F(MainWindow, TheLoginPanelGoesBeforeTheSummaryAndTheHistoryRow)
+{
+    bool panelWithSummary = true;
+    bool barWithSummary = true;
+    shell::registerForm(QStringLiteral("frmContasResumo"), shell::LaunchStyle::Modal, [&](QWidget*) {
+        panelWithSummary = w->ui->Panel4->isVisible();
+        barWithSummary = w->ui->sProgressBar1->isVisible();
+        return 0;
+    });
+    exec(QStringLiteral("create exception E_FALHA_HISTORICO 'historico recusado'"));
+    exec(
+        QStringLiteral("create trigger T_FALHA_HISTORICO for HISTORICO before insert as begin "
+                       "exception E_FALHA_HISTORICO; end"));
+    {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->answerOthersBy([](const kit::ui::PromptRecord&, const QString&) {
+            return kit::ui::ScriptedPrompts::Reply{kit::ui::Answer::Yes, {}};
+        });
+        login(QStringLiteral("abc123"));
+        ASSERT_EQ(prompts->shown().size(), 1);
+        EXPECT_EQ(prompts->shown()[0].kind, kit::ui::PromptKind::Error) << "the refused history row is told";
+    }
+    shell::unregisterForm(QStringLiteral("frmContasResumo"));
+    EXPECT_FALSE(panelWithSummary);
+    EXPECT_FALSE(barWithSummary);
+    EXPECT_EQ(w->session().state(), shell::SessionState::LoggedIn);
+    EXPECT_EQ(w->statusPanel(1)->text(), QStringLiteral("ANA"));
+    EXPECT_FALSE(w->ui->Panel4->isVisible());
+    EXPECT_FALSE(w->ui->sProgressBar1->isVisible());
+}
+
 // Enter in "Senha de Acesso" is "Entrar", from the main keyboard or the
 // keypad; the box takes no more than a password holds.
 TEST_F(MainWindow, EitherEnterKeyInThePasswordBoxLogsIn)

@@ -1,5 +1,6 @@
 // Internal messages: who counts a message as unread, who marks it read, the
 // refusals of a message nobody can receive, and the main window's indicator.
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/ui/Clicks.h"
 #include "kit/ui/Keys.h"
@@ -152,6 +153,40 @@ TEST_F(Messages, TheDialogSendsToTheCodeInParaAndRefusesAnEmptyOne)
     dialog.book().transaction().commit();
     EXPECT_TRUE(unread("00003"));
     EXPECT_EQ(scalar(QStringLiteral("select MENSAGEM from AGENDA_I")).toString(), QStringLiteral("REUNIAO AS 10"));
+}
+
+// An "Enviar" the database refuses keeps what was typed, and the next
+// "Enviar" sends the message once.
+TEST_F(Messages, AnEnviarRefusedByTheDatabaseSendsOnceWhenPressedAgain)
+{
+    send("00002", "BRUNO", QStringLiteral("00001"), QStringLiteral("BOM DIA"));
+    exec(QStringLiteral("create sequence G_RECUSA_AGENDA"));
+    exec(QStringLiteral("create exception E_RECUSA_AGENDA 'mensagem recusada'"));
+    exec(
+        QStringLiteral("create trigger T_RECUSA_AGENDA for AGENDA_I before insert as begin "
+                       "if (gen_id(G_RECUSA_AGENDA, 1) = 1) then exception E_RECUSA_AGENDA; end"));
+    TF_Agenda_IN dialog(db(), QStringLiteral("00001"), QStringLiteral("ANA"));
+    dialog.show();
+    auto* enviar = dialog.findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("00002"));
+    memo->setPlainText(QStringLiteral("REUNIAO AS 10"));
+    {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectError(kit::db::kServerRefused);
+        enviar->click();
+    }
+    EXPECT_TRUE(enviar->isEnabled());  // still writing
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("REUNIAO AS 10"));
+
+    enviar->click();
+    EXPECT_FALSE(enviar->isEnabled());
+    dialog.book().transaction().commit();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from AGENDA_I where DESTINO = '00002'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select MENSAGEM from AGENDA_I where DESTINO = '00002'")).toString(),
+              QStringLiteral("REUNIAO AS 10"));
+    EXPECT_EQ(dialog.book().Qy_Agenda.recordCount(), 2);
 }
 
 // While a new message is typed the list of messages stands still: a click

@@ -194,6 +194,9 @@ void TF_Sql::BitBtn6Click()
         if (done > 0 && done <= total)
             journal.moveTo(done - 1);
     });
+    // The codes are written in the fill's own transaction: the grid reads
+    // them now, so the end is told over the rows as they are stored.
+    journal.refresh();
     kit::ui::prompts().information(QStringLiteral("Operação Concluida"));
 }
 

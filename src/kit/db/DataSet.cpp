@@ -808,6 +808,23 @@ void DataSet::append()
         afterScroll(*this);
 }
 
+void DataSet::appendAnew()
+{
+    if (state_ == State::Edit)
+        cancel();
+    if (state_ != State::Insert) {
+        append();
+        return;
+    }
+    // Started over in place: nothing moves, so nothing that follows the
+    // cursor fills the window's boxes over what the user typed.
+    editBuf_ = QVector<QVariant>(cols_.size());
+    changed_ = QVector<bool>(cols_.size(), false);
+    Q_EMIT rowValueChanged(int(view_.indexOf(editRaw_)));
+    if (onNewRecord)
+        onNewRecord(*this);
+}
+
 void DataSet::edit()
 {
     if (isEditing())

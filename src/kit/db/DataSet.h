@@ -205,6 +205,14 @@ public:
     bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
     void append();  // a new empty row at the end, in Insert state
     void insert() { append(); }
+    // A new row for a window that adds its rows one confirm at a time and
+    // keeps what was typed in its own boxes: as append(), except that what
+    // a refused confirm left pending is never written by this one (append()
+    // would post it first, and a refusal that has passed would store it
+    // beside the new row: a message sent twice). A new row still pending is
+    // started over where it stands; a changed row still pending goes back
+    // to what was read (cancel()).
+    void appendAnew();
     void edit();
     // Writes the row in the transaction's read-write part (see Transaction);
     // a post or remove that began that part and fails rolls it back, so a

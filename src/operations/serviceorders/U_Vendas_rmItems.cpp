@@ -380,7 +380,8 @@ void TF_Vendas_rm::cmdNovoClick()
                            {QStringLiteral("TOTAL_PRAZO"), tMovitemp.value(QStringLiteral("TOTAL_PRAZO"))},
                            {QStringLiteral("N_SERV"), tMovitemp.value(QStringLiteral("N_SERV"))},
                            {QStringLiteral("ITEM_SERV"), tMovitemp.value(QStringLiteral("ITEM_SERV"))}};
-    tMovitemp.append();
+    // a split a refused "Desdobrar" left pending is started over, never stored as well
+    tMovitemp.appendAnew();
     tMovitemp.setValue(QStringLiteral("I_VENDAS"), state.SeqItem);
     tMovitemp.setValue(QStringLiteral("DATA"), ui->MaskEdit1->date());
     for (auto it = keep.begin(); it != keep.end(); ++it)
@@ -607,8 +608,8 @@ void TF_Vendas_rm::BitBtn13Click()
     state.SeqItem += 1;
     if (altering)
         tMovitemp.edit();
-    else
-        tMovitemp.append();
+    else  // an item a refused confirm left pending is started over, never stored as well
+        tMovitemp.appendAnew();
     tMovitemp.setValue(QStringLiteral("I_VENDAS"), state.SeqItem);
     tMovitemp.setValue(QStringLiteral("DATA"), ui->MaskEdit1->date());
     QString code;

@@ -167,7 +167,8 @@ void TF_Vendas::SpeedButton19Click()
     const int client = kit::text::strToInt(ui->Edit5->text());
     if (!Qy_RtPed.isActive())
         openRtPed(0);
-    Qy_RtPed.append();
+    // a share a refused "+" left pending is started over, never stored as well
+    Qy_RtPed.appendAnew();
     Qy_RtPed.setValue(QStringLiteral("CODCLI"), client);
     Qy_RtPed.setValue(QStringLiteral("NOMCLI"), ui->Edit2->text());
     Qy_RtPed.setValue(QStringLiteral("CODARQ"), ui->Edit59->text().trimmed().toInt());

@@ -82,7 +82,8 @@ QString AgendaBook::send(const QString& to, const QDate& date, const QString& ti
     const QString destinoNome = q.field(QStringLiteral("NOME")).asString();
     q.close();
 
-    Qy_Agenda.append();
+    // a message a refused "Enviar" left pending is started over, never sent as well
+    Qy_Agenda.appendAnew();
     Qy_Agenda.setValue(QStringLiteral("ORIGEM"), userCode_);
     Qy_Agenda.setValue(QStringLiteral("ORIGEM_NOM"), userName_);
     Qy_Agenda.setValue(QStringLiteral("DESTINO"), destino);

@@ -238,8 +238,14 @@ TEST_F(Console, TheBackfillShowsTheJournalItWorksOn)
         rowsShown = grid->rowCount();
         lastRow = form.console().Qy_Lancre.recNo();
     });
-    prompts->expectInformation(QStringLiteral("Operação Concluida"));
+    // while the end is told, the grid shows the codes just written
+    QStringList codesShown;
+    prompts->expectInformation(QStringLiteral("Operação Concluida")).meanwhile([&] {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            codesShown << grid->data(grid->index(row, 5)).toString();
+    });
     form.ui->BitBtn6->click();
+    EXPECT_EQ(codesShown, (QStringList{"12", ""}));
     EXPECT_EQ(rowsShown, 2);
     EXPECT_EQ(lastRow, 1);
     EXPECT_FALSE(form.ui->Panel2->isVisible());

@@ -224,6 +224,57 @@ TEST_F(DataSetTest, AnEditReopenedAfterItsPostWasUndoneWritesTheSameRow)
     EXPECT_FALSE(ds->isEditing());
 }
 
+// A window that adds a row per confirm: a confirm refused by the database
+// leaves its row pending; the next confirm, the refusal gone, stores what it
+// writes once, never the refused row beside it.
+TEST_F(DataSetTest, AppendAnewNeverWritesWhatARefusedConfirmLeftPending)
+{
+    exec(QStringLiteral("create exception E_RECUSA_T 'recusado'"));
+    exec(
+        QStringLiteral("create trigger T_RECUSA_T for GRUPOS_T before insert or update as begin "
+                       "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_T; end"));
+    const auto refusing = [&](bool on) {
+        scalar(QStringLiteral("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database"),
+               {{QStringLiteral("s"), on ? QStringLiteral("S") : QString()}});
+    };
+    struct Case {
+        const char* what;
+        bool altering;  // the refused confirm changed a row instead of adding one
+    };
+    for (const Case& c : {Case{"a new row refused", false}, Case{"a changed row refused", true}}) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("delete from GRUPOS_T where CODIGO > 3"));
+        exec(QStringLiteral("update GRUPOS_T set DESCRICAO = 'GRANITO' where CODIGO = 1"));
+        Transaction tr(db());
+        auto ds = groups(tr);
+        ds->open();
+        refusing(true);
+        if (c.altering) {
+            ds->first();
+            ds->edit();
+            ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("RECUSADO"));
+        } else {
+            ds->append();
+            ds->setValue(QStringLiteral("CODIGO"), 4);
+            ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX"));
+        }
+        EXPECT_THROW(ds->post(), DbError);
+        refusing(false);
+
+        ds->appendAnew();
+        EXPECT_TRUE(ds->value(QStringLiteral("DESCRICAO")).isNull()) << "a blank new row";
+        ds->setValue(QStringLiteral("CODIGO"), 5);
+        ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX"));
+        ds->post();
+        tr.commit();
+        EXPECT_EQ(scalar(QStringLiteral("select list(CODIGO || DESCRICAO, ',') from (select CODIGO, DESCRICAO "
+                                        "from GRUPOS_T order by CODIGO)"))
+                      .toString(),
+                  QStringLiteral("1GRANITO,2MARMORE,3QUARTZO,5ONIX"));
+        EXPECT_EQ(ds->recordCount(), 4);
+    }
+}
+
 TEST_F(DataSetTest, RefreshStaysOnTheSameKeyAndCommitRetainingKeepsItOpen)
 {
     Transaction tr(db());

@@ -18,6 +18,7 @@
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/db/Database.h"
+#include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 
@@ -37,6 +38,7 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Keys.h"
 
 // The application's own road for a key that may be a shortcut (a button's
@@ -192,6 +194,33 @@ TEST_F(OsEditorForm, DesdobrarSplitsTheRowIntoTwoWholeRows)
     EXPECT_FALSE(u.BitBtn13->isEnabled());
     EXPECT_TRUE(u.BitBtn15->isEnabled());
     EXPECT_TRUE(u.cmdExcluir->isEnabled());
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and QTDE = 1 and TOTAL_VISTA = 10"),
+              2);
+}
+
+// A "Desdobrar" the database refuses, pressed again once the refusal has
+// passed, splits the row once: the refused copy is not stored beside it.
+TEST_F(OsEditorForm, ARefusedDesdobrarPressedAgainSplitsOnce)
+{
+    exec("create exception E_RECUSA_OS 'recusado'");
+    exec(
+        "create trigger T_RECUSA_OS for X_MOVITEMP before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_OS; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    form->ui->cmdNovo->click();
+    refusing("");
+    form->ui->cmdNovo->click();
     form->BitBtn2Click();
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and QTDE = 1 and TOTAL_VISTA = 10"),
               2);
@@ -1186,6 +1215,49 @@ TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
                     "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and TOTAL_VISTA = 24 "
                     "and N_FABRICANTE = 'F30' and TIPO_ITEM = '3'"),
               1);
+}
+
+// A "&Confirma" the database refuses, then the item included and confirmed
+// again once the refusal has passed: the item is stored once, the refused
+// row not beside it.
+TEST_F(OsEditorInclusion, AnAddedItemWhoseConfirmWasRefusedIsStoredOnce)
+{
+    exec("create exception E_RECUSA_OS 'recusado'");
+    exec(
+        "create trigger T_RECUSA_OS for X_MOVITEMP before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_OS; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    const auto includeFuro = [&] {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 30;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money(12);
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form->cmdIncluirClick();
+        form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    };
+    includeFuro();
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    kit::ui::guarded([&] { form->BitBtn13Click(); });
+    refusing("");
+    includeFuro();
+    kit::ui::guarded([&] { form->BitBtn13Click(); });
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO = '9999930'"), 1);
 }
 
 // "Mod. B" adds an item through "Incluir" (cmdNovo): the item confirmed is

@@ -11,6 +11,7 @@
 
 #include "shell/Passwords.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 
@@ -215,6 +216,38 @@ TEST_F(ArchitectRtTest, SeveralArchitectsShareTheTotalRt)
     f.BitBtn64Click();
     EXPECT_EQ(f.ui->RealEdit16->value(), 5.0);
     EXPECT_EQ(f.architect(), QStringLiteral("CLARA"));
+}
+
+// A "+" the database refuses, pressed again once the refusal has passed,
+// stores the share once: the refused row is not stored beside it.
+TEST_F(ArchitectRtTest, AShareWhosePlusWasRefusedIsStoredOnce)
+{
+    exec("create exception E_RECUSA_RT 'recusado'");
+    exec(
+        "create trigger T_RECUSA_RT for RTPED before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_RT; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    switches({}, {86});
+    TF_Vendas& f = open();
+    startNew();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    f.ui->Edit61->setText(QStringLiteral("CLA"));
+    f.BitBtn65Click();
+    f.BitBtn66Click();
+    f.ui->RealEdit75->setValue(3);
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    f.ui->SpeedButton19->click();
+    EXPECT_EQ(f.ui->RealEdit74->value(), 0.0);
+    refusing("");
+    f.ui->SpeedButton19->click();
+    EXPECT_EQ(f.ui->RealEdit74->value(), 3.0);
+    EXPECT_EQ(count("RTPED"), 1);
+    EXPECT_DOUBLE_EQ(scalar("select sum(INDICE) from RTPED").toDouble(), 3.0);
 }
 
 // "+" in the RT panel: architect (by the start of its name) and share.

@@ -513,7 +513,8 @@ void TF_Vendas_and::BitBtn13Click()
         int last = 0;
         for (int r = 0; r < tMovitemp.recordCount(); ++r)
             last = std::max(last, tMovitemp.fieldAt(r, QStringLiteral("COD2")).asInt());
-        tMovitemp.append();
+        // an item a refused confirm left pending is started over, never stored as well
+        tMovitemp.appendAnew();
         tMovitemp.setValue(QStringLiteral("LINHA"), linha);
         tMovitemp.setValue(QStringLiteral("COD2"), last + 1);
     }

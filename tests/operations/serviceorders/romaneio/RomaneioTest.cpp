@@ -23,6 +23,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/Guarded.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,7 +72,8 @@ protected:
     // with `quantity` when the picker gives one.
     void includeFuro(TF_Vendas_and& form, std::optional<double> quantity)
     {
-        insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
+        if (count("PRODUTOS", "where CODIGO = 77") == 0)
+            insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
         const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
         testsupport::ScriptedModalsGuard forms;
         forms->expect(QStringLiteral("TF_Pespro_and"), [quantity](QDialog& d) {
@@ -835,6 +837,36 @@ TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO' and QTDE = 2 and AMBIENTE = 'COZINHA'"),
               1);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and coalesce(DESCRICAO, '') = ''"), 0);
+}
+
+// A "&Confirma" the database refuses, then the item included and confirmed
+// again once the refusal has passed: the item is stored once, the refused
+// row not beside it.
+TEST_F(RomaneioTest, AnItemWhoseConfirmWasRefusedIsStoredOnce)
+{
+    exec("create exception E_RECUSA_ROM 'recusado'");
+    exec(
+        "create trigger T_RECUSA_ROM for X_MOVITEMP before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_ROM; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    includeFuro(form, 2);
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    kit::ui::guarded([&] { form.BitBtn13Click(); });
+    refusing("");
+    includeFuro(form, 2);
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    kit::ui::guarded([&] { form.BitBtn13Click(); });
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO'"), 1);
 }
 
 // A stone sold by the square metre confirmed before its sizes were left is
