@@ -1163,6 +1163,64 @@ TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
     }
 }
 
+// A budget derived from a stored one ("Gerar Um Orçamento a Partir Deste",
+// "… Com Valores Atualizados", "Gerar Orçamento de Instalação", "Criar Novo
+// Juntando Este a Outro") and saved shows what a load of the new budget
+// shows: compared with another form opened afresh and brought to it by its
+// own "C&onsultar", the menu commands included. The source carries an IPI
+// and an installation group, so each derivation has something to carry.
+TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
+{
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    param(QStringLiteral("IPI"), 10);
+    // the granite's group is installed as labour
+    exec(QStringLiteral("update SERVICO set CODCOL = :p where CODIGO = 1"), {{"p", salesformtest::kInstalar}});
+    const struct {
+        const char* command;  // the menu command's name
+        bool installation;
+        bool join;
+    } cases[] = {{"GerarUmOramentoaPartirDeste1", false, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", false, false},
+                 {"GerarOramentodeInstalao1", true, false},
+                 {"CriarNovoJuntandoEsteaOutro1", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        TF_Vendas& f = open();
+        Ui::TF_Vendas& u = *f.ui;
+        const int source = savedKitchenBudget(f);
+        ASSERT_GT(source, 0);
+        const int other = c.join ? savedKitchenBudget(f) : 0;
+        exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1"));
+        prompts->expectInput(kConsultaNumero, QString::number(source));
+        u.BitBtn5->click();
+        ASSERT_EQ(u.Edit1->text().toInt(), source);
+        if (c.installation)
+            prompts->expectConfirm(kConfirmaInstalacao, true);
+        f.item(QLatin1String(c.command))->trigger();
+        if (c.join) {
+            JoinPanel* panel = joinPanelOf(f);
+            panel->Edit56->setText(QString::number(other));
+            Edit56Exit(f);
+            panel->BitBtn59->click();
+        }
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+        u.Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        u.BitBtn2->click();
+        const int code = u.Edit1->text().toInt();
+        ASSERT_GT(code, std::max(source, other));
+        ASSERT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", {{"c", code}}).toInt(), source);
+        const QMap<QString, QString> saved = shownOn(f);
+        form.reset();
+        TF_Vendas& again = open();
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        again.ui->BitBtn5->click();
+        ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(saved, shownOn(again)), QStringList());
+        form.reset();
+    }
+}
+
 // "? End.Cliente:" puts the client's own address over the job site clicked
 // before: the order stores that address with no site's code, in its header
 // and in each of its receivables.
