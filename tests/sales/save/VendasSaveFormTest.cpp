@@ -1209,7 +1209,17 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
         u.BitBtn2->click();
         const int code = u.Edit1->text().toInt();
         ASSERT_GT(code, std::max(source, other));
-        ASSERT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", {{"c", code}}).toInt(), source);
+        const QVariantMap k{{"c", code}};
+        ASSERT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", k).toInt(), source);
+        // its IPI is taken on its stones as stored, and its total is its
+        // items' with that IPI
+        const Money stones = Money::fromVariant(
+            scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", k));
+        const Money items =
+            Money::fromVariant(scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c", k));
+        const Money ipi = stones.percent(10).rounded(kit::text::kCents);
+        EXPECT_EQ(Money::fromVariant(scalar("select coalesce(IPI, 0) from MOVIMENTO where CODIGO = :c", k)), ipi);
+        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", k)), items + ipi);
         const QMap<QString, QString> saved = shownOn(f);
         form.reset();
         TF_Vendas& again = open();
