@@ -1819,6 +1819,11 @@ struct CommandRoad {
     std::optional<Answered> answered = std::nullopt;
     // Ends the edit the command began.
     std::function<void(QDialog&)> end = nullptr;
+    // A button hidden from the walk's master is run over this list of its
+    // window all the same, after the window's other commands, its `begin`
+    // each time (the document brought back with its rows, the second chosen
+    // again).
+    const char* hiddenOn = nullptr;
 };
 
 void salesItemLineConfirmed(QDialog& f);
@@ -1830,7 +1835,27 @@ const std::vector<CommandRoad> kCommandRoads = {
      [](QDialog& f) { salesForm(f).BitBtn4Click(); },
      // the picker closed on its first product, as closing it chooses
      Answered{"TF_Pespro", [](QDialog& d) { d.accept(); }}, salesItemLineConfirmed},
+    // the document's own "&Novo" and "&Cancelar", which the form hides from a
+    // user who only consults sales, as the walk's master does
+    {"TF_Vendas", "BitBtn1", "Novo", "the document's \"&Novo\" over the document shown, its client search closed",
+     [](QDialog& f) { loadSales(f, 50, false); }, std::nullopt, nullptr, "DBGrid1"},
+    {"TF_Vendas", "BitBtn7", "Cancelar", "the document's \"&Cancelar\" of its \"&Alterar\"",
+     [](QDialog& f) {
+         loadSales(f, 50, false);
+         salesForm(f).BitBtn4Click();
+     },
+     std::nullopt, nullptr, "DBGrid1"},
 };
+
+// The road of a command's button, if the table names one.
+const CommandRoad* roadOf(const QString& window, const QAbstractButton& button)
+{
+    for (const CommandRoad& r : kCommandRoads)
+        if (window == QLatin1String(r.window) && button.objectName() == QLatin1String(r.button) &&
+            button.text().remove(u'&').trimmed() == QString::fromUtf8(r.caption))
+            return &r;
+    return nullptr;
+}
 
 // The item line of the sales form measured and passed box by box, as
 // "Confirma" asks, then confirmed.
@@ -2504,14 +2529,21 @@ private:
         menuCommandsOn(form, list, where, standing);
         QPointer<QAbstractItemView> alive(list);
         QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&form) && kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
+        for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+            const CommandRoad* road = roadOf(window, *b);
+            if ((b->isVisibleTo(&form) ||
+                 (road && road->hiddenOn && where.endsWith(u'.' + QLatin1String(road->hiddenOn)))) &&
+                kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
                 buttons << b;
+        }
         // the edit's commands last, "Novo" and "Cancelar" at the end: they
-        // may end the document the other commands act on
-        std::stable_sort(buttons.begin(), buttons.end(), [](const auto& x, const auto& y) {
-            const auto rank = [](const QAbstractButton* b) {
-                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1;
+        // may end the document the other commands act on; those hidden from
+        // the walk's master after them
+        std::stable_sort(buttons.begin(), buttons.end(), [&window](const auto& x, const auto& y) {
+            const auto rank = [&window](const QAbstractButton* b) {
+                const CommandRoad* road = roadOf(window, *b);
+                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1 +
+                       (road && road->hiddenOn ? int(kEditCommands.size()) : 0);
             };
             return rank(x) < rank(y);
         });
@@ -2550,7 +2582,7 @@ private:
                     continue;
                 leftClick(list, 1);
                 if (ofTheEdit) {
-                    if (!runEditCommand(form, *button, caption, answer))
+                    if (!runEditCommand(form, *button, caption, answer, list))
                         continue;
                 } else if (button->isCheckable()) {
                     // a mode tick turned on, then off
@@ -2628,15 +2660,27 @@ private:
     // roads names); a command off while the row is only shown, within the
     // window's "Alterar". False where it does not apply (the button off,
     // with no "Alterar" that turns it on).
-    bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer)
+    bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer,
+                        QAbstractItemView* list)
     {
         QPointer<QAbstractButton> alive(&button);
         const QString window = kit::ui::formName(form);
-        const CommandRoad* road = nullptr;
-        for (const CommandRoad& r : kCommandRoads)
-            if (window == QLatin1String(r.window) && button.objectName() == QLatin1String(r.button) &&
-                caption == QString::fromUtf8(r.caption))
-                road = &r;
+        const CommandRoad* road = roadOf(window, button);
+        // a button hidden from the walk's master: over the document its road
+        // brings back, the second row chosen
+        if (road && road->hiddenOn && road->begin) {
+            {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                road->begin(form);
+                settle();
+                closePopups();
+            }
+            if (!alive || !form.isVisible())
+                return false;
+            if (list && list->model() && list->model()->rowCount() >= 2)
+                leftClick(list, 1);
+        }
         // The edits open before the command are the walk's own clicks' (a
         // job site clicked holds that site for its "Alterar"): the command's
         // are the ones it opens.
@@ -2647,7 +2691,7 @@ private:
         if (!button.isEnabled()) {
             SayingYes yes;
             PromptsInstalled installed(&yes);
-            if (road && road->begin) {
+            if (road && road->begin && !road->hiddenOn) {
                 road->begin(form);
             } else {
                 QAbstractButton* alter = captionedNear(form, &button, {QStringLiteral("Alterar")});
