@@ -78,6 +78,7 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/modules/U_Vendas_mod.h"
+#include "sales/pickers/ItemLine.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "shell/BuiltInCodes.h"
@@ -88,6 +89,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +111,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -1652,6 +1655,16 @@ const QStringList kCommandCaptions = {
     QStringLiteral("Incluir"),
 };
 
+// The commands of a window's menus found by caption, as its buttons are:
+// the sales form's derivations (shown for some firms only, walked for every
+// one).
+const QStringList kMenuCommandCaptions = {
+    QStringLiteral("Gerar Um Orçamento a Partir Deste"),
+    QStringLiteral("Gerar um Orçamento a Partir Deste, Com Valores Atualizados"),
+    QStringLiteral("Gerar Orçamento de Instalação"),
+    QStringLiteral("Criar Novo Juntando Este a Outro"),
+};
+
 // The commands of an edit among them, run over the row shown.
 const QStringList kEditCommands = {
     QStringLiteral("Excluir"),
@@ -1711,6 +1724,11 @@ void osReadWhereEmpty(QDialog& f)
     if (!e.tMovitemp.isActive() || e.tMovitemp.isEmpty())
         e.loadDocument(60, false);
 }
+
+const char* const kDerivedElsewhere =
+    "not run here: the walk's master only consults sales, and the form derives nothing for him; run over a stored "
+    "budget, the new budget saved and compared with a load of it, by "
+    "VendasSaveFormTest.ADerivedBudgetSavedShowsWhatALoadOfItShows";
 
 const std::vector<Command> kCommands = {
     {"TF_Arqlog", "Imprimir"},
@@ -1863,23 +1881,85 @@ const std::vector<Command> kCommands = {
      .within = "BitBtn4",
      .over = "DBGrid1",
      .comparedOpen = true},
-    {"TF_Vendas", "Cancelar",
-     "pending: a panel's \"Cancelar\" leaves the item line open; and after the document's cancel the client material's "
-     "room (Edit50) shows the first item over the row chosen, and the job site boxes (Edit18, Edit37) are empty over "
-     "the sites still listed"},
-    {"TF_Vendas", "Excluir",
-     "pending: after the item's deletion declined, the client material's room (Edit50) and the job site boxes (Edit18, "
-     "Edit37) differ from a click on the row reached: not yet told apart from the walk's own clicks"},
-    {"TF_Vendas", "Incluir",
-     "pending: the item line begun is ended by a button of its own the walk does not press yet"},
-    {"TF_Vendas", "Novo",
-     "pending: after \"Novo\" the client material's room (Edit50) shows the first item over the row chosen, and the "
-     "job site boxes (Edit18, Edit37) are empty over the sites still listed"},
+    {"TF_Vendas", "Cancelar"},
+    {"TF_Vendas", "Excluir"},
+    {"TF_Vendas", "Incluir"},
+    {"TF_Vendas", "Novo"},
+    // the derivations: a new budget, compared once saved with a load of it
+    {"TF_Vendas", "Gerar Um Orçamento a Partir Deste", kDerivedElsewhere},
+    {"TF_Vendas", "Gerar um Orçamento a Partir Deste, Com Valores Atualizados", kDerivedElsewhere},
+    {"TF_Vendas", "Gerar Orçamento de Instalação", kDerivedElsewhere},
+    {"TF_Vendas", "Criar Novo Juntando Este a Outro", kDerivedElsewhere},
     {.window = "frmPesqServico",
      .caption = "Cancelar",
      .notRun = "not run: \"Cancelar\" closes the window and writes no line; no row is left shown",
      .closes = true},
 };
+
+// The edit commands whose edit the walk begins or ends by a road of the
+// window's own rather than by its "Alterar" and "Cancelar".
+struct CommandRoad {
+    const char* window;
+    const char* button;  // the command's button, by its name
+    const char* caption;
+    const char* why;
+    // Turns the command on over the row shown.
+    std::function<void(QDialog&)> begin = nullptr;
+    // A form the command opens, answered as the user answers it.
+    std::optional<Answered> answered = std::nullopt;
+    // Ends the edit the command began.
+    std::function<void(QDialog&)> end = nullptr;
+    // A button hidden from the walk's master is run over this list of its
+    // window all the same, after the window's other commands, its `begin`
+    // each time (the document brought back with its rows, the second chosen
+    // again).
+    const char* hiddenOn = nullptr;
+};
+
+void salesItemLineConfirmed(QDialog& f);
+
+const std::vector<CommandRoad> kCommandRoads = {
+    {"TF_Vendas", "cmdNovo", "Incluir",
+     "a new item is begun within the document's \"&Alterar\" (hidden from the walk's master, who only consults "
+     "sales), picked in the product picker, and ended by its own \"Confirma\"",
+     [](QDialog& f) { salesForm(f).BitBtn4Click(); },
+     // the picker closed on its first product, as closing it chooses
+     Answered{"TF_Pespro", [](QDialog& d) { d.accept(); }}, salesItemLineConfirmed},
+    // the document's own "&Novo" and "&Cancelar", which the form hides from a
+    // user who only consults sales, as the walk's master does
+    {"TF_Vendas", "BitBtn1", "Novo", "the document's \"&Novo\" over the document shown, its client search closed",
+     [](QDialog& f) { loadSales(f, 50, false); }, std::nullopt, nullptr, "DBGrid1"},
+    {"TF_Vendas", "BitBtn7", "Cancelar", "the document's \"&Cancelar\" of its \"&Alterar\"",
+     [](QDialog& f) {
+         loadSales(f, 50, false);
+         salesForm(f).BitBtn4Click();
+     },
+     std::nullopt, nullptr, "DBGrid1"},
+};
+
+// The road of a command's button, if the table names one.
+const CommandRoad* roadOf(const QString& window, const QAbstractButton& button)
+{
+    for (const CommandRoad& r : kCommandRoads)
+        if (window == QLatin1String(r.window) && button.objectName() == QLatin1String(r.button) &&
+            button.text().remove(u'&').trimmed() == QString::fromUtf8(r.caption))
+            return &r;
+    return nullptr;
+}
+
+// The item line of the sales form measured and passed box by box, as
+// "Confirma" asks, then confirmed.
+void salesItemLineConfirmed(QDialog& f)
+{
+    sales::TF_Vendas& v = salesForm(f);
+    for (const auto& [box, value] : {std::pair{"RealEdit2", 2.0}, std::pair{"RealEdit3", 0.5}})
+        if (auto* e = f.findChild<kit::ui::RealEdit*>(QLatin1String(box)); e && e->isEnabled())
+            e->setValue(value);
+    if (!v.RealEdit1Exit() || !v.RealEdit2Exit() || !v.RealEdit3Exit())
+        return;
+    if (auto* confirm = f.findChild<QAbstractButton*>(QStringLiteral("BitBtn13")); confirm && confirm->isEnabled())
+        confirm->click();
+}
 
 // The document windows a seat has one of (their document's state is the
 // seat's): compared with a click on the row in the window itself.
@@ -1910,6 +1990,22 @@ const std::vector<CommandDifference> kCommandDifferences = {
      "the service chosen for the new line stays until another is chosen"},
     {"frmPesqServico.GroupBox3/lblUnitario", "Pesquisar", "the chosen service's price, which \"&Salvar\" writes"},
     {"frmPesqServico.GroupBox3/edtTotal", "Pesquisar", "the line's value at the chosen service's price"},
+    // a new item confirmed, the list stands on it and the item line is
+    // emptied for the next one ("Und." with it); a click on the item shows it
+    {"TF_Vendas.Panel2/Edit3", "Incluir", "the item line is emptied once the new item is confirmed"},
+    {"TF_Vendas.Panel2/Edit4", "Incluir", "the item line is emptied once the new item is confirmed"},
+    {"TF_Vendas.Panel2/RealEdit2", "Incluir", "the item line is emptied once the new item is confirmed"},
+    {"TF_Vendas.Panel2/RealEdit3", "Incluir", "the item line is emptied once the new item is confirmed"},
+    // the job site panel's "Cancelar" empties the document's job site, and
+    // the site's code with it, whatever site the list stands on: the
+    // document then has none until a site is chosen again
+    {"TF_Vendas.Panel12/Edit18", "Cancelar", "the job site panel's \"Cancelar\" leaves the document with no job site"},
+    {"TF_Vendas.Panel12/Edit37", "Cancelar", "the job site panel's \"Cancelar\" leaves the document with no job site"},
+    // a client's material begun ("Novo") or altered and then cancelled
+    // shows the material again, its own room; an item's room comes into
+    // the box only by a click on the item
+    {"TF_Vendas.Panel30/Edit50", "Novo", "the material's \"&Cancelar\" shows the material's own room again"},
+    {"TF_Vendas.Panel30/Edit50", "Cancelar", "the material's \"&Cancelar\" shows the material's own room again"},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -2520,16 +2616,24 @@ private:
     void commandsOn(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing)
     {
         const QString window = kit::ui::formName(form);
+        menuCommandsOn(form, list, where, standing);
         QPointer<QAbstractItemView> alive(list);
         QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&form) && kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
+        for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+            const CommandRoad* road = roadOf(window, *b);
+            if ((b->isVisibleTo(&form) ||
+                 (road && road->hiddenOn && where.endsWith(u'.' + QLatin1String(road->hiddenOn)))) &&
+                kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
                 buttons << b;
+        }
         // the edit's commands last, "Novo" and "Cancelar" at the end: they
-        // may end the document the other commands act on
-        std::stable_sort(buttons.begin(), buttons.end(), [](const auto& x, const auto& y) {
-            const auto rank = [](const QAbstractButton* b) {
-                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1;
+        // may end the document the other commands act on; those hidden from
+        // the walk's master after them
+        std::stable_sort(buttons.begin(), buttons.end(), [&window](const auto& x, const auto& y) {
+            const auto rank = [&window](const QAbstractButton* b) {
+                const CommandRoad* road = roadOf(window, *b);
+                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1 +
+                       (road && road->hiddenOn ? int(kEditCommands.size()) : 0);
             };
             return rank(x) < rank(y);
         });
@@ -2580,7 +2684,7 @@ private:
                 if (ofTheEdit) {
                     const QSet<QString> ofRowShown = onlyOf(currentRowValues(list), rowValues(list, 0));
                     const QSet<QString> keysBefore = command->saved ? keysOf(*command->saved) : QSet<QString>{};
-                    if (!runEditCommand(form, *button, caption, answer, *command))
+                    if (!runEditCommand(form, *button, caption, answer, list, *command))
                         continue;
                     if (command->saved && alive && form.isVisible())
                         savedAdditionOn(form, list, where, caption, *command->saved, ofRowShown, keysBefore);
@@ -2617,38 +2721,112 @@ private:
             closesTheWindow(form, list, where, *closing);
     }
 
+    // The window's menu commands of the menu captions, found as its buttons
+    // are: in the table, and run with the second row chosen where the table
+    // runs them.
+    void menuCommandsOn(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing)
+    {
+        const QString window = kit::ui::formName(form);
+        QPointer<QAbstractItemView> alive(list);
+        QList<QPointer<QAction>> actions;
+        for (QAction* a : form.findChildren<QAction*>())
+            if (kMenuCommandCaptions.contains(a->text().remove(u'&').trimmed()))
+                actions << a;
+        for (const QPointer<QAction>& action : actions) {
+            if (!action || !alive || !form.isVisible())
+                return;
+            const QString caption = action->text().remove(u'&').trimmed();
+            commandsMet << window + u'.' + caption;
+            const Command* command = nullptr;
+            for (const Command& c : kCommands)
+                if (window == QLatin1String(c.window) && caption == QString::fromUtf8(c.caption))
+                    command = &c;
+            if (!command) {
+                fault(where, QStringLiteral("the menu command \"") + caption +
+                                 QStringLiteral("\" is missing from the table of commands"));
+                continue;
+            }
+            if (command->notRun || !action->isEnabled())
+                continue;
+            leftClick(list, 1);
+            {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                action->trigger();
+                settle();
+                closePopups();
+            }
+            if (!alive || !form.isVisible())
+                return;
+            compareAfter(form, list, where, standing, window, caption, caption);
+        }
+    }
+
     // An edit's command over the row shown: "Cancelar" of an edit "Alterar"
     // began on it, "Excluir" declined, "Novo"/"Incluir" ended by the
-    // window's own "Cancelar" answered "Sim"; a command off while the row is
-    // only shown, within the window's "Alterar". False where it does not
-    // apply (the button off, with no "Alterar" that turns it on).
+    // window's own "Cancelar" answered "Sim" (or by the road the table of
+    // roads names); a command off while the row is only shown, within the
+    // window's "Alterar". False where it does not apply (the button off,
+    // with no "Alterar" that turns it on).
     bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer,
-                        const Command& command)
+                        QAbstractItemView* list, const Command& command)
     {
         QPointer<QAbstractButton> alive(&button);
-        // a command off while the row is only shown is run within the
-        // window's "Alterar" of the row (or the edit the table names)
-        if (!button.isEnabled()) {
-            QAbstractButton* alter = within(form, command);
-            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
-                std::cout << "  " << caption.toStdString() << " off, within "
-                          << (alter ? alter->objectName().toStdString() : std::string("nothing")) << std::endl;
-            if (!alter)
+        const QString window = kit::ui::formName(form);
+        const CommandRoad* road = roadOf(window, button);
+        // a button hidden from the walk's master: over the document its road
+        // brings back, the second row chosen
+        if (road && road->hiddenOn && road->begin) {
+            {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                road->begin(form);
+                settle();
+                closePopups();
+            }
+            if (!alive || !form.isVisible())
                 return false;
+            if (list && list->model() && list->model()->rowCount() >= 2)
+                leftClick(list, 1);
+        }
+        // The edits open before the command are the walk's own clicks' (a
+        // job site clicked holds that site for its "Alterar"): the command's
+        // are the ones it opens.
+        const std::vector<const kit::ui::EditHold*> before = openHolds(form);
+        // a command off while the row is only shown is run within the
+        // window's "Alterar" of the row (that of the command's own panel
+        // first); an "Alterar" that does not turn it on is ended again
+        if (!button.isEnabled()) {
             SayingYes yes;
             PromptsInstalled installed(&yes);
-            takeFocusAsAClick(form, alter->objectName().toLatin1().constData());
-            alter->click();
+            if (road && road->begin && !road->hiddenOn) {
+                road->begin(form);
+            } else {
+                // the edit the table names, else the "Alterar" of the
+                // command's own panel first
+                QAbstractButton* alter = command.within ? within(form, command)
+                                                        : captionedNear(form, &button, {QStringLiteral("Alterar")});
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                    std::cout << "  " << caption.toStdString() << " off, within "
+                              << (alter ? alter->objectName().toStdString() : std::string("nothing")) << std::endl;
+                if (!alter)
+                    return false;
+                takeFocusAsAClick(form, alter->objectName().toLatin1().constData());
+                alter->click();
+            }
             settle();
             closePopups();
-            if (!alive || !form.isVisible() || !button.isEnabled())
+            if (!alive || !form.isVisible())
                 return false;
+            if (!button.isEnabled()) {
+                endOpened(form, before, &button);
+                return false;
+            }
         }
-        if (!button.isEnabled())
-            return false;
         {
             std::unique_ptr<SayingYes> say = answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
             PromptsInstalled installed(say.get());
+            std::unique_ptr<testsupport::ScriptedModalsGuard> answering = road ? answeredBy(road->answered) : nullptr;
             // pressed by the mouse, the button takes the focus first
             takeFocusAsAClick(form, button.objectName().toLatin1().constData());
             button.click();
@@ -2657,7 +2835,20 @@ private:
         }
         if (!form.isVisible() || command.comparedOpen || command.saved)
             return true;
-        endOpenEdit(form, caption);
+        // the edit the command left open (an addition, a cancel declined)
+        // ends by its own button, or by the window's own "Cancelar",
+        // answered "Sim"
+        if (road && road->end && !opened(form, before).empty()) {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            road->end(form);
+            settle();
+            closePopups();
+        }
+        endOpened(form, before, alive);
+        if (form.isVisible() && !opened(form, before).empty())
+            fault(window,
+                  QStringLiteral("\"") + caption + QStringLiteral("\" leaves an edit open that no \"Cancelar\" ends"));
         return true;
     }
 
@@ -2823,6 +3014,59 @@ private:
                                      .arg(QLatin1String(column), rows.first().value(QLatin1String(column)).toString(),
                                           QLatin1String(typed)));
         additionsSaved << kit::ui::formName(form) + u'.' + caption;
+    }
+
+    // Every edit of this window open now (a panel's own included).
+    static std::vector<const kit::ui::EditHold*> openHolds(QDialog& form)
+    {
+        std::vector<const kit::ui::EditHold*> out;
+        for (const kit::ui::EditHold* h : kit::ui::EditHold::alive())
+            if (h->active() && h->window() && (h->window() == &form || form.isAncestorOf(h->window())))
+                out.push_back(h);
+        return out;
+    }
+
+    // The edits open now that were not open `before`.
+    static std::vector<const kit::ui::EditHold*> opened(QDialog& form,
+                                                        const std::vector<const kit::ui::EditHold*>& before)
+    {
+        std::vector<const kit::ui::EditHold*> out;
+        for (const kit::ui::EditHold* h : openHolds(form))
+            if (std::find(before.begin(), before.end(), h) == before.end())
+                out.push_back(h);
+        return out;
+    }
+
+    // The enabled button of one of `captions`, in the panel of `near` first.
+    static QAbstractButton* captionedNear(QDialog& form, const QWidget* near, const QStringList& captions)
+    {
+        QAbstractButton* found = nullptr;
+        for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&form) || !b->isEnabled() || !captions.contains(b->text().remove(u'&').trimmed()))
+                continue;
+            if (near && b->parentWidget() == near->parentWidget())
+                return b;
+            if (!found)
+                found = b;
+        }
+        return found;
+    }
+
+    // The edits opened since `before` ended by the window's "Cancelar" (that
+    // of the panel of `near` first), answered "Sim".
+    void endOpened(QDialog& form, const std::vector<const kit::ui::EditHold*>& before, const QWidget* near)
+    {
+        for (int tries = 0; tries < 3 && form.isVisible() && !opened(form, before).empty(); ++tries) {
+            QAbstractButton* cancel =
+                captionedNear(form, near, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")});
+            if (!cancel)
+                return;
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            cancel->click();
+            settle();
+            closePopups();
+        }
     }
 
     // After a command, the window's confirm: one box changed on the second

@@ -187,9 +187,11 @@ void ClientMaterialPanel::BitBtn51Click()
     }
     // The material the boxes show is the one deleted, or none: a list read
     // again while the question waits never hands the delete its neighbour.
-    kit::ui::actOnAskedRow(form_.Qy_MatCli, kConfirmaExclusaoMaterial,
-                           [this](const kit::ui::AskedRow&) { materials_.removeCurrent(); });
-    showRow();
+    // Declined, nothing changes: the room an item's click put in the box
+    // stays there.
+    if (kit::ui::actOnAskedRow(form_.Qy_MatCli, kConfirmaExclusaoMaterial,
+                               [this](const kit::ui::AskedRow&) { materials_.removeCurrent(); }))
+        showRow();
 }
 
 void ClientMaterialPanel::BitBtn53Click()

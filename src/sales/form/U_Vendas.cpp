@@ -54,6 +54,13 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     // The room typed stays from one item to the next of a document, not
     // into the next document.
     scope_->state(QStringLiteral("the room of the item line"), [this] { ui->Edit15->clear(); });
+    // The item chosen in an edit for the material and room tools belongs to
+    // that document: the next one shown, a document just saved included,
+    // has none chosen until the user chooses one.
+    scope_->state(QStringLiteral("the item chosen for the material tools"), [this] {
+        for (QLineEdit* e : std::initializer_list<QLineEdit*>{ui->Edit26, ui->Edit24, ui->Edit28})
+            e->clear();
+    });
     buildMenus();
     // the bulk item tools stand in the form's Panel15 and Panel9
     installItemTools(*this);

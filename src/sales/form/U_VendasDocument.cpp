@@ -441,6 +441,9 @@ void TF_Vendas::RadioButton2Click()
 void TF_Vendas::documentLoaded()
 {
     leaveDocument();
+    // A document shown is browsed item by item, also the budget just
+    // derived from another and saved (the derivation held its grid off).
+    ui->DBGrid1->setEnabled(true);
     rtReleased_.reset();
     U_Vendas.VendaModo.clear();
     // the header shows the stored index now, and "Entrada:" the stored down

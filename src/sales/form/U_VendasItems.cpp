@@ -318,8 +318,13 @@ void TF_Vendas::BitBtn13Click()
     ui->RealEdit5->setEnabled(false);
     ui->RealEdit7->setEnabled(false);
     DocumentTotals t = totals();
-    const ConfirmResult r =
-        items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t, itemHold_.key());
+    // The item written, the list stands on it: the panels that show the
+    // item the user chose show the one reached, as after any move of the
+    // list made by the form.
+    ConfirmResult r;
+    kit::ui::moveByCode(tMovitemp, [&] {
+        r = items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t, itemHold_.key());
+    });
     // Refused, the entry stays as it is: nothing that moves the row comes
     // back on before the line is written.
     if (!r.refusal.isEmpty()) {

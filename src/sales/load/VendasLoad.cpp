@@ -552,7 +552,8 @@ void showStoredDocument(TF_Vendas& form)
 void installLoad(TF_Vendas& form)
 {
     auto* panel = new JoinPanel(form.IBTransaction1, &form);
-    form.documentScope().panel(panel);
+    // The other budget's number typed belongs to the join of this document.
+    form.documentScope().panel(panel, [panel] { panel->Edit56->clear(); });
     // The panel's data sets read through the form's transaction: they go
     // before it does.
     QObject::connect(&form.QY_MOVIMENTO, &QObject::destroyed, [p = QPointer<JoinPanel>(panel)] { delete p.data(); });

@@ -480,7 +480,8 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
             i.it.area = area;
         }
 
-    if (state_.ValoresAtualizados == QLatin1String("1"))
+    const bool repriced = state_.ValoresAtualizados == QLatin1String("1");
+    if (repriced)
         repriceItems(tr, doc, p);
 
     // The RT of every item and the total that carries it.
@@ -510,8 +511,12 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
         i.takesPart = r.takesPart;
         i.newTotal = r.total;
         if (r.takesPart) {
+            // The freight or IPI is taken on each item's total as its line
+            // priced it; repriced at today's values, as priced again here:
+            // the repricing's own total is the quantity at the new price,
+            // which for a stone is not its value by its area.
             if (freightFirm ? p.pv.indFrete > 0 : (i.it.kind == QLatin1String("1") && p.pv.ipi > 0))
-                freightBase += i.it.total;
+                freightBase += repriced ? r.total : i.it.total;
             p.rtSum += r.rt;
         }
     }

@@ -1163,6 +1163,163 @@ TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
     }
 }
 
+// A budget derived from a stored one ("Gerar Um Orçamento a Partir Deste",
+// "… Com Valores Atualizados", "Gerar Orçamento de Instalação", "Criar Novo
+// Juntando Este a Outro") and saved shows what a load of the new budget
+// shows: compared with another form opened afresh and brought to it by its
+// own "C&onsultar", the menu commands included. The source carries an IPI
+// and an installation group, so each derivation has something to carry.
+TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
+{
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    // the granite's group is installed as labour
+    exec(QStringLiteral("update SERVICO set CODCOL = :p where CODIGO = 1"), {{"p", salesformtest::kInstalar}});
+    const struct {
+        const char* command;  // the menu command's name
+        const char* firm;     // empty: the shop's own, with PARAM.IPI 10
+        bool installation;
+        bool join;
+    } cases[] = {{"GerarUmOramentoaPartirDeste1", "", false, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "", false, false},
+                 {"GerarOramentodeInstalao1", "", true, false},
+                 {"CriarNovoJuntandoEsteaOutro1", "", false, true},
+                 {"GerarUmOramentoaPartirDeste1", "90.000.014/0001-14", false, false},
+                 {"CriarNovoJuntandoEsteaOutro1", "90.000.015/0001-15", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.firm);
+        const bool freightFirm = *c.firm != '\0';
+        ctx.companyCnpj = QString::fromLatin1(c.firm);
+        param(QStringLiteral("IPI"), freightFirm ? 0 : 10);
+        TF_Vendas& f = open();
+        Ui::TF_Vendas& u = *f.ui;
+        // a kitchen budget, its freight typed where the firm types it
+        const auto saved = [&] {
+            startNew();
+            include(salesformtest::kGranito);
+            measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+            f.BitBtn13Click();
+            if (freightFirm)
+                u.RealEdit23->setValue(50);
+            u.Edit16->setText(QStringLiteral("20 DIAS"));
+            prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+            u.BitBtn2->click();
+            return u.Edit1->text().toInt();
+        };
+        const int source = saved();
+        ASSERT_GT(source, 0);
+        const int other = c.join ? saved() : 0;
+        exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1"));
+        prompts->expectInput(kConsultaNumero, QString::number(source));
+        u.BitBtn5->click();
+        ASSERT_EQ(u.Edit1->text().toInt(), source);
+        if (c.installation)
+            prompts->expectConfirm(kConfirmaInstalacao, true);
+        f.item(QLatin1String(c.command))->trigger();
+        if (c.join) {
+            JoinPanel* panel = joinPanelOf(f);
+            panel->Edit56->setText(QString::number(other));
+            Edit56Exit(f);
+            panel->BitBtn59->click();
+        }
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+        u.Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        u.BitBtn2->click();
+        const int code = u.Edit1->text().toInt();
+        ASSERT_GT(code, std::max(source, other));
+        const QVariantMap k{{"c", code}};
+        ASSERT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", k).toInt(), source);
+        // its IPI is taken on its stones as stored (the freight typed on the
+        // budget it came from, where the firm types it), and its total is
+        // its items' with it
+        const Money stones = Money::fromVariant(
+            scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", k));
+        const Money items =
+            Money::fromVariant(scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c", k));
+        const Money ipi = freightFirm ? Money(50) : stones.percent(10).rounded(kit::text::kCents);
+        EXPECT_EQ(Money::fromVariant(scalar("select coalesce(IPI, 0) from MOVIMENTO where CODIGO = :c", k)), ipi);
+        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", k)), items + ipi);
+        const QMap<QString, QString> shown = shownOn(f);
+        form.reset();
+        TF_Vendas& again = open();
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        again.ui->BitBtn5->click();
+        ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(shown, shownOn(again)), QStringList());
+        form.reset();
+    }
+}
+
+// A budget derived from an order "A Prazo" (its down payment on its form,
+// its plan, its job site, its installation) and saved is a budget of its
+// own, with no plan, and shows what a load of it shows.
+TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows)
+{
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    param(QStringLiteral("IPI"), 10);
+    switches({2}, {61, 25});  // the job-site panel with its list
+    exec(
+        QStringLiteral("update END_OBRA set ENDERECO = 'RUA A, 5', BAIRRO = 'CENTRO', CIDADE = 'SANTOS', "
+                       "UF = 'SP', TELEFONE = '1333334444' where CODIGO = 5"));
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    include(salesformtest::kInstalar);
+    measure(QStringLiteral("COZINHA"), 1);
+    f.BitBtn13Click();
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const int order = u.Edit1->text().toInt();
+    ASSERT_GT(order, 0);
+    f.BitBtn4Click();
+    f.readClientSites();
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("CODIGO"), 5));
+    siteToolsOf(f)->DBGrid8CellClick();
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    VendasPlan& plan = *planOf(f);
+    u.RealEdit15->setValue(250);
+    plan.RealEdit15Exit();
+    TF_Vendas::choose(u.ComboBox1, QStringLiteral("DINHEIRO"));
+    plan.ComboBox1Exit();
+    if (!u.Panel4->isVisible())
+        plan.Button1Click();
+    u.RealEdit14->setValue(2);
+    plan.RealEdit14Exit();
+    u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+    u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+    plan.BitBtn8Click();
+    plan.BitBtn10Click();
+    u.BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", {{"c", order}}).toString(), QStringLiteral("2"));
+
+    prompts->expectInput(kConsultaNumero, QString::number(order));
+    u.BitBtn5->click();
+    ASSERT_EQ(u.Edit1->text().toInt(), order);
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const int code = u.Edit1->text().toInt();
+    ASSERT_GT(code, order);
+    const QVariantMap k{{"c", code}};
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", k).toString(), QStringLiteral("1"));
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", k), 0);
+    const QMap<QString, QString> shown = shownOn(f);
+    form.reset();
+    TF_Vendas& again = open();
+    prompts->expectInput(kConsultaNumero, QString::number(code));
+    again.ui->BitBtn5->click();
+    ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
+    EXPECT_EQ(differing(shown, shownOn(again)), QStringList());
+}
+
 // "? End.Cliente:" puts the client's own address over the job site clicked
 // before: the order stores that address with no site's code, in its header
 // and in each of its receivables.
