@@ -2804,8 +2804,8 @@ private:
             } else {
                 // the edit the table names, else the "Alterar" of the
                 // command's own panel first
-                QAbstractButton* alter = command.within ? within(form, command)
-                                                        : captionedNear(form, &button, {QStringLiteral("Alterar")});
+                QAbstractButton* alter =
+                    command.within ? within(form, command) : captionedNear(form, &button, {QStringLiteral("Alterar")});
                 if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
                     std::cout << "  " << caption.toStdString() << " off, within "
                               << (alter ? alter->objectName().toStdString() : std::string("nothing")) << std::endl;
