@@ -1996,11 +1996,6 @@ const std::vector<CommandDifference> kCommandDifferences = {
     {"TF_Vendas.Panel2/Edit4", "Incluir", "the item line is emptied once the new item is confirmed"},
     {"TF_Vendas.Panel2/RealEdit2", "Incluir", "the item line is emptied once the new item is confirmed"},
     {"TF_Vendas.Panel2/RealEdit3", "Incluir", "the item line is emptied once the new item is confirmed"},
-    // the job site panel's "Cancelar" empties the document's job site, and
-    // the site's code with it, whatever site the list stands on: the
-    // document then has none until a site is chosen again
-    {"TF_Vendas.Panel12/Edit18", "Cancelar", "the job site panel's \"Cancelar\" leaves the document with no job site"},
-    {"TF_Vendas.Panel12/Edit37", "Cancelar", "the job site panel's \"Cancelar\" leaves the document with no job site"},
     // a client's material begun ("Novo") or altered and then cancelled
     // shows the material again, its own room; an item's room comes into
     // the box only by a click on the item
