@@ -312,7 +312,8 @@ GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int orde
                   kit::text::parseInt(r.value(QStringLiteral("COD_PRODUTO")).toString().trimmed()).value_or(0))
             .bind(QStringLiteral("comp"), comp)
             .bind(QStringLiteral("larg"), larg)
-            // A stone sold while out of use ("5") is produced as a stone.
+            // An item picked while its product was out of use ("5") is produced
+            // as a stone.
             .bind(QStringLiteral("junta"), sales::soldKind(r.value(QStringLiteral("TIPO_ITEM")).toString()))
             .bind(QStringLiteral("obs"), r.value(QStringLiteral("OBS")));
         insert.exec();
