@@ -1,6 +1,8 @@
 #include "printing/dispatch/PrintWorkTables.h"
 
+#include "printing/layouts/LayoutSkeleton.h"
 #include "sales/form/ScratchTables.h"
+#include "sales/load/SoldKind.h"
 #include "sales/summaries/ProductLines.h"
 
 #include "schema/Shape.h"
@@ -136,7 +138,7 @@ const QStringList& itemColumns()
 
 QVector<QVariantMap> PrintWorkTables::itemsOf(const kit::db::DataSet& form)
 {
-    return kit::report::rowsOf(form, itemColumns());
+    return layouts::kindsAsSold(kit::report::rowsOf(form, itemColumns()));
 }
 
 QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
@@ -146,10 +148,10 @@ QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
     if (order == ItemOrder::ByRoomSet)
         orderBy = QStringLiteral("AMBIENTE, JUNTA, COD1");
     else if (order == ItemOrder::ByRoomSetKind)
-        orderBy = QStringLiteral("AMBIENTE, JUNTA, LINHA, COD2, COD1");
-    return kit::report::queryRows(
+        orderBy = QStringLiteral("AMBIENTE, JUNTA, %1, COD2, COD1").arg(sales::soldKindOf(QStringLiteral("LINHA")));
+    return layouts::kindsAsSold(kit::report::queryRows(
         tr_, QStringLiteral("select %1 from X_MOVITEMP where USUARIO = :usuario order by %2").arg(columns, orderBy),
-        {{kWorkUser, user_}});
+        {{kWorkUser, user_}}));
 }
 
 Money PrintWorkTables::buildRooms(const QVector<QVariantMap>& items)
