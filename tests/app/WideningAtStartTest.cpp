@@ -7,11 +7,17 @@
 #include "support/EarlierDatabase.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include "kit/ui/Modal.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "operations/production/perorder/OrderFollowUp.h"
+#include "shell/Dm.h"
+#include "shell/U_Abertura.h"
 #include "shell/check/DatabaseCheck.h"
+#include "shell/check/untVerifica.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace {
@@ -87,6 +93,31 @@ TEST_P(WideningAtStart, OneTheDatabaseRefusesStopsTheStartUntilItIsMade)
     EXPECT_EQ(width(), 50);
     EXPECT_EQ(operations::production::generateMeasurements(db(), 900, QDate(2024, 3, 4)), 1);
     EXPECT_EQ(measured(), room);
+}
+
+// At the program's start the main window shows the check first: refused,
+// it closes without its exit question and opens no session.
+TEST_P(WideningAtStart, TheMainWindowClosesWhenTheStartIsRefused)
+{
+    exec(QStringLiteral("alter table MEDICAO add NOTA varchar(368)"));
+    exec(QStringLiteral("create index MEDICAO_NOTA on MEDICAO (NOTA, AMBIENTE)"));
+    shell::Tdm dm(db());
+    shell::TF_Abertura w(dm);
+    w.show();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("frmVerifica"), [](QDialog& f) {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectError(kWideningRefused);
+        auto& check = static_cast<shell::TfrmVerifica&>(f);
+        // the dialog runs the check once it is on screen
+        QCoreApplication::processEvents();
+        EXPECT_EQ(check.outcome().columnsNotChanged, QStringList{QStringLiteral("MEDICAO.AMBIENTE")});
+        check.accept();
+    });
+    w.FormShow();
+    EXPECT_FALSE(w.isVisible());
+    // the session's records were never opened
+    EXPECT_FALSE(w.session().Qy_Param.isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, WideningAtStart, ::testing::ValuesIn(testsupport::earlierVersions()),
