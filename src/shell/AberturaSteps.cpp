@@ -13,9 +13,9 @@
 
 namespace shell {
 
-void checkDatabase(TF_Abertura& w)
+bool checkDatabase(TF_Abertura& w)
 {
-    showDatabaseCheck(w.dataModule().database());
+    return showDatabaseCheck(w.dataModule().database());
 }
 
 void runFixUps(TF_Abertura& w)

@@ -8,7 +8,7 @@ namespace shell {
 class TF_Abertura;
 
 // Show, before the session records are opened: the database check.
-void checkDatabase(TF_Abertura& w);
+bool checkDatabase(TF_Abertura& w);
 // Login, after the user's scratch rows are deleted (inside the login row's
 // transaction).
 void runFixUps(TF_Abertura& w);

@@ -136,8 +136,13 @@ void TF_Abertura::FormShow()
         return;
     setProperty(kDone, true);
     shown_ = true;
-    guarded([this] {
-        checkDatabase(*this);
+    bool refused = false;
+    guarded([this, &refused] {
+        // a database the start could not bring to this version is not
+        // worked in: the check has said why, and the program ends
+        refused = !checkDatabase(*this);
+        if (refused)
+            return;
         session_->start();
         // the shop's look, as the parameters name it (none: the plain look)
         const kit::db::DataSet& param = session_->Qy_Param;
@@ -149,6 +154,10 @@ void TF_Abertura::FormShow()
         if (logo.open(QIODevice::ReadOnly))
             ui->Image1->setBytes(logo.readAll());
     });
+    if (refused) {
+        closeNow();
+        return;
+    }
     ui->Edit2->setFocus();
 }
 

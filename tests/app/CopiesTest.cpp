@@ -4,7 +4,7 @@
 // or the row says the shop's rule cuts it on purpose (the area guide records where)
 // (where nothing later compares, groups or writes the cut value back).
 //
-// Three checks, beside the box table (BoxColumnsTest.cpp):
+// Four checks, beside the box table (BoxColumnsTest.cpp):
 //  - the table of copies: each row's source (a column, or a composed value
 //    at its widest) and target, widths read from the schema scripts (which
 //    the start carries to an older database); a target narrower than its
@@ -12,6 +12,10 @@
 //  - a search of src/ for every copy statement (each `insert into X_…`,
 //    each `insert … select`, each table a report's scratch rows replace):
 //    a statement the list of statements lacks fails;
+//  - a search of src/ for every bare cut (`.left(<number>)`, a statement's
+//    `left(…, <number>)` or `substring(… for <number>)`): a copy narrower
+//    than its source cuts through kit::db::shapedCut instead, so a bare cut
+//    the table of bare cuts has not read, with why, fails;
 //  - the copies driven with the longest values their sources take, on the
 //    embedded database, read back whole, and every cut the kit records
 //    (tests/support/RecordedCuts.h) named by a row of the table.
@@ -85,6 +89,59 @@ const Copy kCopies[] = {
     {"'Transferencia para conta = '||X_CHEQUES.CONTA1||' - '||X_CHEQUES.N_BANCO1", "CHEQUES.DESTINO",
      "finance/cheques/ChequeTransfer.cpp",
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+
+    // Copies cut on purpose through kit::db::shapedCut where a bare cut stood.
+    {"PEDREIRO.NOME", "MOVIMENTO1.NOMCOL", "operations/installation/InstallationEntries.cpp: the item's last installer",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PEDREIRO.NOME", "MOVENTREGA1.COLOCADOR", "operations/installation/InstallationEntries.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"COMICOLO.COLOCADOR", "MOVIMENTO1.NOMCOL", "operations/installation/InstallationEntries.cpp: the last entry left",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"COMICOLO.COLOCADOR", "MOVENTREGA1.COLOCADOR", "operations/installation/InstallationEntries.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PEDREIRO.NOME", "MOVIMENTO1.NOMCOL", "operations/installation/scheduling/InstallationSchedule.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"MOVIPRO1.DESCRICAO||' - '||MOVIPRO1.AMBIENTE", "MOVIENTR1.DESCRICAO",
+     "operations/production/initial/DeliveryOrders.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"FORNECEDORES.RAZAO", "ENTRADA.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"FORNECEDORES.RAZAO", "ENTRADA1.FORNECEDOR", "purchasing/purchases/PurchaseDocument.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PESSOA.PESNOME", "FORNECEDORES.RAZAO", "purchasing/nfe/NfeImport.cpp: a supplier made from an invoice's issuer",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PESSOA.PESFANTASIA", "FORNECEDORES.FANTAZIA", "purchasing/nfe/NfeImport.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PESSOA.PESENDERECO||', '||PESSOA.PESNUMERO", "FORNECEDORES.ENDERECO", "purchasing/nfe/NfeImport.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PESSOA.PESBAIRRO", "FORNECEDORES.BAIRRO", "purchasing/nfe/NfeImport.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PESSOA.PESMUNICIPIO", "FORNECEDORES.CIDADE", "purchasing/nfe/NfeImport.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PRODUTOS.DESCRICAO", "MOVIMENTO1.DESCRICAO",
+     "sales/consult/ConsultActions.cpp: a material exchanged on a stored item",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PRODUTOS.DESCRICAO", "MOVIMENTO1.DESCRICAO", "sales/save/SaveRepricing.cpp: a repriced item",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP.DESCRICAO", "sales/load/Derivations.cpp: the labour item derived",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP.DESCRICAO", "sales/tools/MaterialSubstitution.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP.DESCRICAO", "operations/serviceorders/OsPreparation.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PRODUTOS.DESCRICAO", "MOVESTOQUE.NOMPRO", "purchasing/stock/StockModel.cpp: a balance corrected",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"USUARIOS.NOME", "MOD_CAIXA.USUARIO", "finance/cashcorrection/CashCorrection.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"FORNECEDORES.RAZAO", "CONTASP.NOMFOR", "finance/payables/PayablesEntry.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"FORNECEDORES.RAZAO", "CONTASP.NOMFOR", "finance/payablesc/PagarEntrada.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"CONTASP.NOMFOR", "PRED.EMITENTE", "finance/payables/Settlement.cpp: the cheque a payment wrote",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"CONTAS.AGENCIA", "PRED.AGENCIA", "finance/payables/Settlement.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"PESSOA.PESTELEFONE", "FORNECEDORES.TELEFONE", "purchasing/nfe/NfeImport.cpp", nullptr},
 
     // Each copy statement of src/ (kStatements), its text columns one by one.
     // "#N" is a text the code composes, N its widest length.
@@ -383,6 +440,124 @@ const NamedAtRunTime kNamedAtRunTime[] = {
     {"sales/save/SaveWriting.cpp", 1, nullptr},
 };
 
+// The bare cuts of src/: `.left(<number>)` and a statement's
+// `left(…, <number>)` or `substring(… for <number>)`. A copy narrower than
+// its source cuts through kit::db::shapedCut, which the recorder sees and a
+// row above names; each bare cut left is read here, file by file, with why
+// it is no such copy. A bare cut added or taken away fails the search until
+// its file's row says so.
+struct BareCuts {
+    const char* file;  // under src/
+    int count;
+    const char* why;
+};
+
+// The reasons, as the rows give them.
+#define TYPED "a value typed, picked or imported, cut to its own column at its first write"
+#define NO_WIDER "copied from a column no wider than the cut, so it never cuts"
+#define SHOWN "shown on screen or paper, never written"
+#define READ "a part of a text read (a code, a date, a prefix compared), never written as the value"
+
+const BareCuts kBareCuts[] = {
+    {"access/console/ConsoleRepairs.cpp", 2, TYPED " (a client typed in the support console)"},
+    {"access/localtables/RemoteAliases.cpp", 1, TYPED},
+    {"finance/advances/AdvanceEntry.cpp", 2, "the client's name " NO_WIDER " (60); the history " TYPED},
+    {"finance/cheques/ChequeDestination.cpp", 1, TYPED " (the destination typed)"},
+    {"finance/cheques/ChequeRegister.cpp", 12, TYPED " (the cheque's boxes); two are " READ},
+    {"finance/cheques/OrderCheques.cpp", 7, TYPED "; two are " READ " (a bank picked from its list line)"},
+    {"finance/cheques/ScratchCheques.cpp", 5, NO_WIDER " (CHEQUES into X_CHEQUES, same widths)"},
+    {"finance/cheques/U_Cadchec.cpp", 2, READ " (a bank picked from its list line)"},
+    {"finance/cheques/U_Lanchec.cpp", 5, TYPED},
+    {"finance/commissions/payment/CommissionPayment.cpp", 2, "the payee's code " NO_WIDER "; the history " TYPED},
+    {"finance/commissions/shareout/OrderShareOut.cpp", 5,
+     NO_WIDER " (the order's client, seller and the payee's code)"},
+    {"finance/ledger/Posting.cpp", 9, TYPED " (the posting's own texts, composed by its callers); the names " NO_WIDER},
+    {"finance/manualrec/ManualReceivable.cpp", 4, TYPED},
+    {"finance/payables/PayablesEntry.cpp", 8, TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
+    {"finance/payables/PaymentTrace.cpp", 1,
+     READ " (the payee compared with the cheque's EMITENTE, which keeps the same 40)"},
+    {"finance/payables/Settlement.cpp", 2, TYPED " (the cheque's number)"},
+    {"finance/payablesc/PagarBaixa.cpp", 2,
+     READ " (the payee and number compared with the cheque's, which keeps the same cut)"},
+    {"finance/payablesc/PagarEntrada.cpp", 11, TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
+    {"finance/postings/ManualPostings.cpp", 2, TYPED},
+    {"finance/receipts/Receipt.cpp", 6, TYPED " (the receipt's boxes)"},
+    {"finance/receivables/Collection.cpp", 5, "the client and payment form " NO_WIDER "; the history " TYPED},
+    {"finance/receivables/U_Recebimento.cpp", 4, "a payment form's code " NO_WIDER "; two are " READ},
+    {"kit/db/Database.cpp", 1, SHOWN " (a failed statement's start, in the error's detail)"},
+    {"kit/export/XlsxWriter.cpp", 1, "a sheet's name, to the spreadsheet's own limit of 31"},
+    {"operations/installation/InstallationEntries.cpp", 5,
+     NO_WIDER " (the item's room and description, the installer's name, the complement); the undo's signature " TYPED},
+    {"operations/installation/InstallerChange.cpp", 1, NO_WIDER " (the installer's name, 50)"},
+    {"operations/installation/InstallerPayment.cpp", 2, "the installer's name " NO_WIDER "; the history " TYPED},
+    {"operations/installation/occurrences/OccurrenceReports.cpp", 4,
+     NO_WIDER " (the order's client, address, seller and the inspector's name)"},
+    {"operations/installation/occurrences/U_Boletim.cpp", 1, READ " (a report stored before, by its first 30)"},
+    {"operations/installation/statements/U_Relcolo.cpp", 1, SHOWN},
+    {"operations/measurement/BookingRules.cpp", 17, TYPED "; the measurer, seller, architect and user " NO_WIDER},
+    {"operations/osside/CuttingList.cpp", 1, NO_WIDER " (the O.S. number, 10)"},
+    {"operations/osside/FollowUpNotes.cpp", 2, TYPED},
+    {"operations/osside/ProjectPictures.cpp", 1, NO_WIDER " (the client's name, 60)"},
+    {"operations/production/OrderItemLinks.cpp", 2,
+     READ " (an order item's and a work-order item's rooms compared by their first 30)"},
+    {"operations/production/PcpPosting.cpp", 1, NO_WIDER " (PCP1's own service text)"},
+    {"operations/production/ProductionLines.cpp", 2, NO_WIDER " (the order's heading and client, 100)"},
+    {"operations/production/initial/DeliveryOrders.cpp", 1, TYPED " (a note)"},
+    {"operations/production/initial/ProductionOrders.cpp", 5,
+     "the order's client, seller and measurer " NO_WIDER "; the note " TYPED},
+    {"operations/production/perorder/OrderFollowUp.cpp", 7, TYPED " (the measurement's and pending item's boxes)"},
+    {"operations/serviceorders/OsPreparation.cpp", 1, NO_WIDER " (a product's code)"},
+    {"operations/serviceorders/OsSave.cpp", 11, NO_WIDER " (the order's header into the O.S.'s); the carrier " TYPED},
+    {"operations/serviceorders/OsWorkflow.cpp", 1, NO_WIDER " (the user's name, 30)"},
+    {"operations/serviceorders/ProductionPlan.cpp", 2, NO_WIDER " (the client's name; the service text of 120)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", 11, NO_WIDER " (the order's header into the O.S.'s)"},
+    {"printing/dispatch/BudgetPreview.cpp", 1, NO_WIDER " (the room, 50)"},
+    {"printing/layouts/U_Impedido.cpp", 1, SHOWN},
+    {"printing/layouts/U_Referencia.cpp", 1, SHOWN},
+    {"printing/layouts/U_Romaneio.cpp", 1, SHOWN},
+    {"printing/layouts/budgets/BudgetLayout.cpp", 1, SHOWN},
+    {"printing/layouts/customer/BudgetTotals.cpp", 1, SHOWN},
+    {"printing/layouts/customer/OrderTotals.cpp", 1, SHOWN},
+    {"printing/layouts/customer/SignatureBlock.cpp", 2, SHOWN},
+    {"printing/serviceorders/ServiceOrderModel2.cpp", 1, SHOWN},
+    {"purchasing/nfe/NfeImport.cpp", 18, TYPED " (an invoice's issuer into PESSOA); the phone " NO_WIDER},
+    {"purchasing/nfe/NfeReader.cpp", 2, READ " (an invoice's date)"},
+    {"purchasing/purchases/GoodsReceipt.cpp", 1, TYPED " (the invoice's number)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", 10,
+     TYPED " (freight, terms, the history's text); the user's and the supplier's names " NO_WIDER},
+    {"purchasing/stock/StockModel.cpp", 2, "the card's names " NO_WIDER "; the correction's history " TYPED},
+    {"purchasing/workbooks/SheetImport.cpp", 3, TYPED " (a spreadsheet's cells imported)"},
+    {"purchasing/workbooks/U_ExcelShape.cpp", 1, SHOWN},
+    {"reports/finance/listings/JournalListing.cpp", 2, "the history " NO_WIDER " (60); one is " READ},
+    {"reports/finance/movement/PeriodMovement.cpp", 1, NO_WIDER " (the account's name and the history, 150)"},
+    {"reports/finance/payables/PayablesReport.cpp", 5,
+     NO_WIDER " (the parcel, the payment form, heading and supplier)"},
+    {"reports/receivables/ReceivablesPrint.cpp", 6,
+     NO_WIDER " (the order, client, seller, payment form's code and name)"},
+    {"reports/sales/ProductSales.cpp", 1, SHOWN " (the listing's description column)"},
+    {"reports/sales/SalesDetail.cpp", 1, SHOWN " (the report's description column)"},
+    {"reports/sales/SalesMovement.cpp", 3, NO_WIDER " (the client's code and name)"},
+    {"sales/consult/ConsultActions.cpp", 3, TYPED " (the comment, the new code); the description returned is " SHOWN},
+    {"sales/consult/lists/DocumentList.cpp", 1, SHOWN},
+    {"sales/modules/ModuleSave.cpp", 1, TYPED " (the set's mark, two characters)"},
+    {"sales/save/SaveReceivables.cpp", 2, NO_WIDER " (a payment form's code)"},
+    {"sales/save/SaveRules.cpp", 1, READ " (the client's name checked)"},
+    {"sales/save/SaveWriting.cpp", 3,
+     "a payment form's code " NO_WIDER "; the set's mark, typed in two characters, " NO_WIDER},
+    {"sales/tools/JobSites.cpp", 11, TYPED " (a job site's boxes)"},
+    {"sales/tools/QuickEntryPricing.cpp", 1, READ " (a group's bracket)"},
+    {"sales/tools/VendasJointTools.cpp", 1, TYPED " (the set's mark)"},
+    {"shell/HistoryRow.cpp", 2, TYPED " (the history's place and text, composed)"},
+    {"shell/audit/ArqLog.cpp", 1, NO_WIDER " (the user's name, 30)"},
+    {"shell/messages/Agenda.cpp", 1, READ " (a time's hours and minutes)"},
+    {"shell/routines/AmountInWords.cpp", 1, READ " (an amount's digits)"},
+};
+
+#undef TYPED
+#undef NO_WIDER
+#undef SHOWN
+#undef READ
+
 QString sourceRoot()
 {
     return QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
@@ -518,6 +693,59 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
                                       << missing.join(u'\n').toStdString();
     EXPECT_EQ(gone, QStringList{});
     RecordProperty("statements", int(found.size()));
+}
+
+// Every bare cut of src/ (a number of characters kept, not through
+// kit::db::shapedCut) is in the table of bare cuts, with why it copies
+// nothing into a column narrower than its source.
+TEST(CopiesTable, EveryBareCutIsReadAndNoneCutsACopy)
+{
+    static const QRegularExpression cuts[] = {
+        QRegularExpression(QStringLiteral("\\.left\\(\\s*\\d+\\s*\\)")),
+        QRegularExpression(QStringLiteral("(?<![\\w.])left\\s*\\([^()]*,\\s*\\d+\\s*\\)"),
+                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("substring\\s*\\([^()]*\\bfor\\s+\\d+\\s*\\)"),
+                           QRegularExpression::CaseInsensitiveOption)};
+    QMap<QString, int> found;
+    const QDir root(sourceRoot());
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        int n = 0;
+        for (const QRegularExpression& re : cuts)
+            for (auto m = re.globalMatch(text); m.hasNext(); m.next())
+                ++n;
+        if (n > 0)
+            found.insert(root.relativeFilePath(path), n);
+    }
+    ASSERT_FALSE(found.isEmpty()) << sourceRoot().toStdString();
+    QMap<QString, int> listed;
+    for (const BareCuts& b : kBareCuts)
+        listed.insert(QString::fromLatin1(b.file), b.count);
+    QStringList unread, gone;
+    int total = 0;
+    for (auto f = found.begin(); f != found.end(); ++f) {
+        total += f.value();
+        if (listed.value(f.key()) != f.value())
+            unread << QStringLiteral("%1: %2 in the source, %3 read")
+                          .arg(f.key())
+                          .arg(f.value())
+                          .arg(listed.value(f.key()));
+    }
+    for (auto l = listed.begin(); l != listed.end(); ++l)
+        if (!found.contains(l.key()))
+            gone << l.key();
+    EXPECT_EQ(unread, QStringList{})
+        << "bare cuts the table has not read (a copy into a narrower column cuts through kit::db::shapedCut, "
+           "with its row in the table of copies; any other says why in the table of bare cuts):\n"
+        << unread.join(u'\n').toStdString();
+    EXPECT_EQ(gone, QStringList{});
+    RecordProperty("bareCuts", total);
 }
 
 // The cuts recorded since `from` that no row of the table names.

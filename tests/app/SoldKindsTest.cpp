@@ -14,6 +14,9 @@
 #include "support/DbFixture.h"
 
 #include "operations/production/SalesProductionList.h"
+#include "printing/dispatch/BudgetPreview.h"
+#include "printing/dispatch/PrintWorkTables.h"
+#include "printing/layouts/LayoutSkeleton.h"
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
@@ -22,6 +25,7 @@
 #include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/SoldKind.h"
+#include "sales/summaries/ProductLines.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -196,6 +200,7 @@ class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
+        QString preview, printedLines, workItems, summary;
     };
 
     Seen run(const char* kind)
@@ -273,7 +278,52 @@ protected:
                                                "(select DESCRICAO, TIPO_ITEM from X_MOVPRAZO1 where USUARIO = 3 "
                                                "order by DESCRICAO)"))
                 .toString();
+        formPrints(tr, kind, s);
         return s;
+    }
+
+    // The sales form's prints before the document is loaded again: the
+    // seat's item rows hold the kind as picked ("5" for a stone picked out
+    // of use), where a load would have read "1".
+    void formPrints(kit::db::Transaction& tr, const char* kind, Seen& s)
+    {
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = 3"));
+        kit::db::execute(
+            tr,
+            QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, "
+                           "QTDE_M2, COMPRIMENTO, LARGURA, TOTAL_VISTA, PRECO_UNIT, AMBIENTE, UM) values "
+                           "(1, 1, 3, '10', 'GRANITO', :k, 1, 2, 2.5, 0.8, 600, 300, 'COZINHA', 'M2')"),
+            {{QStringLiteral("k"), QString::fromLatin1(kind)}});
+        kit::db::execute(tr, QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, "
+                                            "LINHA, QTDE, TOTAL_VISTA, PRECO_UNIT, AMBIENTE, UM) values "
+                                            "(2, 2, 3, '20', 'CUBA', '2', 1, 400, 400, 'COZINHA', 'PC')"));
+        printing::PrintWorkTables tables(tr, 3);
+        const QVector<QVariantMap> items = tables.items();
+        // "Visualizar Orçamento": the stone's sizes on its line
+        for (const printing::PreviewLine& l : printing::budgetPreviewLines(items, {}))
+            if (l.v1 == QLatin1String("1"))
+                s.preview += l.descricao.trimmed() + u':' + l.comp.toString() + u'x' + l.larg.toString() + u'=' +
+                             l.qtdeM2.toString() + u' ';
+        // the printed lines the order and delivery slip read (X_MOVITEMP2)
+        tables.clearLines();
+        tables.writeLines(printing::buildPrintedLines(items, {}));
+        s.printedLines = kit::db::scalar(tr, QStringLiteral("select list(DESCRICAO || ':' || LINHA) from (select "
+                                                            "DESCRICAO, LINHA from X_MOVITEMP2 where USUARIO = 3 "
+                                                            "order by DESCRICAO)"))
+                             .toString();
+        // the layouts that read the seat's items themselves (the order's print)
+        for (const QVariantMap& i :
+             printing::layouts::userRows(tr, QStringLiteral("X_MOVITEMP"), 3, QStringLiteral("COD1")))
+            s.workItems += i.value(QStringLiteral("LINHA")).toString();
+        // the products' summary and its kinds
+        sales::writeProductLines(tr, 3, sales::scratchProductItems(tr, 3), {});
+        s.summary = kit::db::scalar(tr, QStringLiteral("select list(NOME) from (select NOME from X_AMBIENTE where "
+                                                       "USUARIO = 3 order by NOME)"))
+                        .toString() +
+                    u'/' +
+                    kit::db::scalar(tr, QStringLiteral("select list(LINHA) from (select LINHA from X_MOVITEMP1 where "
+                                                       "USUARIO = 3 order by LINHA)"))
+                        .toString();
     }
 };
 
@@ -288,6 +338,9 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.delivery, QStringLiteral("1/GRANITO"));
     EXPECT_EQ(stone.production, QStringLiteral("2"));
     EXPECT_EQ(stone.toDeliver, QStringLiteral("CUBA:2,GRANITO:1"));
+    EXPECT_EQ(stone.preview, QStringLiteral("GRANITO:2.5x0.8=2 CUBA:x= "));
+    EXPECT_EQ(stone.printedLines, QStringLiteral("CUBA :2,GRANITO :1"));
+    EXPECT_EQ(stone.workItems, QStringLiteral("12"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -298,6 +351,10 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.delivery, stone.delivery) << "Material Entregue";
     EXPECT_EQ(outOfUse.production, stone.production) << "Análise de Produção/Pedido";
     EXPECT_EQ(outOfUse.toDeliver, stone.toDeliver) << "Relação de Serviços a Entregar";
+    EXPECT_EQ(outOfUse.preview, stone.preview) << "Visualizar Orçamento, before a load";
+    EXPECT_EQ(outOfUse.printedLines, stone.printedLines) << "the printed lines, before a load";
+    EXPECT_EQ(outOfUse.workItems, stone.workItems) << "the order's print, before a load";
+    EXPECT_EQ(outOfUse.summary, stone.summary) << "the products' summary, before a load";
 }
 
 }  // namespace

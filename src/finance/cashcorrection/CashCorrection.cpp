@@ -2,6 +2,7 @@
 
 #include "access/maintenance/BalanceRecompute.h"
 #include "finance/ledger/Posting.h"
+#include "kit/db/Cuts.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -187,7 +188,7 @@ ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal 
                                "HIST, HIST1, PLCON, NUMD, PRED, PC, :uc, :un, :hoje, :st, CODIGO from CAIXA "
                                "where CODIGO = :c"),
                 {{QStringLiteral("uc"), who.code},
-                 {QStringLiteral("un"), who.name.left(15)},
+                 {QStringLiteral("un"), kit::db::shapedCut(who.name, 15, "MOD_CAIXA", "USUARIO")},
                  {QStringLiteral("hoje"), who.today},
                  {QStringLiteral("st"), QString::fromUtf8("Alteração")},
                  {QStringLiteral("c"), asRead.codigo}});

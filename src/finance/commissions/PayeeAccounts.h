@@ -4,6 +4,8 @@
 // by the kind of payee and writes the same columns.
 #pragma once
 
+#include "kit/db/Cuts.h"
+
 #include <QString>
 
 namespace finance::commissions {
@@ -18,6 +20,14 @@ inline const QString kTipoGanho = QStringLiteral("2");
 inline QString accountTable(Payee p)
 {
     return p == Payee::Seller ? QStringLiteral("COMISSOES") : QStringLiteral("COMIARQ");
+}
+
+// The payee's name in the account's VENDEDOR: thirty characters, as the
+// commission papers fix it; an architect's forty is cut there on purpose
+// (the account's ARQUITETO keeps it whole).
+inline QString payeeNameInAccount(Payee p, const QString& name)
+{
+    return kit::db::shapedCut(name, 30, p == Payee::Seller ? "COMISSOES" : "COMIARQ", "VENDEDOR");
 }
 
 inline QString accountGenerator(Payee p)

@@ -3,6 +3,7 @@
 #include "finance/ledger/EditedRow.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -51,7 +52,7 @@ EntryNames readEntryNames(Transaction& tr, const TitleEntry& e, const std::optio
     q.open();
     if (!q.eof()) {
         n.titul = q.field(QStringLiteral("RAZAO")).asString();
-        n.nomfor = n.titul.left(45);
+        n.nomfor = kit::db::shapedCut(n.titul, 45, "CONTASP", "NOMFOR");
     } else if (current && current->codfor == e.codfor) {
         // A title whose supplier left the register keeps the names it has.
         n.titul = current->titul;

@@ -6,6 +6,7 @@
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -76,9 +77,11 @@ int writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
         {QStringLiteral("CODIGO"), key},
         {QStringLiteral("BANCO"), a.field(QStringLiteral("BANCO")).asString()},
         {QStringLiteral("N_BANCO"), a.field(QStringLiteral("DESCRI")).asString()},
-        {QStringLiteral("AGENCIA"), a.field(QStringLiteral("AGENCIA")).asString().left(5)},
+        // the cheque's paper widths: cut on purpose
+        {QStringLiteral("AGENCIA"),
+         kit::db::shapedCut(a.field(QStringLiteral("AGENCIA")).asString(), 5, "PRED", "AGENCIA")},
         {QStringLiteral("CONTA"), c.conta},
-        {QStringLiteral("EMITENTE"), c.emitente.left(40)},
+        {QStringLiteral("EMITENTE"), kit::db::shapedCut(c.emitente, 40, "PRED", "EMITENTE")},
         {QStringLiteral("DATA"), c.date},
         {QStringLiteral("DTVEN"), c.dtven},
         {QStringLiteral("VALOR"), c.valor},

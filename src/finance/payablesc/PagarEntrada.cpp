@@ -4,6 +4,7 @@
 #include "finance/ledger/Posting.h"
 #include "finance/payables/PayablesEntry.h"
 #include "finance/payablesc/PagarActions.h"
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -91,7 +92,7 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
             {QStringLiteral("PLCON"), c.plcon.left(5)},
             {QStringLiteral("HIST"), c.planoDescricao.left(50)},
             {QStringLiteral("CODFOR"), QString::number(c.codFornecedor)},
-            {QStringLiteral("NOMFOR"), c.nomeFornecedor.left(45)},
+            {QStringLiteral("NOMFOR"), kit::db::shapedCut(c.nomeFornecedor, 45, "CONTASP", "NOMFOR")},
             {QStringLiteral("TITUL"), c.nomeFornecedor.left(52)},
             {QStringLiteral("COMPETENCIA"), c.competencia.left(30)},
             {QStringLiteral("HISTORICO"), c.comentarios},

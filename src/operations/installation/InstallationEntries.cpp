@@ -2,6 +2,7 @@
 
 #include "registers/pattern/History.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -138,7 +139,7 @@ void raiseItem(Transaction& tr, int iVendas, const Entry& e, const Money& value)
                          installerColumn(e.source) + QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
                      {{QStringLiteral("v"), value},
                       {QStringLiteral("q"), e.quantity.toDouble()},
-                      {QStringLiteral("n"), e.installer.name.left(40)},
+                      {QStringLiteral("n"), installerOnItem(e.installer.name, e.source)},
                       {QStringLiteral("d"), QDateTime(e.date, QTime(0, 0))},
                       {QStringLiteral("i"), iVendas}});
 }
@@ -148,6 +149,12 @@ void raiseItem(Transaction& tr, int iVendas, const Entry& e, const Money& value)
 QString itemTable(ItemSource s)
 {
     return s == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA1") : QStringLiteral("MOVIMENTO1");
+}
+
+QString installerOnItem(const QString& name, ItemSource s)
+{
+    return s == ItemSource::WorkOrder ? kit::db::shapedCut(name, 40, "MOVENTREGA1", "COLOCADOR")
+                                      : kit::db::shapedCut(name, 40, "MOVIMENTO1", "NOMCOL");
 }
 
 QString installerColumn(ItemSource s)
@@ -381,7 +388,7 @@ QVariantMap lastEntryOf(Transaction& tr, ItemSource source, int iVendas)
     last.bind(QStringLiteral("i"), iVendas);
     last.open();
     if (!last.eof()) {
-        installer = last.field(QStringLiteral("COLOCADOR")).asString().left(40);
+        installer = installerOnItem(last.field(QStringLiteral("COLOCADOR")).asString(), source);
         date = last.field(QStringLiteral("DATA")).value();
     }
     return {{QStringLiteral("n"), installer}, {QStringLiteral("d"), date}, {QStringLiteral("i"), iVendas}};
@@ -416,7 +423,7 @@ EntryOnItem entryOnItem(Transaction& tr, int creditCode)
     e.ofItem = byWorkOrder || byOrder;
     e.source = byWorkOrder ? ItemSource::WorkOrder : ItemSource::Order;
     e.item = c.field(byWorkOrder ? QStringLiteral("CODITEM") : QStringLiteral("I_VENDA")).asInt();
-    e.installer = c.field(QStringLiteral("COLOCADOR")).asString().left(40);
+    e.installer = installerOnItem(c.field(QStringLiteral("COLOCADOR")).asString(), e.source);
     e.date = c.field(QStringLiteral("DATA")).value();
     return e;
 }

@@ -54,6 +54,11 @@ enum class ItemSource { Order, WorkOrder };
 // its last installer is kept in ("NOMCOL" or "COLOCADOR").
 QString itemTable(ItemSource s);
 QString installerColumn(ItemSource s);
+// The installer's name as that column keeps it: 40 characters, as the
+// installation papers fix it, a longer register name cut there on purpose
+// (kit::db::shapedCut). The item shows it and the entry's undo compares it
+// with the same cut of the credit's installer.
+QString installerOnItem(const QString& name, ItemSource s);
 
 // An installation item as the entry form shows it.
 struct InstallItem {

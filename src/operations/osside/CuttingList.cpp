@@ -2,6 +2,7 @@
 
 #include "sales/load/SoldKind.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -60,8 +61,9 @@ int CuttingList::add(const QString& where, const QVariant& key, bool centimetres
             .bind(QStringLiteral("l"), measure(items.field(1).asDouble()))
             .bind(QStringLiteral("c"), measure(items.field(2).asDouble()))
             .bind(QStringLiteral("q"), pieceCount(items.field(3).asDouble()))
-            .bind(QStringLiteral("m"),
-                  items.field(4).isNull() ? QVariant() : QVariant(items.field(4).asString().left(60)))
+            .bind(QStringLiteral("m"), items.field(4).isNull() ? QVariant()
+                                                               : QVariant(kit::db::shapedCut(items.field(4).asString(),
+                                                                                             60, "X_DOS", "MATERIAL")))
             .bind(QStringLiteral("i"), items.field(5).value())
             .bind(QStringLiteral("u"), user_);
         ins.exec();

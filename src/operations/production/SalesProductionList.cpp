@@ -25,7 +25,7 @@ std::optional<KindChoice> kindChoice(const SalesListOptions& o)
         const char* condition;
         const char* words;
     };
-    // A stone sold while out of use ("5") is raw material: the conditions
+    // An item picked while its product was out of use ("5") is raw material: the conditions
     // that take materials and leave no kind out take it already.
     static const QString materialsOnly = sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"));
     static const Row rows[] = {
@@ -130,8 +130,8 @@ bool SalesProductionList::process(const SalesListOptions& o)
         if (!kinds->condition.isEmpty())
             sql += QStringLiteral(" and i.") + kinds->condition;
     }
-    // By the kind each item was sold as: a stone sold while out of use comes
-    // with the other stones, and with its product's line.
+    // By the kind each item was sold as: an item picked while its product was out
+    // of use comes with the stones, and with its product's line.
     const QString soldKind = sales::soldKindOf(QStringLiteral("i.TIPO_ITEM"));
     sql += o.perProduct ? QStringLiteral(" order by %1, i.COD_PRODUTO, i.I_VENDAS").arg(soldKind)
                         : QStringLiteral(" order by i.DATA, i.N_VENDAS, %1, i.I_VENDAS").arg(soldKind);

@@ -114,8 +114,8 @@ Item itemOf(const Query& q)
     Item r;
     r.key = q.field(cIVendas).asInt();
     r.data = q.field(cData).asString();
-    // A stone added to the O.S. while out of use (kind "5") is listed,
-    // ordered, filtered and totalled as the raw material it was sold as.
+    // An item picked while its product was out of use (kind "5") is
+    // listed, ordered, filtered and totalled as raw material, as it was sold.
     const kit::db::Field kind = q.field(cTipoItem);
     r.tipoItemNull = kind.isNull();
     r.tipoItem = sales::soldKind(kind.asString());

@@ -2,6 +2,7 @@
 
 #include "sales/load/SoldKind.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
@@ -79,7 +80,8 @@ std::optional<QString> convertForInstallation(Transaction& tr, int user)
             continue;
         }
         QVariantMap v{{QStringLiteral("cod"), product.field(QStringLiteral("CODIGO")).asString().left(10)},
-                      {QStringLiteral("des"), product.field(QStringLiteral("DESCRICAO")).asString().left(60)}};
+                      {QStringLiteral("des"), kit::db::shapedCut(product.field(QStringLiteral("DESCRICAO")).asString(),
+                                                                 60, "X_MOVITEMP", "DESCRICAO")}};
         if (product.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("4")) {
             const QString un = product.field(QStringLiteral("UN")).asString().trimmed();
             double qtde = rows.field(QStringLiteral("QTDE")).asDouble();

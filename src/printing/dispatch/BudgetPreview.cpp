@@ -2,6 +2,7 @@
 
 #include "printing/dispatch/PrintWorkTables.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -126,7 +127,7 @@ void writeBudgetPreview(kit::db::Transaction& tr, int user, const QVector<QVaria
         q.bind(QStringLiteral("usuario"), user);
         q.bind(QStringLiteral("v1"), l.v1);
         // Texts cut to their columns, as the shop's table keeps them.
-        q.bind(QStringLiteral("descricao"), l.descricao.left(120));
+        q.bind(QStringLiteral("descricao"), kit::db::shapedCut(l.descricao, 120, "X_ORCAMENTO", "DESCRICAO"));
         q.bind(QStringLiteral("ambiente"), l.ambiente.isEmpty() ? QVariant() : QVariant(l.ambiente.left(50)));
         q.bind(QStringLiteral("qtde"), l.qtde);
         q.bind(QStringLiteral("comp"), l.comp);

@@ -1,8 +1,13 @@
 #include "printing/dispatch/PrintWorkTables.h"
 
+#include "printing/layouts/LayoutSkeleton.h"
 #include "sales/form/ScratchTables.h"
+#include "sales/load/SoldKind.h"
 #include "sales/summaries/ProductLines.h"
 
+#include "schema/Shape.h"
+
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -22,40 +27,27 @@ namespace {
 // one for every row copies no name.
 const QString kWorkUser = QStringLiteral("USUARIO");
 
-// Text columns of the work copies and their widths: a text is cut to its
-// column, as the shop's tables always did.
-int workTextWidth(const QString& column)
-{
-    static const QHash<QString, int> widths{
-        {QStringLiteral("TIPO"), 1},
-        {QStringLiteral("VENDEDOR"), 30},
-        {QStringLiteral("CODCLI"), 10},
-        {QStringLiteral("COND_PGTO"), 1},
-        {QStringLiteral("N_FABRICANTE"), 15},
-        {QStringLiteral("COD_PRODUTO"), 10},
-        {QStringLiteral("DESCRICAO"), 60},
-        {QStringLiteral("DESCRICAO1"), 120},
-        {QStringLiteral("MARCA"), 30},
-        {QStringLiteral("UM"), 5},
-        {QStringLiteral("UN"), 5},
-        {QStringLiteral("AMBIENTE"), 50},
-        {QStringLiteral("GRUPO"), 30},
-        {QStringLiteral("LINHA"), 1},
-        {QStringLiteral("NOME"), 200},
-        {QStringLiteral("PARCELA"), 3},
-        {QStringLiteral("FPGTO"), 60},
-    };
-    return widths.value(column, 0);
-}
-
-QVariant fittedWorkText(int width, const QVariant& v)
+// A text longer than its work column is cut to it, as the shop's tables
+// always did, and told to the kit's recorder as a data set's fit is. The
+// widths are the schema scripts' own, so a column widened there is taken
+// whole here too.
+QVariant fittedWorkText(const QString& table, const QString& column, int width, const QVariant& v)
 {
     if (width > 0 && v.typeId() == QMetaType::QString) {
         const QString s = v.toString();
-        if (s.size() > width)
+        if (s.size() > width) {
+            kit::db::recordCut(kit::db::Cut{table, column, int(s.size()), width});
             return s.left(width);
+        }
     }
     return v;
+}
+
+int workTextWidth(const QString& table, const QString& column)
+{
+    const schema::TableShape* t = schema::shapes().table(table);
+    const schema::ColumnShape* c = t ? t->column(column) : nullptr;
+    return c ? c->width : 0;
 }
 
 // One insert statement of a work table, prepared once for all its rows: the
@@ -63,13 +55,13 @@ QVariant fittedWorkText(int width, const QVariant& v)
 class WorkInsert {
 public:
     WorkInsert(kit::db::Transaction& tr, const QString& table, const QStringList& columns, int user)
-        : columns_(columns), query_(tr), user_(user)
+        : table_(table), columns_(columns), query_(tr), user_(user)
     {
         QStringList params;
         for (int i = 0; i < columns.size(); ++i) {
             names_ << QStringLiteral("C%1").arg(i);
             params << QLatin1Char(':') + names_.back();
-            widths_ << workTextWidth(columns[i]);
+            widths_ << workTextWidth(table, columns[i]);
         }
         const QString t = kit::db::checkedIdentifier(table);
         // every print writes the same work tables: the inserts stay prepared
@@ -82,11 +74,12 @@ public:
     {
         query_.bind(kWorkUser, user_);
         for (int i = 0; i < columns_.size(); ++i)
-            query_.bind(names_[i], fittedWorkText(widths_[i], row.value(columns_[i])));
+            query_.bind(names_[i], fittedWorkText(table_, columns_[i], widths_[i], row.value(columns_[i])));
         query_.exec();
     }
 
 private:
+    QString table_;
     QStringList columns_;
     QStringList names_;    // the parameters, named once for every row
     QVector<int> widths_;  // the text columns' widths (0: not cut)
@@ -145,7 +138,7 @@ const QStringList& itemColumns()
 
 QVector<QVariantMap> PrintWorkTables::itemsOf(const kit::db::DataSet& form)
 {
-    return kit::report::rowsOf(form, itemColumns());
+    return layouts::kindsAsSold(kit::report::rowsOf(form, itemColumns()));
 }
 
 QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
@@ -155,10 +148,10 @@ QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
     if (order == ItemOrder::ByRoomSet)
         orderBy = QStringLiteral("AMBIENTE, JUNTA, COD1");
     else if (order == ItemOrder::ByRoomSetKind)
-        orderBy = QStringLiteral("AMBIENTE, JUNTA, LINHA, COD2, COD1");
-    return kit::report::queryRows(
+        orderBy = QStringLiteral("AMBIENTE, JUNTA, %1, COD2, COD1").arg(sales::soldKindOf(QStringLiteral("LINHA")));
+    return layouts::kindsAsSold(kit::report::queryRows(
         tr_, QStringLiteral("select %1 from X_MOVITEMP where USUARIO = :usuario order by %2").arg(columns, orderBy),
-        {{kWorkUser, user_}});
+        {{kWorkUser, user_}}));
 }
 
 Money PrintWorkTables::buildRooms(const QVector<QVariantMap>& items)

@@ -1,5 +1,7 @@
 #include "printing/layouts/LayoutSkeleton.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 
@@ -15,7 +17,19 @@ QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, in
         sql += QStringLiteral(" and ") + condition;
     if (!order.isEmpty())
         sql += QStringLiteral(" order by ") + order;
-    return kit::report::queryRows(tr, sql, {{QStringLiteral("u"), user}});
+    QVector<QVariantMap> rows = kit::report::queryRows(tr, sql, {{QStringLiteral("u"), user}});
+    return table.startsWith(QLatin1String("X_MOVITEMP")) ? kindsAsSold(std::move(rows)) : rows;
+}
+
+QVector<QVariantMap> kindsAsSold(QVector<QVariantMap> items)
+{
+    const QString kind = QStringLiteral("LINHA");
+    for (QVariantMap& item : items) {
+        const auto it = item.find(kind);
+        if (it != item.end() && !it->isNull())
+            *it = sales::soldKind(it->toString());
+    }
+    return items;
 }
 
 QString fmt(const QString& mask, double value)

@@ -22,6 +22,13 @@ namespace printing::layouts {
 // the columns it reads (a work table's memo columns cost a read each);
 // `condition` a further condition of the layout's own (constant text, no
 // outside value).
+// The seat's work items keep the kind of an item picked while its product
+// was out of use as "5" until the document is loaded again, which reads it
+// as "1" (sales/load/SoldKind.h): the prints read every item's kind
+// (LINHA) as sold, so such a stone prints with its sizes either way.
+QVector<QVariantMap> kindsAsSold(QVector<QVariantMap> items);
+// The user's rows of a work table; an item table's (X_MOVITEMP…) kinds as
+// sold.
 QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
                               const QString& columns = QStringLiteral("*"), const QString& condition = {});
 

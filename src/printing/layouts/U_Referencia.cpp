@@ -1,5 +1,7 @@
 #include "printing/layouts/U_Referencia.h"
 
+#include "printing/layouts/LayoutSkeleton.h"
+
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
@@ -126,8 +128,9 @@ void TF_Conferencia::QuickRep1BeforePrint()
     const QVariantMap user{{QStringLiteral("usuario"), ctx_.session.user}};
     tAmbiente.setRows(
         queryRows(*ctx_.work, QStringLiteral("select * from X_AMBIENTE where USUARIO = :usuario order by COD1"), user));
-    tMovitemp.setRows(queryRows(
-        *ctx_.work, QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD1"), user));
+    tMovitemp.setRows(layouts::kindsAsSold(
+        queryRows(*ctx_.work,
+                  QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD1"), user)));
 }
 
 void TF_Conferencia::QRBand1BeforePrint(Band&, bool&)

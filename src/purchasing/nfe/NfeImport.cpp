@@ -4,6 +4,7 @@
 
 #include "shell/TableKeys.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
@@ -67,12 +68,13 @@ QStringList importIssuer(kit::db::Database& db, const std::optional<Nfe>& note, 
             {"cgc", formatted},
             {"dt", today},
             {"ins", p.field("PESINSCREST").asString()},
-            {"raz", p.field("PESNOME").asString().left(50)},
-            {"fan", p.field("PESFANTASIA").asString().left(50)},
-            {"end", QString(p.field("PESENDERECO").asString() + QStringLiteral(", ") + p.field("PESNUMERO").asString())
-                        .left(50)},
-            {"bai", p.field("PESBAIRRO").asString().left(30)},
-            {"cid", p.field("PESMUNICIPIO").asString().left(30)},
+            {"raz", kit::db::shapedCut(p.field("PESNOME").asString(), 50, "FORNECEDORES", "RAZAO")},
+            {"fan", kit::db::shapedCut(p.field("PESFANTASIA").asString(), 50, "FORNECEDORES", "FANTAZIA")},
+            {"end", kit::db::shapedCut(
+                        p.field("PESENDERECO").asString() + QStringLiteral(", ") + p.field("PESNUMERO").asString(), 50,
+                        "FORNECEDORES", "ENDERECO")},
+            {"bai", kit::db::shapedCut(p.field("PESBAIRRO").asString(), 30, "FORNECEDORES", "BAIRRO")},
+            {"cid", kit::db::shapedCut(p.field("PESMUNICIPIO").asString(), 30, "FORNECEDORES", "CIDADE")},
             {"uf", p.field("PESUF").asString()},
             {"cep", p.field("PESCEP").asString()},
             {"tel", p.field("PESTELEFONE").asString().left(30)}};

@@ -5,6 +5,7 @@
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/StoredVersion.h"
@@ -88,10 +89,10 @@ int insertScratch(Transaction& tr, int user, const ScratchItem& i)
         {{"k", key},
          {"ne", orNull(i.nEntrada)},
          {"cf", i.codFor},
-         {"f", i.fornecedor.left(40)},
+         {"f", kit::db::shapedCut(i.fornecedor, 40, "X_AMX_ENTRADA1", "FORNECEDOR")},
          {"cp", i.codPro},
          {"nf", i.nFabricante},
-         {"p", i.produto.left(50)},
+         {"p", kit::db::shapedCut(i.produto, 50, "X_AMX_ENTRADA1", "PRODUTO")},
          {"ph", i.plconH},
          {"pd", i.plconD},
          {"de", dateOrNull(i.dataEntrada)},
@@ -189,7 +190,7 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
         tr, QStringLiteral("select first 1 DATA_LANCAMENTO from X_AMX_ENTRADA1 where USUARIO = :u order by CODIGO"),
         {{"u", ctx.user()}});
     QVariantMap values{{"cf", h.codFor},
-                       {"f", h.fornecedor.left(40)},
+                       {"f", kit::db::shapedCut(h.fornecedor, 40, "ENTRADA", "FORNECEDOR")},
                        {"de", dateOrNull(h.dataEntrada)},
                        {"dm", firstLaunch},
                        {"v", h.valor},
@@ -254,7 +255,7 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
                        "order by CODIGO"),
         {{"c", codigo},
          {"cf", h.codFor},
-         {"f", h.fornecedor.left(40)},
+         {"f", kit::db::shapedCut(h.fornecedor, 40, "ENTRADA1", "FORNECEDOR")},
          {"de", dateOrNull(h.dataEntrada)},
          {"u", ctx.user()}});
     const QString action = (isNew ? QStringLiteral(" - INCLUSÃO NA ORDEM DE COMPRA N° ")

@@ -5,6 +5,7 @@
 #include "sales/load/SoldKind.h"
 #include "sales/save/StockMovement.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -502,7 +503,7 @@ void adjustIn(Transaction& tr, const Adjustment& a, std::optional<double> stored
                          {{"k", qint64(kit::db::nextValue(tr, QStringLiteral("GEN_MOVESTOQUE_ID")))},
                           {"d", a.data},
                           {"p", a.product},
-                          {"n", a.nome.left(60)},
+                          {"n", kit::db::shapedCut(a.nome, 60, "MOVESTOQUE", "NOMPRO")},
                           {"h", a.historico.left(60)},
                           {"q", qtde},
                           {"f", qtdeF}});

@@ -3,6 +3,7 @@
 #include "reports/receivables/ReceivablesQuery.h"
 #include "reports/receivables/SpecialMarks.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -114,9 +115,9 @@ public:
             .bind(QStringLiteral("pg"), pg)
             .bind(QStringLiteral("ab"), QVariant(aberto))
             .bind(QStringLiteral("u"), user_)
-            .bind(QStringLiteral("fp"), fpgto.left(15))
+            .bind(QStringLiteral("fp"), kit::db::shapedCut(fpgto, 15, "X_RELCTAR", "FPGTO"))
             .bind(QStringLiteral("vd"), vendedor.left(35))
-            .bind(QStringLiteral("ob"), obra.left(50));
+            .bind(QStringLiteral("ob"), kit::db::shapedCut(obra, 50, "X_RELCTAR", "OBRA"));
         q_.exec();
     }
 

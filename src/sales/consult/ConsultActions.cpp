@@ -7,6 +7,7 @@
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -462,7 +463,7 @@ QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
         kit::db::execute(tr,
                          QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = :c, DESCRICAO = :d where I_VENDAS = :i"),
                          {{QStringLiteral("c"), x.newCode.trimmed().left(10)},
-                          {QStringLiteral("d"), description.left(60)},
+                          {QStringLiteral("d"), kit::db::shapedCut(description, 60, "MOVIMENTO1", "DESCRICAO")},
                           {QStringLiteral("i"), x.item}});
     });
     return description.left(60);

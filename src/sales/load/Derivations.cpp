@@ -3,6 +3,7 @@
 #include "sales/load/StoredItems.h"
 #include "sales/save/Majoration.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Money.h"
@@ -97,7 +98,8 @@ InstallationOutcome convertToInstallation(kit::db::Transaction& tr, int user)
                                  QStringLiteral("update X_MOVITEMP set COD_PRODUTO = :produto, DESCRICAO = :descricao "
                                                 "where COD1 = :cod1"),
                                  {{QStringLiteral("produto"), it.labour.code},
-                                  {QStringLiteral("descricao"), it.labour.description.left(60)},
+                                  {QStringLiteral("descricao"),
+                                   kit::db::shapedCut(it.labour.description, 60, "X_MOVITEMP", "DESCRICAO")},
                                   {QStringLiteral("cod1"), it.cod1}});
                 continue;
             }
@@ -114,7 +116,8 @@ InstallationOutcome convertToInstallation(kit::db::Transaction& tr, int user)
                                "PRECO_UNIT = :preco, TOTAL_VISTA = :total, ITEM_SERV = 99999, LINHA = '4' "
                                "where COD1 = :cod1"),
                 {{QStringLiteral("produto"), it.labour.code},
-                 {QStringLiteral("descricao"), it.labour.description.left(60)},
+                 {QStringLiteral("descricao"),
+                  kit::db::shapedCut(it.labour.description, 60, "X_MOVITEMP", "DESCRICAO")},
                  {QStringLiteral("qtde"), qty},
                  {QStringLiteral("custo"), it.labour.cost},
                  {QStringLiteral("preco"), it.labour.price},

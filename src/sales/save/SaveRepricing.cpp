@@ -5,6 +5,7 @@
 #include "sales/save/Repricing.h"
 #include "sales/save/SavePrepared.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 
 namespace sales::save {
@@ -91,7 +92,8 @@ void SalesSave::repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, 
             .bind(QStringLiteral("custo"), cost)
             .bind(QStringLiteral("perda"), loss)
             .bind(QStringLiteral("prfrete"), freight)
-            .bind(QStringLiteral("descr"), repricedDescription(description, name).left(60))
+            .bind(QStringLiteral("descr"),
+                  kit::db::shapedCut(repricedDescription(description, name), 60, "MOVIMENTO1", "DESCRICAO"))
             .bind(QStringLiteral("k"), i.cod1);
         upd.exec();
     }

@@ -1,6 +1,7 @@
 #include "sales/summaries/ProductLines.h"
 
 #include "sales/form/ScratchTables.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Field.h"
 #include "kit/db/Query.h"
@@ -201,6 +202,14 @@ int writeProductLines(kit::db::Transaction& tr, int user, QVector<QVariantMap> i
 {
     if (options.order == ProductItemOrder::SortByCodeThenKey)
         sortByCodeThenKey(items);
+    // An item picked while its product was out of use keeps "5" in the
+    // seat's rows until the document is loaded again: its line is the
+    // stone's, under the stones' kind, as after the load.
+    for (QVariantMap& item : items) {
+        const auto kind = item.find(QStringLiteral("LINHA"));
+        if (kind != item.end() && !kind->isNull())
+            *kind = soldKind(kind->toString());
+    }
     ScratchTables scratch(tr, user);
     scratch.clear(ScratchTable::Items1);
     scratch.clear(ScratchTable::Rooms);

@@ -2,6 +2,7 @@
 
 #include "sales/save/SaveRules.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
@@ -21,7 +22,8 @@ QString substitutedDescription(const QString& old, const QString& newDescription
         out = old;
     else
         out = newDescription;
-    return out.left(60);
+    // the item keeps 60 of the register's 120: cut on purpose
+    return kit::db::shapedCut(out, 60, "X_MOVITEMP", "DESCRICAO");
 }
 
 namespace {

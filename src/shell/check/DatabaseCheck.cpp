@@ -14,6 +14,11 @@ namespace shell {
 
 namespace {
 
+const QString kColumnsNotChanged = QStringLiteral(
+    "O banco de dados não pôde ser atualizado para esta versão do sistema (%1).\n"
+    "O sistema será fechado. Feche o sistema nos demais terminais e entre novamente; "
+    "persistindo a mensagem, entre em contato com o suporte.");
+
 // Room for a password hash.
 constexpr int kPasswordColumnWidth = 128;
 
@@ -168,8 +173,18 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
     // The tables first: a table of a newer version is there before its key
     // is kept above its rows.
     for (const SchemaUpgradeStep& step : upgradeSchema(db))
-        if (!step.applied)
+        if (!step.applied) {
             s.refused(QStringLiteral("- Atualização do banco não aplicada (%1): %2").arg(step.what, step.refusal));
+            if (step.column)
+                out.columnsNotChanged << step.what;
+        }
+    // An index can wait for the next start; a column cannot: the forms read
+    // it and write whole values the narrower column would refuse, failing
+    // the user's work with the database's error. The start stops instead.
+    if (!out.columnsNotChanged.isEmpty()) {
+        kit::ui::prompts().error(kColumnsNotChanged.arg(out.columnsNotChanged.join(QStringLiteral(", "))));
+        return out;
+    }
     keepTableKeysAbove(db);
 
     s.progress(60);

@@ -5,10 +5,13 @@
 // and the tables, columns and indexes of a database made by an earlier
 // version brought to what the schema makes now (SchemaUpgrade.h).
 // Each statement commits by itself. The check dialog shows its steps; a failing
-// statement throws kit::db::DbError and ends the check at that step.
+// statement throws kit::db::DbError and ends the check at that step. A column
+// the start could not add or widen refuses the start: the program writes
+// whole values into columns the database would refuse them in.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace kit::db {
@@ -31,6 +34,7 @@ struct CheckOutcome {
     bool columnAdded = false;         // PARAM.SENHAMASTER was missing
     bool passwordSet = false;         // the default support-mode password was written
     bool generatorRealigned = false;  // GEN_ContasP_ID was raised to the largest key
+    QStringList columnsNotChanged;    // "TABLE.COLUMN" the start could not add or widen: it stops
 };
 
 CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display);

@@ -145,9 +145,10 @@ public:
     }
 
 private:
-    void change(const QString& what, const QStringList& statements)
+    void change(const QString& what, const QStringList& statements, bool column = false)
     {
         SchemaUpgradeStep step{what, statements};
+        step.column = column;
         step.applied = changeSchemaUnlessInUse(db_, statements, &step.refusal);
         steps_ << step;
     }
@@ -186,16 +187,18 @@ private:
             const QString what = t.name + QLatin1Char('.') + c.name;
             const auto it = live.columns.constFind(c.name);
             if (it == live.columns.constEnd()) {
-                change(what, {QStringLiteral("alter table %1 add %2").arg(table, c.definition)});
+                change(what, {QStringLiteral("alter table %1 add %2").arg(table, c.definition)}, true);
                 continue;
             }
             // Only widened within its own kind: a CHAR never becomes a
             // VARCHAR, a number never text.
             const int kind = c.textType == QLatin1String("CHAR") ? kChar : kVarchar;
             if (c.width > 0 && it->type == kind && it->length < c.width)
-                change(what, {QStringLiteral("alter table %1 alter %2 type %3(%4)")
-                                  .arg(table, kit::db::checkedIdentifier(c.name), c.textType)
-                                  .arg(c.width)});
+                change(what,
+                       {QStringLiteral("alter table %1 alter %2 type %3(%4)")
+                            .arg(table, kit::db::checkedIdentifier(c.name), c.textType)
+                            .arg(c.width)},
+                       true);
         }
     }
 

@@ -24,7 +24,9 @@
 // Each change goes through changeSchemaUnlessInUse, alone: one that another
 // seat's work holds up, or the database refuses (a unique index over
 // repeated values), changes nothing, is reported and the start goes on; the
-// next start tries it again.
+// next start tries it again. A column added or widened is the exception
+// (`column`): the program reads and writes it as the scripts make it, so
+// the start that could not change it refuses to go on (DatabaseCheck.h).
 #pragma once
 
 #include <QList>
@@ -45,7 +47,8 @@ struct SchemaUpgradeStep {
     QString what;  // "MOVIMENTO_M.IND_MJ", "X_EXCEL", "index UQ_CA_CAIXA_DTABE"...
     QStringList statements;
     bool applied = false;
-    QString refusal;  // the database's message when not applied
+    bool column = false;  // a column added or widened
+    QString refusal;      // the database's message when not applied
 };
 
 // Brings the database to what the scripts make now; returns every change it

@@ -60,10 +60,11 @@ bool TfrmVerifica::runCheck()
     return false;
 }
 
-void showDatabaseCheck(kit::db::Database& db)
+bool showDatabaseCheck(kit::db::Database& db)
 {
     TfrmVerifica frmVerifica(db);
     kit::ui::execModal(frmVerifica);
+    return frmVerifica.outcome().columnsNotChanged.isEmpty();
 }
 
 }  // namespace shell

@@ -42,7 +42,8 @@ private:
 };
 
 // The main window's show: the check dialog (owned by the application),
-// shown modally; returns when it has closed.
-void showDatabaseCheck(kit::db::Database& db);
+// shown modally; returns when it has closed: false when the check refused
+// the start (a column it could not add or widen).
+bool showDatabaseCheck(kit::db::Database& db);
 
 }  // namespace shell

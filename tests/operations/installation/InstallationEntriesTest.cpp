@@ -1,6 +1,7 @@
 #include "operations/installation/InstallationEntries.h"
 
 #include "operations/MeasureFixture.h"
+#include "support/RecordedCuts.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
@@ -46,6 +47,25 @@ protected:
         return e;
     }
 };
+
+// The item keeps its last installer in the forty its papers give it: a
+// longer register name is cut there on purpose, and the cut is told to the
+// kit's recorder as every cut is; the installer's account keeps it whole.
+TEST_F(InstallationEntriesTest, ALongInstallersNameIsCutOnPurposeOnTheItemAndKeptWholeInTheAccount)
+{
+    item(1, 10, 25);
+    Entry e = entry(1, "1");
+    e.installer.name = QStringLiteral("JOSE CARLOS DA SILVA PEREIRA DOS SANTOS NETO");  // 44
+    const qsizetype from = testsupport::recordedCuts().size();
+    postEntry(db(), ctx, e);
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 1").toString(), e.installer.name.left(40));
+    EXPECT_EQ(scalar("select COLOCADOR from COMICOLO").toString(), e.installer.name);
+    const QList<kit::db::Cut> cuts = testsupport::recordedCuts().mid(from);
+    ASSERT_EQ(cuts.size(), 1);
+    EXPECT_EQ(cuts[0].table + u'.' + cuts[0].column, QStringLiteral("MOVIMENTO1.NOMCOL"));
+    EXPECT_EQ(cuts[0].given, 44);
+    EXPECT_EQ(cuts[0].width, 40);
+}
 
 TEST_F(InstallationEntriesTest, ChecksBeforeTheQuestion)
 {

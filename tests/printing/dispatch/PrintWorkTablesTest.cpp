@@ -9,6 +9,8 @@
 
 #include "printing/dispatch/PrintWorkTables.h"
 
+#include "support/RecordedCuts.h"
+
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
 
@@ -86,11 +88,18 @@ TEST_F(PrintWorkTablesTest, LinesAreWrittenForTheUserOnly)
     lines[0].columns = {{"DESCRICAO", QString(70, u'X')}, {"AMBIENTE", "COZINHA"}, {"LINHA", "1"}};
     lines[0].total = Money::parse("175,25").value();
     lines[0].text = QStringLiteral("3,50 M2 - GRANITO. ");
+    const qsizetype from = testsupport::recordedCuts().size();
     kit::db::Transaction tr(db());
     PrintWorkTables tables(tr, 7);
     tables.clearLines();
     tables.writeLines(lines);
     tr.commit();
+    // cut to the work column's width as the schema gives it, and recorded
+    const QList<kit::db::Cut> cuts = testsupport::recordedCuts().mid(from);
+    ASSERT_EQ(cuts.size(), 1);
+    EXPECT_EQ(cuts[0].table + u'.' + cuts[0].column, QStringLiteral("X_MOVITEMP2.DESCRICAO"));
+    EXPECT_EQ(cuts[0].given, 70);
+    EXPECT_EQ(cuts[0].width, 60);
     const QVector<QVariantMap> mine = rows("select * from X_MOVITEMP2 where USUARIO = 7");
     ASSERT_EQ(mine.size(), 1);
     EXPECT_EQ(mine[0].value("DESCRICAO").toString(), QString(60, u'X'));

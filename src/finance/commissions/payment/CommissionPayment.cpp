@@ -111,7 +111,7 @@ void appendPaymentRow(Transaction& tr, const PaymentEntry& e, const QDate& date)
                       {QStringLiteral("tipo"), tipo},
                       {QStringLiteral("nomcli"), e.historico.left(60)},
                       {QStringLiteral("d"), QDateTime(date, QTime(0, 0))},
-                      {QStringLiteral("nome"), e.payeeName.left(30)},
+                      {QStringLiteral("nome"), payeeNameInAccount(e.payee, e.payeeName)},
                       {QStringLiteral("v"), e.amount}});
 }
 

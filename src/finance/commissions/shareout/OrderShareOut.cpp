@@ -110,7 +110,7 @@ SliceEnd addSlice(const registers::Context& ctx, const Slice& s)
              {QStringLiteral("codven"), s.payeeCode.left(7)},
              // the payee's name in the thirty of VENDEDOR, whole (an architect's
              // forty) in ARQUITETO
-             {QStringLiteral("nome"), s.payeeName.left(30)},
+             {QStringLiteral("nome"), payeeNameInAccount(s.payee, s.payeeName)},
              {QStringLiteral("arquiteto"), s.payeeName.left(40)},
              {QStringLiteral("rep"), o.vendedor.left(40)},
              {QStringLiteral("valor"), o.valor},

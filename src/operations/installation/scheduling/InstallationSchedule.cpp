@@ -2,6 +2,7 @@
 
 #include "registers/pattern/History.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
@@ -46,7 +47,8 @@ void scheduleItem(kit::db::Database& db, const registers::Context& ctx, int iVen
     QVariantMap p{{QStringLiteral("d"), QDateTime(planned, QTime(0, 0))}, {QStringLiteral("i"), iVendas}};
     if (installer) {
         p.insert(QStringLiteral("codcol"), installer->code);
-        p.insert(QStringLiteral("nomcol"), installer->name.left(40));
+        // cut on purpose to the 40 the item keeps its installer in
+        p.insert(QStringLiteral("nomcol"), kit::db::shapedCut(installer->name, 40, "MOVIMENTO1", "NOMCOL"));
     }
     kit::db::updateOne(tr,
                        QStringLiteral("update MOVIMENTO1 set OC = 'X', DTCOL = :d") + installerSet(installer, true) +

@@ -197,7 +197,7 @@ ProductionAnalysisResult workOrderModel(kit::db::Transaction& tr, const QDate& f
         steps.at(q.field(QStringLiteral("ORDEM")).asInt());
         if (q.field(QStringLiteral("I_VENDAS")).isNull())
             continue;
-        // A stone added to the O.S. while out of use counts as a stone.
+        // An item picked while its product was out of use counts as a stone.
         if (sales::soldKind(q.field(QStringLiteral("TIPO_ITEM")).asString()) == QLatin1String("1")) {
             res.m2 += q.field(QStringLiteral("QTDE_M2")).asDouble();
             continue;

@@ -2,6 +2,7 @@
 
 #include "operations/production/initial/ProductionOrders.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -296,9 +297,11 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
             .bind(QStringLiteral("c"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIENTR1_ID"))))
             .bind(QStringLiteral("e"), g.codigo)
             .bind(QStringLiteral("s"), g.items)
-            .bind(QStringLiteral("d"), QString(r.value(QStringLiteral("DESCRICAO")).toString() + QStringLiteral(" - ") +
-                                               r.value(QStringLiteral("AMBIENTE")).toString())
-                                           .left(50))
+            // the delivery order's paper width, cut on purpose
+            .bind(QStringLiteral("d"),
+                  kit::db::shapedCut(r.value(QStringLiteral("DESCRICAO")).toString() + QStringLiteral(" - ") +
+                                         r.value(QStringLiteral("AMBIENTE")).toString(),
+                                     50, "MOVIENTR1", "DESCRICAO"))
             .bind(QStringLiteral("q"), r.value(QStringLiteral("M2_LANC")).toDouble())
             .bind(QStringLiteral("data"), day)
             .bind(QStringLiteral("pecas"), pieces)

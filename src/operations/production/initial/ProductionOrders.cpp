@@ -2,6 +2,7 @@
 
 #include "sales/load/SoldKind.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -300,19 +301,24 @@ GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int orde
         insert.bind(QStringLiteral("c"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIPRO1_ID"))))
             .bind(QStringLiteral("p"), g.codigo)
             .bind(QStringLiteral("s"), g.items)
-            .bind(QStringLiteral("d"), QString(r.value(QStringLiteral("DESCRICAO")).toString() + QStringLiteral(" - ") +
-                                               r.value(QStringLiteral("DESCRICAO1")).toString())
-                                           .left(50))
+            // the production order's paper widths, cut on purpose (its
+            // print reads the whole description from the order's item)
+            .bind(QStringLiteral("d"),
+                  kit::db::shapedCut(r.value(QStringLiteral("DESCRICAO")).toString() + QStringLiteral(" - ") +
+                                         r.value(QStringLiteral("DESCRICAO1")).toString(),
+                                     50, "MOVIPRO1", "DESCRICAO"))
             .bind(QStringLiteral("q"), r.value(QStringLiteral("QTDE_PR")).toDouble())
             .bind(QStringLiteral("lanc"), qLan * (comp * larg))
             .bind(QStringLiteral("data"), noon(date))
             .bind(QStringLiteral("item"), r.value(QStringLiteral("I_VENDAS")))
-            .bind(QStringLiteral("amb"), r.value(QStringLiteral("AMBIENTE")).toString().left(30))
+            .bind(QStringLiteral("amb"),
+                  kit::db::shapedCut(r.value(QStringLiteral("AMBIENTE")).toString(), 30, "MOVIPRO1", "AMBIENTE"))
             .bind(QStringLiteral("prod"),
                   kit::text::parseInt(r.value(QStringLiteral("COD_PRODUTO")).toString().trimmed()).value_or(0))
             .bind(QStringLiteral("comp"), comp)
             .bind(QStringLiteral("larg"), larg)
-            // A stone sold while out of use ("5") is produced as a stone.
+            // An item picked while its product was out of use ("5") is produced
+            // as a stone.
             .bind(QStringLiteral("junta"), sales::soldKind(r.value(QStringLiteral("TIPO_ITEM")).toString()))
             .bind(QStringLiteral("obs"), r.value(QStringLiteral("OBS")));
         insert.exec();

@@ -300,8 +300,8 @@ void TF_Ordprod::reloadItems(int keepItem)
     Qy_Movimento1->close();
     if (!currentOrder())
         return;
-    // Installation labour (kind "4") is never produced here; a stone sold
-    // while out of use (kind "5") is, as a stone.
+    // Installation labour (kind "4") is never produced here; an item picked
+    // while its product was out of use (kind "5") is, as a stone.
     Qy_Movimento1->setSql(QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :o and (TIPO_ITEM < '4' or %1) "
                                          "order by I_VENDAS")
                               .arg(sales::soldAsRawMaterial(QStringLiteral("TIPO_ITEM"))));

@@ -1,5 +1,6 @@
 #include "reports/finance/payables/PayablesReport.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Field.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -93,7 +94,8 @@ QVector<QVariantMap> readLines(kit::db::Transaction& tr, const PayablesOptions& 
             l.insert(QStringLiteral("VALOR_PA"), QVariant(amount));
             l.insert(QStringLiteral("VALOR_PG"), QVariant(amount));
             l.insert(QStringLiteral("FORNEC"), q.field(QStringLiteral("HIST1")).asString().left(52));
-            l.insert(QStringLiteral("HIST1"), q.field(QStringLiteral("HIST_CP")).asString().left(40));
+            l.insert(QStringLiteral("HIST1"),
+                     kit::db::shapedCut(q.field(QStringLiteral("HIST_CP")).asString(), 40, "X_RECTEMP", "HIST1"));
             l.insert(QStringLiteral("TIPO"), QString());
             l.insert(QStringLiteral("PARC"), q.field(QStringLiteral("PARC")).asString());
             l.insert(QStringLiteral("FORFPGTO"), QString());
@@ -123,7 +125,7 @@ QVector<QVariantMap> readLines(kit::db::Transaction& tr, const PayablesOptions& 
         l.insert(QStringLiteral("FORNEC"), sup == suppliers.cend() ? QString() : sup->left(52));
         const QString hist = q.field(QStringLiteral("NUMD")).asString() + QStringLiteral(" - ") +
                              q.field(QStringLiteral("HIST1")).asString();
-        l.insert(QStringLiteral("HIST1"), hist.left(40));
+        l.insert(QStringLiteral("HIST1"), kit::db::shapedCut(hist, 40, "X_RECTEMP", "HIST1"));
         l.insert(QStringLiteral("TIPO"), plconh == QLatin1String("NORMAL")     ? QStringLiteral("N")
                                          : plconh == QLatin1String("ESPECIAL") ? QStringLiteral("E")
                                                                                : QString());
