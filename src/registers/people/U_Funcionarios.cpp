@@ -185,6 +185,9 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     for (QRadioButton* b : sectorButtons())
         unbound << b;
     declareUnbound(unbound, [this] { showEmployee(); });
+    // The record card prints the employee as stored: off while one is typed.
+    // The exams list prints the saved employees (TF_Rexame).
+    declareRowPrints({ui->SpeedButton3});
 }
 
 TF_Funcionarios::~TF_Funcionarios() = default;
