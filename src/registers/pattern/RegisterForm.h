@@ -102,8 +102,6 @@ public:
     const kit::ui::EditHold& hold() const { return *hold_; }
     // The boxes declared unbound, each as the window was made.
     const BoxesAsOpened& unboundBoxes() const { return asOpened_; }
-    // The prints of the row shown (declareRowPrints).
-    const QList<QWidget*>& rowPrints() const { return rowPrints_; }
     // The boxes a save or a search blanks (the list style: the grid alone
     // shows the rows), for the walk over every window.
     QList<QWidget*> blankedBoxes() const { return boxes_.blank + boxes_.searchBlank.value_or(QList<QWidget*>{}); }
