@@ -90,7 +90,13 @@ void copyAddressToBilling(DataSet& row)
 
 bool hasMovement(kit::db::Transaction& tr, qint64 clientNumber)
 {
-    return !kit::db::scalar(tr, QStringLiteral("select first 1 1 from MOVIMENTO where CODCLI = :c"),
+    // A document sent to the dead archive comes back whole when restored,
+    // with its receivables and commissions, which stayed: it names the
+    // client as a live one does.
+    return !kit::db::scalar(tr,
+                            QStringLiteral("select first 1 1 from RDB$DATABASE "
+                                           "where exists (select 1 from MOVIMENTO where CODCLI = :c) "
+                                           "or exists (select 1 from MOVIMENTO_M where CODCLI = :c)"),
                             {{QStringLiteral("c"), QString::number(clientNumber)}})
                 .isNull();
 }

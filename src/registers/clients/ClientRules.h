@@ -96,7 +96,8 @@ inline const shell::CnpjColumns kClientCnpj{.name = QStringLiteral("CLI_NOME"),
 // ", " + number; neighbourhood, city, state and CEP the client's.
 void copyAddressToBilling(kit::db::DataSet& row);
 
-// A sales document names the client (MOVIMENTO.CODCLI holds the number as text).
+// A sales document names the client, live or in the dead archive
+// (MOVIMENTO.CODCLI, MOVIMENTO_M.CODCLI hold the number as text).
 bool hasMovement(kit::db::Transaction& tr, qint64 clientNumber);
 // Called by whatever writes a document for the client, in the write's
 // transaction before the document names it, so the register's delete cannot

@@ -138,6 +138,9 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
                   .blank = {nullptr},
                   .searchBlank = std::nullopt,
                   .toolBar = ui->ToolBar1});
+    // The record card and the billing sheet the client signs print the
+    // client as stored: off while one is typed.
+    declareRowPrints({ui->SpeedButton3, ui->BitBtn8});
     for (QWidget* w :
          {static_cast<QWidget*>(ui->DBEdit9), static_cast<QWidget*>(ui->DBEdit5), static_cast<QWidget*>(ui->DBEdit7)})
         w->installEventFilter(this);

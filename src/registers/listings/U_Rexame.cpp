@@ -8,6 +8,9 @@ using namespace kit::report;
 
 TF_Rexame::TF_Rexame(const kit::db::DataSet& funcionarios, const QString& companyName) : rows_(funcionarios)
 {
+    // An employee being typed is not on the list until saved; one being
+    // altered is listed as stored.
+    rows_.keepSavedRowsOnly(funcionarios);
     title = QStringLiteral("Relação de Exames Períodicos");
     page = PageSetup::a4();
 

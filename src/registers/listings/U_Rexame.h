@@ -1,6 +1,7 @@
 // The periodic medical exams of the employees ("Relação de Exames
-// Períodicos"): one line per row of the register's open list, copied when
-// the report is made (the register's cursor and its edit stay as they are).
+// Períodicos"): one line per saved row of the register's open list, copied
+// when the report is made (the register's cursor and its edit stay as they
+// are; a row being typed prints as stored, or not at all when new).
 #pragma once
 
 #include "kit/report/Report.h"

@@ -114,7 +114,8 @@ void RegisterForm::applyToolBar(const ToolBarState& s)
     if (boxes_.code)
         boxes_.code->setEnabled(false);
     // A move during the edit would post the row bare, past "Confirma a
-    // gravação?", the checks, the counter key, the history and the commit.
+    // gravação?", the checks, the counter key, the history and the commit;
+    // a print of the row would print one that is not stored.
     if (s.editing && !hold_->active()) {
         const kit::db::DataSet& q = core_->query();
         QVariant key;
@@ -124,7 +125,9 @@ void RegisterForm::applyToolBar(const ToolBarState& s)
                 keys << q.value(k);
             key = keys.size() == 1 ? keys.first() : QVariant(keys);
         }
-        hold_->begin(key, editMovers());
+        std::vector<QWidget*> held = editMovers();
+        held.insert(held.end(), rowPrints_.begin(), rowPrints_.end());
+        hold_->begin(key, held);
     } else if (!s.editing && hold_->active()) {
         hold_->end();
     }

@@ -131,6 +131,13 @@ protected:
     // of the window bound to the register's list. A register with more
     // (a box that re-lists) adds them.
     virtual std::vector<QWidget*> editMovers() const;
+    // The buttons that print the row shown (a record card, a sheet signed
+    // for the client): while a row is included or changed the row shown is
+    // not a record yet, so they are held off with the movers and come back
+    // as they stood when the edit ends. A print of the register's whole list
+    // stays live and prints the saved rows
+    // (kit::report::DataSetRows::keepSavedRowsOnly).
+    void declareRowPrints(const QList<QWidget*>& prints) { rowPrints_ = prints; }
     // The boxes of the window a save reads that no column is bound to
     // (ticks, radios, lists, memos), and how they show the current row:
     // "Incluir" puts them back as they stand now (call it at the end of the
@@ -198,6 +205,7 @@ private:
     kit::ui::DataLink* link_ = nullptr;
     ToolBarButtons buttons_;
     BoxesAsOpened asOpened_;
+    QList<QWidget*> rowPrints_;
     struct RowMask {
         QPointer<QLineEdit> box;
         QString field;

@@ -26,12 +26,27 @@ CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, con
     // An order without a seller names nobody, never this one.
     if (oldName.trimmed().isEmpty())
         return r;
+    const QVariantMap both = names(oldName, newName);
+    // The orders first, then what hangs on them, as the sales save, the
+    // O.S.s and the dead archive take them: the order, its items, its
+    // service and delivery orders and their items. Every copy of the name
+    // goes with it: a report or listing that compares the seller's name
+    // finds her items, O.S.s, archived documents and clients under the new
+    // name only when they all carry it.
     r.movimento = kit::db::execute(
-        tr, QStringLiteral("update MOVIMENTO set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"),
-        names(oldName, newName));
+        tr, QStringLiteral("update MOVIMENTO set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"), both);
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set VENDEDOR = :new where VENDEDOR = :old"), both);
+    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"),
+                     both);
+    kit::db::execute(tr, QStringLiteral("update MOVENTREGA1 set VENDEDOR = :new where VENDEDOR = :old"), both);
+    // An archived document comes back as it was sent: with the new name.
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO_M set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"),
+                     both);
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1_M set VENDEDOR = :new where VENDEDOR = :old"), both);
     r.comissoes = kit::db::execute(
-        tr, QStringLiteral("update COMISSOES set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"),
-        names(oldName, newName));
+        tr, QStringLiteral("update COMISSOES set VENDEDOR = :new, REP_COM = :new where VENDEDOR = :old"), both);
+    // The clients the seller looks after.
+    kit::db::execute(tr, QStringLiteral("update CLIENTES set CLI_VENDEDOR = :new where CLI_VENDEDOR = :old"), both);
     return r;
 }
 

@@ -1,7 +1,7 @@
 // Orders and commission rows name their seller and architect by name, not by
 // code; a saved change of an employee or architect carries the name into
 // every row that held the old one. The cascade runs in the caller's
-// transaction, in two statements with bound names, so the register's change
+// transaction, in statements with bound names, so the register's change
 // and the rows it renames are committed together or not at all.
 #pragma once
 
@@ -24,7 +24,11 @@ struct CascadeResult {
 
 // MOVIMENTO and COMISSOES whose VENDEDOR is `oldName` get VENDEDOR and
 // REP_COM := `newName` (REP_COM is rewritten even when the name did not
-// change; a row whose REP_COM alone held the old name keeps it).
+// change; a row whose REP_COM alone held the old name keeps it). The copies
+// of the name go with them: the items (MOVIMENTO1), the service and delivery
+// orders (MOVENTREGA, with REP_COM as the orders, and MOVENTREGA1), the dead
+// archive's documents (MOVIMENTO_M, MOVIMENTO1_M) and the clients' seller
+// (CLIENTES.CLI_VENDEDOR), each where it held the old name.
 CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
 
 // MOVIMENTO whose ARQUITETO is `oldName` gets ARQUITETO := `newName`; in

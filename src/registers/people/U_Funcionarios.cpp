@@ -185,6 +185,9 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     for (QRadioButton* b : sectorButtons())
         unbound << b;
     declareUnbound(unbound, [this] { showEmployee(); });
+    // The record card prints the employee as stored: off while one is typed.
+    // The exams list prints the saved employees (TF_Rexame).
+    declareRowPrints({ui->SpeedButton3});
 }
 
 TF_Funcionarios::~TF_Funcionarios() = default;
@@ -293,16 +296,23 @@ bool TF_Funcionarios::bt_pesquisaClick()
 {
     if (!kit::ui::guarded([this] { core().ensureOpen(); }))
         return false;
+    searchedGone_ = false;
     pesquisaFuncionario(this, context());
-    core().setAlterEnabled(true);
-    ui->BitBtn1->setEnabled(true);
-    ui->SpeedButton3->setEnabled(true);
+    // An employee another seat deleted is told gone, and the list stands on
+    // a row the user did not choose: nothing is turned on over it.
+    const bool onRow = !searchedGone_;
+    if (onRow)
+        core().setAlterEnabled(true);
+    ui->BitBtn1->setEnabled(onRow);
+    ui->SpeedButton3->setEnabled(onRow);
     return true;
 }
 
 void TF_Funcionarios::positionOn(const QVariant& key)
 {
-    core().searched(key);
+    // A search of nothing stands on the row shown and turns the buttons on;
+    // a row gone turns them off.
+    searchedGone_ = !core().searched(key) && !core().alterEnabled();
 }
 
 void TF_Funcionarios::showEmployee()

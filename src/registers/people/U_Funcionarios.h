@@ -67,6 +67,8 @@ private:
     QList<QRadioButton*> sectorButtons() const;
 
     QString oldName_;
+    // The last search chose an employee another seat deleted.
+    bool searchedGone_ = false;
     kit::ui::FormGlobalBinding<TF_Funcionarios> global_{F_Funcionarios, this};
 };
 

@@ -8,7 +8,12 @@ namespace registers {
 
 namespace {
 
-const QString kSold = QStringLiteral("select first 1 1 from MOVIMENTO1 where COD_PRODUTO = :c");
+// An item of a document in the dead archive comes back when the document is
+// restored: it names the product as a live item does.
+const QString kSold = QStringLiteral(
+    "select first 1 1 from RDB$DATABASE "
+    "where exists (select 1 from MOVIMENTO1 where COD_PRODUTO = :c) "
+    "or exists (select 1 from MOVIMENTO1_M where COD_PRODUTO = :c)");
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// A catalogue item named by sold or budgeted items (MOVIMENTO1.COD_PRODUTO,
-// the code as text) may not be deleted; its delete asks inside its own
+// A catalogue item named by sold or budgeted items, live or in the dead
+// archive (MOVIMENTO1.COD_PRODUTO, MOVIMENTO1_M.COD_PRODUTO, the code as
+// text) may not be deleted; its delete asks inside its own
 // transaction, after taking the item's row (RowHold.h).
 #pragma once
 

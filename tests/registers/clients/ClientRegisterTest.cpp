@@ -265,6 +265,20 @@ TEST_F(ClientRegisterTest, AClientNamedInASaleCannotBeDeletedEvenWithoutTheRight
     EXPECT_EQ(count("CLIENTES"), 2);
 }
 
+// "Arquivo Morto" moves a document into MOVIMENTO_M and leaves its
+// receivables and commissions: restored, it names the client again, so the
+// archived document keeps the client as a live one does.
+TEST_F(ClientRegisterTest, AClientNamedOnlyInAnArchivedDocumentCannotBeDeleted)
+{
+    insertClient(1, "ANA");
+    insert("MOVIMENTO_M", {{"CODG", 1}, {"CODIGO", 10}, {"CODCLI", "1"}});
+    openRegister();
+    search(1);
+    prompts->expectInformation("Este Cliente Possui Movimento, Não Pode Ser Excluido");
+    EXPECT_FALSE(clients->excluir());
+    EXPECT_EQ(count("CLIENTES"), 1);
+}
+
 TEST_F(ClientRegisterTest, ADeletedClientLeavesItsHistoryRowAndNothingElse)
 {
     insertClient(1, "ANA");

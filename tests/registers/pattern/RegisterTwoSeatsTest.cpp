@@ -22,8 +22,10 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "shell/CallerCodes.h"
 #include "support/OpenTransactions.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QLineEdit>
 #include <functional>
@@ -270,5 +272,41 @@ TEST_P(RegisterSearchTwoSeats, TheRowChosenIsListedOrToldGone)
 
 INSTANTIATE_TEST_SUITE_P(Register, RegisterSearchTwoSeats, ::testing::ValuesIn(kAskedDeletes),
                          [](const auto& named) { return std::string(named.param.name); });
+
+// The employee register opens its list by a search: a search closed on an
+// employee another seat deleted after the search listed her is told gone,
+// and nothing is turned on over the employee the list stands on.
+TEST_F(RegisterTwoSeats, AnEmployeeSearchedAndGoneTurnsNothingOn)
+{
+    shell::PesqfunModo = QStringLiteral("1");
+    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 1}, {"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}});
+    registers::TF_Funcionarios f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(1));
+    ASSERT_TRUE(f.bt_pesquisaClick());
+    ASSERT_EQ(f.query().value(QStringLiteral("CODIGO")).toInt(), 1);
+
+    auto other = openAnother();
+    const auto onOther = [&](const QString& sql) {
+        kit::db::Transaction theirs(*other);
+        kit::db::execute(theirs, sql);
+        theirs.commit();
+    };
+    onOther(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, DTADM) values (2, 'CARLA', '2022-01-10')"));
+    forms->expect(QStringLiteral("TF_Pesqfun"), [&](QDialog& d) {
+        ASSERT_TRUE(static_cast<registers::SearchDialog&>(d).list().locate(QStringLiteral("CODIGO"), 2));
+        onOther(QStringLiteral("delete from FUNCIONARIOS where CODIGO = 2"));
+        d.close();
+    });
+    prompts->expectInformation(kit::db::kRowGoneText);
+    f.bt_pesquisaClick();
+
+    EXPECT_EQ(f.query().value(QStringLiteral("CODIGO")).toInt(), 1);
+    EXPECT_FALSE(f.buttons().alterar->isEnabled());
+    EXPECT_FALSE(f.buttons().excluir->isEnabled());
+    EXPECT_FALSE(child<QAbstractButton>(f, "BitBtn1")->isEnabled());
+    EXPECT_FALSE(child<QAbstractButton>(f, "SpeedButton3")->isEnabled());
+    f.close();
+}
 
 }  // namespace

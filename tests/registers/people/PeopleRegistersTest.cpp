@@ -40,6 +40,7 @@ struct Linked {
     int key;
     QVariantMap before;
     QVariantMap after;
+    const char* keyColumn = "CODIGO";
 };
 
 struct Rename {
@@ -72,6 +73,39 @@ const Rename kRenames[] = {
          {"MOVIMENTO", 3, {{"VENDEDOR", kOld}, {"REP_COM", kOther}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
          {"COMISSOES", 1, {{"VENDEDOR", kOld}, {"REP_COM", kOther}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
          {"COMISSOES", 2, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}},
+         // The copies of the name go with it: the items, the service and
+         // delivery orders, the archived documents and the clients she
+         // looks after, each where it held the old name.
+         {"MOVIMENTO1", 1, {{"N_VENDAS", 1}, {"VENDEDOR", kOld}}, {{"VENDEDOR", kNew}}, "I_VENDAS"},
+         {"MOVIMENTO1", 2, {{"N_VENDAS", 2}, {"VENDEDOR", kOther}}, {{"VENDEDOR", kOther}}, "I_VENDAS"},
+         {"MOVENTREGA", 1, {{"VENDEDOR", kOld}, {"REP_COM", kOther}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
+         {"MOVENTREGA", 2, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}},
+         {"MOVENTREGA1", 1, {{"N_VENDAS", 1}, {"VENDEDOR", kOld}}, {{"VENDEDOR", kNew}}, "I_VENDAS"},
+         {"MOVENTREGA1", 2, {{"N_VENDAS", 2}, {"VENDEDOR", kOther}}, {{"VENDEDOR", kOther}}, "I_VENDAS"},
+         {"MOVIMENTO_M",
+          1,
+          {{"CODIGO", 7}, {"VENDEDOR", kOld}, {"REP_COM", kOld}},
+          {{"VENDEDOR", kNew}, {"REP_COM", kNew}},
+          "CODG"},
+         {"MOVIMENTO1_M", 1, {{"N_VENDAS", 7}, {"VENDEDOR", kOld}}, {{"VENDEDOR", kNew}}, "CODG"},
+         {"CLIENTES",
+          1,
+          {{"CLI_TIPO", 1},
+           {"CLI_DATA_CADASTRO", QDate(2020, 1, 2)},
+           {"CLI_NOME", "ANA"},
+           {"CLI_CPF", "1"},
+           {"CLI_VENDEDOR", kOld}},
+          {{"CLI_VENDEDOR", kNew}},
+          "CLI_NUMERO"},
+         {"CLIENTES",
+          2,
+          {{"CLI_TIPO", 1},
+           {"CLI_DATA_CADASTRO", QDate(2020, 1, 2)},
+           {"CLI_NOME", "BIA"},
+           {"CLI_CPF", "2"},
+           {"CLI_VENDEDOR", kOther}},
+          {{"CLI_VENDEDOR", kOther}},
+          "CLI_NUMERO"},
      }},
     {"TF_Arquiteto",
      "ARQUITETO",
@@ -110,7 +144,7 @@ protected:
         insert(QLatin1String(r.table), row);
         for (const Linked& l : r.linked) {
             QVariantMap lr = l.before;
-            lr.insert(QStringLiteral("CODIGO"), l.key);
+            lr.insert(QLatin1String(l.keyColumn), l.key);
             insert(QLatin1String(l.table), lr);
         }
         shell::PesqfunModo = QStringLiteral("1");
@@ -140,11 +174,13 @@ protected:
         return f;
     }
 
-    QVariant valueOf(const char* table, int key, const QString& column)
+    QVariant valueOf(const char* table, int key, const QString& column, const char* keyColumn = "CODIGO")
     {
-        return scalar(QStringLiteral("select %1 from %2 where CODIGO = :k").arg(column, QLatin1String(table)),
+        return scalar(QStringLiteral("select %1 from %2 where %3 = :k")
+                          .arg(column, QLatin1String(table), QLatin1String(keyColumn)),
                       {{QStringLiteral("k"), key}});
     }
+    QVariant valueOf(const Linked& l, const QString& column) { return valueOf(l.table, l.key, column, l.keyColumn); }
 };
 
 TEST_P(RenameTest, OnlyRowsHoldingTheOldNameChangeWithTheHistoryRow)
@@ -154,7 +190,7 @@ TEST_P(RenameTest, OnlyRowsHoldingTheOldNameChangeWithTheHistoryRow)
     EXPECT_TRUE(f->bt_gravaClick());
     for (const Linked& l : r.linked)
         for (auto it = l.after.begin(); it != l.after.end(); ++it)
-            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString())
+            EXPECT_EQ(valueOf(l, it.key()).toString(), it.value().toString())
                 << l.table << " " << l.key << " " << it.key().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = :p"),
                      {{QStringLiteral("p"), QString::fromUtf8(r.place)}})
@@ -182,7 +218,7 @@ TEST_P(RenameTest, TheLongestNameTheBoxTakesReachesEveryRowAsFarAsItsColumnHolds
             if (it.value().toString() != kNew)
                 continue;
             const int held = kit::db::textColumnWidth(db(), QLatin1String(l.table), it.key());
-            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), longest.left(held))
+            EXPECT_EQ(valueOf(l, it.key()).toString(), longest.left(held))
                 << l.table << " " << l.key << " " << it.key().toStdString();
         }
 }
@@ -202,7 +238,7 @@ TEST_P(RenameTest, NoToCancelKeepsTheChangeAndTheNameItCarries)
     EXPECT_TRUE(f->bt_gravaClick());
     for (const Linked& l : r.linked)
         for (auto it = l.after.begin(); it != l.after.end(); ++it)
-            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString())
+            EXPECT_EQ(valueOf(l, it.key()).toString(), it.value().toString())
                 << l.table << " " << l.key << " " << it.key().toStdString();
     for (const char* column : {"VENDEDOR", "REP_COM", "ARQUITETO"})
         EXPECT_EQ(valueOf("MOVIMENTO", 9, QLatin1String(column)).toString(), QString()) << column;
@@ -300,7 +336,7 @@ TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
     EXPECT_EQ(valueOf(r.table, 1, QLatin1String(r.nameField)).toString(), kOld);
     for (const Linked& l : r.linked)
         for (auto it = l.before.begin(); it != l.before.end(); ++it)
-            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString());
+            EXPECT_EQ(valueOf(l, it.key()).toString(), it.value().toString());
     EXPECT_EQ(count(QStringLiteral("HISTORICO")), 0);
 }
 

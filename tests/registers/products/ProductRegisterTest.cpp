@@ -261,7 +261,8 @@ TEST_F(ProductRegisterTest, WhatIsTypedUnderAKindChosenByMistakeStaysWhenTheItem
 struct DeleteCase {
     const char* name;
     bool soldBeforeOpening;
-    bool soldAfterOpening;  // by another seat, while the register is open
+    bool soldAfterOpening;       // by another seat, while the register is open
+    bool soldInArchive = false;  // only in a document sent to the dead archive
 };
 
 class ProductDelete : public ProductRegisterTest, public ::testing::WithParamInterface<DeleteCase> {};
@@ -272,11 +273,13 @@ TEST_P(ProductDelete, ASoldItemIsRefusedWhenTheDeleteIsAsked)
     product(4, "3", "POLIMENTO DE BORDA");
     if (c.soldBeforeOpening)
         soldItem(1, 4);
+    if (c.soldInArchive)
+        exec(QStringLiteral("insert into MOVIMENTO1_M (CODG, I_VENDAS, N_VENDAS, COD_PRODUTO) values (1, 1, 1, '4')"));
     open();
     reg->chooseKind(ProductKind::Servico);
     if (c.soldAfterOpening)
         soldItem(2, 4);
-    const bool sold = c.soldBeforeOpening || c.soldAfterOpening;
+    const bool sold = c.soldBeforeOpening || c.soldAfterOpening || c.soldInArchive;
 
     testsupport::ScriptedPromptsGuard prompts;
     if (sold)
@@ -294,6 +297,7 @@ TEST_P(ProductDelete, ASoldItemIsRefusedWhenTheDeleteIsAsked)
 INSTANTIATE_TEST_SUITE_P(Cases, ProductDelete,
                          ::testing::Values(DeleteCase{"sold_before_opening", true, false},
                                            DeleteCase{"sold_by_another_seat_meanwhile", false, true},
+                                           DeleteCase{"sold_only_in_an_archived_document", false, false, true},
                                            DeleteCase{"never_sold", false, false}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 

@@ -14,7 +14,10 @@
 #include "ui_U_Relvendam.h"
 #include "ui_U_Relvenp.h"
 
+#include "registers/people/RenameCascade.h"
+
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -124,6 +127,35 @@ TEST_F(SalesAnalysesTest, TheGeneralDetailWorksOutTheMarginOfThePeriod)
         f.accept();
     });
     w.ui->BitBtn3->click();
+}
+
+// A seller renamed in the employee register: her order's items carry the
+// new name with its header, so the detail by the new name counts both.
+TEST_F(SalesAnalysesTest, ARenamedSellersOrderCountsItsItemsUnderTheNewName)
+{
+    insert("PRODUTOS", {{"CODIGO", 10}, {"DESCRICAO", "GRANITO"}, {"ORIGEM", "1"}, {"LINHA", "1"}});
+    order(1, {{"VALOR", 1100}, {"MAODEOBRA", 100}});
+    sold(1, 1,
+         {{"COD_PRODUTO", "10"},
+          {"TIPO_ITEM", "1"},
+          {"UM", "M2"},
+          {"QTDE", 1},
+          {"QTDE_M2", 2},
+          {"TOTAL_VISTA", 1000},
+          {"PR_CUSTO", 100},
+          {"PR_ICMS_D", 0},
+          {"PR_FRETE", 0}});
+    {
+        kit::db::Transaction tr(db());
+        registers::renameSeller(tr, QStringLiteral("PEDRO"), QStringLiteral("PEDRO HENRIQUE"));
+        tr.commit();
+    }
+    kit::db::Transaction tr(db());
+    const SalesDetail d = salesDetail(tr, {QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("PEDRO HENRIQUE")});
+    EXPECT_EQ(d.figures.itemsTotal, Money(1000));
+    EXPECT_EQ(d.figures.labour, Money(100));
+    EXPECT_EQ(d.figures.sales, Money(1100));
+    EXPECT_EQ(d.products.size(), 1);
 }
 
 // A stone picked while out of use is stored as kind "5": it is counted and

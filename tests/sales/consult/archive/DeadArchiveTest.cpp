@@ -8,6 +8,8 @@
 #include "sales/consult/archive/DeadArchive.h"
 #include "sales/consult/archive/U_Arqmorto.h"
 
+#include "registers/clients/ClientRules.h"
+#include "registers/products/ProductUse.h"
 #include "shell/audit/AuditHeaders.h"
 
 #include "kit/db/Error.h"
@@ -106,6 +108,22 @@ TEST_F(DeadArchiveTest, ASentOrderComesBackColumnByColumn)
     a.sendOne(12, when);
     EXPECT_NE(codgOf(12), firstCodg);
     EXPECT_EQ(scalar("select CODIGO from MOVIMENTO_M").toInt(), 12);
+}
+
+// A document in the archive comes back whole when restored: its client and
+// the products of its items stay named, and their registers refuse to
+// delete them as for a live document.
+TEST_F(DeadArchiveTest, AnArchivedOrderStillNamesItsClientAndProducts)
+{
+    storeHeader(12, "2", {{"CODCLI", "1"}});
+    storeOrderItem(12, 121, 7, 1.5, 1, "1");
+    DeadArchive(ctx).sendOne(12, when);
+    ASSERT_EQ(tables(), (QList<int>{0, 0, 1, 1, 1}));
+    kit::db::Transaction tr(db());
+    EXPECT_TRUE(registers::clients::hasMovement(tr, 1));
+    EXPECT_TRUE(registers::productSold(tr, 7));
+    EXPECT_FALSE(registers::clients::hasMovement(tr, 2));
+    EXPECT_FALSE(registers::productSold(tr, 8));
 }
 
 TEST_F(DeadArchiveTest, AWholeListGoesAndComesBackWithOneEntryEach)
