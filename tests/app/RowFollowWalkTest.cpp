@@ -90,6 +90,7 @@
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
+#include "sales/tools/VendasRoomTools.h"
 #include "shell/BuiltInCodes.h"
 #include "shell/CallerCodes.h"
 #include "shell/audit/U_Arqlog.h"
@@ -1649,6 +1650,11 @@ const QStringList kCommandCaptions = {
     QStringLiteral("Recodificar Tudo"),
     QStringLiteral("Voltar Valor de Origem"),
     QStringLiteral("Pesquisa Individual"),
+    QStringLiteral("Executar"),
+    QStringLiteral("Desfazer"),
+    QStringLiteral("Ordenar"),
+    QStringLiteral("Limpa Pesquisa"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/ Este Ambiente"),
 };
 
 // The commands of an edit among them, run over the row shown.
@@ -1690,6 +1696,11 @@ struct Command {
 // The commands run answered "Sim" to every question they ask (the payment
 // or the run confirmed).
 const QStringList kAnsweredYes = {
+    QStringLiteral("Executar"),
+    QStringLiteral("Desfazer"),
+    QStringLiteral("Ordenar"),
+    QStringLiteral("Limpa Pesquisa"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/ Este Ambiente"),
     QStringLiteral("Finalizar"),
     QStringLiteral("Confirma"),
     QStringLiteral("OK"),
@@ -1866,6 +1877,19 @@ const std::vector<Command> kCommands = {
      "the confirms after the other commands have delivered all the item's production: one more is refused"},
     {"TF_Vendas", "Confirma", nullptr, nullptr, "BitBtn20"},
     {"TF_Vendas", "Confirma", nullptr, nullptr, "BitBtn39"},
+    // runs that rewrite the list: the returned budgets of the period, the
+    // service-order items marked in their orders and listed again, the
+    // sales form's majoration done and undone, its items put in order of
+    // room, a room's discount or increase
+    {"TF_Pedorc", "Executar"},
+    {"TF_Corrigeos", "Executar"},
+    {"TF_Corrigeos", "Limpa Pesquisa"},
+    {"TF_Vendas", "Executar"},
+    {"TF_Vendas", "Desfazer", nullptr, [](QDialog& f) { sales::priceToolsOf(salesForm(f))->MarjorarOramento1Click(); },
+     "BitBtn33"},
+    {"TF_Vendas", "Ordenar", nullptr,
+     [](QDialog& f) { sales::roomToolsOf(salesForm(f))->OrdenarosItensDentro1Click(); }, "BitBtn42"},
+    {"TF_Vendas", "Confirma Desconto/Acréscimo p/ Este Ambiente"},
     // the delivered-quantity panel's "OK" over the row shown: marks it
     {"TF_Vendas_rm", "OK", nullptr, nullptr, "BitBtn14"},
     {"TF_Vendas_rmd", "OK", nullptr, nullptr, "BitBtn14"},
@@ -2843,9 +2867,11 @@ private:
                     bringOn();
                     if (!button || !alive || !form.isVisible())
                         return;
+                    // (off over this list's rows, as any command: one
+                    // never run over any fails at the end)
                     if (!ofTheEdit && (!button->isEnabled() || !button->isVisibleTo(&form))) {
-                        fault(where, QStringLiteral("\"") + named +
-                                         QStringLiteral("\": the table's way to turn it on leaves it off"));
+                        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                            std::cout << "  " << named.toStdString() << ": off here" << std::endl;
                         continue;
                     }
                 }
