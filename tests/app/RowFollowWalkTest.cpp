@@ -1655,20 +1655,29 @@ const QStringList kCommandCaptions = {
     QStringLiteral("Ordenar"),
     QStringLiteral("Limpa Pesquisa"),
     QStringLiteral("Confirma Desconto/Acréscimo p/ Este Ambiente"),
+    QStringLiteral("Soma"),
+    QStringLiteral("Zera"),
+    QStringLiteral("Desmarcar Todos"),
+    QStringLiteral("Ordem Alfabética"),
+    QStringLiteral("Ordem de Código"),
+    QStringLiteral("Ordem de Data"),
+    QStringLiteral("Corrigir"),
+    QStringLiteral("Desdobrar"),
+    QStringLiteral("Marcar este ambiente"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/Este Material"),
 };
 
 // The commands of an edit among them, run over the row shown.
 const QStringList kEditCommands = {
-    QStringLiteral("Excluir"),
-    QStringLiteral("Incluir"),
-    QStringLiteral("Novo"),
-    QStringLiteral("Cancelar"),
+    QStringLiteral("Desdobrar"), QStringLiteral("Excluir"),  QStringLiteral("Incluir"),
+    QStringLiteral("Novo"),      QStringLiteral("Cancelar"),
 };
 
 // The batch actions among them, run answered "Não" and "Sim".
 const QStringList kBatchCommands = {
     QStringLiteral("Lançar Marcados"),
     QStringLiteral("Marcar Todos"),
+    QStringLiteral("Desmarcar Todos"),
 };
 
 struct Command {
@@ -1696,6 +1705,15 @@ struct Command {
 // The commands run answered "Sim" to every question they ask (the payment
 // or the run confirmed).
 const QStringList kAnsweredYes = {
+    QStringLiteral("Soma"),
+    QStringLiteral("Zera"),
+    QStringLiteral("Ordem Alfabética"),
+    QStringLiteral("Ordem de Código"),
+    QStringLiteral("Ordem de Data"),
+    QStringLiteral("Corrigir"),
+    QStringLiteral("Desdobrar"),
+    QStringLiteral("Marcar este ambiente"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/Este Material"),
     QStringLiteral("Executar"),
     QStringLiteral("Desfazer"),
     QStringLiteral("Ordenar"),
@@ -1890,6 +1908,24 @@ const std::vector<Command> kCommands = {
     {"TF_Vendas", "Ordenar", nullptr,
      [](QDialog& f) { sales::roomToolsOf(salesForm(f))->OrdenarosItensDentro1Click(); }, "BitBtn42"},
     {"TF_Vendas", "Confirma Desconto/Acréscimo p/ Este Ambiente"},
+    {"TF_Vendas", "Confirma Desconto/Acréscimo p/Este Material"},
+    {"TF_Vendas", "Marcar este ambiente"},
+    // the installations unmarked, the commissions corrected, the assets
+    // listed in another order
+    {"TF_Lancol", "Desmarcar Todos"},
+    {"TF_Lancolos", "Desmarcar Todos"},
+    {"TF_Corcomi", "Corrigir"},
+    {"TF_Patrimonio", "Ordem Alfabética"},
+    {"TF_Patrimonio", "Ordem de Código"},
+    {"TF_Patrimonio", "Ordem de Data"},
+    // the service order's items summed one by one, the sum emptied, an item
+    // split (the service order under "Alterar")
+    {"TF_Vendas_rm", "Soma"},
+    {"TF_Vendas_rm", "Zera"},
+    {"TF_Vendas_rm", "Desdobrar", nullptr, [](QDialog& f) { pressNamed(f, "BitBtn4"); }},
+    {"TF_Vendas_rmd", "Soma"},
+    {"TF_Vendas_rmd", "Zera"},
+    {"TF_Vendas_rmd", "Desdobrar", nullptr, [](QDialog& f) { pressNamed(f, "BitBtn4"); }},
     // the delivered-quantity panel's "OK" over the row shown: marks it
     {"TF_Vendas_rm", "OK", nullptr, nullptr, "BitBtn14"},
     {"TF_Vendas_rmd", "OK", nullptr, nullptr, "BitBtn14"},
@@ -2097,6 +2133,50 @@ struct TypedNotKept {
 };
 
 const std::vector<TypedNotKept> kTypedNotKept = {
+    {"TF_Vendas_rm.Edit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
+    {"TF_Vendas_rm.Edit5", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client emptied"},
+    {"TF_Vendas_rm.Edit2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client's name emptied"},
+    {"TF_Vendas_rm.Memo2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its notes emptied"},
+    {"TF_Vendas_rm.RealEdit17", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its square metres summed "
+     "emptied"},
+    {"TF_Vendas_rm.Edit6", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: the item line emptied"},
+    {"TF_Vendas_rm.MaskEdit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its day, today again"},
+    {"TF_Vendas_rmd.Edit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
+    {"TF_Vendas_rmd.Edit5", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client emptied"},
+    {"TF_Vendas_rmd.Edit2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client's name emptied"},
+    {"TF_Vendas_rmd.Memo2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its notes emptied"},
+    {"TF_Vendas_rmd.RealEdit17", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its square metres summed "
+     "emptied"},
+    {"TF_Vendas_rmd.Edit6", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: the item line emptied"},
+    {"TF_Vendas_rmd.MaskEdit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its day, today again"},
+    {"TF_Vendas_rm.RealEdit10", "Soma",
+     "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
+    {"TF_Vendas_rm.Edit6", "Soma",
+     "\"Soma\" goes on to the next item: the item line shows its second line (none in these items)"},
+    {"TF_Vendas_rm.RealEdit17", "Zera", "\"Zera\" empties the square metres summed"},
+    {"TF_Vendas_rm.RealEdit10", "Zera", "\"Zera\" empties the quantity summed"},
+    {"TF_Vendas_rm.RealEdit16", "Zera", "\"Zera\" empties the linear metres summed"},
+    {"TF_Vendas_rmd.RealEdit10", "Soma",
+     "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
+    {"TF_Vendas_rmd.Edit6", "Soma",
+     "\"Soma\" goes on to the next item: the item line shows its second line (none in these items)"},
+    {"TF_Vendas_rmd.RealEdit17", "Zera", "\"Zera\" empties the square metres summed"},
+    {"TF_Vendas_rmd.RealEdit10", "Zera", "\"Zera\" empties the quantity summed"},
+    {"TF_Vendas_rmd.RealEdit16", "Zera", "\"Zera\" empties the linear metres summed"},
     {"TF_Entra.Edit2", "Confirma",
      "the purchase order number proposed with the item, proposed again as the items are read again"},
     {"TF_Vendas.Panel12/Edit10", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
