@@ -1737,9 +1737,8 @@ QString commandKey(const QString& window, const QString& caption, const char* bu
 }
 
 const char* const kConfirmOfTheTable =
-    "not run: the window's confirm of the row's boxes, which the list table's change-and-confirm step runs over "
-    "the row reached with a box changed and reads back; run bare it writes the row again as it stands (an item "
-    "received or delivered twice)";
+    "not run on its own: the list table's change-and-confirm step runs it over the row reached with a box changed "
+    "(the line begun as the user begins it) and reads the rows back";
 
 // The settlement's account chosen as the cashier chooses it: "CX".
 void accountChosen(QDialog& f)
@@ -1808,6 +1807,14 @@ void lastTitleMarked(QDialog& f)
     }
 }
 
+// The service order under "Alterar" and the item shown under its own
+// "Alterar": the item line's "Confirma" on.
+void itemAltered(QDialog& f)
+{
+    pressNamed(f, "BitBtn4");
+    pressNamed(f, "BitBtn15");
+}
+
 const std::vector<Command> kCommands = {
     // the settlement: a payment, the reversal panel's confirm, the several
     // titles marked, "Finalizar" after a payment (the list read again)
@@ -1865,10 +1872,12 @@ const std::vector<Command> kCommands = {
     // the production plan's posting confirmed and the plan finished
     {"TF_PCP_Inicio", "Confirma"},
     {"TF_PCP_Inicio", "Finalizar"},
-    // the confirm of the row shown
-    {"TF_Altcaixa", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn1"},
-    {"TF_Consped_mdf", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
-    {"TF_Entra", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn6"},
+    // the confirm of the row shown, as it stands (the posting's date and
+    // histories, the module's work item, the item received, the pieces
+    // picked, the service order's item line)
+    {"TF_Altcaixa", "Confirma", nullptr, nullptr, "BitBtn1"},
+    {"TF_Consped_mdf", "Confirma", nullptr, nullptr, "BitBtn13"},
+    {"TF_Entra", "Confirma", nullptr, nullptr, "BitBtn6"},
     // (the installation posted on the day the item proposes, today, as
     // "Lançar Marcados" posts it, for the second installer: the balance of
     // the first is what the installers' payment shows as it opens)
@@ -1879,8 +1888,9 @@ const std::vector<Command> kCommands = {
     {"TF_Vendas", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
     {"TF_Vendas_and", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
     {"TF_Vendas_mod", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
-    {"TF_Vendas_rm", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
-    {"TF_Vendas_rmd", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
+    // (the service order under "Alterar", its item under "Alterar")
+    {"TF_Vendas_rm", "Confirma", nullptr, itemAltered, "BitBtn13"},
+    {"TF_Vendas_rmd", "Confirma", nullptr, itemAltered, "BitBtn13"},
     // the other confirms of these windows, over the row shown: the posting's
     // account changed, the item's note written, the invoice of the purchase
     // received ("Lançar" opens it), the sales form's discount and job site
@@ -2133,6 +2143,8 @@ struct TypedNotKept {
 };
 
 const std::vector<TypedNotKept> kTypedNotKept = {
+    {"TF_Consped_mdf.RealEdit3", "Confirma",
+     "the work item confirmed, the list goes on to the next one, its quantity started again at one"},
     {"TF_Vendas_rm.Edit1", "Desdobrar",
      "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
     {"TF_Vendas_rm.Edit5", "Desdobrar",
