@@ -45,6 +45,16 @@
 // its boxes to be passed (each one left prices it again) is passed with
 // Enter, as the user does.
 //
+// Then each window's commands (found by caption, in a table of their own)
+// run with the second row chosen, after the table's way to turn a button on
+// where it is off over the rows (a payment made, a panel opened, a title
+// marked): what stands for the row shows what a second instance of the
+// window brought to the row reached by a click shows. Before each command
+// the walk types a value of its own into every box the user may type in
+// that stands for no list's row (a date, an amount, a text; a search, told
+// in a second instance, is left alone), and after it each box must still
+// show what was typed, unless a table names the box with why.
+//
 // ROW_WALK_TRACE=1 prints every list walked and what it found.
 #include "EveryWindow.h"
 #include "support/BuildPaths.h"
@@ -81,6 +91,7 @@
 #include "sales/pickers/ItemLine.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/VendasPriceTools.h"
+#include "sales/tools/VendasRoomTools.h"
 #include "shell/BuiltInCodes.h"
 #include "shell/CallerCodes.h"
 #include "shell/audit/U_Arqlog.h"
@@ -217,6 +228,15 @@ const char* const kTwoRows[] = {
     "values (101, 101, 'PEDRAS SA', 100, 0, '2026-01-10', current_date, '2026-01-20', 'CHAPAS', '0')",
     "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, PRED, HIST, PC) "
     "values (202, 202, 'MARMORES LTDA', 200, 50, '2026-02-11', current_date, '2026-02-21', 'FRETE', '0')",
+    // two open titles due after those, each paid by one settlement window's
+    // "Baixar Vários Títulos (marcados)"
+    // (the cash-book rows those payments and the walk's own write come after
+    // the walk's two in every list of the cash book)
+    "alter sequence GEN_CAIXA_ID restart with 1000",
+    "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, PRED, HIST, PC) "
+    "values (303, 101, 'PEDRAS SA', 30, 0, '2026-03-10', current_date, '2026-03-20', 'LIXA', '0')",
+    "insert into CONTASP (CODIGO, CODFOR, NOMFOR, DEBIT, CREDI, DTLAN, DATAD, PRED, HIST, PC) "
+    "values (404, 202, 'MARMORES LTDA', 40, 0, '2026-04-10', current_date, '2026-04-20', 'DISCO', '0')",
     "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
     "values (60, '1', 1200, 1, '1200/1', '101', 'ANA', 'JOAO', '2026-01-10', 'CASA')",
     "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
@@ -1556,13 +1576,15 @@ const std::vector<ListEntry> kLists = {
      "the quantity and value proposed to receive are the current item's: \"&Confirma\" receives it",
      nullptr,
      {},
-     Confirm{{},
-             "RealEdit1",
-             "1",
-             {"BitBtn6"},
-             "ENTRADA1",
-             "CODIGO",
-             {"VLR_ENTRADA", "VLR_LANC", "ENTRADA", "DATA_MOVIMENTO", "N_PEDIDO"}}},
+     // (each confirm adds the quantity typed to what the item received)
+     Confirm{.alter = {},
+             .box = "RealEdit1",
+             .typed = "1",
+             .confirm = {"BitBtn6"},
+             .table = "ENTRADA1",
+             .key = "CODIGO",
+             .alsoChanging = {"VLR_ENTRADA", "VLR_LANC", "ENTRADA", "DATA_MOVIMENTO", "N_PEDIDO"},
+             .addedTo = "QTDE_ENTRADA"}},
     {"frmRelResumoPCP", "gridDados", Follows::Nothing, "the production posted in the period, by service",
      [](QDialog& f) {
          widePeriod(f, "edtDataIni", "edtDataFim");
@@ -1653,6 +1675,28 @@ const QStringList kCommandCaptions = {
     QStringLiteral("Excluir"),
     QStringLiteral("Novo"),
     QStringLiteral("Incluir"),
+    QStringLiteral("Finalizar"),
+    QStringLiteral("Confirma"),
+    QStringLiteral("Baixar Vários Títulos (marcados)"),
+    QStringLiteral("Marcar Somente do Ambiente"),
+    QStringLiteral("Recodificar Tudo"),
+    QStringLiteral("Voltar Valor de Origem"),
+    QStringLiteral("Pesquisa Individual"),
+    QStringLiteral("Executar"),
+    QStringLiteral("Desfazer"),
+    QStringLiteral("Ordenar"),
+    QStringLiteral("Limpa Pesquisa"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/ Este Ambiente"),
+    QStringLiteral("Soma"),
+    QStringLiteral("Zera"),
+    QStringLiteral("Desmarcar Todos"),
+    QStringLiteral("Ordem Alfabética"),
+    QStringLiteral("Ordem de Código"),
+    QStringLiteral("Ordem de Data"),
+    QStringLiteral("Corrigir"),
+    QStringLiteral("Desdobrar"),
+    QStringLiteral("Marcar este ambiente"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/Este Material"),
 };
 
 // The commands of a window's menus found by caption, as its buttons are:
@@ -1667,16 +1711,15 @@ const QStringList kMenuCommandCaptions = {
 
 // The commands of an edit among them, run over the row shown.
 const QStringList kEditCommands = {
-    QStringLiteral("Excluir"),
-    QStringLiteral("Incluir"),
-    QStringLiteral("Novo"),
-    QStringLiteral("Cancelar"),
+    QStringLiteral("Desdobrar"), QStringLiteral("Excluir"),  QStringLiteral("Incluir"),
+    QStringLiteral("Novo"),      QStringLiteral("Cancelar"),
 };
 
 // The batch actions among them, run answered "Não" and "Sim".
 const QStringList kBatchCommands = {
     QStringLiteral("Lançar Marcados"),
     QStringLiteral("Marcar Todos"),
+    QStringLiteral("Desmarcar Todos"),
 };
 
 // An addition only its save ends: what the user types into the new row and
@@ -1695,11 +1738,21 @@ struct Command {
     // Run by the walk; not run: why not yet (a batch that writes every
     // marked row, a print that asks for a form of its own).
     const char* notRun = nullptr;
-    // What the user does first to turn the command on over the rows shown
-    // (a client typed and left, a room typed, the document read again): the
-    // second instance the window is compared with is brought to its row the
-    // same way.
-    std::function<void(QDialog&)> turnOn = nullptr;
+    // What the user does, with the second row chosen, to turn the button on
+    // (a payment made, a panel opened, a title marked), every question
+    // answered "Sim"; none: it is on over the row chosen.
+    std::function<void(QDialog&)> bringOn = nullptr;
+    // The button, where the window has two of one caption (the payment's
+    // "Confirma" and the reversal panel's) or the caption is the button's
+    // other state (a tick turns it): found by name, shown or not.
+    const char* button = nullptr;
+    // The boxes the user fills for the command itself (the order searched):
+    // the walk types nothing of its own there.
+    std::vector<const char*> inputs = {  // What the user does first to turn the command on over the rows shown
+        // (a client typed and left, a room typed, the document read again): the
+        // second instance the window is compared with is brought to its row the
+        // same way.
+        std::function<void(QDialog&)> turnOn = nullptr;
     // The button that begins the edit the command is run within, where it
     // is not the window's "Alterar" (the addition a "Cancelar" abandons).
     const char* within = nullptr;
@@ -1729,8 +1782,248 @@ const char* const kDerivedElsewhere =
     "not run here: the walk's master only consults sales, and the form derives nothing for him; run over a stored "
     "budget, the new budget saved and compared with a load of it, by "
     "VendasSaveFormTest.ADerivedBudgetSavedShowsWhatALoadOfItShows";
+// Why the window's confirm does not follow the command (it leaves off
+// what the confirm needs); none: it follows.
+const char* noConfirmAfter = nullptr;
+};  // namespace rowfollowwalk
+
+// The commands run answered "Sim" to every question they ask (the payment
+// or the run confirmed).
+const QStringList kAnsweredYes = {
+    QStringLiteral("Soma"),
+    QStringLiteral("Zera"),
+    QStringLiteral("Ordem Alfabética"),
+    QStringLiteral("Ordem de Código"),
+    QStringLiteral("Ordem de Data"),
+    QStringLiteral("Corrigir"),
+    QStringLiteral("Desdobrar"),
+    QStringLiteral("Marcar este ambiente"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/Este Material"),
+    QStringLiteral("Executar"),
+    QStringLiteral("Desfazer"),
+    QStringLiteral("Ordenar"),
+    QStringLiteral("Limpa Pesquisa"),
+    QStringLiteral("Confirma Desconto/Acréscimo p/ Este Ambiente"),
+    QStringLiteral("Finalizar"),
+    QStringLiteral("Confirma"),
+    QStringLiteral("OK"),
+    QStringLiteral("Baixar Vários Títulos (marcados)"),
+    QStringLiteral("Marcar Somente do Ambiente"),
+    QStringLiteral("Recodificar Tudo"),
+    QStringLiteral("Voltar Valor de Origem"),
+    QStringLiteral("Pesquisa Individual"),
+};
+
+// How the walk names a command of the table: its window and caption, and
+// the button where the table names one.
+QString commandKey(const QString& window, const QString& caption, const char* button)
+{
+    return window + u'.' + caption + (button ? QStringLiteral(" [") + QLatin1String(button) + u']' : QString());
+}
+
+const char* const kConfirmOfTheTable =
+    "not run on its own: the list table's change-and-confirm step runs it over the row reached with a box changed "
+    "(the line begun as the user begins it) and reads the rows back";
+
+// The settlement's account chosen as the cashier chooses it: "CX".
+void accountChosen(QDialog& f)
+{
+    auto* account = f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"));
+    if (!account)
+        return;
+    const int at = account->findData(QStringLiteral("CX"));
+    account->setCurrentIndex(at);
+    Q_EMIT account->activated(at);
+    settleAll();
+}
+
+// The several-titles tick off, the second title chosen again by a click.
+void oneTitleChosen(QDialog& f)
+{
+    if (auto* several = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3")); several && several->isChecked())
+        several->click();
+    clickRow(f, "EvDBGrid3D1", 1);
+}
+
+// An amount typed as the user types it (the older window's timer leaves a
+// typed amount alone).
+void amountTyped(QDialog& f, const char* box, double amount)
+{
+    if (auto* e = f.findChild<kit::ui::RealEdit*>(QLatin1String(box))) {
+        e->setValue(amount);
+        Q_EMIT e->textEdited(e->text());
+    }
+    settleAll();
+}
+
+// A part of the second title paid: chosen, the account, 10,00, "Confirma",
+// "Sim".
+void partPaid(QDialog& f)
+{
+    oneTitleChosen(f);
+    accountChosen(f);
+    amountTyped(f, "RealEdit1", 10);
+    pressNamed(f, "BitBtn1");
+}
+
+// The reversal panel open over the second title (partly paid): "Estorno"
+// with the account chosen, 10,00 to reverse.
+void reversalOpen(QDialog& f)
+{
+    oneTitleChosen(f);
+    accountChosen(f);
+    pressNamed(f, "BitBtn7");
+    amountTyped(f, "RealEdit6", 10);
+}
+
+// The last open title listed marked for a several-titles payment: the tick,
+// the account, a double click on it.
+void lastTitleMarked(QDialog& f)
+{
+    if (auto* several = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3")); several && !several->isChecked())
+        several->click();
+    accountChosen(f);
+    // (a title marked already stays marked: a second double click takes
+    // the mark off)
+    if (auto* v = f.findChild<QAbstractItemView*>(QStringLiteral("EvDBGrid3D1")); v && v->model()) {
+        const int last = v->model()->rowCount() - 1;
+        if (v->model()->index(last, 0).data().toString().trimmed() != QLatin1String("X"))
+            doubleClickRow(f, "EvDBGrid3D1", last);
+    }
+}
+
+// The service order under "Alterar" and the item shown under its own
+// "Alterar": the item line's "Confirma" on.
+void itemAltered(QDialog& f)
+{
+    pressNamed(f, "BitBtn4");
+    pressNamed(f, "BitBtn15");
+}
 
 const std::vector<Command> kCommands = {
+    // the settlement: a payment, the reversal panel's confirm, the several
+    // titles marked, "Finalizar" after a payment (the list read again)
+    {"TF_Bpagar01", "Confirma", nullptr,
+     [](QDialog& f) {
+         oneTitleChosen(f);
+         accountChosen(f);
+         amountTyped(f, "RealEdit1", 10);
+     },
+     "BitBtn1"},
+    {"TF_Bpagar01", "Confirma", nullptr, reversalOpen, "BitBtn8", {"RealEdit6"}},
+    {"TF_Bpagar01", "Finalizar", nullptr, partPaid},
+    {"TF_Bpagar01", "Baixar Vários Títulos (marcados)", nullptr, lastTitleMarked},
+    {"TF_Bpagar", "Confirma", nullptr,
+     [](QDialog& f) {
+         oneTitleChosen(f);
+         accountChosen(f);
+         amountTyped(f, "RealEdit1", 10);
+     },
+     "BitBtn1"},
+    {"TF_Bpagar", "Confirma", nullptr, reversalOpen, "BitBtn8", {"RealEdit6"}},
+    {"TF_Bpagar", "Baixar Vários Títulos (marcados)", nullptr, lastTitleMarked},
+    // the work order's links: the room of the order item shown marked, the
+    // whole order coded again, and given back its first values
+    {"TF_Marcos", "Marcar Somente do Ambiente"},
+    {"TF_Marcos", "Recodificar Tudo", nullptr,
+     [](QDialog& f) {
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3")); b && b->isChecked())
+             b->click();
+     },
+     "BitBtn1"},
+    {"TF_Marcos", "Voltar Valor de Origem", nullptr,
+     [](QDialog& f) {
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3")); b && !b->isChecked())
+             b->click();
+     },
+     "BitBtn1"},
+    // the service orders of one order listed
+    {"TF_Corrigeos",
+     "Pesquisa Individual",
+     nullptr,
+     [](QDialog& f) { typeNamed(f, "Edit1", QStringLiteral("1300")); },
+     nullptr,
+     {"Edit1"}},
+    // the instalments read again once the comment of the one shown is
+    // written
+    {"TF_Recebimento",
+     "Finalizar",
+     nullptr,
+     [](QDialog& f) { pressNamed(f, "BitBtn7"); },
+     nullptr,
+     {},
+     "the instalment's panel filled again takes the instalment's own account (none here), and an advance is used "
+     "only with an account chosen"},
+    // the production plan's posting confirmed and the plan finished
+    {"TF_PCP_Inicio", "Confirma"},
+    {"TF_PCP_Inicio", "Finalizar"},
+    // the confirm of the row shown, as it stands (the posting's date and
+    // histories, the module's work item, the item received, the pieces
+    // picked, the service order's item line)
+    {"TF_Altcaixa", "Confirma", nullptr, nullptr, "BitBtn1"},
+    {"TF_Consped_mdf", "Confirma", nullptr, nullptr, "BitBtn13"},
+    {"TF_Entra", "Confirma", nullptr, nullptr, "BitBtn6"},
+    // (the installation posted on the day the item proposes, today, as
+    // "Lançar Marcados" posts it, for the second installer: the balance of
+    // the first is what the installers' payment shows as it opens)
+    {"TF_Lancol", "Confirma", nullptr, [](QDialog& f) { clickRow(f, "EvDBGrid3D1", 1); }, nullptr, {"MaskEdit1"}},
+    {"TF_Lancolos", "Confirma", nullptr, nullptr, nullptr, {"MaskEdit1"}},
+    {"TF_Ordentr", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn2"},
+    {"TF_Ordprod", "Confirma"},
+    {"TF_Vendas", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
+    {"TF_Vendas_and", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
+    {"TF_Vendas_mod", "Confirma", kConfirmOfTheTable, nullptr, "BitBtn13"},
+    // (the service order under "Alterar", its item under "Alterar")
+    {"TF_Vendas_rm", "Confirma", nullptr, itemAltered, "BitBtn13"},
+    {"TF_Vendas_rmd", "Confirma", nullptr, itemAltered, "BitBtn13"},
+    // the other confirms of these windows, over the row shown: the posting's
+    // account changed, the item's note written, the invoice of the purchase
+    // received ("Lançar" opens it), the sales form's discount and job site
+    {"TF_Altcaixa", "Confirma", nullptr, nullptr, "BitBtn3"},
+    {"TF_Entra", "Confirma", nullptr, [](QDialog& f) { pressNamed(f, "BitBtn3"); }, "BitBtn2"},
+    {"TF_Ordentr",
+     "Confirma",
+     nullptr,
+     nullptr,
+     "BitBtn7",
+     {},
+     "the confirms after the other commands have delivered all the item's production: one more is refused"},
+    {"TF_Vendas", "Confirma", nullptr, nullptr, "BitBtn20"},
+    {"TF_Vendas", "Confirma", nullptr, nullptr, "BitBtn39"},
+    // runs that rewrite the list: the returned budgets of the period, the
+    // service-order items marked in their orders and listed again, the
+    // sales form's majoration done and undone, its items put in order of
+    // room, a room's discount or increase
+    {"TF_Pedorc", "Executar"},
+    {"TF_Corrigeos", "Executar"},
+    {"TF_Corrigeos", "Limpa Pesquisa"},
+    {"TF_Vendas", "Executar"},
+    {"TF_Vendas", "Desfazer", nullptr, [](QDialog& f) { sales::priceToolsOf(salesForm(f))->MarjorarOramento1Click(); },
+     "BitBtn33"},
+    {"TF_Vendas", "Ordenar", nullptr,
+     [](QDialog& f) { sales::roomToolsOf(salesForm(f))->OrdenarosItensDentro1Click(); }, "BitBtn42"},
+    {"TF_Vendas", "Confirma Desconto/Acréscimo p/ Este Ambiente"},
+    {"TF_Vendas", "Confirma Desconto/Acréscimo p/Este Material"},
+    {"TF_Vendas", "Marcar este ambiente"},
+    // the installations unmarked, the commissions corrected, the assets
+    // listed in another order
+    {"TF_Lancol", "Desmarcar Todos"},
+    {"TF_Lancolos", "Desmarcar Todos"},
+    {"TF_Corcomi", "Corrigir"},
+    {"TF_Patrimonio", "Ordem Alfabética"},
+    {"TF_Patrimonio", "Ordem de Código"},
+    {"TF_Patrimonio", "Ordem de Data"},
+    // the service order's items summed one by one, the sum emptied, an item
+    // split (the service order under "Alterar")
+    {"TF_Vendas_rm", "Soma"},
+    {"TF_Vendas_rm", "Zera"},
+    {"TF_Vendas_rm", "Desdobrar", nullptr, [](QDialog& f) { pressNamed(f, "BitBtn4"); }},
+    {"TF_Vendas_rmd", "Soma"},
+    {"TF_Vendas_rmd", "Zera"},
+    {"TF_Vendas_rmd", "Desdobrar", nullptr, [](QDialog& f) { pressNamed(f, "BitBtn4"); }},
+    // the delivered-quantity panel's "OK" over the row shown: marks it
+    {"TF_Vendas_rm", "OK", nullptr, nullptr, "BitBtn14"},
+    {"TF_Vendas_rmd", "OK", nullptr, nullptr, "BitBtn14"},
     {"TF_Arqlog", "Imprimir"},
     {"TF_Bpagar", "Baixar Varios Titulos"},
     {"TF_Bpagar", "Imprimir"},
@@ -1768,7 +2061,7 @@ const std::vector<Command> kCommands = {
     {"TF_Patrimonio", "Pesquisa"},
     {"TF_Servico", "Pesquisa"},
     {"TF_Tmodulo", "Pesquisa"},
-    {"frmPesqServico", "Pesquisar"},
+    {"frmPesqServico", "Pesquisar", nullptr, nullptr, nullptr, {"edtServico"}},
     // the edit's commands over the row shown
     // the new message ends by "Enviar" only
     {.window = "TF_Agenda_IN",
@@ -1979,6 +2272,23 @@ struct CommandDifference {
 };
 
 const std::vector<CommandDifference> kCommandDifferences = {
+    {"TF_Bpagar01.Panel7/RealEdit1", "Confirma",
+     "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
+    {"TF_Bpagar01.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again"},
+    {"TF_Bpagar.Panel7/RealEdit1", "Baixar Vários Títulos (marcados)",
+     "the titles paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
+    {"TF_Bpagar.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again"},
+    // the pick goes on to the order's next item (its own length and width)
+    {"TF_Ordprod.RealEdit2", "Confirma",
+     "the item picked, the list goes on to the next one: its length is open when it is a stone"},
+    {"TF_Ordprod.RealEdit3", "Confirma",
+     "the item picked, the list goes on to the next one: its width is open when it is a stone"},
+    // a payment made clears the inputs for the next one: no account, no
+    // amount, "Confirma" off until an account is chosen again
+    {"TF_Bpagar01.Panel7/RealEdit1", "Baixar Vários Títulos (marcados)",
+     "the titles paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
+    {"TF_Bpagar.Panel7/RealEdit1", "Confirma",
+     "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
     // the register's search blanks its boxes whatever it found; the list
     // shows the rows
     {"TF_Servico.Panel1/DBEdit2", "Pesquisa",
@@ -2001,6 +2311,143 @@ const std::vector<CommandDifference> kCommandDifferences = {
     // the box only by a click on the item
     {"TF_Vendas.Panel30/Edit50", "Novo", "the material's \"&Cancelar\" shows the material's own room again"},
     {"TF_Vendas.Panel30/Edit50", "Cancelar", "the material's \"&Cancelar\" shows the material's own room again"},
+};
+
+// The boxes that stand for no list's row and that a command empties or
+// fills of itself, where the walk typed a value of its own before it:
+// window.widget, the command, why. An entry that never differs fails the
+// walk.
+struct TypedNotKept {
+    const char* where;
+    const char* caption;
+    const char* why;
+};
+
+const std::vector<TypedNotKept> kTypedNotKept = {
+    {"TF_Consped_mdf.RealEdit3", "Confirma",
+     "the work item confirmed, the list goes on to the next one, its quantity started again at one"},
+    {"TF_Vendas_rm.Edit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
+    {"TF_Vendas_rm.Edit5", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client emptied"},
+    {"TF_Vendas_rm.Edit2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client's name emptied"},
+    {"TF_Vendas_rm.Memo2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its notes emptied"},
+    {"TF_Vendas_rm.RealEdit17", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its square metres summed "
+     "emptied"},
+    {"TF_Vendas_rm.Edit6", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: the item line emptied"},
+    {"TF_Vendas_rm.MaskEdit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its day, today again"},
+    {"TF_Vendas_rmd.Edit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
+    {"TF_Vendas_rmd.Edit5", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client emptied"},
+    {"TF_Vendas_rmd.Edit2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client's name emptied"},
+    {"TF_Vendas_rmd.Memo2", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its notes emptied"},
+    {"TF_Vendas_rmd.RealEdit17", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its square metres summed "
+     "emptied"},
+    {"TF_Vendas_rmd.Edit6", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: the item line emptied"},
+    {"TF_Vendas_rmd.MaskEdit1", "Desdobrar",
+     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its day, today again"},
+    {"TF_Vendas_rm.RealEdit10", "Soma",
+     "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
+    {"TF_Vendas_rm.Edit6", "Soma",
+     "\"Soma\" goes on to the next item: the item line shows its second line (none in these items)"},
+    {"TF_Vendas_rm.RealEdit17", "Zera", "\"Zera\" empties the square metres summed"},
+    {"TF_Vendas_rm.RealEdit10", "Zera", "\"Zera\" empties the quantity summed"},
+    {"TF_Vendas_rm.RealEdit16", "Zera", "\"Zera\" empties the linear metres summed"},
+    {"TF_Vendas_rmd.RealEdit10", "Soma",
+     "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
+    {"TF_Vendas_rmd.Edit6", "Soma",
+     "\"Soma\" goes on to the next item: the item line shows its second line (none in these items)"},
+    {"TF_Vendas_rmd.RealEdit17", "Zera", "\"Zera\" empties the square metres summed"},
+    {"TF_Vendas_rmd.RealEdit10", "Zera", "\"Zera\" empties the quantity summed"},
+    {"TF_Vendas_rmd.RealEdit16", "Zera", "\"Zera\" empties the linear metres summed"},
+    {"TF_Entra.Edit2", "Confirma",
+     "the purchase order number proposed with the item, proposed again as the items are read again"},
+    {"TF_Vendas.Panel12/Edit10", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit11", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit12", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit13", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit14", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit19", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit20", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit31", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit32", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_Vendas.Panel12/Edit33", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
+    {"TF_PCP_Inicio.GroupBox3/RealEdit1", "Confirma",
+     "the work posted, the minutes and the quantity start again at nothing"},
+    {"TF_PCP_Inicio.GroupBox3/RealEdit1", "Finalizar",
+     "the plan finished leaves the plans not yet posted: the line reached is chosen with its minutes at nothing"},
+    {"TF_Vendas_mod.Edit2", "Incluir", "the addition ended by \"Cancelar\", the module abandoned: its name emptied"},
+    {"TF_Vendas_mod.Memo1", "Incluir", "the addition ended by \"Cancelar\", the module abandoned: its notes emptied"},
+    {"TF_Vendas_and.Edit6", "Incluir", "a new item starts its line empty"},
+    {"TF_Vendas_and.Edit2", "Cancelar", "the romaneio abandoned: its client emptied"},
+    {"TF_Vendas_and.Edit6", "Cancelar", "the romaneio abandoned: its item line emptied"},
+    {"TF_Vendas_rm.Edit6", "Marcar Todos",
+     "the item's second line, filled from each item the list walks (none in these items)"},
+    {"TF_Vendas_rm.Edit1", "Cancelar", "the service order abandoned: its number emptied"},
+    {"TF_Vendas_rm.Edit5", "Cancelar", "the service order abandoned: its client emptied"},
+    {"TF_Vendas_rm.Memo2", "Cancelar", "the service order abandoned: its notes emptied"},
+    {"TF_Vendas_rm.RealEdit17", "Cancelar", "the service order abandoned: its square metres summed emptied"},
+    {"TF_Vendas_rm.Edit6", "Cancelar", "the service order abandoned: the item line emptied"},
+    {"TF_Vendas_rm.MaskEdit1", "Cancelar", "the service order abandoned: its day, today again"},
+    {"TF_Vendas_rmd.Edit6", "Marcar Todos",
+     "the item's second line, filled from each item the list walks (none in these items)"},
+    {"TF_Vendas_rmd.Edit1", "Cancelar", "the service order abandoned: its number emptied"},
+    {"TF_Vendas_rmd.Edit5", "Cancelar", "the service order abandoned: its client emptied"},
+    {"TF_Vendas_rmd.Memo2", "Cancelar", "the service order abandoned: its notes emptied"},
+    {"TF_Vendas_rmd.RealEdit17", "Cancelar", "the service order abandoned: its square metres summed emptied"},
+    {"TF_Vendas_rmd.Edit6", "Cancelar", "the service order abandoned: the item line emptied"},
+    {"TF_Vendas_rmd.MaskEdit1", "Cancelar", "the service order abandoned: its day, today again"},
+    {"TF_Recebimento.PageControl1/qt_tabwidget_stackedwidget/TabSheet1/Panel2/MaskEdit1", "Finalizar",
+     "\"Finalizar\" fills the instalment's panel again as picking it does: the receipt date, today"},
+    {"TF_Recebimento.Panel9/Memo2", "Finalizar",
+     "\"Finalizar\" fills the instalment's panel again as picking it does: the comment, the instalment's own"},
+    {"TF_Recebimento.Panel6/MaskEdit4", "Finalizar",
+     "\"Finalizar\" fills the instalment's panel again as picking it does: the date of an advance's use, today"},
+    {"TF_Ordprod.RealEdit1", "Confirma", "the item picked, the list goes on to the next one, its quantity at nothing"},
+    {"TF_Ordprod.Panel2/MaskEdit5", "Visualizar",
+     "the forecast of the production order listed, shown again with the production orders"},
+    {"TF_Lanchec.Panel1/Edit3", "Cancelar",
+     "the cheque's issuer: a new cheque starts with the client's name, \"Cancelar\" shows the cheque listed"},
+    {"TF_Lanchec.Panel1/Edit5", "Cancelar",
+     "the cheque's branch: a new cheque starts empty, \"Cancelar\" shows the cheque listed"},
+    {"TF_Lanchec.Panel1/Edit6", "Cancelar",
+     "the cheque's account: a new cheque starts empty, \"Cancelar\" shows the cheque listed"},
+    {"TF_Lanchec.Panel1/Edit3", "Incluir",
+     "the cheque's issuer: a new cheque starts with the client's name, \"Cancelar\" shows the cheque listed"},
+    {"TF_Lanchec.Panel1/Edit5", "Incluir",
+     "the cheque's branch: a new cheque starts empty, \"Cancelar\" shows the cheque listed"},
+    {"TF_Lanchec.Panel1/Edit6", "Incluir",
+     "the cheque's account: a new cheque starts empty, \"Cancelar\" shows the cheque listed"},
+    {"TF_Bpagar01.Panel7/MaskEdit3", "Confirma",
+     "a payment made empties the payment date for the next one, with the account and the amount"},
+    {"TF_Bpagar01.Panel7/Edit4", "Confirma", "the cheque number is the payment's own: a payment made empties it"},
+    {"TF_Bpagar01.Panel7/MaskEdit3", "Baixar Vários Títulos (marcados)",
+     "a payment made empties the payment date for the next one, with the account and the amount"},
+    {"TF_Bpagar01.Panel7/Edit4", "Baixar Vários Títulos (marcados)",
+     "the cheque number is the payment's own: a payment made empties it"},
+    {"TF_Bpagar.Panel7/MaskEdit3", "Confirma",
+     "a payment made empties the payment date for the next one, with the account and the amount"},
+    {"TF_Bpagar.Panel7/Edit4", "Confirma", "the cheque number is the payment's own: a payment made empties it"},
+    {"TF_Bpagar.Panel7/MaskEdit3", "Baixar Vários Títulos (marcados)",
+     "a payment made empties the payment date for the next one, with the account and the amount"},
+    {"TF_Bpagar.Panel7/Edit4", "Baixar Vários Títulos (marcados)",
+     "the cheque number is the payment's own: a payment made empties it"},
+    {"TF_Consped_mdf.RealEdit3", "Totaliza M2",
+     "the square metres of every item of the module summed go into the quantity, on the last item"},
+    // the item confirmed, the next one is chosen and dated today; the items
+    // posted, the first one is
+    {"TF_Lancol.MaskEdit1", "Lançar Marcados", "the marked items posted, the first item is chosen and dated today"},
+    {"TF_Lancolos.MaskEdit1", "Lançar Marcados", "the marked items posted, the first item is chosen and dated today"},
 };
 
 // Answers "Sim" to every question (a window's preparation).
@@ -2613,37 +3060,54 @@ private:
         const QString window = kit::ui::formName(form);
         menuCommandsOn(form, list, where, standing);
         QPointer<QAbstractItemView> alive(list);
-        QList<QPointer<QAbstractButton>> buttons;
+        // each button shown with a caption of the list (one hidden from the
+        // walk's master where the table of roads brings it back), and each
+        // button the table names (a panel's, hidden until the command's own
+        // step opens it; a caption a tick gives)
+        QList<std::pair<QPointer<QAbstractButton>, QString>> buttons;
         for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
             const CommandRoad* road = roadOf(window, *b);
             if ((b->isVisibleTo(&form) ||
                  (road && road->hiddenOn && where.endsWith(u'.' + QLatin1String(road->hiddenOn)))) &&
                 kCommandCaptions.contains(b->text().remove(u'&').trimmed()))
-                buttons << b;
+                buttons.push_back({b, b->text().remove(u'&').trimmed()});
         }
+        for (const Command& c : kCommands)
+            if (window == QLatin1String(c.window) && c.button)
+                if (auto* b = form.findChild<QAbstractButton*>(QLatin1String(c.button))) {
+                    const QString caption = QString::fromUtf8(c.caption);
+                    bool listed = false;
+                    for (const auto& [x, y] : std::as_const(buttons))
+                        listed = listed || (x == b && y == caption);
+                    if (!listed)
+                        buttons.push_back({b, caption});
+                }
         // the edit's commands last, "Novo" and "Cancelar" at the end: they
         // may end the document the other commands act on; those hidden from
         // the walk's master after them
         std::stable_sort(buttons.begin(), buttons.end(), [&window](const auto& x, const auto& y) {
-            const auto rank = [&window](const QAbstractButton* b) {
-                const CommandRoad* road = roadOf(window, *b);
-                return kEditCommands.indexOf(b->text().remove(u'&').trimmed()) + 1 +
-                       (road && road->hiddenOn ? int(kEditCommands.size()) : 0);
+            const auto rank = [&window](const QAbstractButton* b, const QString& caption) {
+                const CommandRoad* road = b ? roadOf(window, *b) : nullptr;
+                return kEditCommands.indexOf(caption) + 1 + (road && road->hiddenOn ? int(kEditCommands.size()) : 0);
             };
-            return rank(x) < rank(y);
+            return rank(x.first, x.second) < rank(y.first, y.second);
         });
         running_ = nullptr;
         QPointer<QAbstractButton> closing;  // a command that closes the window, pressed last
-        for (const QPointer<QAbstractButton>& button : buttons) {
+        for (const auto& [button, caption] : std::as_const(buttons)) {
             if (!button || !alive || !form.isVisible())
                 return;
-            const QString caption = button->text().remove(u'&').trimmed();
-            const QString at = window + u'.' + caption;
-            commandsMet << at;
+            // the table's row naming this button, else its row of the caption
             const Command* command = nullptr;
             for (const Command& c : kCommands)
-                if (window == QLatin1String(c.window) && caption == QString::fromUtf8(c.caption))
+                if (window == QLatin1String(c.window) && caption == QString::fromUtf8(c.caption) &&
+                    (!command || !command->button) && (!c.button || button->objectName() == QLatin1String(c.button)))
                     command = &c;
+            const QString label = commandKey(window, caption, command ? command->button : nullptr);
+            commandsMet << label;
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                std::cout << "  command button " << button->objectName().toStdString() << " \"" << caption.toStdString()
+                          << "\"" << (command && command->notRun ? " (not run)" : "") << std::endl;
             if (!command) {
                 fault(where, QStringLiteral("the command \"") + caption +
                                  QStringLiteral("\" is missing from the table of commands"));
@@ -2669,13 +3133,48 @@ private:
                                         : caption == QLatin1String("Excluir") ? QList<bool>{false}
                                         : batch                               ? QList<bool>{false, true}
                                                                               : QList<bool>{true};
+            const QString named =
+                caption + (command->button ? QStringLiteral(" [") + QLatin1String(command->button) + u']' : QString());
             for (const bool answer : answers) {
                 if (!button || !alive || !form.isVisible())
                     return;
-                if (!ofTheEdit && !button->isEnabled())
+                if (!ofTheEdit && !command->bringOn && !button->isEnabled())
                     continue;
                 turnOn(form, *command);
                 leftClick(list, 1);
+                // the second row chosen again and the button turned on, as
+                // before the boxes were typed (a search typed and put back
+                // reads the list again)
+                const auto bringOn = [&] {
+                    if (!command->bringOn)
+                        return;
+                    SayingYes yes;
+                    PromptsInstalled installed(&yes);
+                    command->bringOn(form);
+                    settle();
+                    closePopups();
+                    if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                        std::cout << "  brought on, said: " << yes.said.join(u';').toStdString() << std::endl;
+                };
+                if (command->bringOn) {
+                    bringOn();
+                    if (!button || !alive || !form.isVisible())
+                        return;
+                    // (off over this list's rows, as any command: one
+                    // never run over any fails at the end)
+                    if (!ofTheEdit && (!button->isEnabled() || !button->isVisibleTo(&form))) {
+                        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                            std::cout << "  " << named.toStdString() << ": off here" << std::endl;
+                        continue;
+                    }
+                }
+                const std::vector<TypedBox> typed = typeFreeBoxes(form, list, *command, [&] {
+                    if (alive && form.isVisible())
+                        leftClick(list, 1);
+                    bringOn();
+                });
+                if (!button || !alive || !form.isVisible())
+                    return;
                 if (ofTheEdit) {
                     const QSet<QString> ofRowShown = onlyOf(currentRowValues(list), rowValues(list, 0));
                     const QSet<QString> keysBefore = command->saved ? keysOf(*command->saved) : QSet<QString>{};
@@ -2695,6 +3194,12 @@ private:
                         answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
                     PromptsInstalled installed(say.get());
                     button->click();
+                } else if (kAnsweredYes.contains(caption)) {
+                    SayingYes yes;
+                    PromptsInstalled installed(&yes);
+                    button->click();
+                    if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                        std::cout << "  said: " << yes.said.join(u';').toStdString() << std::endl;
                 } else {
                     button->click();
                 }
@@ -2702,13 +3207,14 @@ private:
                 closePopups();
                 if (!alive || !form.isVisible())
                     return;
-                const QString ran = ofTheEdit || batch
-                                        ? caption + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)"))
-                                        : caption;
+                const QString ran =
+                    ofTheEdit || batch ? named + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)")) : named;
+                // (the boxes typed told before the compare's own click)
+                keptAfter(form, where, caption, ran, typed);
                 compareAfter(form, list, where, standing, window, caption, ran);
                 if (ofTheEdit && command->comparedOpen && alive && form.isVisible())
                     endOpenEdit(form, caption);
-                if (alive && form.isVisible())
+                if (alive && form.isVisible() && !command->noConfirmAfter)
                     confirmAfter(form, list, where, ran);
             }
         }
@@ -2755,6 +3261,290 @@ private:
                 return;
             compareAfter(form, list, where, standing, window, caption, caption);
         }
+    }
+
+    // A box the walk typed into before a command, and what it showed then.
+    struct TypedBox {
+        QPointer<QWidget> box;
+        QString path;
+        QString shown;
+    };
+
+    // What the user may type in a box of its kind that no row of the walk
+    // holds: a day beside the one shown (earlier before today, later from
+    // today on, so a period typed keeps its rows and what a command dates
+    // comes after the walk's rows of today), an amount, a text.
+    static QString distinctValue(QWidget* box)
+    {
+        if (auto* d = qobject_cast<kit::ui::DateEdit*>(box)) {
+            const QDate today = QDate::currentDate();
+            const QDate at = d->date().isValid() ? d->date() : today;
+            return (at >= today ? at.addDays(1) : at.addDays(-1)).toString(QStringLiteral("ddMMyyyy"));
+        }
+        if (qobject_cast<kit::ui::RealEdit*>(box))
+            return QStringLiteral("7,31");
+        return QStringLiteral("TECLADO");
+    }
+
+    // The lists of the window as they stand: their rows and current row.
+    static QString listsOf(QDialog& form)
+    {
+        QStringList out;
+        for (QAbstractItemView* v : form.findChildren<QAbstractItemView*>()) {
+            if (!v->model() || qobject_cast<QHeaderView*>(v) || !v->isVisibleTo(&form))
+                continue;
+            out << v->objectName() + u':' + QString::number(v->currentIndex().row());
+            for (int r = 0; r < qMin(v->model()->rowCount(), 8); ++r)
+                out << rowText(v, r);
+        }
+        return out.join(u'\n');
+    }
+
+    // `text` typed into the box as the user types it, and the box left for
+    // the list (the next box the focus would pass to is not entered: its
+    // leaving would be told as this one's).
+    static void typeAndLeave(QDialog& form, QWidget* box, const QString& text, QWidget* list)
+    {
+        QPointer<QWidget> alive(box);
+        if (auto* e = qobject_cast<QLineEdit*>(box); e && text.isEmpty()) {
+            e->setFocus();
+            e->selectAll();
+            e->del();
+        } else if (!typeInto(form, box->objectName().toLatin1().constData(), text).isEmpty()) {
+            return;
+        }
+        if (alive && list)
+            list->setFocus(Qt::MouseFocusReason);
+        settle();
+        closePopups();
+    }
+
+    // Whether typing into the box read a list again or showed another row.
+    static bool moved(QDialog& form, QAbstractItemView* list, const QStringList& ofARow, const QString& listing,
+                      const Screen& shown)
+    {
+        return listsOf(form) != listing || !sameOn(ofARow, screenOf(form, list), shown);
+    }
+
+    // The boxes among `paths` that are searches: typed in turn in a second
+    // instance of the window brought to the row showing `shown`, each reads a
+    // list again or shows another row (a new instance after each search
+    // found, so one search never hides the next). Nothing where the window
+    // has one instance.
+    std::optional<QSet<QString>> searchBoxes(QDialog& form, QAbstractItemView* list, const QString& shown,
+                                             const QStringList& paths, const QStringList& ofARow)
+    {
+        const QString window = kit::ui::formName(form);
+        if (!every || kOneInstance.contains(window))
+            return std::nullopt;
+        const ListEntry* entry = entries_.value(window + u'.' + list->objectName());
+        QSet<QString> found;
+        for (qsizetype next = 0; next < paths.size();) {
+            const qsizetype from = next;
+            if (!probeFrom(form, list, entry, shown, paths, ofARow, next, found) || next == from)
+                return std::nullopt;
+        }
+        return found;
+    }
+
+    // One second instance of searchBoxes: the boxes typed from `next` on
+    // until one is a search (added to `found`); false where the instance
+    // does not come to the row.
+    bool probeFrom(QDialog& form, QAbstractItemView* list, const ListEntry* entry, const QString& shown,
+                   const QStringList& paths, const QStringList& ofARow, qsizetype& next, QSet<QString>& found)
+    {
+        const QString window = kit::ui::formName(form);
+        std::optional<QSet<QString>> out;
+        every->openFrom(&form, window, [&](const QString&, QDialog& second) {
+            if (&second == &form || !second.isVisible())
+                return;
+            if (entry && entry->bringUp) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                entry->bringUp(second);
+                settle();
+            }
+            auto* other = second.findChild<QAbstractItemView*>(list->objectName());
+            if (!other || !other->model() || !other->isVisibleTo(&second))
+                return;
+            for (int r = 0; r < other->model()->rowCount(); ++r)
+                if (rowText(other, r) == shown) {
+                    leftClick(other, r);
+                    out = QSet<QString>{};
+                    break;
+                }
+            if (!out)
+                return;
+            SayingNo no;
+            PromptsInstalled installed(&no);
+            QApplication::setActiveWindow(&second);
+            for (; next < paths.size(); ++next) {
+                const QString& path = paths.at(next);
+                QWidget* box = nullptr;
+                for (QWidget* w : second.findChildren<QWidget*>())
+                    if (pathOf(w, &second) == path)
+                        box = w;
+                if (!box || !box->isVisibleTo(&second) || !box->isEnabled() || !second.isVisible() || !other)
+                    continue;
+                const QString listing = listsOf(second);
+                const Screen before = screenOf(second, other);
+                typeAndLeave(second, box, distinctValue(box), other);
+                if (second.isVisible() && other && moved(second, other, ofARow, listing, before)) {
+                    found << path;
+                    ++next;
+                    return;
+                }
+            }
+        });
+        settle();
+        return out.has_value();
+    }
+
+    // Before a command, with the row chosen: each box the user may type in
+    // that stands for no list's row (a date, an amount, a text) is given a
+    // value of its own, as the user types it, and left. A box whose typing
+    // reads a list again or shows another row is a search: put back as it
+    // was and not counted. What each box typed then shows.
+    std::vector<TypedBox> typeFreeBoxes(QDialog& form, QAbstractItemView* list, const Command& command,
+                                        const std::function<void()>& again)
+    {
+        const QString window = kit::ui::formName(form);
+        QSet<QString> ofARow;
+        for (auto it = standingOf_.begin(); it != standingOf_.end(); ++it)
+            if (it.key().startsWith(window + u'.'))
+                for (const QString& k : it.value())
+                    ofARow << k;
+        QList<QPointer<QWidget>> boxes;
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&form) || !w->isEnabled())
+                continue;
+            auto* e = qobject_cast<QLineEdit*>(w);
+            auto* p = qobject_cast<QPlainTextEdit*>(w);
+            if ((!e || e->isReadOnly()) && (!p || p->isReadOnly()))
+                continue;
+            bool inner = false;
+            for (const QWidget* up = w->parentWidget(); up && up != &form && !inner; up = up->parentWidget())
+                inner = qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+                        qobject_cast<const QComboBox*>(up);
+            bool input = false;
+            for (const char* name : command.inputs)
+                input = input || w->objectName() == QLatin1String(name);
+            if (!inner && !input && !ofARow.contains(pathOf(w, &form)))
+                boxes << w;
+        }
+        // a box of the same name elsewhere on the window is not typed
+        boxes.removeIf(
+            [&form](const QPointer<QWidget>& b) { return form.findChildren<QWidget*>(b->objectName()).size() != 1; });
+        QStringList paths;
+        for (const QPointer<QWidget>& box : std::as_const(boxes))
+            paths << pathOf(box, &form);
+        // the searches told in a second instance, where the window has one,
+        // so the window walked keeps its lists as they stand
+        const QStringList rowKeys = ofARow.values();
+        const int current = list->currentIndex().isValid() ? list->currentIndex().row() : 1;
+        const std::optional<QSet<QString>> searches = searchBoxes(form, list, rowText(list, current), paths, rowKeys);
+        std::vector<TypedBox> out;
+        QSet<QString> found;  // searches found in the window itself
+        // a search typed here and put back reads its list again: the row is
+        // chosen again, the command's button turned on again, and the boxes
+        // typed again from the first
+        for (int round = 0; round < 4 && form.isVisible(); ++round) {
+            out.clear();
+            bool listsMoved = false;
+            {
+                SayingNo no;
+                PromptsInstalled installed(&no);
+                QApplication::setActiveWindow(&form);
+                listsMoved = typeEach(form, list, boxes, searches, rowKeys, found, out);
+            }
+            if (!listsMoved)
+                break;
+            again();
+        }
+        return out;
+    }
+
+    // One round of typeFreeBoxes: true when a search typed and put back
+    // read a list again (the round stops there).
+    bool typeEach(QDialog& form, QAbstractItemView* list, const QList<QPointer<QWidget>>& boxes,
+                  const std::optional<QSet<QString>>& searches, const QStringList& rowKeys, QSet<QString>& found,
+                  std::vector<TypedBox>& out)
+    {
+        for (const QPointer<QWidget>& box : std::as_const(boxes)) {
+            if (!box || !box->isVisibleTo(&form) || !box->isEnabled() || !form.isVisible())
+                continue;
+            const QString path = pathOf(box, &form);
+            if (found.contains(path))
+                continue;
+            if (searches && searches->contains(path)) {
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                    std::cout << "  typing " << path.toStdString() << " moves a list or its row (second instance)"
+                              << std::endl;
+                continue;
+            }
+            const QString listing = listsOf(form);
+            const Screen shown = screenOf(form, list);
+            const QString was = shownText(box).value_or(QString());
+            typeAndLeave(form, box, distinctValue(box), list);
+            if (!box || !form.isVisible())
+                continue;
+            if (moved(form, list, rowKeys, listing, shown)) {
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE")) {
+                    const Screen now = screenOf(form, list);
+                    QStringList what;
+                    for (const QString& k : rowKeys)
+                        if (now.value(k) != shown.value(k))
+                            what << k + u'=' + now.value(k);
+                    std::cout << "  typing " << path.toStdString() << " moves a list or its row "
+                              << what.join(u',').toStdString() << std::endl;
+                }
+                typeAndLeave(form, box, was, list);
+                found << path;
+                if (listsOf(form) != listing)
+                    return true;
+                continue;
+            }
+            out.push_back({box, pathOf(box, &form), shownText(box).value_or(QString())});
+        }
+        return false;
+    }
+
+    // After a command that is not the user's own choice of a row, each box
+    // typed before it keeps what it showed, unless the table names it.
+    void keptAfter(QDialog& form, const QString& where, const QString& caption, const QString& ran,
+                   const std::vector<TypedBox>& typed)
+    {
+        const QString window = kit::ui::formName(form);
+        QStringList wrong;
+        for (const TypedBox& t : typed) {
+            if (!t.box || !t.box->isVisibleTo(&form))
+                continue;
+            const QString now = shownText(t.box).value_or(QString());
+            if (now == t.shown)
+                continue;
+            bool allowed = false;
+            for (const TypedNotKept& k : kTypedNotKept)
+                if (window + u'.' + t.path == QLatin1String(k.where) && caption == QString::fromUtf8(k.caption)) {
+                    allowed = true;
+                    typedNotKeptMet << QLatin1String(k.where) + u'.' + caption;
+                }
+            if (!allowed)
+                wrong << t.path + QStringLiteral(" shows \"") + now + QStringLiteral("\" for the \"") + t.shown +
+                             QStringLiteral("\" typed");
+        }
+        typedChecked << window + u'.' + ran;
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "  typed before " << ran.toStdString() << ": " << typed.size() << " boxes (" <<
+                [&] {
+                    QStringList p;
+                    for (const TypedBox& t : typed)
+                        p << t.path;
+                    return p.join(u',').toStdString();
+                }() << "), "
+                      << (wrong.isEmpty() ? "kept" : "NOT kept") << std::endl;
+        if (!wrong.isEmpty())
+            fault(where, QStringLiteral("after \"") + ran + QStringLiteral("\" what the user typed is lost: ") +
+                             wrong.join(QStringLiteral("; ")));
     }
 
     // An edit's command over the row shown: "Cancelar" of an edit "Alterar"
@@ -3183,6 +3973,8 @@ public:
     QSet<QString> commandsMet;                          // window.caption
     QSet<QString> commandsRun;                          // window.caption
     QSet<QString> differencesMet;                       // window.widget.caption
+    QSet<QString> typedNotKeptMet;                      // window.widget.caption
+    QSet<QString> typedChecked;                         // window.caption: boxes typed before it
     QSet<QString> confirmedAfter;                       // window.caption: a confirm after it
     QSet<QString> commandsClosing;                      // window.caption: closed the window
     QSet<QString> additionsSaved;                       // window.caption: an addition saved
@@ -3779,7 +4571,7 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         }
     }
     for (const Command& c : kCommands)
-        if (!rows.commandsMet.contains(QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption)))
+        if (!rows.commandsMet.contains(commandKey(QLatin1String(c.window), QString::fromUtf8(c.caption), c.button)))
             rows.faults << QLatin1String(c.window) + QStringLiteral(": the command \"") + QString::fromUtf8(c.caption) +
                                QStringLiteral("\" is in the table of commands and was never met");
     // a command of the table to run that never ran (its button always off
@@ -3787,7 +4579,7 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     for (const Command& c : kCommands) {
         if (c.notRun)
             continue;
-        const QString at = QLatin1String(c.window) + u'.' + QString::fromUtf8(c.caption);
+        const QString at = commandKey(QLatin1String(c.window), QString::fromUtf8(c.caption), c.button);
         bool ran = false;
         for (const QString& r : std::as_const(rows.commandsRun))
             ran = ran || r == at || r.startsWith(at + QStringLiteral(" ("));
@@ -3807,6 +4599,10 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
         if (!rows.differencesMet.contains(QLatin1String(d.where) + u'.' + QString::fromUtf8(d.caption)))
             rows.faults << QLatin1String(d.where) + QStringLiteral(": allowed to differ after \"") +
                                QString::fromUtf8(d.caption) + QStringLiteral("\", and never differs");
+    for (const TypedNotKept& k : kTypedNotKept)
+        if (!rows.typedNotKeptMet.contains(QLatin1String(k.where) + u'.' + QString::fromUtf8(k.caption)))
+            rows.faults << QLatin1String(k.where) + QStringLiteral(": named as refilled by \"") +
+                               QString::fromUtf8(k.caption) + QStringLiteral("\", and keeps what was typed");
     rows.faults.removeDuplicates();
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Lists with fewer than two rows: " << rows.short_.join(QStringLiteral(", ")).toStdString()
@@ -3825,7 +4621,8 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
                   << " windows (" << rows.comparedWithSecond.size()
                   << " compared with a second instance of the window, the others with a click on the row), "
                   << rows.confirmedAfter.size()
-                  << " followed by the window's confirm; in the table and not run yet: " << notRun << std::endl;
+                  << " followed by the window's confirm; in the table and not run yet: " << notRun << "; "
+                  << rows.typedChecked.size() << " with the boxes typed before them kept" << std::endl;
         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
             std::cout << "Compared in place: " << QStringList(rows.comparedInPlace.values()).join(u',').toStdString()
                       << std::endl;

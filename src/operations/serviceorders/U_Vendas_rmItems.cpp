@@ -95,19 +95,21 @@ bool changeableItem(const kit::db::DataSet& items)
 // refusal is shown and the row stays; else the row is written and the
 // panel's "Qtde", "Comp." and "Larg." are emptied.
 using MarkRule = std::function<std::optional<QString>(MarkRow&, const DeliveredSoFar&)>;
-void markCurrentRow(kit::db::DataSet& items, kit::db::Database& db, Ui::TF_Vendas_rm& ui, const MarkRule& rule)
+// True when the row was marked or unmarked (a refusal keeps what was typed).
+bool markCurrentRow(kit::db::DataSet& items, kit::db::Database& db, Ui::TF_Vendas_rm& ui, const MarkRule& rule)
 {
     if (items.isEmpty())
-        return;
+        return false;
     MarkRow r = markRowOf(items);
     if (const auto refusal = rule(r, deliveredSoFar(db, items.value(QStringLiteral("ITEM_IND"))))) {
         kit::ui::prompts().information(*refusal);
-        return;
+        return false;
     }
     writeMarkRow(items, r);
     ui.RealEdit4->setValue(0);
     ui.RealEdit6->setValue(0);
     ui.RealEdit8->setValue(0);
+    return true;
 }
 
 }  // namespace
@@ -747,9 +749,16 @@ void TF_Vendas_rm::DBGrid6DblClick()
 
 void TF_Vendas_rm::BitBtn14Click()
 {
-    markCurrentRow(tMovitemp, ctx_.database(), *ui, [this](MarkRow& r, const DeliveredSoFar& before) {
-        return markWithAmounts(r, ui->RealEdit4->value(), ui->RealEdit6->value(), ui->RealEdit8->value(), before);
-    });
+    const bool marked =
+        markCurrentRow(tMovitemp, ctx_.database(), *ui, [this](MarkRow& r, const DeliveredSoFar& before) {
+            return markWithAmounts(r, ui->RealEdit4->value(), ui->RealEdit6->value(), ui->RealEdit8->value(), before);
+        });
+    // The row marked stays current and "OK" on: its amounts are shown again
+    // as a click on it shows them (what is still to deliver), never emptied
+    // under an "OK" that would then unmark it or refuse a quantity of
+    // nothing.
+    if (marked)
+        DBGrid6CellClick();
 }
 
 void TF_Vendas_rm::BitBtn26Click()

@@ -750,9 +750,10 @@ TEST_F(OsEditorForm, TheModelStaysWhileADeliveryOrderIsPrepared)
         EXPECT_TRUE(back->isEnabled()) << back->objectName().toStdString();
 }
 
-// "OK" empties the amounts; a click on the same row, a key released in the
-// list or coming into it shows the row's amounts again, the sizes included,
-// so no raw-material line is marked with 0 m².
+// "OK" marks the row and shows its amounts again at once, as a click on the
+// same row, a key released in the list or coming into it shows them, the
+// sizes included, so no raw-material line is marked with 0 m² and a second
+// "OK" never acts on boxes left empty.
 TEST_F(OsEditorForm, TheDeliveryListShowsTheCurrentRowAgain)
 {
     storeItem(503, 40, "1", 2, {{"DESCRICAO", "BANCADA"}, {"COMPRIMENTO", 1.5}, {"LARGURA", 0.6}});
@@ -775,7 +776,10 @@ TEST_F(OsEditorForm, TheDeliveryListShowsTheCurrentRowAgain)
         form->ui->RealEdit4->setValue(1);
         form->ui->RealEdit4->setFocus();
         form->BitBtn14Click();
-        ASSERT_EQ(form->ui->RealEdit6->value(), 0) << k.what;
+        EXPECT_EQ(form->ui->RealEdit4->value(), 2 - form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble())
+            << "after \"OK\"";
+        EXPECT_DOUBLE_EQ(form->ui->RealEdit6->value(), 1.5) << "after \"OK\"";
+        EXPECT_DOUBLE_EQ(form->ui->RealEdit8->value(), 0.6) << "after \"OK\"";
         k.act();
         EXPECT_EQ(form->ui->RealEdit4->value(), 2 - form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble())
             << k.what;
