@@ -1748,11 +1748,15 @@ struct Command {
     const char* button = nullptr;
     // The boxes the user fills for the command itself (the order searched):
     // the walk types nothing of its own there.
-    std::vector<const char*> inputs = {  // What the user does first to turn the command on over the rows shown
-        // (a client typed and left, a room typed, the document read again): the
-        // second instance the window is compared with is brought to its row the
-        // same way.
-        std::function<void(QDialog&)> turnOn = nullptr;
+    std::vector<const char*> inputs = {};
+    // Why the window's confirm does not follow the command (it leaves off
+    // what the confirm needs); none: it follows.
+    const char* noConfirmAfter = nullptr;
+    // What the user does first to turn the command on over the rows shown
+    // (a client typed and left, a room typed, the document read again): the
+    // second instance the window is compared with is brought to its row the
+    // same way.
+    std::function<void(QDialog&)> turnOn = nullptr;
     // The button that begins the edit the command is run within, where it
     // is not the window's "Alterar" (the addition a "Cancelar" abandons).
     const char* within = nullptr;
@@ -1782,10 +1786,6 @@ const char* const kDerivedElsewhere =
     "not run here: the walk's master only consults sales, and the form derives nothing for him; run over a stored "
     "budget, the new budget saved and compared with a load of it, by "
     "VendasSaveFormTest.ADerivedBudgetSavedShowsWhatALoadOfItShows";
-// Why the window's confirm does not follow the command (it leaves off
-// what the confirm needs); none: it follows.
-const char* noConfirmAfter = nullptr;
-};  // namespace rowfollowwalk
 
 // The commands run answered "Sim" to every question they ask (the payment
 // or the run confirmed).
@@ -2326,36 +2326,21 @@ struct TypedNotKept {
 const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Consped_mdf.RealEdit3", "Confirma",
      "the work item confirmed, the list goes on to the next one, its quantity started again at one"},
-    {"TF_Vendas_rm.Edit1", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
-    {"TF_Vendas_rm.Edit5", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client emptied"},
-    {"TF_Vendas_rm.Edit2", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client's name emptied"},
-    {"TF_Vendas_rm.Memo2", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its notes emptied"},
-    {"TF_Vendas_rm.RealEdit17", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its square metres summed "
-     "emptied"},
     {"TF_Vendas_rm.Edit6", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: the item line emptied"},
-    {"TF_Vendas_rm.MaskEdit1", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its day, today again"},
-    {"TF_Vendas_rmd.Edit1", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its number emptied"},
-    {"TF_Vendas_rmd.Edit5", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client emptied"},
-    {"TF_Vendas_rmd.Edit2", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its client's name emptied"},
-    {"TF_Vendas_rmd.Memo2", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its notes emptied"},
-    {"TF_Vendas_rmd.RealEdit17", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its square metres summed "
-     "emptied"},
+     "the split ended by the item's \"Cancelar\" as the walk ends it: the item line emptied"},
     {"TF_Vendas_rmd.Edit6", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: the item line emptied"},
-    {"TF_Vendas_rmd.MaskEdit1", "Desdobrar",
-     "the split ended by \"Cancelar\" as the walk ends it, the service order abandoned: its day, today again"},
+     "the split ended by the item's \"Cancelar\" as the walk ends it: the item line emptied"},
+    // the item's deletion is on under the service order's "Alterar", which
+    // shows the item the list stands on in the item line
+    {"TF_Vendas_rm.Edit6", "Excluir",
+     "the service order under \"Alterar\" shows its item line, that of the item shown"},
+    {"TF_Vendas_rmd.Edit6", "Excluir",
+     "the service order under \"Alterar\" shows its item line, that of the item shown"},
+    // a new document starts blank, and the document's cancel ends it
+    {"TF_Vendas.Panel1/Edit16", "Novo", "a new document starts blank: its delivery term empty"},
+    {"TF_Vendas.Panel1/Memo1", "Novo", "a new document starts blank: its notes empty"},
+    {"TF_Vendas.Panel1/Edit16", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
+    {"TF_Vendas.Panel1/Memo1", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
     {"TF_Vendas_rm.RealEdit10", "Soma",
      "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
     {"TF_Vendas_rm.Edit6", "Soma",
@@ -3168,11 +3153,14 @@ private:
                         continue;
                     }
                 }
-                const std::vector<TypedBox> typed = typeFreeBoxes(form, list, *command, [&] {
-                    if (alive && form.isVisible())
-                        leftClick(list, 1);
-                    bringOn();
-                });
+                // (an addition only its save ends is typed as the user types
+                // the new row, its own boxes: nothing of the walk's there)
+                const std::vector<TypedBox> typed =
+                    command->saved ? std::vector<TypedBox>{} : typeFreeBoxes(form, list, *command, [&] {
+                        if (alive && form.isVisible())
+                            leftClick(list, 1);
+                        bringOn();
+                    });
                 if (!button || !alive || !form.isVisible())
                     return;
                 if (ofTheEdit) {
