@@ -9,7 +9,8 @@
 // up, a password, a value only printed). A box of text in neither list fails
 // the walk: whoever adds a box that a save writes lists it with its columns
 // in the kit's table. A box bound to a data set's field takes no more than
-// the field holds, whatever limit the form gave it.
+// the field holds, whatever limit the form gave it, and no less: it shows
+// and keeps whole what the field holds.
 #include "EveryWindow.h"
 
 #include "kit/db/DataSet.h"
@@ -300,7 +301,7 @@ TEST_P(BoxColumnsTest, EveryBoxTakesNoMoreThanItsColumnsHold)
     if (GetParam().change)
         exec(QString::fromLatin1(GetParam().change));
     apptest::EveryWindow walk(db());
-    QStringList tooLong, unlisted, missing;
+    QStringList tooLong, tooShort, unlisted, missing;
     QSet<QString> seen;
     int windows = 0;
     int boxes = 0;
@@ -353,6 +354,15 @@ TEST_P(BoxColumnsTest, EveryBoxTakesNoMoreThanItsColumnsHold)
                                        .arg(limit)
                                        .arg(info->relation.isEmpty() ? field : info->relation + u'.' + info->column)
                                        .arg(info->charLength);
+                // Narrower than the field, the box shows a longer stored
+                // text cut (the line edit keeps no more than its limit), and
+                // a change of any other letter stores it cut.
+                if (info && info->charLength > 0 && e->inputMask().isEmpty() && limit < info->charLength)
+                    tooShort << name + u'.' + e->objectName() +
+                                    QStringLiteral(" (bound) takes %1, %2 holds %3")
+                                        .arg(limit)
+                                        .arg(info->relation.isEmpty() ? field : info->relation + u'.' + info->column)
+                                        .arg(info->charLength);
             }
         for (QWidget* w : textBoxes(form)) {
             ++boxes;
@@ -374,11 +384,14 @@ TEST_P(BoxColumnsTest, EveryBoxTakesNoMoreThanItsColumnsHold)
             if (!seen.contains(QLatin1String(n.window) + u'.' + b))
                 missing << QLatin1String(n.window) + u'.' + b + QStringLiteral(": window never opened");
     tooLong.removeDuplicates();
+    tooShort.removeDuplicates();
     unlisted.removeDuplicates();
     missing.removeDuplicates();
     RecordProperty("windows", windows);
     RecordProperty("boxes", boxes);
     EXPECT_EQ(tooLong, QStringList{}) << tooLong.join(u'\n').toStdString();
+    EXPECT_EQ(tooShort, QStringList{}) << "bound boxes narrower than their fields:\n"
+                                       << tooShort.join(u'\n').toStdString();
     EXPECT_EQ(unlisted, QStringList{}) << "boxes of text with no column named:\n" << unlisted.join(u'\n').toStdString();
     EXPECT_EQ(missing, QStringList{}) << missing.join(u'\n').toStdString();
 }

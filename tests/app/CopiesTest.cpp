@@ -24,11 +24,13 @@
 #include "support/RecordedCuts.h"
 
 #include "operations/serviceorders/OsDocument.h"
+#include "registers/clients/ClientRules.h"
 #include "reports/finance/listings/JournalListing.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/StoredItems.h"
 #include "schema/Shape.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
@@ -354,6 +356,25 @@ const Copy kCopies[] = {
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"CLIENTES.CLI_CELULAR", "X_CARTA.CELULAR", "registers/listings/MailingList.cpp",
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    // A new work site starts from the client (a data set's values).
+    {"CLIENTES.CLI_NOME", "END_OBRA.OBRA", "registers/clients/ClientRules.cpp: a new work site", nullptr},
+    {"CLIENTES.CLI_ENDERECO", "END_OBRA.ENDERECO", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_COMPLEMENTO", "END_OBRA.COMPLEMENTO", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_BAIRRO", "END_OBRA.BAIRRO", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_CIDADE", "END_OBRA.CIDADE", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_UF", "END_OBRA.UF", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_TELEFONE", "END_OBRA.TELEFONE", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_CELULAR", "END_OBRA.CELULAR", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_CEP", "END_OBRA.CEP", "registers/clients/ClientRules.cpp", nullptr},
+    // The billing address copied from the client's, in both registers.
+    {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "CLIENTES.CLI_END_COB",
+     "registers/clients/ClientRules.cpp: the older register's copy", nullptr},
+    {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM||', '||CLIENTES.CLI_COMPLEMENTO", "CLIENTES.CLI_END_COB",
+     "registers/clients/ClientRules.cpp: the newer dialog's copy", nullptr},
+    {"CLIENTES.CLI_BAIRRO", "CLIENTES.CLI_BAIRRO_COB", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_CIDADE", "CLIENTES.CLI_CIDADE_COB", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_UF", "CLIENTES.CLI_UF_COB", "registers/clients/ClientRules.cpp", nullptr},
+    {"CLIENTES.CLI_CEP", "CLIENTES.CLI_CEP_COB", "registers/clients/ClientRules.cpp", nullptr},
 };
 
 // A copy statement of src/: the file and the table it writes, how many such
@@ -905,6 +926,74 @@ TEST_F(CopiesDriven, TheServicesToDeliverKeepTheOrdersAndItemsTextsWhole)
     EXPECT_EQ(back("select AMBIENTE from X_MOVPRAZO1 where USUARIO = 3"), widest("MOVIMENTO1.AMBIENTE", u'A'));
     // the stone sold out of use is listed as the stone it is
     EXPECT_EQ(back("select TIPO_ITEM from X_MOVPRAZO1 where USUARIO = 3"), QStringLiteral("1"));
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// A new work site starts from the client, and both registers copy the
+// client's address into the billing one: each at the widest the client's
+// columns hold comes back whole, with no cut.
+TEST_F(CopiesDriven, TheWorkSiteAndTheBillingAddressTakeTheClientsTextsWhole)
+{
+    const auto widest = [](const char* column, QChar mark) {
+        return longest(widthOf(QStringLiteral("CLIENTES.") + QLatin1String(column)), mark);
+    };
+    QVariantMap client{
+        {"CLI_NOME", widest("CLI_NOME", u'N')},       {"CLI_ENDERECO", widest("CLI_ENDERECO", u'E')},
+        {"CLI_NUM", widest("CLI_NUM", u'9')},         {"CLI_COMPLEMENTO", widest("CLI_COMPLEMENTO", u'C')},
+        {"CLI_BAIRRO", widest("CLI_BAIRRO", u'B')},   {"CLI_CIDADE", widest("CLI_CIDADE", u'D')},
+        {"CLI_UF", widest("CLI_UF", u'U')},           {"CLI_TELEFONE", widest("CLI_TELEFONE", u'T')},
+        {"CLI_CELULAR", widest("CLI_CELULAR", u'L')}, {"CLI_CEP", widest("CLI_CEP", u'P')}};
+    QStringList names, params;
+    for (auto it = client.begin(); it != client.end(); ++it) {
+        names << it.key();
+        params << u':' + it.key();
+    }
+    exec(QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_CPF, %1) values "
+                        "(1, 1, '2024-01-10', '1', %2)")
+             .arg(names.join(u','), params.join(u',')),
+         client);
+    const qsizetype from = testsupport::recordedCuts().size();
+    const auto billingAfter = [&](registers::clients::BillingStreet how) {
+        kit::db::Transaction tr(db());
+        kit::db::DataSet row(tr);
+        row.setSql(QStringLiteral("select * from CLIENTES where CLI_NUMERO = 1"));
+        row.setUpdateTable(QStringLiteral("CLIENTES"), {QStringLiteral("CLI_NUMERO")});
+        row.open();
+        row.edit();
+        registers::clients::copyAddressToBilling(row, how);
+        row.post();
+        tr.commit();
+        return scalar(QStringLiteral("select CLI_END_COB from CLIENTES")).toString();
+    };
+    const QString street =
+        client.value("CLI_ENDERECO").toString() + QStringLiteral(", ") + client.value("CLI_NUM").toString();
+    EXPECT_EQ(billingAfter(registers::clients::BillingStreet::StreetAndNumber), street);
+    EXPECT_EQ(billingAfter(registers::clients::BillingStreet::WithComplement),
+              street + QStringLiteral(", ") + client.value("CLI_COMPLEMENTO").toString());
+    for (const char* c : {"BAIRRO", "CIDADE", "UF", "CEP"})
+        EXPECT_EQ(scalar(QStringLiteral("select CLI_%1_COB from CLIENTES").arg(QLatin1String(c))).toString(),
+                  client.value(QStringLiteral("CLI_") + QLatin1String(c)).toString())
+            << c;
+    {
+        kit::db::Transaction tr(db());
+        kit::db::DataSet owner(tr);
+        owner.setSql(QStringLiteral("select * from CLIENTES where CLI_NUMERO = 1"));
+        owner.open();
+        kit::db::DataSet site(tr);
+        site.setSql(QStringLiteral("select * from END_OBRA"));
+        site.setUpdateTable(QStringLiteral("END_OBRA"), {QStringLiteral("CODIGO")});
+        site.open();
+        site.append();
+        site.setValue(QStringLiteral("CODIGO"), 1);
+        registers::clients::prefillWorkSite(site, owner);
+        site.post();
+        tr.commit();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select OBRA from END_OBRA")).toString(), client.value("CLI_NOME").toString());
+    for (const char* c : {"ENDERECO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "TELEFONE", "CELULAR", "CEP"})
+        EXPECT_EQ(scalar(QStringLiteral("select %1 from END_OBRA").arg(QLatin1String(c))).toString(),
+                  client.value(QStringLiteral("CLI_") + QLatin1String(c)).toString())
+            << c;
     EXPECT_EQ(unnamedCuts(from), QStringList{});
 }
 

@@ -78,10 +78,14 @@ std::optional<shell::LookupOutcome> consultaCepOfNewerDialog(const QString& cep,
     return consultaCep(cep, found);
 }
 
-void copyAddressToBilling(DataSet& row)
+void copyAddressToBilling(DataSet& row, BillingStreet how)
 {
-    row.setValue(QStringLiteral("CLI_END_COB"), QString(text(row, QStringLiteral("CLI_ENDERECO")) +
-                                                        QStringLiteral(", ") + text(row, QStringLiteral("CLI_NUM"))));
+    QString street =
+        text(row, QStringLiteral("CLI_ENDERECO")) + QStringLiteral(", ") + text(row, QStringLiteral("CLI_NUM"));
+    const QString complement = text(row, QStringLiteral("CLI_COMPLEMENTO"));
+    if (how == BillingStreet::WithComplement && !complement.trimmed().isEmpty())
+        street += QStringLiteral(", ") + complement;
+    row.setValue(QStringLiteral("CLI_END_COB"), street);
     row.setValue(QStringLiteral("CLI_BAIRRO_COB"), row.value(QStringLiteral("CLI_BAIRRO")));
     row.setValue(QStringLiteral("CLI_CIDADE_COB"), row.value(QStringLiteral("CLI_CIDADE")));
     row.setValue(QStringLiteral("CLI_UF_COB"), row.value(QStringLiteral("CLI_UF")));

@@ -92,9 +92,18 @@ inline const shell::CnpjColumns kClientCnpj{.name = QStringLiteral("CLI_NOME"),
                                             .state = QStringLiteral("CLI_UF"),
                                             .ibge = QStringLiteral("CLI_CODMUN")};
 
-// "O Endereço de Cobrança é o Mesmo do Cliente": billing street = street +
-// ", " + number; neighbourhood, city, state and CEP the client's.
-void copyAddressToBilling(kit::db::DataSet& row);
+// What the billing street takes of the client's address.
+enum class BillingStreet {
+    StreetAndNumber,  // the older register's copy
+    WithComplement,   // the newer dialog's: ", " + complement when there is one
+};
+
+// "O Endereço de Cobrança é o Mesmo do Cliente" (and the newer dialog's
+// "Copiar End. Cliente"): billing street = street + ", " + number (+ the
+// complement); neighbourhood, city, state and CEP the client's. The billing
+// street is as wide as the longest it composes, so the house number and the
+// complement always arrive whole.
+void copyAddressToBilling(kit::db::DataSet& row, BillingStreet street = BillingStreet::StreetAndNumber);
 
 // A sales document names the client, live or in the dead archive
 // (MOVIMENTO.CODCLI, MOVIMENTO_M.CODCLI hold the number as text).

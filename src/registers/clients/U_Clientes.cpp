@@ -53,7 +53,6 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
         if (box != ui->DBEdit1)
             editable << box;
     }
-    ui->DBEdit30->setMaxLength(40);
     lowerCaseTyping(ui->DBEdit27, true);
     lowerCaseTyping(ui->DBEdit4, true);
     ui->MaskEdit1->setEnabled(false);

@@ -137,16 +137,7 @@ void TfrmClienteDados::copiarEndereco()
     auto& q = dm_.qrCliente;
     if (!q.isEditing())
         return;
-    QString street = q.field(QStringLiteral("CLI_ENDERECO")).asString() + QStringLiteral(", ") +
-                     q.field(QStringLiteral("CLI_NUM")).asString();
-    const QString complement = q.field(QStringLiteral("CLI_COMPLEMENTO")).asString();
-    if (!complement.trimmed().isEmpty())
-        street += QStringLiteral(", ") + complement;
-    q.setValue(QStringLiteral("CLI_CEP_COB"), q.value(QStringLiteral("CLI_CEP")));
-    q.setValue(QStringLiteral("CLI_END_COB"), street);
-    q.setValue(QStringLiteral("CLI_BAIRRO_COB"), q.value(QStringLiteral("CLI_BAIRRO")));
-    q.setValue(QStringLiteral("CLI_CIDADE_COB"), q.value(QStringLiteral("CLI_CIDADE")));
-    q.setValue(QStringLiteral("CLI_UF_COB"), q.value(QStringLiteral("CLI_UF")));
+    clients::copyAddressToBilling(q, clients::BillingStreet::WithComplement);
 }
 
 void TfrmClienteDados::pesquisarCnpj()

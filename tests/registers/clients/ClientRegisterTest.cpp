@@ -220,6 +220,31 @@ TEST_F(ClientRegisterTest, AnAlteredClientKeepsItsDateAndAnUntickedBoxEmptiesThe
               QStringLiteral("Alteração no cadastro de clientes - Cliente Alterado: 1 - ANA."));
 }
 
+// "O Endereço de Cobrança é o Mesmo do Cliente" with the longest street and
+// number the client's boxes take: the billing street keeps the house number
+// whole, as the billing sheet and the romaneio print it.
+TEST_F(ClientRegisterTest, TheBillingStreetCopiedKeepsTheLongestStreetAndNumberWhole)
+{
+    const QString street = QString(49, u'R') + u'S', number = QStringLiteral("1234567890");
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", street},
+                  {"CLI_NUM", number},
+                  {"CLI_END_COB", "RUA A"},
+                  {"CLI_BAIRRO", "CENTRO"},
+                  {"CLI_CEP", "88000-000"},
+                  {"CLI_CEP_COB", "1"},
+                  {"CLI_TELEFONE", "1"}});
+    openRegister();
+    search(1);
+    ASSERT_TRUE(clients->alterar());
+    clients->copyAddress();
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+    EXPECT_EQ(scalar("select CLI_END_COB from CLIENTES").toString(), street + QStringLiteral(", ") + number);
+    EXPECT_EQ(scalar("select CLI_BAIRRO_COB || '|' || CLI_CEP_COB from CLIENTES").toString(),
+              QStringLiteral("CENTRO|88000-000"));
+}
+
 TEST_F(ClientRegisterTest, ANoToTheConfirmationKeepsTheRowInEditing)
 {
     newClient();

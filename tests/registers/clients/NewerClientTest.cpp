@@ -111,6 +111,27 @@ TEST_F(NewerClientTest, TheBillingAddressCopiesStreetNumberAndComplement)
     EXPECT_EQ(scalar("select CLI_BAIRRO_COB from CLIENTES").toString(), QStringLiteral("CENTRO"));
 }
 
+// The longest street, number and complement the client's boxes take: the
+// billing street holds all three whole.
+TEST_F(NewerClientTest, TheBillingAddressCopiesTheLongestStreetNumberAndComplementWhole)
+{
+    const QString street = QString(49, u'R') + u'S', number = QStringLiteral("1234567890"),
+                  complement = QString(59, u'C') + u'X';
+    insertClient(
+        1, "ANA",
+        {{"CLI_ENDERECO", street}, {"CLI_NUM", number}, {"CLI_COMPLEMENTO", complement}, {"CLI_CEP", "88000-000"}});
+    TfrmCliente list(nullptr, ctx);
+    list.pesquisar();
+    forms->expect("frmClienteDados", [](QDialog& f) {
+        auto& dlg = static_cast<TfrmClienteDados&>(f);
+        dlg.copiarEndereco();
+        dlg.salvar();
+    });
+    list.editar();
+    EXPECT_EQ(scalar("select CLI_END_COB from CLIENTES").toString(),
+              street + QStringLiteral(", ") + number + QStringLiteral(", ") + complement);
+}
+
 TEST_F(NewerClientTest, ViewingAndCancellingChangesNothingAndAPersonHasNoCnpjConsultation)
 {
     insertClient(1, "ANA");

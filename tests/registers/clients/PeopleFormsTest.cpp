@@ -191,6 +191,64 @@ TEST_F(PeopleFormsTest, ANewWorkSiteStartsWithTheClientsNameAndAddress)
               QStringLiteral("RUA A|FUNDOS|CENTRO|FLORIPA|SC|4833330000|88000-000"));
 }
 
+// The longest telephone and complement the client keeps start the new site
+// whole: the site's telephone is the one the measurer calls.
+TEST_F(PeopleFormsTest, ANewWorkSiteTakesTheClientsLongestTelephoneAndComplementWhole)
+{
+    const QString phone = QStringLiteral("(48) 3333-0000 / 48 99999-0000"), complement = QString(59, u'C') + u'X';
+    ASSERT_EQ(phone.size(), 30);
+    insertClient(1, "ANA", {{"CLI_TELEFONE", phone}, {"CLI_COMPLEMENTO", complement}, {"CLI_CELULAR", "48999990000"}});
+    TF_Clientes client(nullptr, ctx);
+    client.core().open();
+    TF_Cadobra sites(client.query(), nullptr, ctx);
+    sites.show();
+    sites.core().open();
+    ASSERT_TRUE(sites.bt_incluiClick());
+    EXPECT_EQ(sites.findChild<QLineEdit*>("DBEditTELEFONE")->text(), phone);
+    EXPECT_EQ(sites.findChild<QLineEdit*>("DBEditCOMPLEMENTO")->text(), complement);
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(sites.bt_gravaClick());
+    EXPECT_EQ(scalar("select TELEFONE from END_OBRA").toString(), phone);
+    EXPECT_EQ(scalar("select COMPLEMENTO from END_OBRA").toString(), complement);
+    EXPECT_EQ(scalar("select CELULAR from END_OBRA").toString(), QStringLiteral("48999990000"));
+    sites.close();
+}
+
+// A complement as long as the client's column (typed in the newer dialog, or
+// kept from the earlier program) is shown whole in "Compl." and an alteration
+// of another box keeps it.
+TEST_F(PeopleFormsTest, TheLongestComplementIsShownWholeAndKeptByAnAlteration)
+{
+    const QString complement = QStringLiteral("BLOCO B APARTAMENTO 1203 ENTRADA PELA RUA DE TRAS DO MERCADO");
+    ASSERT_EQ(complement.size(), 60);
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", "RUA A"},
+                  {"CLI_END_COB", "RUA A"},
+                  {"CLI_COMPLEMENTO", complement},
+                  {"CLI_CEP", "1"},
+                  {"CLI_CEP_COB", "1"},
+                  {"CLI_TELEFONE", "1"}});
+    TF_Clientes form(nullptr, ctx);
+    form.show();
+    ASSERT_EQ(form.query().value("CLI_NUMERO").toInt(), 1);
+    auto* box = form.findChild<QLineEdit*>("DBEdit30");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), complement);
+    ASSERT_TRUE(form.bt_alterarClick());
+    form.findChild<QLineEdit*>("DBEdit23")->setText(QStringLiteral("4833330000"));
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(form.bt_gravaClick());
+    EXPECT_EQ(scalar("select CLI_TELEFONE from CLIENTES").toString(), QStringLiteral("4833330000"));
+    EXPECT_EQ(scalar("select CLI_COMPLEMENTO from CLIENTES").toString(), complement);
+    // and one letter of the complement changed stores the rest of it
+    ASSERT_TRUE(form.bt_alterarClick());
+    box->setText(u'b' + box->text().mid(1));
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(form.bt_gravaClick());
+    EXPECT_EQ(scalar("select CLI_COMPLEMENTO from CLIENTES").toString(), u'b' + complement.mid(1));
+    form.close();
+}
+
 // A new work site needs no right; a delete whose commit fails says
 // "Houve erro na gravação!" and the site stays.
 TEST_F(PeopleFormsTest, WorkSitesIncludeWithoutARightAndATurnedDownDeleteSaysSo)

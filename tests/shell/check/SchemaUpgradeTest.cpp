@@ -289,6 +289,13 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"m", QString(50, u'M')}});
     exec(QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, USUARIO, CLI_FOR) values (1, 1, :c)"),
          {{"c", QString(120, u'C')}});
+    // A work site takes the client's telephone and complement whole, and the
+    // billing street the client's street, number and complement.
+    exec(QStringLiteral("insert into END_OBRA (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
+         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    exec(QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, "
+                        "CLI_END_COB) values (9999, 1, '2024-01-10', 'ANA', '1', :e)"),
+         {{"e", QString(124, u'E')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)
