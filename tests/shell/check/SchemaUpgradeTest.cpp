@@ -289,6 +289,9 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"m", QString(50, u'M')}});
     exec(QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, USUARIO, CLI_FOR) values (1, 1, :c)"),
          {{"c", QString(120, u'C')}});
+    // The payables report's spreadsheet heading and "Contínuo" lines.
+    exec(QStringLiteral("insert into X_RELCTAP (CODIGO, USUARIO, TITULO) values (1, 1, :t)"),
+         {{"t", QString(119, u'T')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)
