@@ -1448,7 +1448,7 @@ create index X_RECTEMP_IDX1 on X_RECTEMP (USUARIO);
 -- Linhas do relatório de contas a pagar.
 create global temporary table X_RELCTAP (
     CODIGO    integer not null,
-    TITULO    varchar(60),
+    TITULO    varchar(119),
     FORNEC    varchar(60),
     DTPGTO    varchar(10),
     VALOR_PA  double precision,

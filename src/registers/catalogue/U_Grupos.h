@@ -1,4 +1,5 @@
-// Product groups (GRUPOS): the register pattern as it stands.
+// Product groups (GRUPOS): the register pattern, whose save of a changed
+// name renames the group in its products and sold items (people/RenameCascade.h).
 #pragma once
 
 #include "kit/ui/FormGlobal.h"
@@ -30,6 +31,7 @@ protected:
     std::optional<SearchSpec> searchSpec() const override { return pesqgru(); }
 
 private:
+    QString oldName_;  // the name stored before the save's post
     kit::ui::FormGlobalBinding<TF_Grupos> global_{F_Grupos, this};
 };
 

@@ -85,4 +85,15 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
     return r;
 }
 
+GroupRenameResult renameProductGroup(kit::db::Transaction& tr, const QString& oldName, const QString& newName)
+{
+    GroupRenameResult r;
+    if (oldName.trimmed().isEmpty() || oldName == newName)
+        return r;
+    const QVariantMap rename{{QStringLiteral("old"), oldName}, {QStringLiteral("new"), newName}};
+    r.produtos = kit::db::execute(tr, QStringLiteral("update PRODUTOS set GRUPO = :new where GRUPO = :old"), rename);
+    r.itens = kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set GRUPO = :new where GRUPO = :old"), rename);
+    return r;
+}
+
 }  // namespace registers

@@ -1,6 +1,7 @@
 // Orders and commission rows name their seller and architect by name, not by
-// code; a saved change of an employee or architect carries the name into
-// every row that held the old one. The cascade runs in the caller's
+// code, and products and sold items their group; a saved change of an
+// employee, an architect or a product group carries the name into every row
+// that held the old one. The cascade runs in the caller's
 // transaction, in statements with bound names, so the register's change
 // and the rows it renames are committed together or not at all.
 #pragma once
@@ -38,5 +39,17 @@ CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, con
 // `code`, and those without a code that name him.
 CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName,
                               const QString& code = {});
+
+struct GroupRenameResult {
+    int produtos = 0;  // products rewritten
+    int itens = 0;     // order and budget items rewritten
+};
+
+// PRODUTOS and MOVIMENTO1 whose GRUPO is `oldName` get `newName`: the sales
+// by group, the product sales and the listings by group find a product and
+// its sold items by the group's name. Nothing is written when the name did
+// not change or the old one was empty (a product without a group belongs to
+// none); the register refuses an empty new name itself.
+GroupRenameResult renameProductGroup(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
 
 }  // namespace registers

@@ -234,6 +234,11 @@ void TF_Ctarec::BitBtn1Click()
          {ui->Label_AVencerPeriodo, ui->Label_VencidasPeriodo, ui->Label_RecebidasPeriodo, ui->Label_TotalAReceber,
           ui->Label_TotalAVencer, ui->Label_TotalVencidas, ui->Label_TotalRecebidas, ui->Label_TotalGeral})
         l->setText(QStringLiteral("0.00"));  // the run's starting figure, as the shop has always seen it
+    // and every gauge empty with it: a refused run shows no full gauge over a zero
+    for (QProgressBar* g :
+         {ui->Gauge_AVencerPeriodo, ui->Gauge_VencidasPeriodo, ui->Gauge_RecebidasPeriodo, ui->Gauge_TotalAReceber,
+          ui->Gauge_TotalAVencer, ui->Gauge_TotalVencidas, ui->Gauge_TotalRecebidas, ui->Gauge_TotalGeral})
+        g->setValue(0);
     QDate from;
     QDate to;
     if (!periodTyped(from, to))
@@ -285,7 +290,8 @@ void TF_Ctarec::cmdImprimirClick()
     ui->cmdImprimir->setEnabled(false);
     // The buttons come back however the print ends; the rest of the closing
     // steps (the payment-form tick and its list) only after something was
-    // printed: with nothing to print the choices stay as they were.
+    // printed: with nothing to print, or a run whose writes the database
+    // refused, the choices stay as they were.
     struct ButtonsBack {
         TF_Ctarec* f;
         bool printed = true;
@@ -307,7 +313,7 @@ bool TF_Ctarec::print(const ReceivablesOptions& o)
         if (o.perSeller) {
             std::optional<ReceivablesPrintData> seller;
             if (!kit::ui::writeOrTell([&] { seller = runSellerReport(db_, o, ctx_.user); }, kErroGravacaoLinhas))
-                return true;
+                return false;
             if (!seller) {
                 kit::ui::prompts().information(kSemDados);
                 return false;
@@ -318,7 +324,7 @@ bool TF_Ctarec::print(const ReceivablesOptions& o)
         if (o.perClientTotals) {
             QVector<QVariantMap> lines;
             if (!kit::ui::writeOrTell([&] { lines = runClientTotals(db_, o, ctx_.user); }, kErroGravacaoLinhas))
-                return true;
+                return false;
             if (lines.isEmpty()) {
                 kit::ui::prompts().information(kSemDados);
                 return false;
@@ -330,7 +336,7 @@ bool TF_Ctarec::print(const ReceivablesOptions& o)
     }
     std::optional<ReceivablesPrintData> printed;
     if (!kit::ui::writeOrTell([&] { printed = runReceivablesPrint(db_, o, ctx_.user); }, kErroGravacaoLinhas))
-        return true;
+        return false;
     ui->Gauge17->setValue(ui->Gauge17->maximum());
     if (!printed) {
         kit::ui::prompts().information(kSemDados);

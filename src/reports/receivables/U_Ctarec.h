@@ -68,7 +68,7 @@ private:
     void Edit2Change();
     void periodChanged();
     bool periodTyped(QDate& from, QDate& to);
-    // false when there was nothing to print
+    // false when there was nothing to print or the run's writes were refused
     bool print(const ReceivablesOptions& o);
     QString obraLine(const ReceivablesOptions& o);
     void buttonsBack();

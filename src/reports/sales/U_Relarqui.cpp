@@ -67,7 +67,12 @@ ListingSpec TF_Relarqui::printSpec() const
                           {QStringLiteral("Venda"), QStringLiteral("VALOR"), 107, 26, kRelarquiTotal},
                           {QStringLiteral("Comissão"), QStringLiteral("COMISSAO_ARQ"), 134, 26, kRelarquiTotal},
                           {QStringLiteral("Total"), QStringLiteral("_RUN"), 161, 29, kRelarquiTotal}},
-                         ui->CheckBox2->isChecked());
+                         // The RT rows go by their date: "Comissão Liquida" is never
+                         // shown here, and the untick of "Relação de R.T." or "Por
+                         // Valor Vendido" ticked and unticked leave it ticked, which
+                         // would list by payment date under a title naming the
+                         // period alone.
+                         false);
     ListingSpec s = ordersPrint(f);
     Money grand;
     if (ui->RadioButton1->isChecked()) {

@@ -17,6 +17,7 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QLabel>
+#include <QProgressBar>
 
 using namespace reports::receivables;
 using reportstest::Instalment;
@@ -252,6 +253,10 @@ TEST_F(CtarecTwoSeats, AMarkRefusedTellsTheWindowsWordsThenWhyAndPrintsNothing)
     form.FormShow();
     form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
     form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    // the payment-form choice made before "Imprimir"
+    paymentForm(1, QStringLiteral("BOLETO"));
+    form.ui->CheckBox2->setChecked(true);
+    ASSERT_EQ(form.ui->EvDBGrid3D2->model()->rowCount(), 1);
     const std::unique_ptr<kit::db::Database> other = openAnother();
     kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
     kit::db::execute(seat, QStringLiteral("update CONTASR set VALOR_PA = VALOR_PA where CODIGO = 1"));
@@ -261,6 +266,10 @@ TEST_F(CtarecTwoSeats, AMarkRefusedTellsTheWindowsWordsThenWhyAndPrintsNothing)
     seat.rollback();
     EXPECT_TRUE(scalar(QStringLiteral("select T_ESP from CONTASR where CODIGO = 1")).isNull());
     EXPECT_TRUE(form.ui->cmdImprimir->isEnabled());
+    EXPECT_TRUE(form.ui->BitBtn1->isEnabled());
+    // nothing was printed: the choice and its list stay for the next "Imprimir"
+    EXPECT_TRUE(form.ui->CheckBox2->isChecked());
+    EXPECT_EQ(form.ui->EvDBGrid3D2->model()->rowCount(), 1);
 }
 
 TEST_F(ReceivablesPrintTest, TotalsPanelWorkedExample)
@@ -290,6 +299,12 @@ TEST_F(ReceivablesPrintTest, TotalsPanelWorkedExample)
     form.BitBtn1Click();
     EXPECT_EQ(form.ui->Label_TotalAReceber->text(), "611,00");
     EXPECT_EQ(form.ui->Label_VencidasPeriodo->text(), "600,00");
+    const QList<QProgressBar*> gauges{form.ui->Gauge_AVencerPeriodo,   form.ui->Gauge_VencidasPeriodo,
+                                      form.ui->Gauge_RecebidasPeriodo, form.ui->Gauge_TotalAReceber,
+                                      form.ui->Gauge_TotalAVencer,     form.ui->Gauge_TotalVencidas,
+                                      form.ui->Gauge_TotalRecebidas,   form.ui->Gauge_TotalGeral};
+    for (QProgressBar* g : gauges)
+        EXPECT_EQ(g->value(), g->maximum()) << g->objectName().toStdString();
 
     // a refused period leaves every figure at the run's starting "0.00"
     form.ui->MaskEdit2->clear();
@@ -300,6 +315,9 @@ TEST_F(ReceivablesPrintTest, TotalsPanelWorkedExample)
                       form.ui->Label_TotalAReceber, form.ui->Label_TotalAVencer, form.ui->Label_TotalVencidas,
                       form.ui->Label_TotalRecebidas, form.ui->Label_TotalGeral})
         EXPECT_EQ(l->text(), "0.00") << l->objectName().toStdString();
+    // and every gauge empty, as a fresh window shows them
+    for (QProgressBar* g : gauges)
+        EXPECT_EQ(g->value(), 0) << g->objectName().toStdString();
 }
 
 // The salesperson's print of one job site is headed by that job site, as the

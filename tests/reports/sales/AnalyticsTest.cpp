@@ -13,6 +13,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <functional>
 
 using namespace reports::sales;
 
@@ -212,10 +213,14 @@ TEST_F(AnalyticsTest, CommissionAndRtRowsPrintOneGroupPerPersonWithTheRunningTot
         period(seller);
         seller.BitBtn2Click();
         check(seller, c, 0, QStringLiteral("2  MARIA"));
+        // The architects' hidden "Comissão Liquida" chooses nothing: their RT
+        // rows go by date whatever it holds.
         TF_Relarqui architect(context());
         period(architect);
         architect.BitBtn2Click();
-        check(architect, c, 1, QStringLiteral("2  BIA"));
+        check(architect, cases[0], 1, QStringLiteral("2  BIA"));
+        architect.ui->CheckBox2->setChecked(c.byPayment);
+        EXPECT_EQ(architect.printSpec().summaryValue, cases[0].total);
     }
     // March processed, April typed before the print: the lines are April's,
     // as the title says.
@@ -236,6 +241,42 @@ TEST_F(AnalyticsTest, CommissionAndRtRowsPrintOneGroupPerPersonWithTheRunningTot
     period(architect);
     architect.BitBtn2Click();
     april(architect, 1);
+}
+
+// The architects' RT print after "Por Valor Vendido" was ticked and
+// unticked again, or "Relação de R.T." unticked: every RT row of the period
+// by its date, as a fresh window prints it under the same title.
+TEST_F(AnalyticsTest, TheArchitectsRtRowsGoByTheirDateWhateverBoxesWereTicked)
+{
+    exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (1, 'LIA')"));
+    const QString sql = QStringLiteral(
+        "insert into COMIARQ (CODIGO, TIPO, DATA, DATA_PGTO, CODVEN, COMISSAO_ARQ) values (:c, '1', :d, :p, '1', :v)");
+    exec(sql, {{"c", 1}, {"d", QDate(2024, 3, 9)}, {"p", QDate(2024, 3, 20)}, {"v", 10.10}});
+    exec(sql, {{"c", 2}, {"d", QDate(2024, 3, 2)}, {"p", QVariant()}, {"v", 20.20}});  // not paid yet
+    const auto rtPrint = [](TF_Relarqui& form) -> QString {
+        const reports::ListingSpec spec = form.printSpec();
+        return spec.heading + u' ' + spec.summaryValue;
+    };
+    TF_Relarqui fresh(context());
+    period(fresh);
+    fresh.BitBtn2Click();
+    const QString expected = rtPrint(fresh);
+    EXPECT_TRUE(expected.endsWith(QStringLiteral(" 30,30"))) << expected.toStdString();
+
+    const std::function<void(TF_Relarqui&)> roads[] = {
+        [](TF_Relarqui& f) {
+            f.ui->CheckBox4->setChecked(true);  // "Por Valor Vendido"
+            f.ui->CheckBox4->setChecked(false);
+        },
+        [](TF_Relarqui& f) { f.ui->CheckBox3->setChecked(false); },  // "Relação de R.T."
+    };
+    for (const auto& road : roads) {
+        TF_Relarqui form(context());
+        period(form);
+        form.BitBtn2Click();
+        road(form);
+        EXPECT_EQ(rtPrint(form), expected);
+    }
 }
 
 // March processed, April typed before the print: the orders, their totals

@@ -14,11 +14,13 @@
 
 #include "SalesItemsFixture.h"
 
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/RowSource.h"
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
+#include "registers/people/RenameCascade.h"
 
 #include <functional>
 
@@ -250,6 +252,44 @@ TEST_F(ItemSalesTest, TheGroupsChartIsOfThePeriodAndGroupPrinted)
     EXPECT_EQ(chart(), (QStringList{"PEDRAS 70", "CUBAS 90"}));
     form.ui->CheckBox1->setChecked(true);  // only the group under the cursor: PEDRAS (by code)
     EXPECT_EQ(chart(), QStringList{"PEDRAS 70"});
+}
+
+// A group renamed in its register after its sales: the register's save
+// carries the new name into the sold items, so the chart, the page and the
+// choice of that group alone find the earlier sales under it.
+TEST_F(ItemSalesTest, ARenamedGroupKeepsItsEarlierSales)
+{
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
+    product(1, "GRANITO", "PEDRAS", 100);
+    item({.id = 1, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .qtde = 1, .total = 600});
+    {
+        kit::db::Transaction tr(db());
+        kit::db::execute(tr, QStringLiteral("update GRUPOS set DESCRICAO = 'PEDRAS NATURAIS' where CODIGO = 1"));
+        registers::renameProductGroup(tr, QStringLiteral("PEDRAS"), QStringLiteral("PEDRAS NATURAIS"));
+        tr.commit();
+    }
+    TF_Relvenda form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    form.BitBtn2Click();
+    const auto page = [&form](QStringList& bars, QStringList& groups) {
+        reports::ListingSpec spec;
+        ASSERT_TRUE(form.printSpec(spec));
+        for (const kit::report::ChartSeries& s : spec.chart.value_or(kit::report::ChartSpec{}).series)
+            bars << s.name + u' ' + QString::number(s.values.value(0));
+        for (const reports::ListingGroup& g : spec.groups)
+            groups << g.heading + QStringLiteral(" items=") + QString::number(g.rows.size());
+    };
+    QStringList bars, groups;
+    page(bars, groups);
+    EXPECT_EQ(bars, QStringList{"PEDRAS NATURAIS 600"});
+    EXPECT_EQ(groups, QStringList{"1  PEDRAS NATURAIS items=1"});
+    form.ui->CheckBox1->setChecked(true);  // only the group under the cursor
+    bars.clear();
+    groups.clear();
+    page(bars, groups);
+    EXPECT_EQ(bars, QStringList{"PEDRAS NATURAIS 600"});
+    EXPECT_EQ(groups, QStringList{"1  PEDRAS NATURAIS items=1"});
 }
 
 TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)

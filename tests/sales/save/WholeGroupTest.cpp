@@ -44,4 +44,52 @@ TEST_F(WholeGroupTest, ALongGroupIsStoredAndLoadedWhole)
     EXPECT_EQ(scalar("select GRUPO from X_MOVITEMP where USUARIO = 7").toString(), group);
 }
 
+// A group renamed in its register while a document is open in the sales
+// form: the register carried the new name into the products and stored
+// items, and the document saved now stores its item under the new name too,
+// not the one its work table kept from the entry.
+TEST_F(WholeGroupTest, AGroupRenamedWhileTheDocumentIsOpenIsSavedUnderItsNewName)
+{
+    insert("GRUPOS", {{"CODIGO", 7}, {"DESCRICAO", "PEDRAS"}});
+    product(11, "1", "GRANITO BRANCO", "M2", 400, 3, {{"GRUPO", "PEDRAS"}});
+    TF_Vendas& f = open();
+    startNew();
+    include(11);
+    measure(QStringLiteral("COZINHA"), 1, 2, 0.6);
+    f.BitBtn13Click();
+    ASSERT_EQ(scalar("select GRUPO from X_MOVITEMP where USUARIO = 7").toString(), QStringLiteral("PEDRAS"));
+    form.reset();
+    U_Vendas.VendaModo = QStringLiteral("1");
+    // the register's save, at another seat
+    exec("update GRUPOS set DESCRICAO = 'PEDRAS NATURAIS' where CODIGO = 7");
+    exec("update PRODUTOS set GRUPO = 'PEDRAS NATURAIS' where GRUPO = 'PEDRAS'");
+
+    const SaveOutcome o = save(budget());
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(scalar("select GRUPO from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toString(),
+              QStringLiteral("PEDRAS NATURAIS"));
+}
+
+// An item whose group is still a group keeps it, even when its product was
+// moved to another group since it was entered.
+TEST_F(WholeGroupTest, AnItemKeepsTheGroupItWasEnteredWithWhileThatGroupStands)
+{
+    insert("GRUPOS", {{"CODIGO", 7}, {"DESCRICAO", "PEDRAS"}});
+    insert("GRUPOS", {{"CODIGO", 8}, {"DESCRICAO", "ROCHAS"}});
+    product(11, "1", "GRANITO BRANCO", "M2", 400, 3, {{"GRUPO", "PEDRAS"}});
+    TF_Vendas& f = open();
+    startNew();
+    include(11);
+    measure(QStringLiteral("COZINHA"), 1, 2, 0.6);
+    f.BitBtn13Click();
+    form.reset();
+    U_Vendas.VendaModo = QStringLiteral("1");
+    exec("update PRODUTOS set GRUPO = 'ROCHAS' where CODIGO = 11");
+
+    const SaveOutcome o = save(budget());
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(scalar("select GRUPO from MOVIMENTO1 where N_VENDAS = :c", {{"c", o.code}}).toString(),
+              QStringLiteral("PEDRAS"));
+}
+
 }  // namespace

@@ -296,6 +296,9 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
     exec(QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, "
                         "CLI_END_COB) values (9999, 1, '2024-01-10', 'ANA', '1', :e)"),
          {{"e", QString(124, u'E')}});
+    // The payables report's spreadsheet heading and "Contínuo" lines.
+    exec(QStringLiteral("insert into X_RELCTAP (CODIGO, USUARIO, TITULO) values (1, 1, :t)"),
+         {{"t", QString(119, u'T')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)

@@ -228,7 +228,9 @@ void writeDueHeads(kit::db::Transaction& tr, const QVector<PayablesHead>& heads,
 }
 
 // The flat copy: a title, an empty row, then each account head with its
-// lines; grouped by due date it holds the first two rows only.
+// lines; grouped by due date it holds the first two rows only. TITULO takes
+// every title whole: the period's (75 characters) and a "Contínuo" line's
+// (due date, account code and name, supplier: 119).
 int writeSpreadsheet(kit::db::Transaction& tr, const PayablesListing& l, const PayablesOptions& o, int user)
 {
     kit::db::Query ins(tr, QStringLiteral("insert into X_RELCTAP (CODIGO, TITULO, FORNEC, DTPGTO, VALOR_PA, VALOR_PG, "
@@ -238,7 +240,7 @@ int writeSpreadsheet(kit::db::Transaction& tr, const PayablesListing& l, const P
     int rows = 0;
     const auto put = [&](const QString& titulo, const QString& fornec, const QString& dtpgto, const QVariant& pa,
                          const QVariant& pg, const QVariant& sd) {
-        ins.bind(QStringLiteral("t"), titulo.left(60))
+        ins.bind(QStringLiteral("t"), titulo)
             .bind(QStringLiteral("f"), fornec.left(60))
             .bind(QStringLiteral("d"), dtpgto)
             .bind(QStringLiteral("pa"), pa)

@@ -282,7 +282,12 @@ void TF_Relctap::BitBtn1Click()
         TF_Relctap1 layout(o, listing, ctx_.company);
         kit::report::preview(layout, this);
     }
-    allAccounts();
+    // The account list stays as the search left it, on the account chosen:
+    // the next "Imprimir" lists the one the search box and the list show.
+    // The export's grid showed the copy this run has just replaced: it
+    // closes as "X" closes it, and "Gerar dados para Excel" offers the new one.
+    if (!ui->DBGrid1->isHidden())
+        SpeedButton1Click();
     ui->BitBtn4->setVisible(listing.spreadsheetRows > 0);
 }
 

@@ -6,6 +6,7 @@
 #include "ui_U_Relctap.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/export/Export.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "shell/FormRegistry.h"
@@ -136,15 +137,27 @@ TEST_F(PayablesReportTest, SpreadsheetCopyHoldsHeadsLinesAndBalance)
     EXPECT_EQ(l.spreadsheetRows, 4);
     const QVector<QVariantMap> rows = spreadsheetRows(db(), kUser);
     ASSERT_EQ(rows.size(), 4);
-    // the title as the 60 characters of its column hold it
+    // the title whole, the period's last date with it
     EXPECT_EQ(rows[0].value("TITULO").toString(),
-              QStringLiteral("RELAÇÃO DE CONTAS PAGAS E A PAGAR NO PERIODO DE 01/03/2024  "));
+              QStringLiteral("RELAÇÃO DE CONTAS PAGAS E A PAGAR NO PERIODO DE 01/03/2024  Até  31/03/2024"));
     EXPECT_EQ(rows[1].value("TITULO").toString(), QString());
     EXPECT_EQ(rows[2].value("TITULO").toString(), QStringLiteral("5010 - ALUGUEL"));
     EXPECT_EQ(rows[3].value("TITULO").toString(), QStringLiteral("          10/03/2024   PEDREIRA SUL"));
     EXPECT_DOUBLE_EQ(rows[3].value("VALOR_SD").toDouble(), 60.0);
     EXPECT_TRUE(rows[3].value("VALOR_AB").isNull());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from X_RELCTAP where USUARIO = 9")).toInt(), 1);
+
+    // "Contínuo": the line names the due date, the account and the supplier,
+    // each whole at its widest
+    const QString account = QString(40, u'C');
+    const QString supplier = QString(50, u'F');
+    exec(QStringLiteral("update TABDES set DESCRI = :d where PLCON = '5010'"), {{"d", account}});
+    exec(QStringLiteral("update FORNECEDORES set RAZAO = :r where CODIGO = 7"), {{"r", supplier}});
+    PayablesOptions continuous = march();
+    continuous.continuous = true;
+    ASSERT_EQ(run(continuous).spreadsheetRows, 3);
+    EXPECT_EQ(spreadsheetRows(db(), kUser)[2].value("TITULO").toString(),
+              QStringLiteral("10/03/2024 - 5010 - ") + account + QStringLiteral(" -    ") + supplier);
 
     // an empty period: the title and the empty row
     PayablesOptions none = march();
@@ -285,6 +298,70 @@ TEST_F(RelctapFormTest, ImprimirPreviewsAndOffersTheSpreadsheet)
     f.ui->CheckBox5->setChecked(false);
     EXPECT_TRUE(f.ui->RadioButton6->isChecked());
     EXPECT_FALSE(f.ui->CheckBox3->isEnabled());
+}
+
+// "Somente a Informada" on the account a search found: after the print the
+// list still shows the search's accounts, on the one chosen, so a second
+// "Imprimir" lists that account again, as the search box says.
+TEST_F(RelctapFormTest, TheAccountChosenStaysChosenForTheNextPrint)
+{
+    payable(1, "5010", 100, 0, QDate(2024, 3, 10));
+    payable(2, "5020", 70, 0, QDate(2024, 3, 11));
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Relctap f(db(), context(false));
+    f.show();
+    f.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    f.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    f.ui->RadioButton5->setChecked(true);
+    f.ui->Edit1->setText(QStringLiteral("ENER"));
+    testsupport::ScriptedModalsGuard forms;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            EXPECT_NE(doc.pages[0].findText(QStringLiteral("ENERGIA")), nullptr);
+            EXPECT_EQ(doc.pages[0].findText(QStringLiteral("ALUGUEL")), nullptr);
+            d.accept();
+        });
+        f.BitBtn1Click();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select list(CODIGO) from X_RECTEMP where USUARIO = :u"), {{"u", kUser}}).toString(),
+            QStringLiteral("2"));
+        EXPECT_EQ(f.ui->Edit1->text(), QStringLiteral("ENER"));
+    }
+}
+
+// The export's grid shows the copy of the run it was made from: the next
+// run closes it, as "X" does, and offers the new copy.
+TEST_F(RelctapFormTest, TheNextRunClosesTheExportOfTheRunBefore)
+{
+    payable(1, "5010", 100, 0, QDate(2024, 3, 10));
+    payable(2, "5010", 70, 0, QDate(2024, 4, 11));
+    testsupport::ScriptedPromptsGuard prompts;
+    kit::xport::OpenerScope opened([](const QString&) { return true; });
+    TF_Relctap f(db(), context(false));
+    f.show();
+    f.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    f.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("PreviewDialog"), QDialog::Accepted);
+    f.BitBtn1Click();
+    f.BitBtn4Click();
+    ASSERT_FALSE(f.ui->DBGrid1->isHidden());
+    EXPECT_TRUE(f.ui->BitBtn4->isHidden());
+
+    f.ui->MaskEdit1->setText(QStringLiteral("01/04/2024"));
+    f.ui->MaskEdit2->setText(QStringLiteral("30/04/2024"));
+    forms->expect(QStringLiteral("PreviewDialog"), QDialog::Accepted);
+    f.BitBtn1Click();
+    EXPECT_TRUE(f.ui->DBGrid1->isHidden());
+    EXPECT_TRUE(f.ui->SpeedButton1->isHidden());
+    EXPECT_EQ(f.ui->DBGrid1->model()->rowCount(), 0);
+    EXPECT_FALSE(f.ui->BitBtn4->isHidden());
+    // the export made now is April's
+    f.BitBtn4Click();
+    EXPECT_EQ(f.ui->DBGrid1->model()->index(0, 0).data().toString(),
+              QStringLiteral("RELAÇÃO DE CONTAS PAGAS E A PAGAR NO PERIODO DE 01/04/2024  Até  30/04/2024"));
 }
 
 TEST_F(RelctapFormTest, TheFirmsLockHoldsANonMasterToTheShownClassification)
