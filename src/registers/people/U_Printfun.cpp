@@ -10,7 +10,7 @@ using namespace kit::report;
 namespace {
 
 // A caption and the column printed after it.
-struct Line {
+struct CardLine {
     const char* caption;
     const char* field;
 };
@@ -35,35 +35,35 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
     header->add<SysData>(QRectF(mm(163), mm(1), mm(27), mm(5)), SysData::Kind::Date);
     header->addLine(QRectF(0, mm(12), mm(190), 0));
 
-    const Line top[] = {{"Código:", "CODIGO"},
-                        {"Data de Admissão:", "DTADM"},
-                        {"Data de Demissão:", "DTDEM"},
-                        {"Nome:", "NOME"},
-                        {"Função:", "FUNCAO"}};
-    const Line pessoais[] = {{"Endereço:", "ENDERECO"},
-                             {"Bairro:", "BAIRRO"},
-                             {"Cidade:", "CIDADE"},
-                             {"CEP:", "CEP"},
-                             {"UF:", "UF"},
-                             {"Dt. Nasc.:", "DTNASC"},
-                             {"Telefone:", "TELEFONE"},
-                             {"Estado Civil:", "EST_CIVIL"},
-                             {"Cônjuge:", "CONJUGE"},
-                             {"Nº Dependentes:", "N_DEPEND"},
-                             {"Filhos:", "FILHOS"},
-                             {"Pai:", "PAI"},
-                             {"Mãe:", "MAE"},
-                             {"CPF:", "CPF"},
-                             {"RG:", "RG"},
-                             {"Carteira de Trabalho:", "CART_TRAB"},
-                             {"Título de Eleitor:", "TIT_ELEITOR"}};
-    const Line complemento[] = {{"Celular:", "CELULAR"},
-                                {"E-Mail:", "EMAIL"},
-                                {"Ultima Empresa em que Trabalhou:", "EMPRESA_ULT_EMPREGO"},
-                                {"Telefone da Empresa:", "TELEFONE_ULT_EMPREGO"},
-                                {"Proprietário da Empresa:", "PROPRIETARIO"},
-                                {"Data de Admissão no Ultimo Emprego:", "DATA_ADM_ULT_EMPREGO"},
-                                {"Data de Demissão no Ultimo Emprego:", "DATA_DEM_ULT_EMPREGO"}};
+    const CardLine top[] = {{"Código:", "CODIGO"},
+                            {"Data de Admissão:", "DTADM"},
+                            {"Data de Demissão:", "DTDEM"},
+                            {"Nome:", "NOME"},
+                            {"Função:", "FUNCAO"}};
+    const CardLine pessoais[] = {{"Endereço:", "ENDERECO"},
+                                 {"Bairro:", "BAIRRO"},
+                                 {"Cidade:", "CIDADE"},
+                                 {"CEP:", "CEP"},
+                                 {"UF:", "UF"},
+                                 {"Dt. Nasc.:", "DTNASC"},
+                                 {"Telefone:", "TELEFONE"},
+                                 {"Estado Civil:", "EST_CIVIL"},
+                                 {"Cônjuge:", "CONJUGE"},
+                                 {"Nº Dependentes:", "N_DEPEND"},
+                                 {"Filhos:", "FILHOS"},
+                                 {"Pai:", "PAI"},
+                                 {"Mãe:", "MAE"},
+                                 {"CPF:", "CPF"},
+                                 {"RG:", "RG"},
+                                 {"Carteira de Trabalho:", "CART_TRAB"},
+                                 {"Título de Eleitor:", "TIT_ELEITOR"}};
+    const CardLine complemento[] = {{"Celular:", "CELULAR"},
+                                    {"E-Mail:", "EMAIL"},
+                                    {"Ultima Empresa em que Trabalhou:", "EMPRESA_ULT_EMPREGO"},
+                                    {"Telefone da Empresa:", "TELEFONE_ULT_EMPREGO"},
+                                    {"Proprietário da Empresa:", "PROPRIETARIO"},
+                                    {"Data de Admissão no Ultimo Emprego:", "DATA_ADM_ULT_EMPREGO"},
+                                    {"Data de Demissão no Ultimo Emprego:", "DATA_DEM_ULT_EMPREGO"}};
 
     // The card's lines one under the other, down to the children; the
     // children's names are a memo that grows with its lines, so the lines
@@ -73,7 +73,7 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
     double y = 0;
     const double step = mm(5.5);
     const double gap = step - mm(5);
-    auto put = [&](const Line& l) {
+    auto put = [&](const CardLine& l) {
         band->addLabel(QRectF(0, y, mm(70), mm(5)), QString::fromUtf8(l.caption));
         auto* value = band->add<DataText>(QRectF(mm(72), y, mm(118), mm(5)), &row_, QLatin1String(l.field));
         value->name = QLatin1String(l.field);
@@ -94,13 +94,13 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
         band->addLabel(QRectF(0, y, mm(100), mm(6)), text, bold);
         y += step;
     };
-    for (const Line& l : top)
+    for (const CardLine& l : top)
         put(l);
     heading(QStringLiteral("Dados Pessoais:"));
-    for (const Line& l : pessoais)
+    for (const CardLine& l : pessoais)
         put(l);
     heading(QStringLiteral("Complemento:"));
-    for (const Line& l : complemento)
+    for (const CardLine& l : complemento)
         put(l);
     band->height = y;
 }
