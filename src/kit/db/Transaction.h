@@ -31,6 +31,7 @@ class ITransaction;
 
 namespace kit::db {
 
+class DataSet;
 class Statement;
 
 enum class EndAction { Commit, Rollback };
@@ -80,6 +81,13 @@ public:
 private:
     friend class Statement;
     friend class Database;
+    friend class DataSet;
+
+    // A data set posted or deleted a row in the read-write part now open.
+    void wroteThrough(DataSet* ds);
+    // After the rollback of a part whose commit was refused: the data sets
+    // that wrote in it read their rows again.
+    void readWrittenAgain(std::vector<QPointer<DataSet>> writers) noexcept;
 
     // The handle a statement that only reads runs in: the read-write part
     // when open, else a read-only part (started when needed). Each use is
@@ -110,6 +118,10 @@ private:
     // reading its rows, a query left open): let go before the object, they
     // are told when it goes and touch it no more.
     std::vector<Statement*> statements_;
+    // The data sets that posted or deleted rows in the open read-write part,
+    // and whether its commit was refused.
+    std::vector<QPointer<DataSet>> writers_;
+    bool commitRefused_ = false;
 };
 
 }  // namespace kit::db
