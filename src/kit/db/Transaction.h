@@ -18,10 +18,18 @@
 // is released"), but only on a normal release: let go while an exception
 // unwinds, it rolls back, so an action that failed half way leaves nothing
 // half written.
+//
+// A commit the database refuses after the rows were posted (a lost
+// connection, a rule checked at the commit) leaves the data sets that posted
+// or deleted them holding rows that are not stored. When that work is then
+// rolled back, each of them reads its rows again: the window shows what is
+// stored, and the next save finds the typed values changed again and writes
+// them, instead of comparing them with a copy that was never stored.
 #pragma once
 
 #include "kit/db/Database.h"
 
+#include <QPointer>
 #include <cstdint>
 #include <vector>
 

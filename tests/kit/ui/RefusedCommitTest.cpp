@@ -11,6 +11,8 @@
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <ostream>
+
 using namespace kit::db;
 
 namespace {
@@ -36,6 +38,11 @@ const Case kCases[] = {
     {"DeleteKeptOpen", Write::Delete, kit::ui::KeepOpen::Yes, false},
     {"DeleteKeptOpenWhileReading", Write::Delete, kit::ui::KeepOpen::Yes, true},
 };
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedCommit : public testsupport::DbTest, public ::testing::WithParamInterface<Case> {
 protected:
