@@ -203,6 +203,27 @@ void DataSet::refresh()
         moveTo(oldRow);
 }
 
+QVariantList DataSet::keysOf(const QVector<QVariant>& row) const
+{
+    QVariantList keys;
+    if (keyCols_.isEmpty() || keyCols_.size() != keyFields_.size())
+        return keys;
+    for (int c : keyCols_) {
+        if (row.value(c).isNull())
+            return {};
+        keys << row.value(c);
+    }
+    return keys;
+}
+
+void DataSet::readAgainAfterRefusedCommit()
+{
+    const QVariantList keys = std::exchange(lastWritten_, {});
+    refresh();
+    if (!keys.isEmpty())
+        locate(keyFields_, keys);
+}
+
 bool DataSet::reloadRow(const QString& rowSql)
 {
     if (!isActive() || isEditing() || cur_ < 0)
@@ -893,6 +914,7 @@ void DataSet::post()
         throw e.withLead(refusedText);
     }
     tr_.wroteThrough(this);
+    lastWritten_ = keysOf(editBuf_);
     wroteRow(rows_.row(editRaw_));
     wroteRow(editBuf_);
     // A key the database gives (a trigger) is unknown here, so the cursor
@@ -959,6 +981,7 @@ void DataSet::remove()
     });
     tr_.wroteThrough(this);
     const int raw = rawIndex(cur_);
+    lastWritten_ = keysOf(rows_.row(raw));
     wroteRow(rows_.row(raw));
     rows_.remove(raw);
     const int keep = cur_;

@@ -261,6 +261,14 @@ Q_SIGNALS:
     void stateChanged(kit::db::DataSet::State state);
 
 private:
+    friend class Transaction;
+    // After a commit refused and rolled back: the rows read again, standing
+    // on the row last posted or deleted when it is stored (a row whose
+    // delete was refused is listed and current again).
+    void readAgainAfterRefusedCommit();
+    // The key fields' values of `row`; empty when one of them is unknown.
+    QVariantList keysOf(const QVector<QVariant>& row) const;
+
     // Reads up to `rows` more rows from the cursor; returns the rows added
     // to the view. Reading is part of looking at the set, so the const
     // readers use it too.
@@ -328,6 +336,7 @@ private:
     bool rowChanged_ = false;  // the post was refused: another seat changed the row
     bool gridEditor_ = false;
     bool readsBackItsRow_ = false;
+    QVariantList lastWritten_;  // key of the row last posted or deleted
 
     QPointer<DataSet> master_;
     bool reopenWithMaster_ = false;  // open when the master closed: opens again with it

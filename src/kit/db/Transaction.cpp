@@ -158,7 +158,7 @@ void Transaction::readWrittenAgain(std::vector<QPointer<DataSet>> writers) noexc
         if (!ds || !ds->isActive() || ds->isEditing())
             continue;
         try {
-            ds->refresh();
+            ds->readAgainAfterRefusedCommit();
         } catch (const DbError& e) {
             // the connection is gone: the failure was told already
             qWarning("Releitura após gravação recusada: %s", qPrintable(e.message()));

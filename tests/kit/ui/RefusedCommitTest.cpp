@@ -139,6 +139,10 @@ TEST_P(RefusedCommit, TheSetShowsWhatIsStoredAndTheNextSaveWritesAgain)
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(shown(), before);
     EXPECT_FALSE(ds_->isEditing());
+    // the row refused stands current again, as it stood for the write
+    if (c.write != Write::Insert) {
+        EXPECT_EQ(ds_->value(QStringLiteral("CODIGO")).toInt(), 1);
+    }
 
     // the same write again goes through, and is stored
     write(c.write);
