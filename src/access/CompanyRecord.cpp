@@ -35,6 +35,9 @@ CompanyRecord::CompanyRecord(kit::db::Database& db)
     // seat's telephone when it saves an e-mail, and one that changed the
     // same column meanwhile refuses the save instead of being overwritten.
     Qy_Empresa.setUpdateTable(QStringLiteral("EMPRESA"), {QStringLiteral("CODIGO")});
+    // After "&Grava" the boxes show the row as stored, the columns another
+    // seat saved meanwhile included.
+    Qy_Empresa.setReadsBackItsRow(true);
 }
 
 void CompanyRecord::open()

@@ -20,6 +20,8 @@ UserRegister::UserRegister(kit::db::Database& db, QObject* parent)
 {
     Query1.setSql(QStringLiteral("select * from USUARIOS"));
     Query1.setUpdateTable(QStringLiteral("USUARIOS"), {QStringLiteral("CODIGO")});
+    // after "&Grava" the boxes show the user as stored
+    Query1.setReadsBackItsRow(true);
 }
 
 UserRegister::~UserRegister()

@@ -16,7 +16,10 @@
 //   document the shop's screen empties after its save is compared with
 //   what it showed before it;
 // - after each save, the data set the window's bound boxes show holds the
-//   row as stored, column by column.
+//   row as stored, column by column;
+// - the windows of one stored row with a second seat: that seat saves a
+//   column the window shows while it stands open, this one changes another
+//   box and saves: every box shows what the window opened afresh shows.
 //
 // The record lists alter a row in a dialog of its own: the dialog's "Salvar"
 // with nothing typed changes nothing, and the dialog of the next "Editar"
@@ -30,6 +33,7 @@
 #include "EveryWindow.h"
 #include "support/DbFixture.h"
 
+#include "access/RightsTable.h"
 #include "access/params/U_Textoorc.h"
 #include "finance/cheques/U_Cadchec.h"
 #include "finance/manualrec/U_Lanrec.h"
@@ -1538,6 +1542,68 @@ public:
         walked << name;
     }
 
+    // Opens the window as its opener does (or as the menu does).
+    static void openWindow(apptest::EveryWindow& walk, const QString& name, const apptest::EveryWindow::Check& check)
+    {
+        const Window* w = windowOf(name);
+        if (w && w->opener)
+            walk.openWith(
+                name, [&] { w->opener(&walk.mainWindow()); }, check);
+        else
+            walk.open(name, check);
+    }
+
+    // Another seat saves `theirs` while the window stands open on its row;
+    // this one gives `box` a new value, "Alterar", "Gravar": the window shows
+    // what it shows opened afresh.
+    void walkWithOtherSeat(apptest::EveryWindow& walk, const QString& name, const QString& box, const QString& theirs)
+    {
+        const Window* w = windowOf(name);
+        QMap<QString, QVariant> afterSave;
+        bool saved = false;
+        openWindow(walk, name, [&](const QString&, QDialog& form) {
+            showRow(w, form);
+            {
+                auto other = openAnother();
+                kit::db::Transaction tr(*other);
+                if (kit::db::execute(tr, theirs) == 0)
+                    fault(name, QStringLiteral("the other seat's save found no row: ") + theirs);
+                tr.commit();
+            }
+            SayingYes yes;
+            Opened opened;
+            Installed installed(&yes, &opened);
+            click(button(form, kAlters));
+            QWidget* given = form.findChild<QWidget*>(box);
+            if (!given || !given->isEnabled()) {
+                fault(name, box + QStringLiteral(" is not live after \"Alterar\""));
+                return;
+            }
+            give(given);
+            QAbstractButton* save = button(form, kSaves);
+            if (!save) {
+                fault(name, QStringLiteral("\"Alterar\" opened no save"));
+                return;
+            }
+            click(save);
+            if (editing(form)) {
+                fault(name, QStringLiteral("the save was refused: ") + yes.shown.join(u'|'));
+                return;
+            }
+            afterSave = shownOn(form);
+            saved = true;
+            leave(form);
+        });
+        if (!saved)
+            return;
+        openWindow(walk, name, [&](const QString&, QDialog& form) {
+            showRow(w, form);
+            compare(name, QStringLiteral("after a save over another seat's, against the window opened again"),
+                    afterSave, shownOn(form));
+        });
+        ++windowsWalked;
+    }
+
     void walkWindow(apptest::EveryWindow& walk, const QString& name)
     {
         const Window* w = windowOf(name);
@@ -1751,6 +1817,31 @@ TEST_F(SavedRowWalkTest, EveryWindowShowsWhatItsSaveStored)
     for (const Window& w : windows())
         walkWindow(walk, QLatin1String(w.form));
     std::cout << "Windows walked: " << windowsWalked << " in " << clock.elapsed() << " ms" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Two seats on the windows of one stored row: the other seat saves a column
+// the window shows, this one another; the boxes then show what is stored,
+// both saves included, as the window opened again shows them.
+TEST_F(SavedRowWalkTest, AfterASaveOverAnotherSeatsTheWindowShowsBothAsStored)
+{
+    apptest::EveryWindow walk(db());
+    seed();
+    exec(QStringLiteral("update TEXTOS set ORCAMENTO = 'ORCAMENTO VELHO', PEDIDO = 'PEDIDO VELHO'"));
+    const struct {
+        const char* form;
+        QString box;  // what this seat changes
+        const char* theirs;
+    } seats[] = {
+        {"TF_Empresa", QStringLiteral("edtSite"), "update EMPRESA set TELEFONE = '4899990000'"},
+        {"TF_Parametro", QStringLiteral("edtLIM_MED"), "update PARAM set LIM_MEDR = 9"},
+        {"TF_Textoorc", QStringLiteral("mmPedido"), "update TEXTOS set ORCAMENTO = 'ORCAMENTO DE LA'"},
+        {"TF_Usuario", admin::rightBoxName(2), "update USUARIOS set NOME = 'NOME DE LA' where CODIGO = '09100'"},
+        {"TF_Remoto", QStringLiteral("Edit1"), "update USUARIOS set NOME = 'NOME DE LA'"},
+    };
+    for (const auto& seat : seats)
+        walkWithOtherSeat(walk, QLatin1String(seat.form), seat.box, QLatin1String(seat.theirs));
+    EXPECT_EQ(windowsWalked, int(std::size(seats)));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

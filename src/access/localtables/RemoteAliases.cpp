@@ -10,6 +10,8 @@ RemoteAliases::RemoteAliases(kit::db::Database& db)
 {
     Query1.setSql(QStringLiteral("select CODIGO, NOME, ALIAS_REMOTO from USUARIOS order by CODIGO"));
     Query1.setUpdateTable(QStringLiteral("USUARIOS"), {QStringLiteral("CODIGO")});
+    // the grid's other columns of the row saved show what is stored
+    Query1.setReadsBackItsRow(true);
 }
 
 void RemoteAliases::open()

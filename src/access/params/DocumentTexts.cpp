@@ -10,6 +10,8 @@ DocumentTexts::DocumentTexts(kit::db::Database& db)
 {
     Qy_Textos.setSql(QStringLiteral("select * from TEXTOS order by CODIGO"));
     Qy_Textos.setUpdateTable(QStringLiteral("TEXTOS"), {QStringLiteral("CODIGO")});
+    // the boxes show the texts as stored after a save, another seat's included
+    Qy_Textos.setReadsBackItsRow(true);
 }
 
 const QStringList& DocumentTexts::columns()

@@ -494,18 +494,29 @@ ParamEditor::Changes ParamEditor::changes() const
     return c;
 }
 
-void ParamEditor::saved(const Changes& c)
+void ParamEditor::saved(const Changes& c, const QVariantMap& param, const QVariantMap& financa)
 {
+    param_ = param;
     for (auto it = c.param.begin(); it != c.param.end(); ++it)
-        param_.insert(it.key(), it.value());
-    // Each edit shows the value written into its column, where the save set
-    // it otherwise than typed (the interest zeroed with "Cobrar Juros
-    // Diários" off, the validity in whole days): the next "&Alterar",
-    // "&Grava" starts from what is stored, as after a load.
-    for (const EditSpec& e : editSpecs())
-        if (text_.contains(e.column) && !isFinancing(e.column) && c.param.contains(e.column))
-            putText(e.column, shown(e, c.param.value(e.column)));
-    if (text(QStringLiteral("NPARC")).isEmpty())
+        if (!param_.contains(it.key()))
+            param_.insert(it.key(), it.value());
+    // Each edit shows what its column now holds, as a load shows it: where
+    // the save set it otherwise than typed (the interest zeroed with "Cobrar
+    // Juros Diários" off, the validity in whole days) and where another seat
+    // saved a column this seat did not change. The next "&Alterar", "&Grava"
+    // starts from what is stored.
+    const bool noInstalments = text(QStringLiteral("NPARC")).isEmpty();
+    for (const EditSpec& e : editSpecs()) {
+        if (!text_.contains(e.column) || (noInstalments && e.column == QLatin1String("NPARC")))
+            continue;
+        if ((e.column == QLatin1String("ETI_COMP") || e.column == QLatin1String("ETI_ALTU")) &&
+            !checked(kDefinirTamanho))
+            continue;
+        const QVariantMap& row = isFinancing(e.column) ? financa : param_;
+        if (row.contains(e.column))
+            putText(e.column, shown(e, row.value(e.column)));
+    }
+    if (noInstalments)
         putText(QStringLiteral("NPARC"), QStringLiteral("0"));
     loadedText_ = text_;
     loadedChecked_ = checked_;

@@ -94,9 +94,10 @@ public:
         QSet<QString> financaEdited;  // the ones typed since the load
     };
     Changes changes() const;
-    // After the save of `c`: what is shown is what is stored ("N. Parcelas
-    // Venda Prazo" left empty shows "0").
-    void saved(const Changes& c);
+    // After the save of `c`, given the rows as now stored: what is shown is
+    // what is stored, the columns another seat saved meanwhile included
+    // ("N. Parcelas Venda Prazo" left empty shows "0").
+    void saved(const Changes& c, const QVariantMap& param, const QVariantMap& financa);
 
     // Told of every change the rules or the load make.
     std::function<void(const QString& box, bool on)> boxChanged;

@@ -471,7 +471,7 @@ void ParamEditorForm::grava()
     const ParamEditor::Changes c = editor_.changes();
     try {
         if (store_.save(c, saver()))
-            editor_.saved(c);
+            editor_.saved(c, store_.param(), store_.financa());
     } catch (const kit::db::RowChangedError&) {
         // Another seat saved the parameters meanwhile: the screen shows what
         // is stored now with what this seat changed put back over it, and the

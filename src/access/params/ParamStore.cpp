@@ -40,6 +40,10 @@ ParamStore::ParamStore(kit::db::Database& db, Editor editor)
     Qy_Param.setUpdateTable(QStringLiteral("PARAM"), {QStringLiteral("CODIGO")});
     Qy_Financa.setSql(QStringLiteral("select * from TAB_FINANCA"));
     Qy_Financa.setUpdateTable(QStringLiteral("TAB_FINANCA"), {QStringLiteral("CODIGO")});
+    // After a save the editor shows the rows as stored: the columns another
+    // seat saved meanwhile included.
+    Qy_Param.setReadsBackItsRow(true);
+    Qy_Financa.setReadsBackItsRow(true);
 }
 
 void ParamStore::open()

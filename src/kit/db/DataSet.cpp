@@ -205,6 +205,27 @@ void DataSet::refresh()
         moveTo(oldRow);
 }
 
+QVariantList DataSet::keysOf(const QVector<QVariant>& row) const
+{
+    QVariantList keys;
+    if (keyCols_.isEmpty() || keyCols_.size() != keyFields_.size())
+        return keys;
+    for (int c : keyCols_) {
+        if (row.value(c).isNull())
+            return {};
+        keys << row.value(c);
+    }
+    return keys;
+}
+
+void DataSet::readAgainAfterRefusedCommit()
+{
+    const QVariantList keys = std::exchange(lastWritten_, {});
+    refresh();
+    if (!keys.isEmpty())
+        locate(keyFields_, keys);
+}
+
 bool DataSet::reloadRow(const QString& rowSql)
 {
     if (!isActive() || isEditing() || cur_ < 0)
@@ -899,10 +920,11 @@ void DataSet::post()
         writing([this] {
             if (beforePost)
                 beforePost(*this);
-            if (state_ == State::Insert)
+            if (state_ == State::Insert) {
                 writeInsert();
-            else
-                writeUpdate();
+            } else if (writeUpdate() && readsBackItsRow_) {
+                readBackRow();
+            }
         });
     } catch (const DbError& e) {
         // A check's own sentence is already the whole message.
@@ -910,6 +932,8 @@ void DataSet::post()
             throw;
         throw e.withLead(refusedText);
     }
+    tr_.wroteThrough(this);
+    lastWritten_ = keysOf(editBuf_);
     wroteRow(rows_.row(editRaw_));
     wroteRow(editBuf_);
     // A key the database gives (a trigger) is unknown here, so the cursor
@@ -999,7 +1023,9 @@ void DataSet::remove()
             beforeDelete(*this);
         writeDelete();
     });
+    tr_.wroteThrough(this);
     const int raw = rawIndex(cur_);
+    lastWritten_ = keysOf(rows_.row(raw));
     wroteRow(rows_.row(raw));
     ++generation_;
     rows_.remove(raw);
@@ -1102,14 +1128,14 @@ QString DataSet::rowCondition(const QVector<QVariant>& old, const QVector<int>& 
     return where.join(QStringLiteral(" and "));
 }
 
-void DataSet::writeUpdate()
+bool DataSet::writeUpdate()
 {
     const QVector<QVariant> old = rows_.row(editRaw_);
     if (!updSql_.isEmpty()) {
         // A statement of the window's own that finds no row wrote nothing:
         // another seat deleted the row, or changed what its condition names.
         if (runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old)) > 0)
-            return;
+            return false;
         rowChanged_ = true;
         throw RowChangedError(kRowChangedText);
     }
@@ -1127,7 +1153,7 @@ void DataSet::writeUpdate()
         changed << i;
     }
     if (sets.isEmpty())
-        return;  // nothing changed: nothing to write
+        return false;  // nothing changed: nothing to write
     // Only the row as this seat read it is written: what another seat saved
     // meanwhile in these columns is never overwritten. No lock was held while
     // the user typed.
@@ -1135,13 +1161,38 @@ void DataSet::writeUpdate()
     const int n = execute(
         tr_, QStringLiteral("update %1 set %2 where %3").arg(updTable_, sets.join(QStringLiteral(", ")), where), p);
     if (n > 0)
-        return;
+        return true;
     QVariantMap keyParams;
     const QString keyOnly = rowCondition(old, {}, keyParams);
     const bool stillThere =
         !scalar(tr_, QStringLiteral("select 1 from %1 where %2").arg(updTable_, keyOnly), keyParams).isNull();
     rowChanged_ = true;
     throw RowChangedError(stillThere ? kRowChangedText : kRowDeletedText);
+}
+
+void DataSet::readBackRow()
+{
+    // The row just written is held by this transaction until its commit, so
+    // what is read now is what the commit stores: this seat's columns and
+    // those another seat saved since the row was read.
+    QStringList names;
+    QVector<int> at;
+    for (int i = 0; i < cols_.size(); ++i) {
+        if (cols_[i].relation != updTable_ || cols_[i].column.isEmpty())
+            continue;
+        names << checkedIdentifier(cols_[i].column);
+        at << i;
+    }
+    QVariantMap p;
+    const QString where = rowCondition(editBuf_, {}, p);
+    Query q(tr_, QStringLiteral("select %1 from %2 where %3").arg(names.join(QStringLiteral(", ")), updTable_, where));
+    q.bindAll(p);
+    q.open();
+    if (q.eof())
+        return;  // a key changed by a trigger: the row as posted stays
+    for (int j = 0; j < at.size(); ++j)
+        editBuf_[at[j]] = q.field(j).value();
+    q.close();
 }
 
 void DataSet::writeDelete()

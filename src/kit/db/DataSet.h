@@ -89,6 +89,12 @@ public:
     // Key fields used by refresh() to find the row again, to read a row's
     // blobs and to read no row twice (defaults to the update keys).
     void setKeyFields(const QStringList& keys);
+    // A window whose boxes show one stored row: after a post that changed
+    // columns of the row, the row is read back from the update table in the
+    // same transaction, so the boxes show it as stored, the columns another
+    // seat saved since it was read included (only the changed columns are
+    // written). Off by default: a list or a document's rows need no read.
+    void setReadsBackItsRow(bool on) { readsBackItsRow_ = on; }
     // The key fields (the update keys when none were set): what identifies
     // the row a window shows, kept by an action that asks first.
     const QStringList& keyFieldNames() const { return keyFields_; }
@@ -281,6 +287,14 @@ Q_SIGNALS:
     void stateChanged(kit::db::DataSet::State state);
 
 private:
+    friend class Transaction;
+    // After a commit refused and rolled back: the rows read again, standing
+    // on the row last posted or deleted when it is stored (a row whose
+    // delete was refused is listed and current again).
+    void readAgainAfterRefusedCommit();
+    // The key fields' values of `row`; empty when one of them is unknown.
+    QVariantList keysOf(const QVector<QVariant>& row) const;
+
     // Reads up to `rows` more rows from the cursor; returns the rows added
     // to the view. Reading is part of looking at the set, so the const
     // readers use it too.
@@ -301,7 +315,11 @@ private:
     void beforeWrite();
     void wroteRow(const QVector<QVariant>& row);
     void writeInsert();
-    void writeUpdate();
+    // True when a row was written.
+    bool writeUpdate();
+    // The row just updated read again from the update table (see
+    // setReadsBackItsRow).
+    void readBackRow();
     void writeDelete();
     // The row as it was read: its key, and `compared` columns at their old
     // values. Parameters go into `p`.
@@ -344,6 +362,8 @@ private:
     bool rowChanged_ = false;  // the post was refused: another seat changed the row
     int generation_ = 0;       // raised whenever rows are read again or taken out
     bool gridEditor_ = false;
+    bool readsBackItsRow_ = false;
+    QVariantList lastWritten_;  // key of the row last posted or deleted
 
     QPointer<DataSet> master_;
     bool reopenWithMaster_ = false;  // open when the master closed: opens again with it

@@ -1,6 +1,8 @@
 #include "kit/db/Transaction.h"
 
 #include "kit/db/Client.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/Statement.h"
 
 #include <QDebug>
@@ -51,6 +53,9 @@ Transaction::~Transaction()
     // Let go by an exception unwinding: the action failed, nothing of it is
     // kept, whatever the end action says.
     const bool unwinding = std::uncaught_exceptions() > uncaught_;
+    // The owner goes with its data sets: none is read again.
+    writers_.clear();
+    commitRefused_ = false;
     for (Statement* s : std::exchange(statements_, {}))
         s->transactionGone();
     if (rw_) {
@@ -83,6 +88,8 @@ ITransaction* Transaction::writeHandle()
         ++generation_;
         writeCursors_ = 0;
         wrote_ = false;
+        writers_.clear();
+        commitRefused_ = false;
     }
     return rw_;
 }
@@ -133,14 +140,49 @@ void Transaction::cursorClosed(std::uint64_t token) noexcept
         --writeCursors_;
 }
 
+void Transaction::wroteThrough(DataSet* ds)
+{
+    if (!rw_ || !ds)
+        return;
+    for (const QPointer<DataSet>& w : writers_)
+        if (w == ds)
+            return;
+    writers_.emplace_back(ds);
+}
+
+void Transaction::readWrittenAgain(std::vector<QPointer<DataSet>> writers) noexcept
+{
+    for (const QPointer<DataSet>& ds : writers) {
+        // A set closed meanwhile is the window's own to open; one in editing
+        // keeps what is typed.
+        if (!ds || !ds->isActive() || ds->isEditing())
+            continue;
+        try {
+            ds->readAgainAfterRefusedCommit();
+        } catch (const DbError& e) {
+            // the connection is gone: the failure was told already
+            qWarning("Releitura após gravação recusada: %s", qPrintable(e.message()));
+        } catch (const std::exception& e) {
+            qWarning("Releitura após gravação recusada: %s", e.what());
+        }
+    }
+}
+
 void Transaction::commit()
 {
     if (!rw_)
         return;
     client::Status st;
-    client::guarded([&] { rw_->commit(&st); });
+    try {
+        client::guarded([&] { rw_->commit(&st); });
+    } catch (...) {
+        commitRefused_ = true;
+        throw;
+    }
     rw_ = nullptr;
     writeCursors_ = 0;
+    writers_.clear();
+    commitRefused_ = false;
 }
 
 void Transaction::commitRetaining()
@@ -152,7 +194,14 @@ void Transaction::commitRetaining()
         return;
     }
     client::Status st;
-    client::guarded([&] { rw_->commitRetaining(&st); });
+    try {
+        client::guarded([&] { rw_->commitRetaining(&st); });
+    } catch (...) {
+        commitRefused_ = true;
+        throw;
+    }
+    writers_.clear();
+    commitRefused_ = false;
 }
 
 void Transaction::rollback()
@@ -163,12 +212,16 @@ void Transaction::rollback()
     ITransaction* t = rw_;
     rw_ = nullptr;
     writeCursors_ = 0;
+    auto writers = std::exchange(writers_, {});
+    const bool refused = std::exchange(commitRefused_, false);
     try {
         t->rollback(&st);
     } catch (const FbException& e) {
         t->release();
         client::rethrow(e);
     }
+    if (refused)
+        readWrittenAgain(std::move(writers));
 }
 
 void Transaction::rollbackRetaining()
@@ -181,6 +234,9 @@ void Transaction::rollbackRetaining()
     }
     client::Status st;
     client::guarded([&] { rw_->rollbackRetaining(&st); });
+    auto writers = std::exchange(writers_, {});
+    if (std::exchange(commitRefused_, false))
+        readWrittenAgain(std::move(writers));
 }
 
 void Transaction::dropWritePart() noexcept
@@ -190,6 +246,8 @@ void Transaction::dropWritePart() noexcept
     ITransaction* t = rw_;
     rw_ = nullptr;
     writeCursors_ = 0;
+    writers_.clear();
+    commitRefused_ = false;
     client::Status st;
     try {
         t->rollback(&st);

@@ -18,10 +18,18 @@
 // is released"), but only on a normal release: let go while an exception
 // unwinds, it rolls back, so an action that failed half way leaves nothing
 // half written.
+//
+// A commit the database refuses after the rows were posted (a lost
+// connection, a rule checked at the commit) leaves the data sets that posted
+// or deleted them holding rows that are not stored. When that work is then
+// rolled back, each of them reads its rows again: the window shows what is
+// stored, and the next save finds the typed values changed again and writes
+// them, instead of comparing them with a copy that was never stored.
 #pragma once
 
 #include "kit/db/Database.h"
 
+#include <QPointer>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +39,7 @@ class ITransaction;
 
 namespace kit::db {
 
+class DataSet;
 class Statement;
 
 enum class EndAction { Commit, Rollback };
@@ -80,6 +89,13 @@ public:
 private:
     friend class Statement;
     friend class Database;
+    friend class DataSet;
+
+    // A data set posted or deleted a row in the read-write part now open.
+    void wroteThrough(DataSet* ds);
+    // After the rollback of a part whose commit was refused: the data sets
+    // that wrote in it read their rows again.
+    void readWrittenAgain(std::vector<QPointer<DataSet>> writers) noexcept;
 
     // The handle a statement that only reads runs in: the read-write part
     // when open, else a read-only part (started when needed). Each use is
@@ -110,6 +126,10 @@ private:
     // reading its rows, a query left open): let go before the object, they
     // are told when it goes and touch it no more.
     std::vector<Statement*> statements_;
+    // The data sets that posted or deleted rows in the open read-write part,
+    // and whether its commit was refused.
+    std::vector<QPointer<DataSet>> writers_;
+    bool commitRefused_ = false;
 };
 
 }  // namespace kit::db

@@ -133,6 +133,31 @@ TEST_P(SaveTwoSeats, ASaveOverAnotherSeatsChangeIsRefusedAndOverwritesNothing)
 INSTANTIATE_TEST_SUITE_P(Columns, SaveTwoSeats, ::testing::ValuesIn(columnChanges()),
                          [](const auto& tc) { return std::string(tc.param.column); });
 
+// A window whose boxes show the row: after its save the set holds the row as
+// stored, the columns the other seat saved meanwhile included.
+TEST_F(SaveTwoSeats, ARowReadBackShowsWhatAnotherSeatSavedInTheOtherColumns)
+{
+    ds_->setReadsBackItsRow(true);
+    ds_->edit();
+    ds_->setValue(QStringLiteral("NOME"), QStringLiteral("MARMORE"));
+    otherSaves(QStringLiteral("MEDIDA"), 9.5);
+    otherSaves(QStringLiteral("OBS"), QStringLiteral("observação deles"));
+    ds_->post();
+    tr_->commit();
+    EXPECT_EQ(ds_->value(QStringLiteral("NOME")).toString(), QStringLiteral("MARMORE"));
+    EXPECT_EQ(ds_->value(QStringLiteral("MEDIDA")).toDouble(), 9.5);
+    EXPECT_EQ(ds_->value(QStringLiteral("OBS")).toString(), QStringLiteral("observação deles"));
+    EXPECT_EQ(ds_->value(QStringLiteral("FOTO")).toByteArray(), QByteArray(50000, '\x7f'));
+
+    // and the next edit starts from it: a save of the other seat's column
+    // over what is stored goes through
+    ds_->edit();
+    ds_->setValue(QStringLiteral("MEDIDA"), 1.5);
+    ds_->post();
+    tr_->commit();
+    EXPECT_EQ(stored(QStringLiteral("MEDIDA")), QStringLiteral("1.5"));
+}
+
 TEST_F(SaveTwoSeats, ARowDeletedByAnotherSeatIsRefusedWithItsOwnText)
 {
     ds_->edit();

@@ -1,0 +1,157 @@
+// A commit the database refuses after the rows were posted (a rule checked
+// at the commit, a lost connection): the work is rolled back, the user is
+// told, and the data sets that posted or deleted the rows read them again,
+// so the window shows what is stored and the next save writes what is typed
+// again. Over each write, committed at once or kept open (commit retaining,
+// also with a read still going in the writing part).
+#include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/ui/CommitOrTell.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <ostream>
+
+using namespace kit::db;
+
+namespace {
+
+enum class Write { Update, Insert, Delete };
+
+struct Case {
+    const char* name;
+    Write write;
+    kit::ui::KeepOpen keep;
+    // a cursor left reading in the writing part: the retaining commit and
+    // rollback keep that part open
+    bool readGoingOn;
+};
+
+const Case kCases[] = {
+    {"UpdateCommitted", Write::Update, kit::ui::KeepOpen::No, false},
+    {"UpdateKeptOpen", Write::Update, kit::ui::KeepOpen::Yes, false},
+    {"UpdateKeptOpenWhileReading", Write::Update, kit::ui::KeepOpen::Yes, true},
+    {"InsertCommitted", Write::Insert, kit::ui::KeepOpen::No, false},
+    {"InsertKeptOpenWhileReading", Write::Insert, kit::ui::KeepOpen::Yes, true},
+    {"DeleteCommitted", Write::Delete, kit::ui::KeepOpen::No, false},
+    {"DeleteKeptOpen", Write::Delete, kit::ui::KeepOpen::Yes, false},
+    {"DeleteKeptOpenWhileReading", Write::Delete, kit::ui::KeepOpen::Yes, true},
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedCommit : public testsupport::DbTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(QStringLiteral("create table PEDRAS_T (CODIGO integer not null primary key, NOME varchar(20))"));
+        exec(QStringLiteral("insert into PEDRAS_T values (1, 'GRANITO')"));
+        exec(QStringLiteral("insert into PEDRAS_T values (2, 'MARMORE')"));
+        // The first commit that wrote the table is refused, the next ones go.
+        exec(QStringLiteral("create sequence G_RECUSA_T"));
+        exec(QStringLiteral("create exception E_RECUSA_T 'recusado'"));
+        exec(
+            QStringLiteral("create trigger PEDRAS_T_AIUD for PEDRAS_T after insert or update or delete as "
+                           "begin rdb$set_context('USER_TRANSACTION', 'ESCREVEU', '1'); end"));
+        exec(
+            QStringLiteral("create trigger RECUSA_T on transaction commit as begin "
+                           "if (rdb$get_context('USER_TRANSACTION', 'ESCREVEU') = '1') then "
+                           "if (gen_id(G_RECUSA_T, 1) = 1) then exception E_RECUSA_T; end"));
+        // a seat attached after the triggers were made runs them
+        seat_ = openAnother();
+        tr_ = std::make_unique<Transaction>(*seat_, EndAction::Rollback);
+        ds_ = std::make_unique<DataSet>(*tr_);
+        ds_->setSql(QStringLiteral("select * from PEDRAS_T order by CODIGO"));
+        ds_->setUpdateTable(QStringLiteral("PEDRAS_T"), {QStringLiteral("CODIGO")});
+        ds_->open();
+    }
+    void TearDown() override
+    {
+        reading_.reset();
+        ds_.reset();
+        tr_.reset();
+        seat_.reset();
+        DbTest::TearDown();
+    }
+    void write(Write w)
+    {
+        switch (w) {
+        case Write::Update:
+            ds_->edit();
+            ds_->setValue(QStringLiteral("NOME"), QStringLiteral("QUARTZO"));
+            ds_->post();
+            break;
+        case Write::Insert:
+            ds_->append();
+            ds_->setValue(QStringLiteral("CODIGO"), 3);
+            ds_->setValue(QStringLiteral("NOME"), QStringLiteral("QUARTZO"));
+            ds_->post();
+            break;
+        case Write::Delete: ds_->remove(); break;
+        }
+        if (GetParam().readGoingOn) {
+            reading_ = std::make_unique<Query>(*tr_, QStringLiteral("select CODIGO from PEDRAS_T"));
+            reading_->open();
+        }
+    }
+    // The rows the set holds, as "1 GRANITO, 2 MARMORE".
+    QString shown()
+    {
+        QStringList rows;
+        for (int r = 0; ds_->hasRow(r); ++r)
+            rows << ds_->fieldAt(r, QStringLiteral("CODIGO")).asString() + u' ' +
+                        ds_->fieldAt(r, QStringLiteral("NOME")).asString();
+        return rows.join(QStringLiteral(", "));
+    }
+    QString stored()
+    {
+        auto other = openAnother();
+        Transaction tr(*other, EndAction::Rollback);
+        Query q(tr, QStringLiteral("select CODIGO, NOME from PEDRAS_T order by CODIGO"));
+        QStringList rows;
+        for (q.open(); !q.eof(); q.next())
+            rows << q.field(0).asString() + u' ' + q.field(1).asString();
+        return rows.join(QStringLiteral(", "));
+    }
+
+    std::unique_ptr<Database> seat_;
+    std::unique_ptr<Transaction> tr_;
+    std::unique_ptr<DataSet> ds_;
+    std::unique_ptr<Query> reading_;
+};
+
+}  // namespace
+
+TEST_P(RefusedCommit, TheSetShowsWhatIsStoredAndTheNextSaveWritesAgain)
+{
+    const Case& c = GetParam();
+    const QString before = QStringLiteral("1 GRANITO, 2 MARMORE");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kServerRefused);
+    write(c.write);
+    EXPECT_FALSE(kit::ui::commitOrTell(*tr_, c.keep));
+    reading_.reset();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(ds_->isEditing());
+    // the row refused stands current again, as it stood for the write
+    if (c.write != Write::Insert) {
+        EXPECT_EQ(ds_->value(QStringLiteral("CODIGO")).toInt(), 1);
+    }
+
+    // the same write again goes through, and is stored
+    write(c.write);
+    EXPECT_TRUE(kit::ui::commitOrTell(*tr_, c.keep));
+    reading_.reset();
+    tr_->commit();
+    EXPECT_EQ(stored(), shown());
+    EXPECT_NE(stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, RefusedCommit, ::testing::ValuesIn(kCases),
+                         [](const auto& tc) { return std::string(tc.param.name); });
