@@ -43,6 +43,8 @@ void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap
         tr, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), params.join(u',')), row);
 }
 
+// Kept prepared: an altered document's header is written at every save, by
+// one text for each set of columns the document fills.
 void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row, const QString& key,
                const QVariant& keyValue)
 {
@@ -52,7 +54,7 @@ void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap
         sets << it.key() + QStringLiteral(" = :") + it.key();
     bound.insert(QStringLiteral("KEY_VALUE"), keyValue);
     kit::db::execute(tr, QStringLiteral("update %1 set %2 where %3 = :KEY_VALUE").arg(table, sets.join(u','), key),
-                     bound);
+                     bound, kKeep);
 }
 
 QVariant orNull(const QString& s)
@@ -122,7 +124,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // this transaction, so a failed save hands it to nobody.
     if (mode == QLatin1String("2") && doc.order && state_.PedidoAlteradoModo != QLatin1String("1") &&
         storedContract.toLongLong() == 0)
-        p.contract = kit::db::takeCounter(tr, QStringLiteral("VENDAS"));
+        p.contract = kit::db::takeCounter(tr, QStringLiteral("VENDAS"), kKeep);
 
     Query forms(tr, kPaymentFormByName);
     const auto [cashCode, cashCheque] = paymentForm(forms, doc.cashForm);

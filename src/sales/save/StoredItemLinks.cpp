@@ -65,21 +65,28 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
                                    "c.VENDA = :code and c.NUMOS is null) then 1 else 0 end as CREDITED "
                                    "from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
     q.bind(QStringLiteral("code"), code);
-    for (q.open(); !q.eof(); q.next()) {
-        const qint64 key = q.field(QStringLiteral("I_VENDAS")).value().toLongLong();
-        links.products_.insert(q.field(QStringLiteral("COD_PRODUTO")).value().toString());
-        const QString mark = q.field(QStringLiteral("OS")).asString().trimmed();
+    q.open();
+    // Each column found by its name once, not on every row.
+    const auto column = [&q](const char* name) { return q.fieldIndex(QLatin1String(name)); };
+    const int cKey = column("I_VENDAS"), cProduct = column("COD_PRODUTO"), cMark = column("OS"),
+              cCredited = column("CREDITED"), cDescription = column("DESCRICAO"), cRoom = column("AMBIENTE");
+    std::vector<int> carried;
+    for (const char* name : kCarried)
+        carried.push_back(column(name));
+    for (; !q.eof(); q.next()) {
+        const qint64 key = q.field(cKey).value().toLongLong();
+        links.products_.insert(q.field(cProduct).value().toString());
+        const QString mark = q.field(cMark).asString().trimmed();
         if (mark == QLatin1String("G"))
             links.inProduction_.insert(key);
-        if (q.field(QStringLiteral("CREDITED")).asInt() == 1)
-            links.credited_.push_back(
-                {key, q.field(QStringLiteral("DESCRICAO")).asString(), q.field(QStringLiteral("AMBIENTE")).asString()});
+        if (q.field(cCredited).asInt() == 1)
+            links.credited_.push_back({key, q.field(cDescription).asString(), q.field(cRoom).asString()});
         // Only the items something was written on; an "X" (a further part
         // picked for production) is kept as the save writes no such mark.
         QVariantList values;
         bool written = mark == QLatin1String("X");
-        for (const char* name : kCarried) {
-            values << q.field(QLatin1String(name)).value();
+        for (const int c : carried) {
+            values << q.field(c).value();
             written = written || !values.last().isNull();
         }
         values << mark;
