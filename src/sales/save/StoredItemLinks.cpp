@@ -59,17 +59,36 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
 {
     StoredItemLinks links;
     links.code_ = code;
+    // Whether any other row names the order's items, in one read: most
+    // orders have no credits, production or service orders.
+    Query any(tr, QStringLiteral("select (select first 1 1 from COMICOLO where %1), "
+                                 "(select first 1 1 from MOVIPRO where N_VENDA = :code), "
+                                 "(select first 1 1 from MOVENTREGA where N_VENDA = :code) from RDB$DATABASE")
+                      .arg(QLatin1String(kOrderCredit)));
+    any.bind(QStringLiteral("code"), code);
+    any.open();
+    links.credits_ = !any.field(0).isNull();
+    links.production_ = !any.field(1).isNull();
+    links.workOrders_ = !any.field(2).isNull();
+    any.close();
+    // The items the order's own credits name, read only when it has any.
+    QSet<qint64> credited;
+    if (links.credits_) {
+        Query c(tr, QStringLiteral("select distinct I_VENDA from COMICOLO where ") + QLatin1String(kOrderCredit));
+        c.bind(QStringLiteral("code"), code);
+        for (c.open(); !c.eof(); c.next())
+            if (!c.field(0).isNull())
+                credited.insert(c.field(0).value().toLongLong());
+    }
     Query q(tr, QStringLiteral("select m.I_VENDAS, m.COD_PRODUTO, m.OS, m.DESCRICAO, m.AMBIENTE, ") +
                     carriedList(QStringLiteral("m.")) +
-                    QStringLiteral(", case when exists (select 1 from COMICOLO c where c.I_VENDA = m.I_VENDAS and "
-                                   "c.VENDA = :code and c.NUMOS is null) then 1 else 0 end as CREDITED "
-                                   "from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
+                    QStringLiteral(" from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
     q.bind(QStringLiteral("code"), code);
     q.open();
     // Each column found by its name once, not on every row.
     const auto column = [&q](const char* name) { return q.fieldIndex(QLatin1String(name)); };
     const int cKey = column("I_VENDAS"), cProduct = column("COD_PRODUTO"), cMark = column("OS"),
-              cCredited = column("CREDITED"), cDescription = column("DESCRICAO"), cRoom = column("AMBIENTE");
+              cDescription = column("DESCRICAO"), cRoom = column("AMBIENTE");
     std::vector<int> carried;
     for (const char* name : kCarried)
         carried.push_back(column(name));
@@ -79,7 +98,7 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
         const QString mark = q.field(cMark).asString().trimmed();
         if (mark == QLatin1String("G"))
             links.inProduction_.insert(key);
-        if (q.field(cCredited).asInt() == 1)
+        if (credited.contains(key))
             links.credited_.push_back({key, q.field(cDescription).asString(), q.field(cRoom).asString()});
         // Only the items something was written on; an "X" (a further part
         // picked for production) is kept as the save writes no such mark.
@@ -93,17 +112,6 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
         if (written)
             links.items_.insert(key, values);
     }
-    q.close();
-    // Whether any other row names the order's items, in one read.
-    Query any(tr, QStringLiteral("select (select first 1 1 from COMICOLO where %1), "
-                                 "(select first 1 1 from MOVIPRO where N_VENDA = :code), "
-                                 "(select first 1 1 from MOVENTREGA where N_VENDA = :code) from RDB$DATABASE")
-                      .arg(QLatin1String(kOrderCredit)));
-    any.bind(QStringLiteral("code"), code);
-    any.open();
-    links.credits_ = !any.field(0).isNull();
-    links.production_ = !any.field(1).isNull();
-    links.workOrders_ = !any.field(2).isNull();
     return links;
 }
 
