@@ -390,6 +390,14 @@ void BM_SameRowsByPreparedStatements(benchmark::State& st)
 //      stored version the form keeps for its next save). A seat that loaded
 //      the budget reads 5 and 6 once more before writing, against the version
 //      it loaded; the save timed here loads nothing, as the first floor.
+// The save makes a few more reads this floor leaves out, each one statement
+// over an empty table here: the order's own installation credits and its
+// installation items taken before its stored items are read (a credit
+// posted meanwhile must not name an item the save deletes); whether credits,
+// production orders or service orders name its items at all (their links
+// then follow the items' new keys); and its authorised service orders taken
+// and what they hold read (the stone they hold is handed to the items, not
+// taken twice).
 void BM_SecondFloorSameRowsAndTheReadsThatStay(benchmark::State& st)
 {
     auto& b = base();

@@ -169,6 +169,9 @@ create table MOVIMENTO1 (
 create generator Gen_MOVIMENTO1_ID;
 -- Os itens de um documento.
 create index MOVIMENTO1_IDX_N_VENDAS on MOVIMENTO1 (N_VENDAS);
+-- Os itens que vendem um produto: um produto vendido não se exclui, e a
+-- gravação de um documento o confere a cada produto novo que os itens citam.
+create index MOVIMENTO1_IDX_COD_PRODUTO on MOVIMENTO1 (COD_PRODUTO);
 
 -- Texto livre por ambiente do documento.
 create table HIST_AMBIENTE (

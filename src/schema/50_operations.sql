@@ -92,6 +92,8 @@ create table MOVENTREGA (
     constraint PK_MOVENTREGA primary key (CODIGO)
 );
 create generator GEN_MOVENTREGA_ID;
+-- As ordens de serviço/entrega de um pedido (a gravação do pedido as lê).
+create index MOVENTREGA_IDX_N_VENDA on MOVENTREGA (N_VENDA);
 
 -- Itens das ordens de serviço/entrega (N_VENDAS = MOVENTREGA.CODIGO).
 create table MOVENTREGA1 (
@@ -426,6 +428,8 @@ create table MOVIPRO (
     constraint PK_MOVIPRO primary key (CODIGO)
 );
 create generator GEN_MOVIPRO_ID;
+-- As ordens de produção de um pedido (a gravação do pedido as lê).
+create index MOVIPRO_IDX_N_VENDA on MOVIPRO (N_VENDA);
 
 -- Itens das ordens de produção do modelo antigo.
 create table MOVIPRO1 (
@@ -596,6 +600,8 @@ create table COMICOLO (
     constraint PK_COMICOLO primary key (CODIGO)
 );
 create generator GEN_COMICOLO_ID;
+-- Os lançamentos de colocação de um pedido (a gravação do pedido os toma).
+create index COMICOLO_IDX_VENDA on COMICOLO (VENDA);
 
 -- Estornos de lançamentos de colocação.
 create table ESTCOLO (

@@ -36,7 +36,7 @@ bool keyTaken(Transaction& tr, const QString& table, const QString& column, std:
 
 }  // namespace
 
-std::int64_t takeCounter(Transaction& tr, const QString& column)
+std::int64_t takeCounter(Transaction& tr, const QString& column, Reuse reuse)
 {
     const QString col = checkedIdentifier(column);
     // The table has one row; "rows 1" keeps to the first, as every reader does.
@@ -45,6 +45,7 @@ std::int64_t takeCounter(Transaction& tr, const QString& column)
     // that save commits.
     return againWhileLocked(tr, [&] {
         Query q(tr, sql);
+        q.setReuse(reuse);
         q.open();
         if (q.eof())
             throw DbError(QStringLiteral("Tabela CODIFICADOR sem registro."));

@@ -28,8 +28,9 @@ class Database;
 // take it inside the save, just before the rows that carry the number, in a
 // transaction that ends with that save. A seat that waited for another
 // seat's save takes the number after it. Throws DbError (no counter row, the
-// row held by another seat longer than the lock time-out).
-std::int64_t takeCounter(Transaction& tr, const QString& column);
+// row held by another seat longer than the lock time-out). `reuse` as for
+// execute (Query.h).
+std::int64_t takeCounter(Transaction& tr, const QString& column, Reuse reuse = Reuse::Once);
 
 // The same in a transaction of its own, committed at once: the number is
 // handed out even when the save it was taken for then fails (a gap).

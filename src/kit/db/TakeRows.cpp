@@ -5,9 +5,9 @@
 
 namespace kit::db {
 
-int takeRows(Transaction& tr, const QString& update, const QVariantMap& params)
+int takeRows(Transaction& tr, const QString& update, const QVariantMap& params, Reuse reuse)
 {
-    return againWhileLocked(tr, [&] { return execute(tr, update, params); });
+    return againWhileLocked(tr, [&] { return execute(tr, update, params, reuse); });
 }
 
 }  // namespace kit::db

@@ -4,6 +4,8 @@
 // between. Take them first, read, then write, all in that transaction.
 #pragma once
 
+#include "kit/db/Database.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -16,7 +18,7 @@ class Transaction;
 // reports the same conflict as for a wait that ran out): the statement is
 // asked again, as long as the waits together stay within the lock time-out,
 // and then sees what the other seat committed. Any other error, or a wait
-// past the time-out, throws DbError.
-int takeRows(Transaction& tr, const QString& update, const QVariantMap& params = {});
+// past the time-out, throws DbError. `reuse` as for execute (Query.h).
+int takeRows(Transaction& tr, const QString& update, const QVariantMap& params = {}, Reuse reuse = Reuse::Once);
 
 }  // namespace kit::db

@@ -6,9 +6,9 @@
 
 namespace kit::db {
 
-int updateOne(Transaction& tr, const QString& sql, const QVariantMap& params, const QString& refusal)
+int updateOne(Transaction& tr, const QString& sql, const QVariantMap& params, const QString& refusal, Reuse reuse)
 {
-    const int n = againWhileLocked(tr, [&] { return execute(tr, sql, params); });
+    const int n = againWhileLocked(tr, [&] { return execute(tr, sql, params, reuse); });
     if (n > 0)
         return n;
     if (!refusal.isEmpty())

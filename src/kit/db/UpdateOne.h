@@ -11,6 +11,8 @@
 // writes names them).
 #pragma once
 
+#include "kit/db/Database.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -23,7 +25,8 @@ class Transaction;
 // empty, kRowGoneText for a delete and kRowDeletedText for an update. A
 // statement that waited while another seat held its row is asked again after
 // that seat commits, within the lock time-out (as takeRows), and so sees what
-// that seat stored.
-int updateOne(Transaction& tr, const QString& sql, const QVariantMap& params = {}, const QString& refusal = {});
+// that seat stored. `reuse` as for execute (Query.h).
+int updateOne(Transaction& tr, const QString& sql, const QVariantMap& params = {}, const QString& refusal = {},
+              Reuse reuse = Reuse::Once);
 
 }  // namespace kit::db

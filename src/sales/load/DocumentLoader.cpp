@@ -73,10 +73,12 @@ bool DocumentLoader::load(int codigo)
 
 const QStringList& storedDocumentParts()
 {
+    // One statement: read at every load and every save of an alteration.
     static const QStringList parts{
-        QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :codigo"),
-        QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO, DATA "
-                       "from MOVIMENTO where CODIGO = :codigo")};
+        QStringLiteral("select i.N, i.LAST_KEY, h.OBS, h.OBS1, h.ENDERECO, h.CIDADE, h.BAIRRO, h.UF, h.TELEFONE, "
+                       "h.OBRA, h.CONTATO, h.ENGENHEIRO, h.DATA from MOVIMENTO h cross join (select count(*) as N, "
+                       "max(I_VENDAS) as LAST_KEY from MOVIMENTO1 where N_VENDAS = :codigo) i "
+                       "where h.CODIGO = :codigo")};
     return parts;
 }
 

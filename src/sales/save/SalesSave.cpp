@@ -89,7 +89,9 @@ struct StoredBudget {
 StoredBudget refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
 {
     const QVariantMap code{{QStringLiteral("c"), document}};
-    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code);
+    // Run at every alteration's save: kept prepared, as the save's writes.
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code, {},
+                       kit::db::Reuse::Keep);
     kit::db::Query q(tr, QStringLiteral("select TIPO, CONTRATO, CODCLI from MOVIMENTO where CODIGO = :c"));
     q.bind(QStringLiteral("c"), document);
     q.open();
@@ -386,25 +388,33 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
                                "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV, I_VENDAS, TIPO_ITEM from X_MOVITEMP "
                                "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
     items.bind(QStringLiteral("u"), session_.user);
-    for (items.open(); !items.eof(); items.next()) {
+    items.open();
+    // Each column found by its name once, not on every row.
+    const auto column = [&items](const char* name) { return items.fieldIndex(QLatin1String(name)); };
+    const int cCod1 = column("COD1"), cCod2 = column("COD2"), cKind = column("LINHA"), cUn = column("UN"),
+              cQty = column("QTDE"), cLength = column("COMPRIMENTO"), cWidth = column("LARGURA"),
+              cArea = column("QTDE_M2"), cPrice = column("PRECO_UNIT"), cAddition = column("TOTAL_PRAZO"),
+              cTotal = column("TOTAL_VISTA"), cProduct = column("COD_PRODUTO"), cServ = column("ITEM_SERV"),
+              cStored = column("I_VENDAS"), cMark = column("TIPO_ITEM");
+    for (; !items.eof(); items.next()) {
         Item i;
-        i.cod1 = items.field(QStringLiteral("COD1")).asInt();
-        i.storedKey = items.field(QStringLiteral("I_VENDAS")).asInt64();
-        i.mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
-        i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
-        i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
+        i.cod1 = items.field(cCod1).asInt();
+        i.storedKey = items.field(cStored).asInt64();
+        i.mark = items.field(cMark).asString().trimmed();
+        i.productCode = items.field(cProduct).asString().trimmed();
+        i.itemServ = items.field(cServ).asInt();
         // An item picked while its product was out of use ("5") is priced,
         // measured and stocked as a stone; the item keeps its "5".
-        i.it.kind = soldKind(items.field(QStringLiteral("LINHA")).asString());
-        i.it.un = items.field(QStringLiteral("UN")).asString();
-        i.it.qty = items.field(QStringLiteral("QTDE")).asDouble();
-        i.it.length = items.field(QStringLiteral("COMPRIMENTO")).asDouble();
-        i.it.width = items.field(QStringLiteral("LARGURA")).asDouble();
-        i.it.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
-        i.it.price = items.field(QStringLiteral("PRECO_UNIT")).money();
-        i.it.addition = items.field(QStringLiteral("TOTAL_PRAZO")).money();
-        i.it.total = items.field(QStringLiteral("TOTAL_VISTA")).money();
-        i.cod2 = items.field(QStringLiteral("COD2")).asInt();
+        i.it.kind = soldKind(items.field(cKind).asString());
+        i.it.un = items.field(cUn).asString();
+        i.it.qty = items.field(cQty).asDouble();
+        i.it.length = items.field(cLength).asDouble();
+        i.it.width = items.field(cWidth).asDouble();
+        i.it.area = items.field(cArea).asDouble();
+        i.it.price = items.field(cPrice).money();
+        i.it.addition = items.field(cAddition).money();
+        i.it.total = items.field(cTotal).money();
+        i.cod2 = items.field(cCod2).asInt();
         const auto g = groupIndex.find(i.itemServ);
         i.it.groupIndex = g != groupIndex.end() ? g->second : 0.0;
         p.items.push_back(i);

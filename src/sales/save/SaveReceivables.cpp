@@ -9,6 +9,7 @@
 
 #include "kit/db/Query.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -74,6 +75,8 @@ public:
           sellerName_(sellerName),
           sellerIndex_(sellerIndex),
           value_(orderValue),
+          date_(doc.date, QTime()),
+          delivery_(QDate::currentDate(), QTime()),
           receivable_(tr, QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, "
                                          "VALOR_PA, VALOR_PG, HIST_PGTO, FPGTO, SEQU, TIPO, C_OBRA) values "
                                          "(gen_id(GEN_CONTASR_ID, 1), :venda, :cliente, :nome, :dtlan, :dtven, "
@@ -140,15 +143,24 @@ private:
         q.bind(QStringLiteral("venda"), code_)
             .bind(QStringLiteral("codcli"), fitText(QString::number(doc_.client), 7))
             .bind(QStringLiteral("nomcli"), fitText(doc_.clientName, 60))
-            .bind(QStringLiteral("data"), QDateTime(doc_.date, QTime()))
+            .bind(QStringLiteral("data"), date_)
             .bind(QStringLiteral("valor"), value_)
             .bind(QStringLiteral("rep"), fitText(doc_.seller, 40))
             .bind(QStringLiteral("arq"), fitText(doc_.architect, 40))
-            .bind(QStringLiteral("entrega"), QDateTime(QDate::currentDate(), QTime()))
+            .bind(QStringLiteral("entrega"), delivery_)
             .bind(QStringLiteral("desconto"), doc_.discount)
             .bind(QStringLiteral("comissao"), amount)
-            .bind(QStringLiteral("venc"), QDateTime(due, QTime()))
+            .bind(QStringLiteral("venc"), dueAt(due))
             .bind(QStringLiteral("seq"), seq);
+    }
+
+    // An instalment's due date as a moment, made once for its seller's and
+    // architects' rows: each local moment made asks the system's time zone.
+    const QDateTime& dueAt(const QDate& due)
+    {
+        if (due_.date() != due || !due_.isValid())
+            due_ = QDateTime(due, QTime());
+        return due_;
     }
 
     const SaveDocument& doc_;
@@ -156,6 +168,9 @@ private:
     QString sellerCode_, sellerName_;
     double sellerIndex_ = 0;
     Money value_;
+    // The document's date and today, as the rows' moments.
+    const QDateTime date_, delivery_;
+    QDateTime due_;
     Query receivable_, commission_, rt_;
 };
 

@@ -43,6 +43,8 @@ void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap
         tr, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), params.join(u',')), row);
 }
 
+// Kept prepared: an altered document's header is written at every save, by
+// one text for each set of columns the document fills.
 void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row, const QString& key,
                const QVariant& keyValue)
 {
@@ -52,7 +54,7 @@ void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap
         sets << it.key() + QStringLiteral(" = :") + it.key();
     bound.insert(QStringLiteral("KEY_VALUE"), keyValue);
     kit::db::execute(tr, QStringLiteral("update %1 set %2 where %3 = :KEY_VALUE").arg(table, sets.join(u','), key),
-                     bound);
+                     bound, kKeep);
 }
 
 QVariant orNull(const QString& s)
@@ -122,7 +124,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // this transaction, so a failed save hands it to nobody.
     if (mode == QLatin1String("2") && doc.order && state_.PedidoAlteradoModo != QLatin1String("1") &&
         storedContract.toLongLong() == 0)
-        p.contract = kit::db::takeCounter(tr, QStringLiteral("VENDAS"));
+        p.contract = kit::db::takeCounter(tr, QStringLiteral("VENDAS"), kKeep);
 
     Query forms(tr, kPaymentFormByName);
     const auto [cashCode, cashCheque] = paymentForm(forms, doc.cashForm);
@@ -284,8 +286,9 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         "where cast(p.CODIGO as varchar(12)) = trim(X_MOVITEMP.COD_PRODUTO)), X_MOVITEMP.GRUPO) end");
     // One row per scratch item, in the order just numbered (rooms, then
     // their items), each statement finding its row by key. The scratch row
-    // takes its stored item's key, so the form after the save names the
-    // items as stored (a production order made from it names them so too).
+    // keeps the key its item is stored under, so the form after the save
+    // names the items as stored (a production order made from it names them
+    // so too).
     Query copy(
         tr,
         QStringLiteral(
@@ -304,14 +307,10 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "TOTAL_PRAZO_I, TOTAL_VISTA_I, :baixa "
             "from X_MOVITEMP where COD1 = :k")
             .arg(kItemGroup));
-    // Each item's key is taken by its scratch row, in one statement per row.
-    Query rekey(tr, QStringLiteral("update X_MOVITEMP set I_VENDAS = gen_id(Gen_MOVIMENTO1_ID, 1) where COD1 = :k "
-                                   "returning I_VENDAS"));
-    // Both write (the copy reads the seat's work table to write the shop's),
-    // and are kept prepared on the attachment, as the prints keep their
-    // writes on the work tables.
+    // It writes (it reads the seat's work table to write the shop's), and
+    // is kept prepared on the attachment, as the prints keep their writes on
+    // the work tables.
     copy.setReuse(kKeep);
-    rekey.setReuse(kKeep);
     copy.bind(QStringLiteral("code"), p.code)
         .bind(QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1"))
         .bind(QStringLiteral("data"), QDateTime(doc.date, QTime()))
@@ -339,11 +338,23 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         else
             heldByServiceOrders = serviceOrdersHolding(tr, p.code);
     }
+    // Every scratch row takes its item's key in one statement, in the order
+    // just numbered (COD2 is each row's place now): the keys give the stored
+    // items their order.
+    const QVariantMap seat{{QStringLiteral("u"), session_.user}};
+    kit::db::execute(tr,
+                     QStringLiteral("update X_MOVITEMP set I_VENDAS = gen_id(Gen_MOVIMENTO1_ID, 1) where USUARIO = :u "
+                                    "order by COD2"),
+                     seat, kKeep);
+    std::map<qint64, qint64> keyOf;  // by COD1
+    {
+        Query keys(tr, QStringLiteral("select COD1, I_VENDAS from X_MOVITEMP where USUARIO = :u"));
+        keys.bindAll(seat);
+        for (keys.open(); !keys.eof(); keys.next())
+            keyOf[keys.field(0).asInt64()] = keys.field(1).asInt64();
+    }
     for (const Item& i : p.items) {
-        rekey.bind(QStringLiteral("k"), i.cod1);
-        rekey.open();
-        const qint64 key = rekey.field(0).asInt64();
-        rekey.close();
+        const qint64 key = keyOf.at(i.cod1);
         const bool produced = i.mark == QLatin1String("G") && links.inProduction(i.storedKey);
         const int product = i.productCode.toInt();
         const double taken = stockTaken(doc, p, i);

@@ -33,6 +33,8 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
         return;
     kit::db::Query move(tr,
                         QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) + :q where CODIGO = :c"));
+    // Every order's save, cancel and authorisation moves stock: kept prepared.
+    move.setReuse(kit::db::Reuse::Keep);
     const double sign = dir == StockDirection::Lower ? -1.0 : 1.0;
     for (const auto& [code, q] : lines.byProduct()) {
         move.bind(QStringLiteral("q"), sign * kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
@@ -416,7 +418,7 @@ void takeAuthorisedServiceOrders(kit::db::Transaction& tr, int order)
     kit::db::takeRows(tr,
                       QStringLiteral("update MOVENTREGA set AUTORIZA = AUTORIZA where N_VENDA = :venda "
                                      "and AUTORIZA = '1'"),
-                      {{QStringLiteral("venda"), order}});
+                      {{QStringLiteral("venda"), order}}, kit::db::Reuse::Keep);
 }
 
 void handOverServiceOrderHold(kit::db::Transaction& tr, int order, std::map<int, double> taken)

@@ -59,35 +59,8 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
 {
     StoredItemLinks links;
     links.code_ = code;
-    Query q(tr, QStringLiteral("select m.I_VENDAS, m.COD_PRODUTO, m.OS, m.DESCRICAO, m.AMBIENTE, ") +
-                    carriedList(QStringLiteral("m.")) +
-                    QStringLiteral(", case when exists (select 1 from COMICOLO c where c.I_VENDA = m.I_VENDAS and "
-                                   "c.VENDA = :code and c.NUMOS is null) then 1 else 0 end as CREDITED "
-                                   "from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
-    q.bind(QStringLiteral("code"), code);
-    for (q.open(); !q.eof(); q.next()) {
-        const qint64 key = q.field(QStringLiteral("I_VENDAS")).value().toLongLong();
-        links.products_.insert(q.field(QStringLiteral("COD_PRODUTO")).value().toString());
-        const QString mark = q.field(QStringLiteral("OS")).asString().trimmed();
-        if (mark == QLatin1String("G"))
-            links.inProduction_.insert(key);
-        if (q.field(QStringLiteral("CREDITED")).asInt() == 1)
-            links.credited_.push_back(
-                {key, q.field(QStringLiteral("DESCRICAO")).asString(), q.field(QStringLiteral("AMBIENTE")).asString()});
-        // Only the items something was written on; an "X" (a further part
-        // picked for production) is kept as the save writes no such mark.
-        QVariantList values;
-        bool written = mark == QLatin1String("X");
-        for (const char* name : kCarried) {
-            values << q.field(QLatin1String(name)).value();
-            written = written || !values.last().isNull();
-        }
-        values << mark;
-        if (written)
-            links.items_.insert(key, values);
-    }
-    q.close();
-    // Whether any other row names the order's items, in one read.
+    // Whether any other row names the order's items, in one read: most
+    // orders have no credits, production or service orders.
     Query any(tr, QStringLiteral("select (select first 1 1 from COMICOLO where %1), "
                                  "(select first 1 1 from MOVIPRO where N_VENDA = :code), "
                                  "(select first 1 1 from MOVENTREGA where N_VENDA = :code) from RDB$DATABASE")
@@ -97,6 +70,48 @@ StoredItemLinks StoredItemLinks::read(kit::db::Transaction& tr, int code)
     links.credits_ = !any.field(0).isNull();
     links.production_ = !any.field(1).isNull();
     links.workOrders_ = !any.field(2).isNull();
+    any.close();
+    // The items the order's own credits name, read only when it has any.
+    QSet<qint64> credited;
+    if (links.credits_) {
+        Query c(tr, QStringLiteral("select distinct I_VENDA from COMICOLO where ") + QLatin1String(kOrderCredit));
+        c.bind(QStringLiteral("code"), code);
+        for (c.open(); !c.eof(); c.next())
+            if (!c.field(0).isNull())
+                credited.insert(c.field(0).value().toLongLong());
+    }
+    Query q(tr, QStringLiteral("select m.I_VENDAS, m.COD_PRODUTO, m.OS, m.DESCRICAO, m.AMBIENTE, ") +
+                    carriedList(QStringLiteral("m.")) +
+                    QStringLiteral(" from MOVIMENTO1 m where m.N_VENDAS = :code order by m.I_VENDAS"));
+    q.bind(QStringLiteral("code"), code);
+    q.open();
+    // Each column found by its name once, not on every row.
+    const auto column = [&q](const char* name) { return q.fieldIndex(QLatin1String(name)); };
+    const int cKey = column("I_VENDAS"), cProduct = column("COD_PRODUTO"), cMark = column("OS"),
+              cDescription = column("DESCRICAO"), cRoom = column("AMBIENTE");
+    std::vector<int> carried;
+    for (const char* name : kCarried)
+        carried.push_back(column(name));
+    for (; !q.eof(); q.next()) {
+        const qint64 key = q.field(cKey).value().toLongLong();
+        links.products_.insert(q.field(cProduct).value().toString());
+        const QString mark = q.field(cMark).asString().trimmed();
+        if (mark == QLatin1String("G"))
+            links.inProduction_.insert(key);
+        if (credited.contains(key))
+            links.credited_.push_back({key, q.field(cDescription).asString(), q.field(cRoom).asString()});
+        // Only the items something was written on; an "X" (a further part
+        // picked for production) is kept as the save writes no such mark.
+        QVariantList values;
+        bool written = mark == QLatin1String("X");
+        for (const int c : carried) {
+            values << q.field(c).value();
+            written = written || !values.last().isNull();
+        }
+        values << mark;
+        if (written)
+            links.items_.insert(key, values);
+    }
     return links;
 }
 
