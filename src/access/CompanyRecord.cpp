@@ -64,6 +64,7 @@ bool CompanyRecord::grava()
         return false;
     if (!Qy_Empresa.isEditing())
         return false;
+    const kit::db::DataSet::TypedEdit typed = Qy_Empresa.typedEdit();
     try {
         Qy_Empresa.post();
     } catch (const kit::db::RowChangedError&) {
@@ -84,7 +85,12 @@ bool CompanyRecord::grava()
             Qy_Empresa.setValue(it.key(), it.value());
         throw kit::db::RowChangedError(kCompanyChangedText);
     }
-    return kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
+    // Refused at the commit: nothing was stored, and the edit goes on with
+    // everything typed over the row as stored, for the next "&Grava".
+    if (kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes))
+        return true;
+    Qy_Empresa.reopenEdit(typed);
+    return false;
 }
 
 LogoRecord::LogoRecord(kit::db::Database& db, const QString& column)

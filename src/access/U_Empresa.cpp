@@ -76,6 +76,11 @@ void TF_Empresa::Manutencao(int tag)
                 }
                 throw;
             }
+            // refused at the commit: the edit goes on as typed
+            if (record_.Qy_Empresa.isEditing()) {
+                ui->bt_alterar->setEnabled(false);
+                ui->bt_grava->setEnabled(true);
+            }
             break;
         case 7: close(); break;
         default: break;

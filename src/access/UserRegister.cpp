@@ -168,12 +168,18 @@ void UserRegister::grava()
     // the clear password column is never used
     Query1.setValue(QStringLiteral("SENHA"), QVariant());
 
+    const kit::db::DataSet::TypedEdit typedRow = Query1.typedEdit();
     if (!kit::ui::guarded([this] { Query1.post(); }))
         return;  // refused: the row stays in editing
     if (kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes)) {
         password.clear();
         Q_EMIT saved();
+        return;
     }
+    // Refused at the commit: nothing was stored; the user stays in editing
+    // with everything typed, the boxes open, for the next "Grava".
+    if (Query1.reopenEdit(typedRow))
+        setBoxesEnabled(true);
 }
 
 }  // namespace admin

@@ -1,9 +1,10 @@
 // A save or delete whose commit the database refuses after its row was posted
 // (a rule checked at the commit, a lost connection), over every window whose
-// rule posts its row and then commits: the user reads the failure, the
-// window shows what is stored (the row refused to be deleted still listed,
-// the value refused still unstored), and the same save typed again is
-// stored, never taken for one that wrote nothing.
+// rule posts its row and then commits (the registers too): the user reads the
+// failure, nothing is stored, the window shows what is stored (the row
+// refused to be deleted still listed) with the row refused to be saved still
+// in editing, everything typed, and the same save again stores it once,
+// never taken for one that wrote nothing.
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -16,10 +17,13 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/ui/CommitOrTell.h"
+#include "registers/catalogue/U_Grupos.h"
+#include "registers/pattern/RegisterContext.h"
 #include "registers/products/euro/EuroQuotes.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <functional>
 #include <memory>
@@ -44,8 +48,11 @@ struct Row {
     QString confirm;     // the window's question before it writes, if any
     QString failed;      // the window's text of the failure
     const char* read;    // what is stored, as the window shows it
-    const char* before;  // shown and stored before, and after the refusal
-    const char* after;   // shown and stored after the action typed again
+    const char* before;  // shown and stored before, and stored after the refusal
+    const char* after;   // shown and stored after the action again
+    // shown after the refusal: the row refused in editing as typed (none:
+    // nothing typed, what is stored)
+    const char* refusedShows = nullptr;
 };
 
 // The rows of a statement's first column, joined as "A; B".
@@ -64,6 +71,56 @@ QString rowsOf(const kit::db::DataSet& ds, const QString& field)
     for (int r = 0; ds.hasRow(r); ++r)
         rows << ds.fieldAt(r, field).asString();
     return rows.join(QStringLiteral("; "));
+}
+
+// The groups the walk made, as the register lists them (the row in editing
+// as typed), in order; "(editando)" marks a row open in editing.
+QString groupsShown(const kit::db::DataSet& ds)
+{
+    QStringList rows;
+    for (int r = 0; ds.hasRow(r); ++r) {
+        const QString name = ds.fieldAt(r, QStringLiteral("DESCRICAO")).asString();
+        if (name.startsWith(QLatin1String("TESTE")))
+            rows << name;
+    }
+    rows.sort();
+    return rows.join(QStringLiteral("; ")) + (ds.isEditing() ? QStringLiteral(" (editando)") : QString());
+}
+
+const QStringList kTwoGroups{
+    QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (901, 'TESTE A')"),
+    QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (902, 'TESTE B')"),
+};
+
+// The group register on the walk's seat, for a user holding every right.
+std::shared_ptr<registers::TF_Grupos> groupRegister(kit::db::Database& db, std::shared_ptr<void>& keep)
+{
+    registers::Context ctx;
+    ctx.db = &db;
+    ctx.userCode = QStringLiteral("00007");
+    ctx.userName = QStringLiteral("MARIA");
+    ctx.libera = QString(198, QLatin1Char('S'));
+    ctx.controle = QString(50, QLatin1Char('F'));
+    ctx.controle1 = QString(90, QLatin1Char('F'));
+    auto previous = std::make_shared<registers::ContextProvider>(registers::setContextProvider([ctx] { return ctx; }));
+    auto f = std::make_shared<registers::TF_Grupos>(nullptr, ctx);
+    f->show();
+    // the provider goes back with the window
+    keep = std::shared_ptr<void>(nullptr, [f, previous](void*) mutable {
+        f.reset();
+        registers::setContextProvider(*previous);
+    });
+    return f;
+}
+
+// Types the group's name into its box and saves.
+void typeGroupAndSave(registers::TF_Grupos& f, const QString& name)
+{
+    auto* box = f.findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+    if (!box)
+        throw std::logic_error("DBEdit2");
+    box->setText(name);
+    f.bt_gravaClick();
 }
 
 const QStringList kTwoUsers{
@@ -99,6 +156,7 @@ std::vector<Row> rows()
          kit::ui::kSaveFailed,
          "select coalesce(SITE, '') from EMPRESA",
          "",
+         "FALHA",
          "FALHA"},
         {"TF_Usuario (Grava)", "USUARIOS", kTwoUsers,
          [](Database& db, std::shared_ptr<void>& keep) -> Action {
@@ -113,7 +171,8 @@ std::vector<Row> rows()
                  return rowsOf(r->Query1, QStringLiteral("NOME"));
              };
          },
-         kConfirmSave, kit::ui::kSaveFailed, "select NOME from USUARIOS order by CODIGO", "ANA; BIA", "ANA MARIA; BIA"},
+         kConfirmSave, kit::ui::kSaveFailed, "select NOME from USUARIOS order by CODIGO", "ANA; BIA", "ANA MARIA; BIA",
+         "ANA MARIA; BIA"},
         {"TF_Usuario (Excluir)", "USUARIOS", kTwoUsers,
          [](Database& db, std::shared_ptr<void>& keep) -> Action {
              auto r = std::make_shared<admin::UserRegister>(db);
@@ -144,6 +203,7 @@ std::vector<Row> rows()
          kit::ui::kSaveFailed,
          "select ALIAS_REMOTO from USUARIOS order by CODIGO",
          "REMOTO1; REMOTO2",
+         "NOVO; REMOTO2",
          "NOVO; REMOTO2"},
         {"TF_Parametro",
          "PARAM",
@@ -163,6 +223,7 @@ std::vector<Row> rows()
          kit::ui::kSaveFailed,
          "select LIM_MED from PARAM",
          "4",
+         "77",
          "77"},
         {"TF_Euro (Grava)",
          "EURO",
@@ -180,6 +241,7 @@ std::vector<Row> rows()
          kit::ui::kSaveFailed,
          "select VALOR from EURO order by DATA",
          "5,5; 6",
+         "5,5; 6; 7",
          "5,5; 6; 7"},
         {"TF_Euro (Excluir)", "EURO", kTwoQuotes,
          [](Database& db, std::shared_ptr<void>& keep) -> Action {
@@ -193,6 +255,34 @@ std::vector<Row> rows()
              };
          },
          kConfirmDelete, kit::ui::kDeleteFailed, "select VALOR from EURO order by DATA", "5,5; 6", "5,5"},
+        {"TF_Grupos (Alterar)", "GRUPOS", kTwoGroups,
+         [](Database& db, std::shared_ptr<void>& keep) -> Action {
+             auto f = groupRegister(db, keep);
+             return [f](kit::ui::ScriptedPrompts&) {
+                 if (!f->query().isEditing()) {
+                     f->query().locate(QStringLiteral("CODIGO"), 901);
+                     f->bt_alterarClick();
+                 }
+                 typeGroupAndSave(*f, QStringLiteral("TESTE C"));
+                 return groupsShown(f->query());
+             };
+         },
+         kConfirmSave, kit::ui::kSaveFailed,
+         "select DESCRICAO from GRUPOS where DESCRICAO starting with 'TESTE' order by DESCRICAO", "TESTE A; TESTE B",
+         "TESTE B; TESTE C", "TESTE B; TESTE C (editando)"},
+        {"TF_Grupos (Incluir)", "GRUPOS", kTwoGroups,
+         [](Database& db, std::shared_ptr<void>& keep) -> Action {
+             auto f = groupRegister(db, keep);
+             return [f](kit::ui::ScriptedPrompts&) {
+                 if (!f->query().isEditing())
+                     f->bt_incluiClick();
+                 typeGroupAndSave(*f, QStringLiteral("TESTE C"));
+                 return groupsShown(f->query());
+             };
+         },
+         kConfirmSave, kit::ui::kSaveFailed,
+         "select DESCRICAO from GRUPOS where DESCRICAO starting with 'TESTE' order by DESCRICAO", "TESTE A; TESTE B",
+         "TESTE A; TESTE B; TESTE C", "TESTE A; TESTE B; TESTE C (editando)"},
     };
 }
 
@@ -240,8 +330,9 @@ TEST_P(RefusedCommitWalk, TheWindowShowsWhatIsStoredAndTheSameSaveAgainIsStored)
     if (!row.confirm.isEmpty())
         prompts->expectConfirm(row.confirm, true);
     prompts->expectInformation(row.failed + u'\n' + kit::db::kServerRefused);
-    EXPECT_EQ(act(prompts.prompts()), QString::fromLatin1(row.before)) << "shown after the refusal";
-    EXPECT_EQ(stored(row.read), QString::fromLatin1(row.before));
+    EXPECT_EQ(act(prompts.prompts()), QString::fromLatin1(row.refusedShows ? row.refusedShows : row.before))
+        << "shown after the refusal";
+    EXPECT_EQ(stored(row.read), QString::fromLatin1(row.before)) << "stored after the refusal";
 
     if (!row.confirm.isEmpty())
         prompts->expectConfirm(row.confirm, true);

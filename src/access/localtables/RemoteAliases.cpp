@@ -36,18 +36,25 @@ bool RemoteAliases::grava(const QString& typed)
 {
     if (!Query1.isEditing())
         throw kit::db::DbError(QStringLiteral("O registro não está em edição."));
+    kit::db::DataSet::TypedEdit typedRow;
     try {
         if (!typed.isEmpty())
             Query1.setValue(QStringLiteral("ALIAS_REMOTO"), typed.left(10));
         else if (Query1.value(QStringLiteral("ALIAS_REMOTO")).isNull())
             Query1.setValue(QStringLiteral("ALIAS_REMOTO"), QStringLiteral("TMP_M"));
+        typedRow = Query1.typedEdit();
         Query1.post();
     } catch (...) {
         if (Query1.isEditing())
             Query1.cancel();
         throw;
     }
-    return kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No);
+    // Refused at the commit: the alias typed stays in editing over the row
+    // as stored, and the next "Grava" stores it.
+    if (kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No))
+        return true;
+    Query1.reopenEdit(typedRow);
+    return false;
 }
 
 }  // namespace admin::localtables

@@ -50,6 +50,11 @@ void TF_Remoto::bt_gravaClick()
     ui->bt_grava->setEnabled(false);
     // the alias typed stays in the box for the next user
     aliases_.grava(ui->Edit1->text());
+    // refused at the commit: the edit goes on as typed
+    if (aliases_.Query1.isEditing()) {
+        ui->bt_alterar->setEnabled(false);
+        ui->bt_grava->setEnabled(true);
+    }
 }
 
 void TF_Remoto::closeEvent(QCloseEvent* e)

@@ -83,9 +83,11 @@ bool ParamStore::save(const ParamEditor::Changes& c, const Saver& who)
     edit();
     if (!Qy_Param.isEditing())
         throw kit::db::DbError(QStringLiteral("O registro de parâmetros não foi encontrado."));
+    kit::db::DataSet::TypedEdit typed;
     try {
         for (auto it = c.param.begin(); it != c.param.end(); ++it)
             Qy_Param.setValue(it.key(), it.value());
+        typed = Qy_Param.typedEdit();
         Qy_Param.post();
 
         const bool created = Qy_Financa.isEmpty();
@@ -134,7 +136,13 @@ bool ParamStore::save(const ParamEditor::Changes& c, const Saver& who)
         }
         throw;
     }
-    return kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No);
+    // Refused at the commit: nothing was stored; the parameters stay in
+    // editing with what was chosen over the row as stored (the editor hands
+    // the finance row's changes again at the next save).
+    if (kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No))
+        return true;
+    Qy_Param.reopenEdit(typed);
+    return false;
 }
 
 }  // namespace admin::params

@@ -221,7 +221,14 @@ QVariantList DataSet::keysOf(const QVector<QVariant>& row) const
 void DataSet::readAgainAfterRefusedCommit()
 {
     const QVariantList keys = std::exchange(lastWritten_, {});
-    refresh();
+    readingAgain_ = true;
+    try {
+        refresh();
+    } catch (...) {
+        readingAgain_ = false;
+        throw;
+    }
+    readingAgain_ = false;
     if (!keys.isEmpty())
         locate(keyFields_, keys);
 }
@@ -846,6 +853,20 @@ void DataSet::appendAnew()
         onNewRecord(*this);
 }
 
+void DataSet::postOrDrop()
+{
+    try {
+        post();
+    } catch (...) {
+        try {
+            cancel();
+        } catch (const DbError&) {
+            // the row is dropped; the list read again is the next read's
+        }
+        throw;
+    }
+}
+
 void DataSet::edit()
 {
     if (isEditing())
@@ -992,16 +1013,44 @@ DataSet::TypedEdit DataSet::typedEdit() const
 
 bool DataSet::reopenEdit(const TypedEdit& edit)
 {
-    if (isEditing() || edit.state == State::Inactive || edit.generation != generation_ || edit.raw < 0 ||
-        edit.raw >= rows_.size() || !view_.contains(edit.raw))
+    if (isEditing() || !isActive() || edit.state == State::Inactive || edit.typed.size() != cols_.size() ||
+        edit.changed.size() != cols_.size())
         return false;
-    rows_.replace(edit.raw, edit.asRead);
-    editRaw_ = edit.raw;
-    editBuf_ = edit.typed;
+    const bool sameRows =
+        edit.generation == generation_ && edit.raw >= 0 && edit.raw < rows_.size() && view_.contains(edit.raw);
+    int raw = edit.raw;
+    QVector<QVariant> typed = edit.typed;
+    if (sameRows) {
+        rows_.replace(raw, edit.asRead);
+    } else if (edit.state == State::Insert) {
+        // Read again since (the refused commit took the new row away): the
+        // row is added again, as typed.
+        rows_.append(QVector<QVariant>(cols_.size()));
+        raw = rows_.size() - 1;
+        view_ << raw;
+        Q_EMIT rowsChanged();
+    } else {
+        // Read again since: the same row, found by its key as it was read,
+        // as now stored, with the columns typed put back over it; the next
+        // post compares them with what is stored, not with a copy the
+        // rollback took away.
+        const QVariantList keys = keysOf(edit.asRead);
+        if (keys.isEmpty() || !locate(keyFields_, keys))
+            return false;
+        raw = rawIndex(cur_);
+        readBlobs(raw);
+        const QVector<QVariant> stored = rows_.row(raw);
+        for (int c = 0; c < typed.size(); ++c)
+            if (!edit.changed[c])
+                typed[c] = stored[c];
+    }
+    editRaw_ = raw;
+    editBuf_ = typed;
     changed_ = edit.changed;
     state_ = edit.state;
-    const int row = int(view_.indexOf(edit.raw));
+    const int row = int(view_.indexOf(raw));
     setCursor(row);
+    eof_ = bof_ = false;
     Q_EMIT stateChanged(state_);
     Q_EMIT rowValueChanged(row);
     return true;
@@ -1240,6 +1289,10 @@ void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& l
 void DataSet::masterMoved()
 {
     if (!master_ || master_->isEditing() || !master_->isActive())
+        return;
+    // A master read again after a refused commit stands on the same row:
+    // a row typed here is neither posted unconfirmed nor dropped.
+    if (master_->readingAgain_ && isEditing())
         return;
     if (isActive() || reopenWithMaster_) {
         reopenWithMaster_ = false;

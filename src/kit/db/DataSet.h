@@ -219,6 +219,12 @@ public:
     // started over where it stands; a changed row still pending goes back
     // to what was read (cancel()).
     void appendAnew();
+    // post() for a window that adds or changes a row per confirm and keeps
+    // what was typed in its own boxes: a post the database refuses leaves
+    // nothing pending (a new row is dropped, a changed one goes back to what
+    // was read), so no later command of the window (a save, a print) posts
+    // and stores what the user was told was refused. The error goes on.
+    void postOrDrop();
     void edit();
     // Writes the row in the transaction's read-write part (see Transaction);
     // a post or remove that began that part and fails rolls it back, so a
@@ -231,10 +237,13 @@ public:
     // writing in the same transaction (a cascade, a check on another table,
     // the commit). When that later step refuses and the transaction is
     // rolled back, nothing of the row was stored: reopenEdit() puts the row
-    // back in editing with everything typed, over the row as it was read,
-    // so the next post writes that same row (a new one once, a changed one
-    // in place) and is checked against what is stored. False (nothing done)
-    // when the set was read again or lost rows since.
+    // back in editing with everything typed, so the next post writes that
+    // same row (a new one once, a changed one in place) and is checked
+    // against what is stored. Over the row as it was read; or, when the set
+    // was read again since (a refused commit reads it again), over the same
+    // row found again by its key as now stored, the columns typed put back
+    // (a new row is added again). False (nothing done) when the row changed
+    // is no longer found, or the set is closed or editing.
     struct TypedEdit {
         State state = State::Inactive;
         int raw = -1;
@@ -292,6 +301,9 @@ private:
     // on the row last posted or deleted when it is stored (a row whose
     // delete was refused is listed and current again).
     void readAgainAfterRefusedCommit();
+    // True while the set is read again after a refused commit: a detail
+    // keeps the row it is typing (see masterMoved).
+    bool readingAgain_ = false;
     // The key fields' values of `row`; empty when one of them is unknown.
     QVariantList keysOf(const QVector<QVariant>& row) const;
 

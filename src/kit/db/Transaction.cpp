@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <exception>
+#include <functional>
 #include <utility>
 
 using namespace Firebird;
@@ -152,20 +153,33 @@ void Transaction::wroteThrough(DataSet* ds)
 
 void Transaction::readWrittenAgain(std::vector<QPointer<DataSet>> writers) noexcept
 {
-    for (const QPointer<DataSet>& ds : writers) {
-        // A set closed meanwhile is the window's own to open; one in editing
-        // keeps what is typed.
-        if (!ds || !ds->isActive() || ds->isEditing())
-            continue;
+    // A set closed meanwhile is the window's own to open. One in editing
+    // holds rows it posted earlier in the part, rolled back too: its edit is
+    // set aside, its rows read again, and the edit put back as typed over
+    // the row as now stored.
+    const auto step = [](const std::function<void()>& fn) noexcept {
         try {
-            ds->readAgainAfterRefusedCommit();
+            fn();
         } catch (const DbError& e) {
             // the connection is gone: the failure was told already
             qWarning("Releitura após gravação recusada: %s", qPrintable(e.message()));
         } catch (const std::exception& e) {
             qWarning("Releitura após gravação recusada: %s", e.what());
         }
+    };
+    std::vector<std::pair<QPointer<DataSet>, DataSet::TypedEdit>> typing;
+    for (const QPointer<DataSet>& ds : writers) {
+        if (ds && ds->isActive() && ds->isEditing()) {
+            typing.emplace_back(ds, ds->typedEdit());
+            step([&] { ds->cancel(); });
+        }
     }
+    for (const QPointer<DataSet>& ds : writers)
+        if (ds && ds->isActive() && !ds->isEditing())
+            step([&] { ds->readAgainAfterRefusedCommit(); });
+    for (auto& [ds, typed] : typing)
+        if (ds)
+            step([&] { ds->reopenEdit(typed); });
 }
 
 void Transaction::commit()

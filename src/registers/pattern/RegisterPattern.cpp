@@ -394,10 +394,14 @@ bool RegisterCore::commitPosted(const DataSet::TypedEdit* typed)
         return true;
     // Refused after the post (a cascade, a check inside the save, the
     // commit): nothing was stored, so the edit is open again with everything
-    // typed, its mode kept, and the next "Grava" writes the same row.
-    // Otherwise the list shows what the database holds again.
-    if (!typed || !query_->reopenEdit(*typed))
+    // typed, its mode kept, and the next "Grava" writes the same row (a
+    // refused commit has read the list again: the row is found again by its
+    // key, or added again). Otherwise the list shows what the database holds
+    // again and no edit is left open, nor its mode.
+    if (!typed || !query_->reopenEdit(*typed)) {
+        cadastroModo.clear();
         query_->refresh();
+    }
     emitToolBar();
     return false;
 }

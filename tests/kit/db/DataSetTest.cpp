@@ -215,10 +215,22 @@ TEST_F(DataSetTest, AnEditReopenedAfterItsPostWasUndoneWritesTheSameRow)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRUPOS_T")).toInt(), 4);
     EXPECT_EQ(ds->recordCount(), 4);
 
-    // read again since: the edit is not put back over other rows
+    // read again since: the edit is put back over the same row found by its
+    // key, never over another row; a row gone meanwhile is not put back
+    ds->locate(QStringLiteral("CODIGO"), 2);
     ds->edit();
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX"));
     typed = ds->typedEdit();
     ds->post();
+    tr.rollback();
+    ds->first();
+    ds->refresh();
+    ASSERT_TRUE(ds->reopenEdit(typed));
+    EXPECT_EQ(ds->value(QStringLiteral("CODIGO")).toInt(), 2);
+    EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("ONIX"));
+    EXPECT_EQ(ds->oldValue(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("TRAVERTINO"));
+    ds->cancel();
+    exec(QStringLiteral("delete from GRUPOS_T where CODIGO = 2"));
     ds->refresh();
     EXPECT_FALSE(ds->reopenEdit(typed));
     EXPECT_FALSE(ds->isEditing());

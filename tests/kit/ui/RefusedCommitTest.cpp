@@ -155,3 +155,65 @@ TEST_P(RefusedCommit, TheSetShowsWhatIsStoredAndTheNextSaveWritesAgain)
 
 INSTANTIATE_TEST_SUITE_P(Writes, RefusedCommit, ::testing::ValuesIn(kCases),
                          [](const auto& tc) { return std::string(tc.param.name); });
+
+// A save that takes its edit before the post (a register's): refused at the
+// commit, the set shows what is stored and the row the save posted is in
+// editing again with everything typed (found again by its key, or added
+// again), so the next post and commit write it once.
+TEST_P(RefusedCommit, AnEditTakenBeforeThePostIsOpenAgainAsTyped)
+{
+    const Case& c = GetParam();
+    if (c.write == Write::Delete)
+        GTEST_SKIP() << "nothing is typed for a delete";
+    const QString before = QStringLiteral("1 GRANITO, 2 MARMORE");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kServerRefused);
+    if (c.write == Write::Update) {
+        ds_->edit();
+    } else {
+        ds_->append();
+        ds_->setValue(QStringLiteral("CODIGO"), 3);
+    }
+    ds_->setValue(QStringLiteral("NOME"), QStringLiteral("QUARTZO"));
+    const DataSet::TypedEdit typed = ds_->typedEdit();
+    ds_->post();
+    EXPECT_FALSE(kit::ui::commitOrTell(*tr_, c.keep));
+    ASSERT_TRUE(ds_->reopenEdit(typed));
+    EXPECT_EQ(ds_->state(), c.write == Write::Update ? DataSet::State::Edit : DataSet::State::Insert);
+    EXPECT_EQ(ds_->value(QStringLiteral("NOME")).toString(), QStringLiteral("QUARTZO"));
+    EXPECT_EQ(stored(), before);
+
+    ds_->post();
+    EXPECT_TRUE(kit::ui::commitOrTell(*tr_, c.keep));
+    tr_->commit();
+    EXPECT_EQ(stored(), c.write == Write::Update ? QStringLiteral("1 QUARTZO, 2 MARMORE")
+                                                 : QStringLiteral("1 GRANITO, 2 MARMORE, 3 QUARTZO"));
+    EXPECT_EQ(stored(), shown());
+}
+
+// A set still typing a row when the commit is refused: the rows it posted
+// earlier in the same work were rolled back too, so they show what is
+// stored, and the row typed stays in editing as typed.
+TEST_P(RefusedCommit, ASetStillTypingShowsWhatIsStoredAndKeepsItsRow)
+{
+    const Case& c = GetParam();
+    if (c.write != Write::Update || c.readGoingOn)
+        GTEST_SKIP() << "one posted change, then a row typed";
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kServerRefused);
+    write(c.write);
+    ds_->next();
+    ds_->edit();
+    ds_->setValue(QStringLiteral("NOME"), QStringLiteral("ONIX"));
+    EXPECT_FALSE(kit::ui::commitOrTell(*tr_, c.keep));
+    EXPECT_EQ(ds_->fieldAt(0, QStringLiteral("NOME")).asString(), QStringLiteral("GRANITO"));
+    ASSERT_TRUE(ds_->isEditing());
+    EXPECT_EQ(ds_->value(QStringLiteral("CODIGO")).toInt(), 2);
+    EXPECT_EQ(ds_->value(QStringLiteral("NOME")).toString(), QStringLiteral("ONIX"));
+
+    ds_->post();
+    EXPECT_TRUE(kit::ui::commitOrTell(*tr_, c.keep));
+    tr_->commit();
+    EXPECT_EQ(stored(), QStringLiteral("1 GRANITO, 2 ONIX"));
+    EXPECT_EQ(stored(), shown());
+}

@@ -41,14 +41,21 @@ bool EuroQuotes::save(const QString& mode, const QVariant& key, const std::optio
                       const std::optional<double>& value)
 {
     if (mode == QLatin1String("1")) {
-        Qy_Dolar.append();
+        // a quote a refused commit left in editing is typed again, not
+        // stored beside this one
+        Qy_Dolar.appendAnew();
     } else if (mode == QLatin1String("2") && !Qy_Dolar.isEmpty()) {
+        // an edit a refused commit left open is the one saved again, or
+        // given up for the quote now saved
+        if (Qy_Dolar.isEditing() && Qy_Dolar.value(QStringLiteral("CODIGO")) != key)
+            Qy_Dolar.cancel();
         if (!Qy_Dolar.locate(QStringLiteral("CODIGO"), key))
             throw kit::db::DbError(QStringLiteral("A cotação alterada não foi encontrada: ela foi excluída."));
         Qy_Dolar.edit();
     } else {
         return false;
     }
+    kit::db::DataSet::TypedEdit typed;
     try {
         // Only what was typed: after a save refused for another seat's
         // change the row is read again, and a box left as it was loaded
@@ -57,6 +64,7 @@ bool EuroQuotes::save(const QString& mode, const QVariant& key, const std::optio
             Qy_Dolar.setValue(QStringLiteral("DATA"), QDateTime(*day, QTime(0, 0)));
         if (value)
             Qy_Dolar.setValue(QStringLiteral("VALOR"), *value);
+        typed = Qy_Dolar.typedEdit();
         Qy_Dolar.post();
     } catch (...) {
         if (Qy_Dolar.isEditing())
@@ -64,6 +72,10 @@ bool EuroQuotes::save(const QString& mode, const QVariant& key, const std::optio
         throw;
     }
     const bool saved = kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No);
+    // Refused at the commit: nothing was stored; the quote stays in editing
+    // as typed over the list as stored, and the next "Grava" stores it once.
+    if (!saved)
+        Qy_Dolar.reopenEdit(typed);
     // A quote recorded late, or re-dated, takes its dated place as the window
     // opened again lists it; the list stays on the quote saved, the one the
     // price run then takes.

@@ -128,8 +128,11 @@ void TF_Euro::BitBtn4Click()
     const QDate day = ui->MaskEdit1->date();
     const double value = ui->RealEdit1->value();
     const bool altering = mode_ == QLatin1String("2");
-    quotes_.save(mode_, hold_.key(), altering && day == loadedDay_ ? std::nullopt : std::optional<QDate>(day),
-                 altering && value == loadedValue_ ? std::nullopt : std::optional<double>(value));
+    // A save refused at the commit stored nothing: the entry stays open as
+    // typed, and "Grava" again stores it.
+    if (!quotes_.save(mode_, hold_.key(), altering && day == loadedDay_ ? std::nullopt : std::optional<QDate>(day),
+                      altering && value == loadedValue_ ? std::nullopt : std::optional<double>(value)))
+        return;
     endEntry();
 }
 
@@ -141,6 +144,9 @@ void TF_Euro::BitBtn5Click()
 
 void TF_Euro::endEntry()
 {
+    // a quote a refused save left in editing is given up with the entry
+    if (quotes_.Qy_Dolar.isEditing())
+        quotes_.Qy_Dolar.cancel();
     mode_.clear();
     hold_.end();
     setEntering(false);
