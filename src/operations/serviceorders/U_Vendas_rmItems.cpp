@@ -402,7 +402,8 @@ void TF_Vendas_rm::cmdNovoClick()
     tMovitemp.setValue(QStringLiteral("LARGURA"), ui->RealEdit3->value());
     tMovitemp.setValue(QStringLiteral("USUARIO"), user());
     tMovitemp.setValue(QStringLiteral("COD2"), cod2);
-    tMovitemp.post();
+    // a split the database refuses is dropped: no later command stores it
+    tMovitemp.postOrDrop();
     reopenItems();
     tMovitemp.locate(QStringLiteral("COD2"), cod2);
     ui->BitBtn2->setEnabled(true);
@@ -584,10 +585,12 @@ QString TF_Vendas_rm::productOfRow() const
 void TF_Vendas_rm::BitBtn13Click()
 {
     state.PrecoMLModo.clear();
-    for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
-                       static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->RealEdit9),
-                       static_cast<QWidget*>(ui->RealEdit5), static_cast<QWidget*>(ui->BitBtn13)})
+    const QList<QWidget*> line{ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit9, ui->RealEdit5, ui->BitBtn13};
+    QList<bool> wereOn;
+    for (QWidget* w : line) {
+        wereOn << w->isEnabled();
         w->setEnabled(false);
+    }
     // The row altered is the one the edit keeps, whose values the boxes show.
     const bool altering = state.ItemModo == QLatin1String("3");
     if (altering && itemEdit_.active() && !tMovitemp.locate(QStringLiteral("COD1"), itemEdit_.key())) {
@@ -647,7 +650,17 @@ void TF_Vendas_rm::BitBtn13Click()
         tMovitemp.setValue(QStringLiteral("N_SERV"), ui->Edit34->text().trimmed().toInt());
     if (state.InclusaoModo == QLatin1String("1"))
         tMovitemp.setValue(QStringLiteral("COD2"), state.CodItemNovo);
-    tMovitemp.post();
+    try {
+        // an item the database refuses is dropped, never stored by a later
+        // command; the line stays open as it stood, to be corrected and
+        // confirmed again
+        tMovitemp.postOrDrop();
+    } catch (...) {
+        state.SeqItem -= 1;
+        for (int i = 0; i < line.size(); ++i)
+            line[i]->setEnabled(wereOn[i]);
+        throw;
+    }
     const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
     reopenItems(QStringLiteral("AMBIENTE, COD2, COD1 desc"));
     tMovitemp.locate(QStringLiteral("COD1"), key);

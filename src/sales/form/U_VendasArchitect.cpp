@@ -177,8 +177,9 @@ void TF_Vendas::SpeedButton19Click()
     Qy_RtPed.setValue(QStringLiteral("USUARIO"), user());
     Qy_RtPed.setValue(QStringLiteral("DATA"), QDate::currentDate());
     // The row belongs to no document until the save links it: an edit
-    // cancelled leaves the stored document's architects as they were.
-    Qy_RtPed.post();
+    // cancelled leaves the stored document's architects as they were. A
+    // share the database refuses is dropped, never stored by a later post.
+    Qy_RtPed.postOrDrop();
     IBTransaction1.commitRetaining();
     ui->RealEdit16->setValue(total);
     ui->RealEdit74->setValue(ui->RealEdit74->value() + index);

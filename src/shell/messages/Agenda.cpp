@@ -91,7 +91,8 @@ QString AgendaBook::send(const QString& to, const QDate& date, const QString& ti
     Qy_Agenda.setValue(QStringLiteral("DATA"), date);
     Qy_Agenda.setValue(QStringLiteral("HORA"), time.left(5));
     Qy_Agenda.setValue(QStringLiteral("MENSAGEM"), text);
-    Qy_Agenda.post();
+    // a message the database refuses is dropped, never sent by a later post
+    Qy_Agenda.postOrDrop();
     return {};
 }
 

@@ -226,6 +226,33 @@ TEST_F(OsEditorForm, ARefusedDesdobrarPressedAgainSplitsOnce)
               2);
 }
 
+// A "Desdobrar" the database refuses leaves nothing pending: the "Gravar"
+// after it stores the item unsplit, as the user was told.
+TEST_F(OsEditorForm, ARefusedDesdobrarIsNotStoredByTheNextGravar)
+{
+    exec("create exception E_RECUSA_OS 'recusado'");
+    exec(
+        "create trigger T_RECUSA_OS for X_MOVITEMP before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_OS; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    const int before = count("MOVENTREGA1", "where N_VENDAS = 40");
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    form->ui->cmdNovo->click();
+    refusing("");
+    EXPECT_FALSE(form->tMovitemp.isEditing());
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), before);
+}
+
 // An item that executes no sold item (one added in the O.S.) keeps none when
 // it is altered after a row that does was shown: the sold item's reference
 // of the row clicked before is not carried into it.
@@ -1261,6 +1288,56 @@ TEST_F(OsEditorInclusion, AnAddedItemWhoseConfirmWasRefusedIsStoredOnce)
     includeFuro();
     kit::ui::guarded([&] { form->BitBtn13Click(); });
     form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO = '9999930'"), 1);
+}
+
+// A "&Confirma" the database refuses leaves the item line open as it stood:
+// once the refusal has passed, "&Confirma" again (no "Incluir") stores the
+// item once, as typed; a "Gravar" before it stores nothing refused.
+TEST_F(OsEditorInclusion, ARefusedConfirmLeavesTheLineOpenToBeConfirmedAgain)
+{
+    exec("create exception E_RECUSA_OS 'recusado'");
+    exec(
+        "create trigger T_RECUSA_OS for X_MOVITEMP before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_OS; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 30;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money(12);
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form->cmdIncluirClick();
+    }
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(4);
+    form->RealEdit1Exit();
+    const bool quantityOn = form->ui->RealEdit1->isEnabled();
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    form->ui->BitBtn13->click();
+    refusing("");
+    EXPECT_FALSE(form->tMovitemp.isEditing());
+    EXPECT_EQ(form->ui->RealEdit1->isEnabled(), quantityOn);
+    EXPECT_EQ(form->ui->RealEdit1->value(), 4);
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    ASSERT_TRUE(form->ui->BitBtn13->isEnabled());
+    form->ui->BitBtn13->click();
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and QTDE = 4"), 1);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO = '9999930'"), 1);
 }
 

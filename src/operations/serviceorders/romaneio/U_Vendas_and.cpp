@@ -477,6 +477,10 @@ void TF_Vendas_and::RealEdit3Exit()
 
 void TF_Vendas_and::BitBtn13Click()
 {
+    const QList<QWidget*> line{ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->BitBtn13};
+    QList<bool> wereOn;
+    for (QWidget* w : line)
+        wereOn << w->isEnabled();
     for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
                        static_cast<QWidget*>(ui->RealEdit3)})
         w->setEnabled(false);
@@ -546,7 +550,16 @@ void TF_Vendas_and::BitBtn13Click()
     tMovitemp.setValue(QStringLiteral("UM"), ui->Edit4->text());
     tMovitemp.setValue(QStringLiteral("COMPRIMENTO"), comp);
     tMovitemp.setValue(QStringLiteral("LARGURA"), larg);
-    tMovitemp.post();
+    try {
+        // an item the database refuses is dropped, never stored by a later
+        // "Gravar"; the line stays open as it stood, to be confirmed again
+        tMovitemp.postOrDrop();
+    } catch (...) {
+        --seq_;
+        for (int i = 0; i < line.size(); ++i)
+            line[i]->setEnabled(wereOn[i]);
+        throw;
+    }
     ui->RealEdit7->setMoney(total);
     ui->Edit3->clear();
     ui->Edit6->clear();

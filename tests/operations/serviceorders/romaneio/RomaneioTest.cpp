@@ -869,6 +869,50 @@ TEST_F(RomaneioTest, AnItemWhoseConfirmWasRefusedIsStoredOnce)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO'"), 1);
 }
 
+// A "&Confirma" the database refuses leaves nothing pending and the line
+// open as it stood: a "Gravar" then stores no item, and "&Confirma" again,
+// the refusal gone, stores it once.
+TEST_F(RomaneioTest, ARefusedConfirmIsNotStoredAndTheLineIsConfirmedAgain)
+{
+    exec("create exception E_RECUSA_ROM 'recusado'");
+    exec(
+        "create trigger T_RECUSA_ROM for X_MOVITEMP before insert as begin "
+        "if (rdb$get_context('USER_SESSION', 'RECUSA') = 'S') then exception E_RECUSA_ROM; end");
+    const auto refusing = [&](const char* on) {
+        scalar("select rdb$set_context('USER_SESSION', 'RECUSA', :s) from rdb$database",
+               {{"s", QString::fromLatin1(on)}});
+    };
+    {
+        TF_Vendas_and form(nullptr, ctx);
+        form.show();
+        consult(form, 60);
+        form.BitBtn4Click();
+        includeFuro(form, 2);
+        form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+        refusing("S");
+        prompts->expectError(kit::db::kServerRefused);
+        kit::ui::guarded([&] { form.BitBtn13Click(); });
+        refusing("");
+        form.BitBtn2Click();
+        EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO'"), 0);
+    }
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    includeFuro(form, 2);
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    refusing("S");
+    prompts->expectError(kit::db::kServerRefused);
+    kit::ui::guarded([&] { form.BitBtn13Click(); });
+    refusing("");
+    EXPECT_TRUE(form.ui->RealEdit1->isEnabled());
+    ASSERT_TRUE(form.ui->BitBtn13->isEnabled());
+    form.ui->BitBtn13->click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO' and QTDE = 2"), 1);
+}
+
 // A stone sold by the square metre confirmed before its sizes were left is
 // stored as it is valued: 1 x 1 a piece, 2 m² for 2 pieces at 100,00 the m²
 // (it went in as 0 x 0 and 0 m² beside a value of 200,00).
