@@ -224,13 +224,13 @@ void DataSet::readAgainAfterRefusedCommit()
     readingAgain_ = true;
     try {
         refresh();
+        if (!keys.isEmpty())
+            locate(keyFields_, keys);
     } catch (...) {
         readingAgain_ = false;
         throw;
     }
     readingAgain_ = false;
-    if (!keys.isEmpty())
-        locate(keyFields_, keys);
 }
 
 bool DataSet::reloadRow(const QString& rowSql)
@@ -1281,6 +1281,10 @@ void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& l
     // A master closed to be read again (a search that re-lists it) opens an
     // open detail again with it: the detail shows the master row then current.
     connect(master, &DataSet::closed, this, [this] {
+        // read again after a refused commit: a row typed here stays (see
+        // masterMoved)
+        if (master_ && master_->readingAgain_ && isEditing())
+            return;
         reopenWithMaster_ = reopenWithMaster_ || isActive();
         close();
     });

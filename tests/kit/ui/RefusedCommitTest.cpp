@@ -217,3 +217,30 @@ TEST_P(RefusedCommit, ASetStillTypingShowsWhatIsStoredAndKeepsItsRow)
     EXPECT_EQ(stored(), QStringLiteral("1 GRANITO, 2 ONIX"));
     EXPECT_EQ(stored(), shown());
 }
+
+// A master read again after a refused commit leaves a row its detail is
+// typing as typed: it is neither posted unconfirmed nor dropped.
+TEST_P(RefusedCommit, ADetailTypingARowKeepsItWhileItsMasterIsReadAgain)
+{
+    const Case& c = GetParam();
+    if (c.write != Write::Update || c.readGoingOn)
+        GTEST_SKIP() << "one posted change under a detail typing";
+    exec(QStringLiteral("create table PECAS_T (CODIGO integer not null primary key, PEDRA integer, NOME varchar(20))"));
+    DataSet detail(*tr_);
+    detail.setSql(QStringLiteral("select * from PECAS_T where PEDRA = :CODIGO order by CODIGO"));
+    detail.setUpdateTable(QStringLiteral("PECAS_T"), {QStringLiteral("CODIGO")});
+    detail.setMaster(ds_.get(), {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO")}});
+    detail.open();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kServerRefused);
+    write(c.write);
+    detail.append();
+    detail.setValue(QStringLiteral("CODIGO"), 10);
+    detail.setValue(QStringLiteral("PEDRA"), 1);
+    detail.setValue(QStringLiteral("NOME"), QStringLiteral("SOLEIRA"));
+    EXPECT_FALSE(kit::ui::commitOrTell(*tr_, c.keep));
+    ASSERT_TRUE(detail.isEditing());
+    EXPECT_EQ(detail.value(QStringLiteral("NOME")).toString(), QStringLiteral("SOLEIRA"));
+    EXPECT_FALSE(tr_->isActive()) << "the row typed was posted by the master's read";
+    detail.cancel();
+}

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -78,6 +79,29 @@ TEST_F(RegisterTwoSeats, ASaveOverTheOtherSeatsChangeIsRefusedAndNothingIsHeldMe
     EXPECT_TRUE(f.bt_gravaClick());
     EXPECT_EQ(stored(), QStringLiteral("MARMORES"));
     EXPECT_EQ(held(), 0);
+    f.close();
+}
+
+// A save refused after its post whose edit cannot be put back (the list was
+// closed meanwhile) shows what is stored and leaves no mode behind: nothing
+// reads "Alterar" or "Incluir" when no edit is open.
+TEST_F(RegisterTwoSeats, ASaveWhoseEditIsNotPutBackLeavesNoModeBehind)
+{
+    insert(QStringLiteral("GRUPOS"), {{QStringLiteral("CODIGO"), 1}, {QStringLiteral("DESCRICAO"), "GRANITOS"}});
+    registers::TF_Grupos f;
+    f.show();
+    auto* description = child<QLineEdit>(f, "DBEdit2");
+    ASSERT_TRUE(f.bt_alterarClick());
+    description->setText(QStringLiteral("MARMORES"));
+    f.core().withinSave = [&](kit::db::Transaction&) {
+        f.query().close();
+        throw std::runtime_error("recusado");
+    };
+    prompts->expectConfirm(registers::kConfirmSave, true).expectInformation(registers::kSaveError);
+    EXPECT_FALSE(f.bt_gravaClick());
+    EXPECT_FALSE(f.query().isEditing());
+    EXPECT_TRUE(f.core().cadastroModo.isEmpty());
+    EXPECT_EQ(stored(), QStringLiteral("GRANITOS"));
     f.close();
 }
 

@@ -902,13 +902,14 @@ TEST_F(RomaneioTest, ARefusedConfirmIsNotStoredAndTheLineIsConfirmedAgain)
     form.BitBtn4Click();
     includeFuro(form, 2);
     form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    ASSERT_TRUE(form.ui->RealEdit1->isEnabled());
     refusing("S");
     prompts->expectError(kit::db::kServerRefused);
     kit::ui::guarded([&] { form.BitBtn13Click(); });
     refusing("");
-    EXPECT_TRUE(form.ui->RealEdit1->isEnabled());
-    ASSERT_TRUE(form.ui->BitBtn13->isEnabled());
-    form.ui->BitBtn13->click();
+    EXPECT_TRUE(form.ui->RealEdit1->isEnabled()) << "the quantity is open to be corrected";
+    EXPECT_EQ(form.ui->RealEdit1->value(), 2);
+    kit::ui::guarded([&] { form.BitBtn13Click(); });
     form.BitBtn2Click();
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO' and QTDE = 2"), 1);
 }
