@@ -66,8 +66,8 @@ void generatorKey(DataSet& ds, const QString& generator, const QString& key)
 // Rows posted or deleted through a shared query are committed at once.
 void autoCommit(DataSet& ds)
 {
-    ds.afterPost = [](DataSet& d) { d.transaction().commit(); };
-    ds.afterDelete = [](DataSet& d) { d.transaction().commit(); };
+    ds.afterPost = [](DataSet& d) { d.transaction().commitOrUndo(false); };
+    ds.afterDelete = [](DataSet& d) { d.transaction().commitOrUndo(false); };
 }
 
 }  // namespace

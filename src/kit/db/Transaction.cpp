@@ -218,6 +218,26 @@ void Transaction::commitRetaining()
     commitRefused_ = false;
 }
 
+void Transaction::commitOrUndo(bool retaining)
+{
+    try {
+        if (retaining)
+            commitRetaining();
+        else
+            commit();
+    } catch (...) {
+        try {
+            if (retaining)
+                rollbackRetaining();
+            else
+                rollback();
+        } catch (const DbError&) {
+            // the connection is gone: nothing is left to undo
+        }
+        throw;
+    }
+}
+
 void Transaction::rollback()
 {
     if (!rw_)

@@ -66,6 +66,12 @@ public:
     // that query can go on.
     void commitRetaining();
     void rollbackRetaining();
+    // The commit of a hook that keeps each row at once (a data set's
+    // afterPost or afterDelete): refused, the work is rolled back (the data
+    // sets that wrote read what is stored) and the failure goes on to the
+    // command, which stops there. A plain commit() would leave the refused
+    // row in the part still open, for the next commit to store.
+    void commitOrUndo(bool retaining = true);
 
     // Keeps one read-only part for the reads made while it lives, when a
     // piece of work reads several tables in a row (a layout's work rows):

@@ -78,7 +78,7 @@ TF_DOS::TF_DOS(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid3->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     // A correction of the list is kept at once: the list is the user's own.
     dos_.setUpdateTable(QStringLiteral("X_DOS"), {QStringLiteral("COD1")});
-    dos_.afterPost = [this](kit::db::DataSet&) { IBTransaction1.commitRetaining(); };
+    dos_.afterPost = [this](kit::db::DataSet&) { IBTransaction1.commitOrUndo(); };
 
     for (QWidget* w : {static_cast<QWidget*>(ui->Edit1), static_cast<QWidget*>(ui->Edit2),
                        static_cast<QWidget*>(ui->MaskEdit1), static_cast<QWidget*>(ui->MaskEdit2)})

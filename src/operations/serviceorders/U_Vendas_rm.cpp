@@ -96,8 +96,9 @@ TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx, const
             button->setText(QString::fromUtf8(caption));
     }
     // Scratch rows are the user's work: each change is kept at once.
-    tMovitemp.afterPost = [this](kit::db::DataSet&) { Transtemp.commitRetaining(); };
-    tMovitemp.afterDelete = [this](kit::db::DataSet&) { Transtemp.commitRetaining(); };
+    // A keep the database refuses is undone at once, never stored by the next.
+    tMovitemp.afterPost = [this](kit::db::DataSet&) { Transtemp.commitOrUndo(); };
+    tMovitemp.afterDelete = [this](kit::db::DataSet&) { Transtemp.commitOrUndo(); };
     buildGrids();
     buildComparison();
     buildMenu();

@@ -244,3 +244,24 @@ TEST_P(RefusedCommit, ADetailTypingARowKeepsItWhileItsMasterIsReadAgain)
     EXPECT_FALSE(tr_->isActive()) << "the row typed was posted by the master's read";
     detail.cancel();
 }
+
+// A set whose hook keeps each row at once: a row whose commit is refused is
+// undone with it, so the next row's commit stores that row alone.
+TEST_P(RefusedCommit, ARowKeptAtOnceAndRefusedIsNotStoredByTheNext)
+{
+    const Case& c = GetParam();
+    if (c.write != Write::Insert || c.readGoingOn)
+        GTEST_SKIP() << "two rows added, each kept at once";
+    ds_->afterPost = [this](DataSet&) { tr_->commitOrUndo(); };
+    ds_->append();
+    ds_->setValue(QStringLiteral("CODIGO"), 3);
+    ds_->setValue(QStringLiteral("NOME"), QStringLiteral("QUARTZO"));
+    EXPECT_THROW(ds_->post(), DbError);
+    EXPECT_EQ(shown(), QStringLiteral("1 GRANITO, 2 MARMORE"));
+    ds_->append();
+    ds_->setValue(QStringLiteral("CODIGO"), 4);
+    ds_->setValue(QStringLiteral("NOME"), QStringLiteral("ONIX"));
+    ds_->post();
+    EXPECT_EQ(stored(), QStringLiteral("1 GRANITO, 2 MARMORE, 4 ONIX"));
+    EXPECT_EQ(stored(), shown());
+}

@@ -90,8 +90,9 @@ TF_Vendas_and::TF_Vendas_and(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     setObjectName(QStringLiteral("TF_Vendas_and"));
     // The scratch rows are the only working copy: each change is kept.
-    tMovitemp.afterPost = [this](kit::db::DataSet&) { Transtemp.commitRetaining(); };
-    tMovitemp.afterDelete = [this](kit::db::DataSet&) { Transtemp.commitRetaining(); };
+    // A keep the database refuses is undone at once, never stored by the next.
+    tMovitemp.afterPost = [this](kit::db::DataSet&) { Transtemp.commitOrUndo(); };
+    tMovitemp.afterDelete = [this](kit::db::DataSet&) { Transtemp.commitOrUndo(); };
     itemModel_.setColumns({{QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓDIGO"), 70},
                            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 260},
                            {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 60, QStringLiteral("#,##0.00")},
