@@ -64,7 +64,7 @@ bool CompanyRecord::grava()
         return false;
     if (!Qy_Empresa.isEditing())
         return false;
-    const kit::db::DataSet::TypedEdit typed = Qy_Empresa.typedEdit();
+    const kit::db::DataSet::TypedEdit typedRow = Qy_Empresa.typedEdit();
     try {
         Qy_Empresa.post();
     } catch (const kit::db::RowChangedError&) {
@@ -89,7 +89,7 @@ bool CompanyRecord::grava()
     // everything typed over the row as stored, for the next "&Grava".
     if (kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes))
         return true;
-    Qy_Empresa.reopenEdit(typed);
+    Qy_Empresa.reopenEdit(typedRow);
     return false;
 }
 

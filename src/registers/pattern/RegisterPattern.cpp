@@ -46,6 +46,9 @@ RegisterCore::RegisterCore(Context ctx, RegisterSpec spec, QObject* parent)
     query_ = std::make_unique<DataSet>(*tr_);
     query_->setSql(spec_.listSql);
     query_->setUpdateTable(spec_.table, spec_.keyFields);
+    // The boxes show one stored row: after "Grava" it is read back, with
+    // what another seat saved meanwhile in the columns not changed here.
+    query_->setReadsBackItsRow(true);
     if (!spec_.generator.isEmpty()) {
         const QString gen = spec_.generator;
         const QString key = spec_.keyFields.value(0);

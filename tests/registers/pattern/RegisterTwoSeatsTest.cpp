@@ -82,6 +82,36 @@ TEST_F(RegisterTwoSeats, ASaveOverTheOtherSeatsChangeIsRefusedAndNothingIsHeldMe
     f.close();
 }
 
+// A register shows its row as stored after "Grava": a column another seat
+// saved meanwhile is read back with the columns this seat changed, so the
+// boxes show it and the next change of it is compared with what is stored.
+TEST_F(RegisterTwoSeats, ASavedRowShowsTheColumnsAnotherSeatSaved)
+{
+    insert(QStringLiteral("LOCALIDADE"),
+           {{QStringLiteral("CODIGO"), 1}, {QStringLiteral("DESCRICAO"), "CENTRO"}, {QStringLiteral("INDICE"), 1.5}});
+    auto other = openAnother();
+    registers::TF_Localidades f;
+    f.show();
+    {
+        kit::db::Transaction theirs(*other);
+        kit::db::execute(theirs, QStringLiteral("update LOCALIDADE set INDICE = 2.5 where CODIGO = 1"));
+        theirs.commit();
+    }
+    ASSERT_TRUE(f.bt_alterarClick());
+    child<QLineEdit>(f, "DBEdit2")->setText(QStringLiteral("BAIRRO"));
+    prompts->expectConfirm(registers::kConfirmSave, true);
+    EXPECT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(f.query().value(QStringLiteral("INDICE")).toDouble(), 2.5);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from LOCALIDADE where CODIGO = 1")).toString(),
+              QStringLiteral("BAIRRO"));
+    ASSERT_TRUE(f.bt_alterarClick());
+    child<QLineEdit>(f, "DBEdit3")->setText(QStringLiteral("3"));
+    prompts->expectConfirm(registers::kConfirmSave, true);
+    EXPECT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select INDICE from LOCALIDADE where CODIGO = 1")).toDouble(), 3);
+    f.close();
+}
+
 // A save refused after its post whose edit cannot be put back (the list was
 // closed meanwhile) shows what is stored and leaves no mode behind: nothing
 // reads "Alterar" or "Incluir" when no edit is open.
