@@ -63,7 +63,9 @@ void TF_Agenda_IN::showEvent(QShowEvent* e)
 void TF_Agenda_IN::showCurrentMessage()
 {
     const kit::db::DataSet& m = book_.Qy_Agenda;
-    if (!m.isActive() || m.isEmpty() || m.isEditing())
+    // a message being written keeps its boxes: a refused "Enviar" drops its
+    // row, and the list standing on another one again shows nothing here
+    if (!m.isActive() || m.isEmpty() || m.isEditing() || hold_.active())
         return;
     ui->Label4->setText(m.field(QStringLiteral("DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy")));
     ui->Label6->setText(m.field(QStringLiteral("HORA")).asString());
