@@ -179,6 +179,9 @@ TEST_F(Messages, AnEnviarRefusedByTheDatabaseSendsOnceWhenPressedAgain)
     }
     EXPECT_TRUE(enviar->isEnabled());  // still writing
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("REUNIAO AS 10"));
+    // nothing refused is left pending for a later post to send
+    EXPECT_FALSE(dialog.book().Qy_Agenda.isEditing());
+    EXPECT_EQ(dialog.book().Qy_Agenda.recordCount(), 1);
 
     enviar->click();
     EXPECT_FALSE(enviar->isEnabled());
