@@ -419,6 +419,32 @@ TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductio
     EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");  // the production order's
 }
 
+// "Gravar" of the measurer, the panel left and "Visualizar" again: the box
+// shows what a new window's "Visualizar" shows, and a second "Gravar"
+// keeps it.
+TEST_F(InitialProductionTest, VisualizarAfterGravarShowsTheMeasurerWritten)
+{
+    employee(20, QStringLiteral("PAULO"), QStringLiteral("6"));
+    employee(21, QStringLiteral("JOAO"), QStringLiteral("6"));
+    pickItem(db(), 1, 2, 1, 1);
+    const int code = generate();
+    TF_Ordprod f;
+    f.VisualizarClick();
+    ASSERT_EQ(f.DBLookupComboBox3->currentText(), "PAULO");
+    f.DBLookupComboBox3->setCurrentText(QStringLiteral("JOAO"));
+    f.GravarClick();
+    ASSERT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1532").toString(), "JOAO");
+    f.BitBtn9->click();  // "Sair" of the panel
+    f.VisualizarClick();
+    TF_Ordprod fresh;
+    fresh.VisualizarClick();
+    EXPECT_EQ(fresh.DBLookupComboBox3->currentText(), "JOAO");
+    EXPECT_EQ(f.DBLookupComboBox3->currentText(), fresh.DBLookupComboBox3->currentText());
+    f.GravarClick();
+    EXPECT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1532").toString(), "JOAO");
+    EXPECT_EQ(scalar(QStringLiteral("select MEDIDOR from MOVIPRO where CODIGO = %1").arg(code)).toString(), "JOAO");
+}
+
 // A sales order or production order whose measurer has left the measurers'
 // list, or has none, shows its own in the measurer box, never that of the
 // production order clicked before; "Gravar" writes back its own.
