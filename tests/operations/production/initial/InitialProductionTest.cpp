@@ -825,6 +825,26 @@ TEST_F(InitialDeliveryTest, APartDeliveredCountsItsOwnPieces)
     EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
 }
 
+// A sink sold for resale, put out of use ("Desativar" writes "5" over its
+// line) between two romaneios and put back in use before the third: each
+// romaneio counts its part's pieces, and they add up to the item's.
+TEST_F(InitialDeliveryTest, AResaleProductPutOutOfUseKeepsItsPieces)
+{
+    insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.0}});
+    exec("update MOVIMENTO1 set TIPO_ITEM = '2' where I_VENDAS = 1");
+    const int code = sentToDelivery(3, 0, 0, 900);
+    ASSERT_EQ(scalar("select JUNTA from MOVIPRO1").toString(), "2");
+    const int item = productionItem(code);
+    for (const char* linha : {"2", "5", "2"}) {
+        exec("update PRODUTOS set LINHA = :l where CODIGO = 900", {{"l", QLatin1String(linha)}});
+        confirmDelivery(db(), item, DeliveryUnit::Pieces, 1);
+        const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+        EXPECT_EQ(scalar(QStringLiteral("select N_ITEM from MOVIENTR1 where N_VENDA = %1").arg(delivery)).toInt(), 2)
+            << "the product's line " << linha;
+    }
+    EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
+}
+
 // The pieces of an item of PESO 2,5 and quantity 3 are 8 (7,5 to the even
 // neighbour); delivered in parts, on however many romaneios, a part's own
 // count falling on a half, or a romaneio deleted between two parts, the
