@@ -182,8 +182,15 @@ const Copy kCopies[] = {
     {"MOVENTREGA.NOMCLI", "X_MOVENTREGA.NOMCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
     {"MOVENTREGA.CODCLI", "X_MOVENTREGA.CODCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
     {"MOVENTREGA.VENDEDOR", "X_MOVENTREGA.VENDEDOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
-    {"MOVENTREGA.OBRA", "X_MOVENTREGA.OBRA", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
-    {"MOVENTREGA.COLOCADOR", "X_MOVENTREGA.COLOCADOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO", "X_MOVENTREGA.TIPO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO_V", "X_MOVENTREGA.TIPO_V", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.REP_COM", "X_MOVENTREGA.REP_COM", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.ARQUITETO", "X_MOVENTREGA.ARQUITETO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO_ATEND", "X_MOVENTREGA.TIPO_ATEND", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.CT_ENTREGA", "X_MOVENTREGA.CT_ENTREGA", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.OBS", "X_MOVENTREGA.OBS", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.HIST_PGTO", "X_MOVENTREGA.HIST_PGTO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO_PGTO", "X_MOVENTREGA.TIPO_PGTO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
     {"MOVENTREGA1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "operations/serviceorders/OsDocument.cpp", nullptr},
     {"MOVENTREGA1.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "operations/serviceorders/OsDocument.cpp", nullptr},
     {"MOVENTREGA1.AMBIENTE", "X_MOVITEMP.AMBIENTE", "operations/serviceorders/OsDocument.cpp", nullptr},
@@ -638,6 +645,33 @@ TEST(CopiesTable, EveryCopyIsAsWideAsItsSourceOrNamesTheRuleThatCutsIt)
     EXPECT_EQ(unknown, QStringList{}) << unknown.join(u'\n').toStdString();
     EXPECT_EQ(needless, QStringList{}) << needless.join(u'\n').toStdString();
     RecordProperty("copies", int(std::size(kCopies)));
+}
+
+// The analysis of service orders copies the header columns its list names
+// (kCopiedColumns) into X_MOVENTREGA, the statement built from the list at
+// run time: the table has a row for each text column of the list, and none
+// for a column the list leaves out.
+TEST(CopiesTable, TheServiceOrderAnalysisRowsAreTheTextColumnsItCopies)
+{
+    QFile f(sourceRoot() + QStringLiteral("/operations/production/ServiceOrderAnalysis.cpp"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("kCopiedColumns = {"));
+    ASSERT_GE(from, 0);
+    const QString list = text.mid(from, text.indexOf(QStringLiteral("};"), from) - from);
+    static const QRegularExpression name(QStringLiteral("QStringLiteral\\(\"(\\w+)\"\\)"));
+    QStringList copied;
+    for (const QRegularExpressionMatch& m : name.globalMatch(list))
+        if (widthOf(QStringLiteral("MOVENTREGA.") + m.captured(1)) > 0)
+            copied << m.captured(1);
+    copied.sort();
+    QStringList rows;
+    for (const Copy& c : kCopies)
+        if (QString::fromLatin1(c.target).startsWith(QStringLiteral("X_MOVENTREGA.")) &&
+            QString::fromLatin1(c.where).startsWith(QStringLiteral("operations/production/ServiceOrderAnalysis.cpp")))
+            rows << QString::fromLatin1(c.target).mid(13);
+    rows.sort();
+    EXPECT_EQ(rows, copied);
 }
 
 // Every copy statement of src/ is in the list: `insert into X_…`,

@@ -2037,6 +2037,19 @@ const std::vector<Command> kCommands = {
     {"TF_Lancolos", "Lançar Marcados"},
     {"TF_Lancolos", "Marcar Todos"},
     {"TF_Marcos", "Marcar Todos"},
+    // the period run over the day of the order shown (its items linked and
+    // marked again), its second item unmarked first
+    {"TF_Marcos", "OK", nullptr,
+     [](QDialog& f) {
+         doubleClickRow(f, "DBGrid2", 1);
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox4")); b && !b->isChecked())
+             b->click();
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3")); b && b->isChecked())
+             b->click();
+         for (const char* day : {"MaskEdit1", "MaskEdit2"})
+             f.findChild<kit::ui::DateEdit*>(QLatin1String(day))->setDate(QDate(2026, 2, 11));
+     },
+     "Button4"},
     {"TF_Medicao", "Imprimir"},
     {"TF_Medicao_01", "Imprimir"},
     {"TF_Medicaor_01", "Imprimir"},

@@ -13,6 +13,7 @@
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
+#include "operations/production/OrderItemLinks.h"
 #include "operations/production/SalesProductionList.h"
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
@@ -67,8 +68,8 @@ const KindPlace kPlaces[] = {
     {"operations/osside/DeliveryReport.cpp", 3, How::Through, "soldKindOf; the row copied to the work table"},
     {"operations/osside/U_DOS.cpp", 1, How::Through, "soldKind"},
     {"operations/osside/U_OsBS.cpp", 2, How::Copied, "a grid column showing the stored kind"},
-    {"operations/production/OrderItemLinks.cpp", 1, How::Copied,
-     "the order item's figures, compared with its O.S. copy's as stored"},
+    {"operations/production/OrderItemLinks.cpp", 1, How::Through,
+     "soldKind chooses the price rule of \"Voltar Valor de Origem\""},
     {"operations/production/SalesProductionList.cpp", 15, How::Through,
      "soldAsRawMaterial, soldKindOf, soldKind; the other conditions exclude '2', '3' or '4' only"},
     {"operations/production/SalesProductionList.h", 1, How::Defines, "comment"},
@@ -200,11 +201,13 @@ class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
-        QString preview, printedLines, workItems, summary;
+        QString preview, printedLines, workItems, summary, origin;
     };
 
     Seen run(const char* kind)
     {
+        exec(QStringLiteral("delete from MOVENTREGA1"));
+        exec(QStringLiteral("delete from MOVENTREGA"));
         exec(QStringLiteral("delete from MOVIMENTO1"));
         exec(QStringLiteral("delete from MOVIMENTO"));
         exec(QStringLiteral(
@@ -221,6 +224,7 @@ protected:
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
         Seen s;
+        s.origin = originValues();
         // "Material Entregue": the order's stones beside what was delivered
         const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
         s.delivery =
@@ -282,6 +286,22 @@ protected:
         return s;
     }
 
+    // "Voltar Valor de Origem": an O.S. item of 1,2 m² cut from the granite
+    // takes back its price by the area.
+    QString originValues()
+    {
+        exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA) values (900, '1', 1)"));
+        exec(
+            QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, DESCRICAO, QTDE, QTDE_M2, COD_ITEM) values "
+                           "(10, 900, 'GRANITO', 1, 1.2, 1)"));
+        registers::Context c;
+        c.db = &db();
+        operations::production::OrderItemLinks(c).restoreValues(1, false);
+        return scalar(QStringLiteral("select cast(PRECO_UNIT as numeric(15, 2)) || '/' || cast(TOTAL_VISTA as "
+                                     "numeric(15, 2)) from MOVENTREGA1 where I_VENDAS = 10"))
+            .toString();
+    }
+
     // The sales form's prints before the document is loaded again: the
     // seat's item rows hold the kind as picked ("5" for a stone picked out
     // of use), where a load would have read "1".
@@ -341,6 +361,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.preview, QStringLiteral("GRANITO:2.5x0.8=2 CUBA:x= "));
     EXPECT_EQ(stone.printedLines, QStringLiteral("CUBA :2,GRANITO :1"));
     EXPECT_EQ(stone.workItems, QStringLiteral("12"));
+    EXPECT_EQ(stone.origin, QStringLiteral("300.00/360.00"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -355,6 +376,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.printedLines, stone.printedLines) << "the printed lines, before a load";
     EXPECT_EQ(outOfUse.workItems, stone.workItems) << "the order's print, before a load";
     EXPECT_EQ(outOfUse.summary, stone.summary) << "the products' summary, before a load";
+    EXPECT_EQ(outOfUse.origin, stone.origin) << "Voltar Valor de Origem";
 }
 
 }  // namespace
