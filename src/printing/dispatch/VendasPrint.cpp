@@ -210,8 +210,8 @@ void BitBtn6Click(sales::TF_Vendas& f)
     buttons.release();
     // The print leaves the items on the first one: the boxes of the rows the
     // user chose in the item lists (the line discount's room and material,
-    // the delivery list's room, the room raised, the client material's room)
-    // show it, never the row chosen before over it.
+    // the delivery list's room, the room raised) show it, never the row
+    // chosen before over it; the client material's room keeps the material's.
     kit::ui::moveByCode(f.tMovitemp, [&f] {
         if (f.tMovitemp.isActive())
             f.tMovitemp.first();

@@ -36,7 +36,10 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace printing;
 using namespace salesformtest;
@@ -626,6 +629,54 @@ TEST_F(SalesFormPrintsTest, TheMaterialShownIsTheOneAlteredOrDeleted)
     prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
     u.BitBtn51->click();
     EXPECT_EQ(scalar("select list(DESCRICAO) from MAT_CLI").toString(), QStringLiteral("CUBA A"));
+}
+
+// The form's prints put the items back on the first one; the material being
+// typed, or shown and then altered, keeps its own room, which "&Gravar"
+// stores: a print is no item the seller chose.
+TEST_F(SalesFormPrintsTest, APrintKeepsTheRoomOfTheMaterialTypedOrShown)
+{
+    param("ROMANEIO", "1");
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    const std::vector<std::pair<const char*, std::function<void(sales::TF_Vendas&)>>> prints = {
+        {"Imprimir", [](sales::TF_Vendas& f) { f.ui->BitBtn6->click(); }},
+        {"Visualizar", [](sales::TF_Vendas& f) { f.ui->bt_Orcamento->click(); }},
+        {"Romaneio", [](sales::TF_Vendas& f) { ImpressodeRomaneiosemordemdeproduo1Click(f); }},
+    };
+    for (const auto& [name, print] : prints) {
+        SCOPED_TRACE(name);
+        exec("delete from MAT_CLI");
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("2");
+        f.scratch.openItems(f.tMovitemp);
+        f.tMovitemp.last();
+        trigger("IncluirMateriaisdoCliente1");
+        Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+        const auto printed = [&] {
+            QStringList texts;
+            if (QLatin1String(name) == QLatin1String("Romaneio"))
+                expectPreview(&texts);
+            print(f);
+            ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+        };
+        u.BitBtn49->click();
+        ASSERT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+        u.Memo6->setPlainText(QStringLiteral("CUBA INOX"));
+        printed();
+        EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+        u.BitBtn52->click();
+        EXPECT_EQ(scalar("select AMBIENTE from MAT_CLI").toString(), QStringLiteral("Lavanderia"));
+
+        printed();
+        EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia")) << "the material shown";
+        u.BitBtn50->click();
+        u.Memo6->setPlainText(QStringLiteral("CUBA INOX PRATA"));
+        u.BitBtn52->click();
+        EXPECT_EQ(scalar("select DESCRICAO || '/' || AMBIENTE from MAT_CLI").toString(),
+                  QStringLiteral("CUBA INOX PRATA/Lavanderia"));
+        form.reset();
+    }
 }
 
 class SalesFormPrintsTwoSeats : public SalesFormPrintsTest {};
