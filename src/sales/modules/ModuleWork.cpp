@@ -4,6 +4,7 @@
 #include "sales/modules/ModuleRows.h"
 #include "sales/modules/ModuleTexts.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -31,7 +32,7 @@ QString fillPlaceholders(const QString& text, const QString& material)
             continue;
         d = k == 1 ? material : d.left(k - 1) + QStringLiteral(", ") + material;
     }
-    return d.left(kItemTextWidth);
+    return kit::db::shapedCut(d, kItemTextWidth, "X_MODULO1", "DESCRICAO");
 }
 
 ModuleWork::ModuleWork(kit::db::Transaction& tr, int user) : tr_(tr), user_(user)
