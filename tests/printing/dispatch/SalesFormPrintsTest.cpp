@@ -22,6 +22,7 @@
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSetModel.h"
@@ -412,6 +413,40 @@ TEST_F(SalesFormPrintsTest, APrintTakesEveryItemWhereAToolLeftTheListOnSome)
     }
     EXPECT_EQ(rooms, (QStringList{"Cozinha", "Sala"}));
     EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 3);
+}
+
+// "Impressão do Resumo Completo" reads the items again on the first one: the
+// line discount's room and material, chosen on another item, show the item
+// the list stands on, as after the other prints.
+TEST_F(SalesFormPrintsTest, TheCompleteSummaryLeavesTheChosenRoomOnTheItemReached)
+{
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    sales::U_Vendas.VendaModo = QStringLiteral("2");  // under "Al&terar"
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+    int row = 0;
+    while (row < f.tMovitemp.recordCount() &&
+           f.tMovitemp.fieldAt(row, QStringLiteral("AMBIENTE")).asString() != QLatin1String("Lavanderia"))
+        ++row;
+    QAbstractItemView* grid = tools.DBGrid5;
+    const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+    ASSERT_EQ(tools.Edit35->text(), QStringLiteral("Lavanderia"));
+
+    QStringList texts;
+    expectPreview(&texts);
+    trigger("ImpressodoResumoCompleto1");
+    ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+    EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
+    EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
 }
 
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
