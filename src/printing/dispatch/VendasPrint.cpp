@@ -164,13 +164,14 @@ void BitBtn6Click(sales::TF_Vendas& f)
 
     PrintButtonsHold buttons(f);
     const EntryShown entry(f);
+    const bool consultOn = f.ui->BitBtn5->isEnabled();
     f.ui->BitBtn6->setText(QStringLiteral("Aguarde..."));
     f.ui->BitBtn5->setEnabled(false);
     if (plan.handOff) {
         // the firm's own print, registered under its button's name
         openPrintSheet(f, QStringLiteral("btCorvale"));
         f.ui->BitBtn6->setText(kImprimirCaption);
-        f.ui->BitBtn5->setEnabled(true);
+        f.ui->BitBtn5->setEnabled(consultOn);
         return;
     }
     buttons.hold();

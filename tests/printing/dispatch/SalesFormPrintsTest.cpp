@@ -18,6 +18,7 @@
 #include "printing/dispatch/VendasPrint.h"
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/SheetContext.h"
+#include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
@@ -447,6 +448,27 @@ TEST_F(SalesFormPrintsTest, TheCompleteSummaryLeavesTheChosenRoomOnTheItemReache
     ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
     EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
     EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+}
+
+// "&Imprimir" during "Gerar Ordem de Produção" gives each button back as it
+// found it: "C&onsultar", off for the preparation, stays off (it would end
+// the preparation and drop the items marked), and the print stays on.
+TEST_F(SalesFormPrintsTest, ImprimirDuringThePreparationLeavesConsultarOff)
+{
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    sales::GerarRomaneiodeEntrega1Click(f);
+    ASSERT_FALSE(f.ui->BitBtn5->isEnabled());
+    ASSERT_TRUE(f.ui->BitBtn6->isEnabled());
+    const bool preview = f.ui->bt_Orcamento->isEnabled();
+    const bool fill = f.ui->BitBtn11->isEnabled();
+    f.ui->BitBtn6->click();
+    EXPECT_FALSE(f.ui->BitBtn5->isEnabled()) << "C&onsultar";
+    EXPECT_TRUE(f.ui->BitBtn6->isEnabled());
+    EXPECT_EQ(f.ui->bt_Orcamento->isEnabled(), preview);
+    EXPECT_EQ(f.ui->BitBtn11->isEnabled(), fill);
+    EXPECT_EQ(sales::U_Vendas.GeraDocModo, QStringLiteral("1"));
 }
 
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
