@@ -2056,7 +2056,8 @@ const std::vector<Command> kCommands = {
     {"TF_Reland", "Imprimir"},
     {"TF_Servico", "Imprimir"},
     // the print moves the item lists by code: the room and material boxes of
-    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7, DBGrid15) follow
+    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7) follow; the client
+    // material's room (DBGrid15) is the material's and stays
     {"TF_Vendas", "Imprimir"},
     {"TF_Vendas", "Marcar Todos"},
     {"TF_Vendas_and", "Imprimir"},
