@@ -12,7 +12,8 @@
 //  - a search of src/ for every copy statement (each `insert into X_…`,
 //    each `insert … select`, each table a report's scratch rows replace):
 //    a statement the list of statements lacks fails;
-//  - a search of src/ for every bare cut (`.left(<number>)`, a statement's
+//  - a search of src/ for every bare cut (`.left(<number>)` or of a named
+//    width, `.left(kRoomWidth)`, a statement's
 //    `left(…, <number>)` or `substring(… for <number>)`): a copy narrower
 //    than its source cuts through kit::db::shapedCut instead, so a bare cut
 //    the table of bare cuts has not read, with why, fails;
@@ -28,6 +29,7 @@
 #include "reports/finance/listings/JournalListing.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/StoredItems.h"
+#include "sales/summaries/ProductLines.h"
 #include "schema/Shape.h"
 
 #include "kit/db/DataSet.h"
@@ -313,7 +315,7 @@ const Copy kCopies[] = {
     {"#3", "X_PARCETEMP.PARCELA", "sales/plan/PlanRows.cpp: the instalment's number", nullptr},
     {"#60", "X_PARCETEMP.FPGTO", "sales/plan/PlanRows.cpp: the payment form chosen", nullptr},
     {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/ProductLines.cpp", nullptr},
-    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "sales/summaries/ProductLines.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "sales/summaries/ProductLines.cpp: the catalogue's", nullptr},
     {"X_MOVITEMP.COD_PRODUTO", "X_MOVITEMP1.COD_PRODUTO", "sales/summaries/ProductLines.cpp", nullptr},
     {"X_MOVITEMP.UM", "X_MOVITEMP1.UM", "sales/summaries/ProductLines.cpp", nullptr},
     {"X_MOVITEMP.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/SummaryCopies.cpp", nullptr},
@@ -350,6 +352,20 @@ const Copy kCopies[] = {
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp: the payee's name",
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "sales/save/SaveReceivables.cpp: the order's RT rows",
+     "cut on purpose to the width its paper or form fixes"},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "sales/consult/ConsultActions.cpp: the professional changed",
+     "cut on purpose to the width its paper or form fixes"},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "registers/people/RenameCascade.cpp: the professional renamed",
+     "cut on purpose to the width its paper or form fixes"},
+    {"MOVIMENTO.NOMCLI", "RTPED.NOMCLI", "sales/save/SaveWriting.cpp: the derived budget's RT shares",
+     "cut on purpose to the width its paper or form fixes"},
+    {"X_MOVITEMP.DESCRICAO||' '||X_MOVITEMP.DESCRICAO1", "X_MOVITEMP2.DESCRICAO",
+     "printing/dispatch/PrintedLines.cpp: the head's text and complement on its line",
+     "cut on purpose to the width its paper or form fixes"},
+    {"X_MODULO1.DESCRICAO||', '||PRODUTOS.DESCRICAO", "X_MODULO1.DESCRICAO",
+     "sales/modules/ModuleWork.cpp: the material put in the item's text",
+     "cut on purpose to the width its paper or form fixes"},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp",
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     // Copies the search of statements does not see (a data set's rows, a
@@ -495,12 +511,13 @@ const BareCuts kBareCuts[] = {
     {"access/localtables/RemoteAliases.cpp", 1, TYPED},
     {"finance/advances/AdvanceEntry.cpp", 2, "the client's name " NO_WIDER " (60); the history " TYPED},
     {"finance/cheques/ChequeDestination.cpp", 1, TYPED " (the destination typed)"},
-    {"finance/cheques/ChequeRegister.cpp", 12, TYPED " (the cheque's boxes); two are " READ},
-    {"finance/cheques/OrderCheques.cpp", 7, TYPED "; two are " READ " (a bank picked from its list line)"},
-    {"finance/cheques/ScratchCheques.cpp", 5, NO_WIDER " (CHEQUES into X_CHEQUES, same widths)"},
+    {"finance/cheques/ChequeRegister.cpp", 14, TYPED " (the cheque's boxes); two are " READ},
+    {"finance/cheques/OrderCheques.cpp", 8, TYPED "; two are " READ " (a bank picked from its list line)"},
+    {"finance/cheques/ScratchCheques.cpp", 6, NO_WIDER " (CHEQUES into X_CHEQUES, same widths)"},
     {"finance/cheques/U_Cadchec.cpp", 2, READ " (a bank picked from its list line)"},
-    {"finance/cheques/U_Lanchec.cpp", 5, TYPED},
+    {"finance/cheques/U_Lanchec.cpp", 6, TYPED},
     {"finance/commissions/payment/CommissionPayment.cpp", 2, "the payee's code " NO_WIDER "; the history " TYPED},
+    {"finance/commissions/statements/U_Relexarque.cpp", 1, TYPED " (the note under the statement)"},
     {"finance/commissions/shareout/OrderShareOut.cpp", 5,
      NO_WIDER " (the order's client, seller and the payee's code)"},
     {"finance/ledger/Posting.cpp", 9, TYPED " (the posting's own texts, composed by its callers); the names " NO_WIDER},
@@ -509,11 +526,13 @@ const BareCuts kBareCuts[] = {
     {"finance/payables/PaymentTrace.cpp", 1,
      READ " (the payee compared with the cheque's EMITENTE, which keeps the same 40)"},
     {"finance/payables/Settlement.cpp", 2, TYPED " (the cheque's number)"},
+    {"finance/payablesc/PagarSearch.cpp", 1, READ " (the payment form searched, as its titles keep it)"},
     {"finance/payablesc/PagarBaixa.cpp", 2,
      READ " (the payee and number compared with the cheque's, which keeps the same cut)"},
     {"finance/payablesc/PagarEntrada.cpp", 11, TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
     {"finance/postings/ManualPostings.cpp", 2, TYPED},
-    {"finance/receipts/Receipt.cpp", 6, TYPED " (the receipt's boxes)"},
+    {"finance/receipts/Receipt.cpp", 10,
+     TYPED " (the receipt's boxes); the amount in words split into its lines " SHOWN},
     {"finance/receivables/Collection.cpp", 5, "the client and payment form " NO_WIDER "; the history " TYPED},
     {"finance/receivables/U_Recebimento.cpp", 4, "a payment form's code " NO_WIDER "; two are " READ},
     {"kit/db/Database.cpp", 1, SHOWN " (a failed statement's start, in the error's detail)"},
@@ -571,12 +590,15 @@ const BareCuts kBareCuts[] = {
     {"sales/consult/ConsultActions.cpp", 3, TYPED " (the comment, the new code); the description returned is " SHOWN},
     {"sales/consult/lists/DocumentList.cpp", 1, SHOWN},
     {"sales/modules/ModuleSave.cpp", 1, TYPED " (the set's mark, two characters)"},
+    {"sales/modules/U_Vendas_mod.cpp", 1, TYPED " (the module's remarks)"},
     {"sales/save/SaveReceivables.cpp", 2, NO_WIDER " (a payment form's code)"},
     {"sales/save/SaveRules.cpp", 1, READ " (the client's name checked)"},
     {"sales/save/SaveWriting.cpp", 3,
      "a payment form's code " NO_WIDER "; the set's mark, typed in two characters, " NO_WIDER},
     {"sales/tools/JobSites.cpp", 11, TYPED " (a job site's boxes)"},
     {"sales/tools/QuickEntryPricing.cpp", 1, READ " (a group's bracket)"},
+    {"sales/tools/RoomCopy.cpp", 1, TYPED " (the room the items are copied to)"},
+    {"registers/people/RenameCascade.cpp", 1, READ " (the old name a share without a code is found by)"},
     {"sales/tools/VendasJointTools.cpp", 1, TYPED " (the set's mark)"},
     {"shell/HistoryRow.cpp", 2, TYPED " (the history's place and text, composed)"},
     {"shell/audit/ArqLog.cpp", 1, NO_WIDER " (the user's name, 30)"},
@@ -760,6 +782,8 @@ TEST(CopiesTable, EveryBareCutIsReadAndNoneCutsACopy)
 {
     static const QRegularExpression cuts[] = {
         QRegularExpression(QStringLiteral("\\.left\\(\\s*\\d+\\s*\\)")),
+        // a width named by a constant (kRoomWidth) as much as one written out
+        QRegularExpression(QStringLiteral("\\.left\\(\\s*k[A-Z]\\w*\\s*\\)")),
         QRegularExpression(QStringLiteral("(?<![\\w.])left\\s*\\([^()]*,\\s*\\d+\\s*\\)"),
                            QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(QStringLiteral("substring\\s*\\([^()]*\\bfor\\s+\\d+\\s*\\)"),
@@ -1057,6 +1081,30 @@ TEST_F(CopiesDriven, TheListingsParcelIsTheOneCutItRecords)
     const QList<kit::db::Cut> cuts = testsupport::recordedCuts().mid(from);
     ASSERT_EQ(cuts.size(), 1);
     EXPECT_EQ(cuts[0].table + u'.' + cuts[0].column, QStringLiteral("X_RECTEMP.PARC"));
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// The summary's product lines ("&Imprimir" with the summary, "Impressão do
+// Resumo Completo") take the catalogue's description of each product: the
+// longest one comes back whole, and nothing is cut on the way.
+TEST_F(CopiesDriven, TheSummarysProductLineKeepsTheCataloguesWholeDescription)
+{
+    const QString description = longest(widthOf(QStringLiteral("PRODUTOS.DESCRICAO")), u'D');
+    exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) values (4321, '1', :d, 'M2')"),
+         {{"d", description}});
+    exec(
+        QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, QTDE_M2, "
+                       "TOTAL_VISTA, AMBIENTE, UM) values (1, 1, 3, '4321', 'GRANITO', '1', 1, 2, 600, 'COZINHA', "
+                       "'M2')"));
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        ASSERT_GT(sales::writeProductLines(tr, 3, sales::scratchProductItems(tr, 3)), 0);
+        tr.commit();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from X_MOVITEMP1 where USUARIO = 3 and COD_PRODUTO = '4321'"))
+                  .toString(),
+              description);
     EXPECT_EQ(unnamedCuts(from), QStringList{});
 }
 

@@ -1217,7 +1217,15 @@ const std::vector<ListEntry> kLists = {
      {},
      Confirm{{"BitBtn50"}, "Memo6", "WALKED", {"BitBtn52"}, "MAT_CLI", "CODIGO"},
      EditOpen{{"BitBtn50"}, "Memo6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn55"); }}},
-    {"TF_Vendas", "DBGrid15", Follows::Chosen, "a new material takes the room of the item the user chose"},
+    // The room box stands for the material typed or shown as much as for
+    // the item clicked: a print that puts the items back on the first one
+    // leaves it (allowed to differ after "Imprimir" below).
+    {"TF_Vendas", "DBGrid15", Follows::Chosen,
+     "a new material takes the room of the item the user chose, never one a print moved to",
+     [](QDialog& f) {
+         loadSales(f, 50, false);
+         printing::clientMaterialPanelOf(salesForm(f))->IncluirMateriaisdoCliente1Click();
+     }},
     {"TF_Vendas_and", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); },
      {},
@@ -2061,7 +2069,8 @@ const std::vector<Command> kCommands = {
     {"TF_Reland", "Imprimir"},
     {"TF_Servico", "Imprimir"},
     // the print moves the item lists by code: the room and material boxes of
-    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7, DBGrid15) follow
+    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7) follow; the client
+    // material's room (DBGrid15) is the material's and stays
     {"TF_Vendas", "Imprimir"},
     {"TF_Vendas", "Marcar Todos"},
     {"TF_Vendas_and", "Imprimir"},
@@ -2285,6 +2294,11 @@ struct CommandDifference {
 };
 
 const std::vector<CommandDifference> kCommandDifferences = {
+    // the client material's room is the material's, or the item the seller
+    // clicked: a print or a re-sort moving the items by code leaves it
+    {"TF_Vendas.Panel30/Edit50", "Imprimir",
+     "the items put back on the first one by the print: the material keeps the room the seller chose"},
+    {"TF_Vendas.Panel30/Edit50", "Ordenar", "the items sorted again: the material keeps the room the seller chose"},
     {"TF_Bpagar01.Panel7/RealEdit1", "Confirma",
      "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
     {"TF_Bpagar01.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again"},

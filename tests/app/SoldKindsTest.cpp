@@ -9,7 +9,9 @@
 // times and how it reads the kind; a search of the source fails on a file or
 // a mention the table lacks, so a new reading is looked at. Then one order
 // (a granite, a sink and a discount) runs through the readers with the
-// granite sold as "5" and as "1": each gives the same figures.
+// granite sold as "5" and as "1": each gives the same figures, and so does a
+// module whose stone was put out of use: its editor, the editor's picker and
+// the module picker of the sale ("S. Comp.").
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
@@ -26,7 +28,12 @@
 #include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/SoldKind.h"
+#include "sales/modules/ModuleEditor.h"
+#include "sales/modules/ModuleWork.h"
+#include "sales/pickers/PickerPricing.h"
 #include "sales/summaries/ProductLines.h"
+
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -114,8 +121,9 @@ const KindPlace kPlaces[] = {
     {"sales/modules/ModuleRows.cpp", 1, How::Module, ""},
     {"sales/modules/ModuleRows.h", 2, How::Module, ""},
     {"sales/modules/ModuleSave.cpp", 1, How::Module, ""},
-    {"sales/modules/ModuleWork.cpp", 5, How::Module, ""},
-    {"sales/modules/ModuleWork.h", 1, How::Module, ""},
+    {"sales/modules/ModuleWork.cpp", 4, How::Through,
+     "the module's item kind read through soldKind (currentKind): a stone stored out of use is a stone"},
+    {"sales/modules/ModuleWork.h", 1, How::Defines, "comment"},
     {"sales/save/SalesSave.cpp", 2, How::NotAKind,
      "the scratch's production mark; the kind read from LINHA by soldKind"},
     {"sales/save/SavePrepared.h", 1, How::NotAKind, "the scratch's production mark"},
@@ -202,10 +210,13 @@ protected:
     struct Seen {
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
         QString preview, printedLines, workItems, summary, origin;
+        QString moduleItem, modulePick, moduleWork;
     };
 
     Seen run(const char* kind)
     {
+        Seen s;
+        modules(kind, s);
         exec(QStringLiteral("delete from MOVENTREGA1"));
         exec(QStringLiteral("delete from MOVENTREGA"));
         exec(QStringLiteral("delete from MOVIMENTO1"));
@@ -223,7 +234,6 @@ protected:
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
-        Seen s;
         s.origin = originValues();
         // "Material Entregue": the order's stones beside what was delivered
         const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
@@ -302,6 +312,88 @@ protected:
             .toString();
     }
 
+    // A module's stone (the product 910, of kind `kind`: "5" once
+    // "Desativar" put it out of use) through the module editor, its picker
+    // and the sale's module picker.
+    void modules(const char* kind, Seen& s)
+    {
+        exec(QStringLiteral("delete from PRODUTOS where CODIGO = 910"));
+        exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA, GANHO_LIQ) values "
+                            "(910, :k, 'GRANITO', 'M2', 100, 10)"),
+             {{"k", QString::fromLatin1(kind)}});
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 4"));
+        // (the editor's rows numbered apart from the prints' below)
+        exec(QStringLiteral("set generator GEN_X_MOVITEMP_ID to 9200"));
+        // the editor: the module's stone (kind "1" when it was entered)
+        // repeated with F5 and confirmed at 2 x 1,50 x 0,60
+        exec(
+            QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, UM) "
+                           "values (9101, 1, 4, '910', 'BANCADA, GRANITO', '1', 1, 'M2')"));
+        registers::Context c;
+        c.db = &db();
+        c.userCode = QStringLiteral("00004");
+        c.libera = QString(198, QLatin1Char('S'));
+        c.controle = QString(50, QLatin1Char('F'));
+        c.controle1 = QString(90, QLatin1Char('F'));
+        {
+            sales::modules::ModuleEditor editor(c);
+            editor.open();
+            editor.tMovitemp.first();
+            editor.ItemModo.clear();
+            editor.standOnCurrentItem();
+            sales::modules::ModuleLine line;
+            line.quantity = 2;
+            line.length = 1.5;
+            line.width = 0.6;
+            line.unit = QStringLiteral("M2");
+            line.description = QStringLiteral("BANCADA, GRANITO");
+            editor.confirm(line, {});
+            editor.close();
+        }
+        s.moduleItem =
+            scalar(
+                QStringLiteral("select LINHA || '/' || coalesce(cast(GL as numeric(15, 2)), -1) from X_MOVITEMP where "
+                               "USUARIO = 4 and COD1 <> 9101"))
+                .toString();
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 4"));
+        // the editor's picker ("Listar Produtos Inativos" lists the stone
+        // out of use): priced and measured as a stone
+        sales::pickers::ProductRow product;
+        product.code = 910;
+        product.description = QStringLiteral("GRANITO");
+        product.un = QStringLiteral("M2");
+        product.linha = QString::fromLatin1(kind);
+        product.vlVenda = kit::text::Money(100);
+        sales::pickers::GroupRow group;
+        group.code = 1;
+        group.description = QStringLiteral("BANCADA");
+        group.indice = 20;
+        group.um = QStringLiteral("M2");
+        sales::pickers::OpenerFacts facts;
+        facts.indSer = QStringLiteral("1");
+        const sales::pickers::ItemLineFill fill = sales::pickers::moduleWriteBack(product, group, facts, false);
+        s.modulePick = QStringLiteral("%1/%2/%3")
+                           .arg(fill.unitPrice.toString())
+                           .arg(fill.measuresEnabled)
+                           .arg(fill.surchargeButtonEnabled.value_or(false));
+        // "S. Comp.": the module's stone stored as `kind`, confirmed with a
+        // marble of 2 x 1,50 x 0,60
+        exec(QStringLiteral("delete from MODULO1 where N_VENDAS = 900"));
+        exec(QStringLiteral("insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, "
+                            "CODCLI) values (900, 900, :k, '910', 'BANCADA, ', 1, 'M2', '1')"),
+             {{"k", QString::fromLatin1(kind)}});
+        kit::db::Transaction tr(db());
+        sales::modules::ModuleWork work(tr, 4);
+        work.select(900);
+        s.moduleWork = work.currentKind() + u'/';
+        work.confirm({911, QStringLiteral("MARMORE"), QStringLiteral("M2"), QStringLiteral("1")}, 2, 1.5, 0.6);
+        s.moduleWork +=
+            kit::db::scalar(
+                tr, QStringLiteral("select DESCRICAO || '/' || cast(QTDE_M2 as numeric(15, 2)) from X_MODULO1 where "
+                                   "USUARIO = 4"))
+                .toString();
+    }
+
     // The sales form's prints before the document is loaded again: the
     // seat's item rows hold the kind as picked ("5" for a stone picked out
     // of use), where a load would have read "1".
@@ -362,6 +454,9 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.printedLines, QStringLiteral("CUBA :2,GRANITO :1"));
     EXPECT_EQ(stone.workItems, QStringLiteral("12"));
     EXPECT_EQ(stone.origin, QStringLiteral("300.00/360.00"));
+    EXPECT_EQ(stone.moduleItem, QStringLiteral("1/18.00"));
+    EXPECT_EQ(stone.modulePick, QStringLiteral("120/1/1"));
+    EXPECT_EQ(stone.moduleWork, QStringLiteral("1/BANCADA, MARMORE/1.80"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -377,6 +472,9 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.workItems, stone.workItems) << "the order's print, before a load";
     EXPECT_EQ(outOfUse.summary, stone.summary) << "the products' summary, before a load";
     EXPECT_EQ(outOfUse.origin, stone.origin) << "Voltar Valor de Origem";
+    EXPECT_EQ(outOfUse.moduleItem, stone.moduleItem) << "the module editor's F5 and \"&Confirma\"";
+    EXPECT_EQ(outOfUse.modulePick, stone.modulePick) << "the module editor's picker";
+    EXPECT_EQ(outOfUse.moduleWork, stone.moduleWork) << "\"S. Comp.\"";
 }
 
 }  // namespace

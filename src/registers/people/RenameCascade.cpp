@@ -1,5 +1,6 @@
 #include "registers/people/RenameCascade.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 
@@ -70,7 +71,7 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
     // code, by the name.
     QVariantMap rt = names(oldName, newName);
     rt.insert(QStringLiteral("oldseller"), oldName.left(kRtSellerWidth));
-    rt.insert(QStringLiteral("seller"), newName.left(kRtSellerWidth));
+    rt.insert(QStringLiteral("seller"), kit::db::shapedCut(newName, kRtSellerWidth, "COMIARQ", "VENDEDOR"));
     rt.insert(QStringLiteral("code"), code.trimmed().isEmpty() ? QVariant() : QVariant(code.trimmed()));
     const QString his =
         QStringLiteral("(CODVEN = :code or (coalesce(trim(CODVEN), '') = '' and VENDEDOR = :oldseller))");

@@ -360,7 +360,7 @@ QString ConsultActions::changeArchitect(int codigo, int architect)
         // Paid and unpaid RT rows alike name the new professional, as far as
         // their column holds the name (30 characters, as the sales save cuts
         // it; the register takes 40).
-        p.insert(QStringLiteral("profissional"), name.left(kRtProfessionalWidth));
+        p.insert(QStringLiteral("profissional"), kit::db::shapedCut(name, kRtProfessionalWidth, "COMIARQ", "VENDEDOR"));
         kit::db::execute(
             tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :profissional where C_VENDA = :codigo"),
             p);

@@ -12,6 +12,7 @@
 
 #include "shell/HistoryRow.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
@@ -415,7 +416,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                     "from RTPED where CODIGO = :k and C_VENDA = :origin"),
                 {{QStringLiteral("code"), p.code},
                  {QStringLiteral("codcli"), doc.client},
-                 {QStringLiteral("nomcli"), fitText(doc.clientName, 50)},
+                 {QStringLiteral("nomcli"), kit::db::shapedCut(doc.clientName, 50, "RTPED", "NOMCLI")},
                  {QStringLiteral("data"), QDate::currentDate()},
                  {QStringLiteral("u"), session_.user},
                  {QStringLiteral("k"), row},

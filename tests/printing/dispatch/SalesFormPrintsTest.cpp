@@ -18,10 +18,12 @@
 #include "printing/dispatch/VendasPrint.h"
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/SheetContext.h"
+#include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSetModel.h"
@@ -36,7 +38,10 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace printing;
 using namespace salesformtest;
@@ -411,6 +416,61 @@ TEST_F(SalesFormPrintsTest, APrintTakesEveryItemWhereAToolLeftTheListOnSome)
     EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 3);
 }
 
+// "Impressão do Resumo Completo" reads the items again on the first one: the
+// line discount's room and material, chosen on another item, show the item
+// the list stands on, as after the other prints.
+TEST_F(SalesFormPrintsTest, TheCompleteSummaryLeavesTheChosenRoomOnTheItemReached)
+{
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    sales::U_Vendas.VendaModo = QStringLiteral("2");  // under "Al&terar"
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+    int row = 0;
+    while (row < f.tMovitemp.recordCount() &&
+           f.tMovitemp.fieldAt(row, QStringLiteral("AMBIENTE")).asString() != QLatin1String("Lavanderia"))
+        ++row;
+    QAbstractItemView* grid = tools.DBGrid5;
+    const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+    ASSERT_EQ(tools.Edit35->text(), QStringLiteral("Lavanderia"));
+
+    QStringList texts;
+    expectPreview(&texts);
+    trigger("ImpressodoResumoCompleto1");
+    ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+    EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
+    EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+}
+
+// "&Imprimir" during "Gerar Ordem de Produção" gives each button back as it
+// found it: "C&onsultar", off for the preparation, stays off (it would end
+// the preparation and drop the items marked), and the print stays on.
+TEST_F(SalesFormPrintsTest, ImprimirDuringThePreparationLeavesConsultarOff)
+{
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    sales::GerarRomaneiodeEntrega1Click(f);
+    ASSERT_FALSE(f.ui->BitBtn5->isEnabled());
+    ASSERT_TRUE(f.ui->BitBtn6->isEnabled());
+    const bool preview = f.ui->bt_Orcamento->isEnabled();
+    const bool fill = f.ui->BitBtn11->isEnabled();
+    f.ui->BitBtn6->click();
+    EXPECT_FALSE(f.ui->BitBtn5->isEnabled()) << "C&onsultar";
+    EXPECT_TRUE(f.ui->BitBtn6->isEnabled());
+    EXPECT_EQ(f.ui->bt_Orcamento->isEnabled(), preview);
+    EXPECT_EQ(f.ui->BitBtn11->isEnabled(), fill);
+    EXPECT_EQ(sales::U_Vendas.GeraDocModo, QStringLiteral("1"));
+}
+
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
 
 TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom)
@@ -626,6 +686,54 @@ TEST_F(SalesFormPrintsTest, TheMaterialShownIsTheOneAlteredOrDeleted)
     prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
     u.BitBtn51->click();
     EXPECT_EQ(scalar("select list(DESCRICAO) from MAT_CLI").toString(), QStringLiteral("CUBA A"));
+}
+
+// The form's prints put the items back on the first one; the material being
+// typed, or shown and then altered, keeps its own room, which "&Gravar"
+// stores: a print is no item the seller chose.
+TEST_F(SalesFormPrintsTest, APrintKeepsTheRoomOfTheMaterialTypedOrShown)
+{
+    param("ROMANEIO", "1");
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    const std::vector<std::pair<const char*, std::function<void(sales::TF_Vendas&)>>> prints = {
+        {"Imprimir", [](sales::TF_Vendas& f) { f.ui->BitBtn6->click(); }},
+        {"Visualizar", [](sales::TF_Vendas& f) { f.ui->bt_Orcamento->click(); }},
+        {"Romaneio", [](sales::TF_Vendas& f) { ImpressodeRomaneiosemordemdeproduo1Click(f); }},
+    };
+    for (const auto& [name, print] : prints) {
+        SCOPED_TRACE(name);
+        exec("delete from MAT_CLI");
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("2");
+        f.scratch.openItems(f.tMovitemp);
+        f.tMovitemp.last();
+        trigger("IncluirMateriaisdoCliente1");
+        Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+        const auto printed = [&] {
+            QStringList texts;
+            if (QLatin1String(name) == QLatin1String("Romaneio"))
+                expectPreview(&texts);
+            print(f);
+            ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+        };
+        u.BitBtn49->click();
+        ASSERT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+        u.Memo6->setPlainText(QStringLiteral("CUBA INOX"));
+        printed();
+        EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+        u.BitBtn52->click();
+        EXPECT_EQ(scalar("select AMBIENTE from MAT_CLI").toString(), QStringLiteral("Lavanderia"));
+
+        printed();
+        EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia")) << "the material shown";
+        u.BitBtn50->click();
+        u.Memo6->setPlainText(QStringLiteral("CUBA INOX PRATA"));
+        u.BitBtn52->click();
+        EXPECT_EQ(scalar("select DESCRICAO || '/' || AMBIENTE from MAT_CLI").toString(),
+                  QStringLiteral("CUBA INOX PRATA/Lavanderia"));
+        form.reset();
+    }
 }
 
 class SalesFormPrintsTwoSeats : public SalesFormPrintsTest {};
