@@ -10,6 +10,7 @@
 
 #include "registers/clients/ClientRules.h"
 #include "registers/pattern/RowHold.h"
+#include "registers/people/RenameCascade.h"
 #include "registers/products/ProductUse.h"
 #include "shell/audit/AuditHeaders.h"
 
@@ -202,6 +203,26 @@ TEST_F(DeadArchiveTest, ADocumentNamingAClientOrProductNoLongerRegisteredIsNotRe
     restore.ui->BitBtn2->click();
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(restore.browser().current("CODIGO").toInt(), 12);
+}
+
+// An architect renamed while his order is archived: it comes back under the
+// name the register and its RT rows (which stayed live) carry.
+TEST_F(DeadArchiveTest, AnOrderArchivedBeforeItsArchitectWasRenamedComesBackUnderTheNewName)
+{
+    storeHeader(12, "2", {{"ARQUITETO", "CLARA"}});
+    exec(
+        "insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN, VENDEDOR, ARQUITETO) "
+        "values (1, 12, 3, '0', '1', 'CLARA', 'CLARA')");
+    DeadArchive a(ctx);
+    a.sendOne(12, when);
+    {
+        kit::db::Transaction tr(db());
+        registers::renameArchitect(tr, QStringLiteral("CLARA"), QStringLiteral("CLARA SOUZA"), QStringLiteral("1"));
+        tr.commit();
+    }
+    a.restoreOne(codgOf(12), when);
+    EXPECT_EQ(header(12, "ARQUITETO"), QStringLiteral("CLARA SOUZA"));
+    EXPECT_EQ(scalar("select ARQUITETO from COMIARQ where CODIGO = 1").toString(), QStringLiteral("CLARA SOUZA"));
 }
 
 TEST_F(DeadArchiveTest, AWholeListGoesAndComesBackWithOneEntryEach)
