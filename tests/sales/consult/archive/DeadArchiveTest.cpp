@@ -131,6 +131,25 @@ TEST_F(DeadArchiveTest, AnArchivedOrderStillNamesItsClientAndProducts)
     EXPECT_FALSE(registers::productSold(tr, 8));
 }
 
+// An item as large as the live columns keep it (an area of millions of m²
+// typed by mistake) goes to the archive and comes back to its last digit.
+TEST_F(DeadArchiveTest, AnItemAsLargeAsTheLiveColumnsHoldGoesAndComesBackWhole)
+{
+    storeHeader(12, "1");
+    storeItem(12, 121, "SALA", "GRANITO", 100,
+              {{"QTDE_M2", 3000000.125}, {"COMPRIMENTO", 2500000.5}, {"LARGURA", 2147483.648}});
+    const QVector<QVariantMap> before = live(12);
+    DeadArchive a(ctx);
+    a.sendOne(12, when);
+    EXPECT_EQ(tables(), (QList<int>{0, 0, 1, 1, 1}));
+    a.restoreOne(codgOf(12), when);
+    const QVector<QVariantMap> after = live(12);
+    ASSERT_EQ(after.size(), 2);
+    for (const char* column : {"QTDE_M2", "COMPRIMENTO", "LARGURA"})
+        EXPECT_EQ(after[1].value(QLatin1String(column)), before[1].value(QLatin1String(column))) << column;
+    EXPECT_EQ(after[1].value("QTDE_M2").toString(), QStringLiteral("3000000.125"));
+}
+
 // An archive that already holds a document whose client or product was
 // deleted while only the archive named it (as an older database may): the
 // restore is refused naming the document and what is gone, alone or in a
