@@ -24,6 +24,7 @@ struct WorkProduct {
 
 struct UsedProduct {
     QVariantMap last;  // TIPO_ITEM, DATA, DESCRICAO of its last item
+    QString kind;      // that item's kind as sold (a stone out of use: "1")
     double qtde = 0;
     Money cost, tax;
 };
@@ -97,6 +98,7 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
             // A stone sold while out of use is raw material, measured in m².
             const QString kind = ::sales::soldKind(i.value(QStringLiteral("TIPO_ITEM")).toString());
             UsedProduct& u = used[code];
+            u.kind = kind;
             u.last = {{QStringLiteral("TIPO_ITEM"), kind},
                       {QStringLiteral("DATA"), i.value(QStringLiteral("DATA"))},
                       {QStringLiteral("DESCRICAO"), i.value(QStringLiteral("DESCRICAO"))}};
@@ -136,7 +138,7 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
     // the 2,25 sold ("Diferença:" -0,01 where nothing differs).
     qint64 usedThousandths = 0;
     for (const auto& [code, u] : used) {
-        if (u.last.value(QStringLiteral("TIPO_ITEM")).toString() == QLatin1String("1"))
+        if (u.kind == QLatin1String("1"))
             usedThousandths += std::llround(u.qtde * 1000.0);
         put.bind(QStringLiteral("u"), r.user)
             .bind(QStringLiteral("cod"), code)
