@@ -696,6 +696,44 @@ TEST(CopiesTable, TheServiceOrderAnalysisRowsAreTheTextColumnsItCopies)
     EXPECT_EQ(rows, copied);
 }
 
+// The dead archive copies every column by its name, both ways
+// (sales/consult/archive/DeadArchive.cpp), so each column the two sides
+// share holds the other side's every value: a text as wide, an exact number
+// with as many digits and decimals (or a double precision, which keeps
+// fifteen digits).
+TEST(CopiesTable, TheDeadArchiveHoldsEveryColumnItCopiesWholeBothWays)
+{
+    const auto holds = [](const schema::ColumnShape& to, const schema::ColumnShape& from) {
+        if (from.width > 0)
+            return to.width >= from.width;
+        if (from.precision == 0)
+            return true;  // an integer, a date, a double, a memo: the same type both sides (schema tests)
+        if (to.precision > 0)
+            return to.precision >= from.precision && to.scale >= from.scale &&
+                   to.precision - to.scale >= from.precision - from.scale;
+        return to.definition.contains(QLatin1String("double precision"), Qt::CaseInsensitive) && from.precision <= 15;
+    };
+    QStringList narrower;
+    int compared = 0;
+    for (const auto& [live, dead] : {std::pair{"MOVIMENTO", "MOVIMENTO_M"}, std::pair{"MOVIMENTO1", "MOVIMENTO1_M"}}) {
+        const schema::TableShape* l = schema::shapes().table(QLatin1String(live));
+        const schema::TableShape* d = schema::shapes().table(QLatin1String(dead));
+        ASSERT_TRUE(l && d) << live;
+        for (const schema::ColumnShape& lc : l->columns) {
+            const schema::ColumnShape* dc = d->column(lc.name);
+            if (!dc)
+                continue;  // the copy refuses a column the other side lacks (DeadArchiveTest)
+            ++compared;
+            if (!holds(*dc, lc))
+                narrower << QStringLiteral("%1.%2 (%3) -> %4").arg(live, lc.name, lc.definition, dc->definition);
+            if (!holds(lc, *dc))
+                narrower << QStringLiteral("%1.%2 (%3) -> %4").arg(dead, lc.name, dc->definition, lc.definition);
+        }
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(narrower, QStringList{}) << narrower.join(u'\n').toStdString();
+}
+
 // Every copy statement of src/ is in the list: `insert into X_…`,
 // `insert into … select`, and the tables a report's scratch rows replace
 // (reports::ScratchTable).

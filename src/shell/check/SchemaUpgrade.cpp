@@ -21,9 +21,16 @@ constexpr int kPlain = 0;
 constexpr int kPreservingRows = 4;
 constexpr int kDeletingRows = 5;
 
+// RDB$FIELDS.RDB$FIELD_TYPE of the integers an exact number is kept in.
+constexpr int kSmallint = 7;
+constexpr int kInteger = 8;
+constexpr int kBigint = 16;
+
 struct LiveColumn {
     int type = 0;
-    int length = 0;  // characters of a text column
+    int length = 0;     // characters of a text column
+    int precision = 0;  // digits of an exact number (numeric, decimal)
+    int scale = 0;      // its decimals
 };
 
 struct LiveTable {
@@ -45,7 +52,8 @@ QHash<QString, LiveTable> liveTables(kit::db::Transaction& tr)
 {
     kit::db::Query q(tr,
                      QStringLiteral("select trim(r.RDB$RELATION_NAME), coalesce(r.RDB$RELATION_TYPE, 0), "
-                                    "trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH "
+                                    "trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH, "
+                                    "coalesce(f.RDB$FIELD_PRECISION, 0), -coalesce(f.RDB$FIELD_SCALE, 0) "
                                     "from RDB$RELATIONS r "
                                     "left join RDB$RELATION_FIELDS rf on rf.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
                                     "left join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
@@ -55,7 +63,8 @@ QHash<QString, LiveTable> liveTables(kit::db::Transaction& tr)
         LiveTable& t = tables[q.field(0).asString()];
         t.type = q.field(1).asInt();
         if (!q.field(2).isNull())
-            t.columns.insert(q.field(2).asString(), LiveColumn{q.field(3).asInt(), q.field(4).asInt()});
+            t.columns.insert(q.field(2).asString(), LiveColumn{q.field(3).asInt(), q.field(4).asInt(),
+                                                               q.field(5).asInt(), q.field(6).asInt()});
     }
     return tables;
 }
@@ -199,7 +208,24 @@ private:
                             .arg(table, kit::db::checkedIdentifier(c.name), c.textType)
                             .arg(c.width)},
                        true);
+            else if (widerNumber(c, *it))
+                change(what,
+                       {QStringLiteral("alter table %1 alter %2 type %3(%4,%5)")
+                            .arg(table, kit::db::checkedIdentifier(c.name), c.numberType)
+                            .arg(c.precision)
+                            .arg(c.scale)},
+                       true);
         }
+    }
+
+    // An exact number the scripts give more digits, losing none of its
+    // decimals nor of its whole part: a value the database holds keeps
+    // every digit.
+    static bool widerNumber(const schema::ColumnShape& c, const LiveColumn& live)
+    {
+        const bool exact = live.type == kSmallint || live.type == kInteger || live.type == kBigint;
+        return c.precision > 0 && exact && live.precision > 0 && live.precision < c.precision &&
+               live.scale <= c.scale && live.precision - live.scale <= c.precision - c.scale;
     }
 
     void addIndex(const schema::IndexShape& wanted)

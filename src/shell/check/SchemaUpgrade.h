@@ -6,7 +6,9 @@
 //   triggers with it), empty;
 // - a missing column is added as its script line writes it, less "not null"
 //   (the rows already there have no value for it);
-// - a text column narrower than the script's is widened to it;
+// - a text column narrower than the script's is widened to it, and so is
+//   an exact number (numeric, decimal) with fewer digits, where none of its
+//   decimals nor of its whole part is lost;
 // - an index is made when no index of the table holds its columns, in its
 //   order and direction (and unique when it must be), whatever its name;
 // - a seat's own table (global temporary, rows kept to the connection's

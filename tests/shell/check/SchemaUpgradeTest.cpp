@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <utility>
 
 using namespace shell;
 
@@ -65,6 +66,16 @@ TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
         {"a column of another type is not retyped",
          {"alter table CONTUSU drop STATUS", "alter table CONTUSU add STATUS integer"},
          {}},
+        {"a number with fewer digits is widened, its values whole",
+         {"alter table MOVIMENTO1_M drop QTDE_M2", "alter table MOVIMENTO1_M add QTDE_M2 numeric(9,3)",
+          "insert into MOVIMENTO1_M (CODG, QTDE_M2) values (1, 2147483.647)"},
+         {"MOVIMENTO1_M.QTDE_M2"}},
+        {"one with more digits stays as it is",
+         {"alter table MOVIMENTO1_M drop LARGURA", "alter table MOVIMENTO1_M add LARGURA numeric(18,3)"},
+         {}},
+        {"nor is one whose decimals would be lost",
+         {"alter table MOVIMENTO1_M drop COMPRIMENTO", "alter table MOVIMENTO1_M add COMPRIMENTO numeric(9,4)"},
+         {}},
         {"a column the scripts do not make stays", {"alter table CONTUSU add OBS_LOJA varchar(10)"}, {}},
         {"a missing column is added, and nullable",
          {"alter table HISTORICO drop USUCODIGO", "alter table HISTORICO drop HISTEXTO"},
@@ -105,6 +116,10 @@ TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
                                     "where rf.RDB$RELATION_NAME = 'CONTUSU' and rf.RDB$FIELD_NAME = 'STATUS'"))
                   .toInt(),
               8);  // still an integer
+    // The widened number takes the live item's area, and kept its value.
+    EXPECT_EQ(scalar(QStringLiteral("select cast(QTDE_M2 as varchar(30)) from MOVIMENTO1_M where CODG = 1")).toString(),
+              QStringLiteral("2147483.647"));
+    exec(QStringLiteral("update MOVIMENTO1_M set QTDE_M2 = 3000000.125 where CODG = 1"));
     exec(QStringLiteral("insert into X_EXCEL (MATERIAL, VALOR, LINHA) values (:m, '9', 2)"),
          {{"m", QString(30, u'M')}});
     for (const char* table : {"X_EXCELS", "X_EXCEL"})
@@ -211,16 +226,20 @@ protected:
     // table -> column -> width of the text columns (0 for others), and the
     // kind of each table.
     QMap<QString, QMap<QString, int>> columns;
+    // table -> column -> digits and decimals of the exact numbers (0 for others)
+    QMap<QString, QMap<QString, std::pair<int, int>>> digits;
     QMap<QString, int> kinds;
     QSet<QString> indexes;
     void readCatalogue()
     {
         columns.clear();
+        digits.clear();
         kinds.clear();
         indexes.clear();
         kit::db::Transaction tr(db());
         kit::db::Query q(tr, QStringLiteral("select trim(r.RDB$RELATION_NAME), coalesce(r.RDB$RELATION_TYPE, 0), "
-                                            "trim(rf.RDB$FIELD_NAME), coalesce(f.RDB$CHARACTER_LENGTH, 0) "
+                                            "trim(rf.RDB$FIELD_NAME), coalesce(f.RDB$CHARACTER_LENGTH, 0), "
+                                            "coalesce(f.RDB$FIELD_PRECISION, 0), -coalesce(f.RDB$FIELD_SCALE, 0) "
                                             "from RDB$RELATIONS r join RDB$RELATION_FIELDS rf "
                                             "on rf.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
                                             "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
@@ -228,6 +247,7 @@ protected:
         for (q.open(); !q.eof(); q.next()) {
             kinds[q.field(0).asString()] = q.field(1).asInt();
             columns[q.field(0).asString()][q.field(2).asString()] = q.field(3).asInt();
+            digits[q.field(0).asString()][q.field(2).asString()] = {q.field(4).asInt(), q.field(5).asInt()};
         }
         kit::db::Query i(tr, QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES "
                                             "where coalesce(RDB$INDEX_INACTIVE, 0) = 0"));
@@ -257,6 +277,10 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
         for (const schema::ColumnShape& c : t.columns) {
             EXPECT_TRUE(live.contains(c.name)) << c.name.toStdString();
             EXPECT_EQ(live.value(c.name), c.width) << c.name.toStdString();
+            if (c.precision > 0) {
+                EXPECT_EQ(digits.value(t.name).value(c.name), std::make_pair(c.precision, c.scale))
+                    << c.name.toStdString();
+            }
         }
         if (t.perSeat) {
             EXPECT_EQ(live.size(), t.columns.size());
