@@ -521,6 +521,31 @@ TEST_F(PurchasesTest, TheItemLineAndTheFreightTickBelongToTheDocumentTyped)
     EXPECT_EQ(valor(first), 77);
 }
 
+// "Fornecedor:" finds a document by the supplier's name as the picker shows
+// it, though the document keeps it cut to 40.
+TEST_F(PurchasesTest, TheSearchFindsASupplierByTheNameThePickerShows)
+{
+    const char* name = "MARMORES E GRANITOS DO ESPIRITO SANTO IMPORTADORA";
+    supplier(7, name);
+    Header h;
+    h.codFor = 7;
+    h.fornecedor = QString::fromLatin1(name);
+    h.dataEntrada = QDate(2024, 3, 5);
+    emptyScratch(db(), context().user());
+    const int codigo = savePurchase(db(), context(), h, false);
+    ASSERT_EQ(scalar(QStringLiteral("select char_length(FORNECEDOR) from ENTRADA where CODIGO = :c"), {{"c", codigo}})
+                  .toInt(),
+              40);
+    testsupport::ScriptedPromptsGuard prompts;
+    for (const char* typed : {name, "importadora", "MARMORES E GRANITOS"}) {
+        SCOPED_TRACE(typed);
+        TF_Pesqentra search(context());
+        search.ui->Edit2->setText(QString::fromLatin1(typed));
+        search.textSearch(2);
+        EXPECT_EQ(search.chosen(), codigo);
+    }
+}
+
 TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
 {
     testsupport::ScriptedPromptsGuard prompts;
