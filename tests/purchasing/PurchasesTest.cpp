@@ -746,6 +746,8 @@ TEST_F(PurchasesTest, AnEmptiedInvoiceNumberKeepsTheOneStored)
         }
         EXPECT_EQ(scalar(QStringLiteral("select N_NOTA from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toString(),
                   QString::fromLatin1(c.stored));
+        // the box shows the number stored, as a fresh opening does
+        EXPECT_EQ(form.ui->Edit1->text(), QString::fromLatin1(c.stored));
     }
 }
 
