@@ -177,7 +177,16 @@ void TF_Modlanc::alterar()
 
 void TF_Modlanc::cancelar()
 {
+    endWithoutWriting();
+}
+
+// A correction ended with nothing written shows the posting as stored
+// again: what was typed and given up must not wait in the boxes for the
+// next "Gravar".
+void TF_Modlanc::endWithoutWriting()
+{
     setCorrecting(false);
+    carregar();
 }
 
 bool TF_Modlanc::gravar()
@@ -194,7 +203,7 @@ bool TF_Modlanc::gravar()
         return false;
     }
     if (!prompts().confirm(kConfirmaAlterar)) {
-        setCorrecting(false);
+        endWithoutWriting();
         return false;
     }
     // The posting whose values the boxes show.

@@ -52,6 +52,7 @@ protected:
 
 private:
     void setCorrecting(bool on);
+    void endWithoutWriting();
     void loadLists();
     static void openOn(kit::db::DataSet& ds, const QString& sql, const QVariantMap& params);
 

@@ -321,6 +321,38 @@ TEST_F(CashCorrectionTest, APostingClickedDuringAlterarIsTheOneWritten)
     EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|H1");
 }
 
+// A correction given up ("Cancelar", or "Gravar" answered "Não") shows the
+// posting as stored again, so a later "Gravar" writes only what is typed
+// then: never the account and history given up, nor the money's move.
+TEST_F(CashCorrectionTest, ACorrectionGivenUpLeavesNothingTypedForTheNextGravar)
+{
+    for (const bool byCancelar : {true, false}) {
+        SCOPED_TRACE(byCancelar ? "Cancelar" : "Gravar, Não");
+        auto f = selected();
+        ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+        f->ui->BitBtn2->click();
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("BB"));
+        f->ui->Edit1->setText("CANCELADO");
+        if (byCancelar) {
+            f->ui->BitBtn4->click();
+        } else {
+            prompts->expectConfirm(kConfirmaAlterar, false);
+            EXPECT_FALSE(f->gravar());
+        }
+        EXPECT_EQ(f->ui->DBLookupComboBox1->currentData().toString(), "CX");
+        EXPECT_EQ(f->ui->Edit1->text(), "ALUGUEL MARCO");
+        EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
+
+        f->ui->BitBtn2->click();
+        f->ui->Edit2->setText("SO HIST1");
+        prompts->expectConfirm(kConfirmaAlterar, true);
+        ASSERT_TRUE(f->gravar());
+        EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|SO HIST1");
+        EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(999));
+        exec("update CAIXA set HIST1 = 'H1' where CODIGO = 2");
+    }
+}
+
 TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
 {
     prompts->expectInformation(kSemLancamentos);
