@@ -98,7 +98,8 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
             {QStringLiteral("HISTORICO"), c.comentarios},
             {QStringLiteral("DATAD"), c.emissao.isValid() ? QVariant(c.emissao) : QVariant()},
             {QStringLiteral("PEDIDO"), c.pedido ? QVariant(*c.pedido) : QVariant()},
-            {QStringLiteral("FORPGTO"), c.formaPgto ? QVariant(c.formaPgto->descri.left(20)) : QVariant()},
+            {QStringLiteral("FORPGTO"),
+             c.formaPgto ? QVariant(payables::payFormKept(c.formaPgto->descri)) : QVariant()},
             {QStringLiteral("COD_FPGTO"), c.formaPgto ? QVariant(c.formaPgto->codigo) : QVariant()},
             {QStringLiteral("NSEQ"), n},
             {QStringLiteral("NPAR"), c.parcelas},
@@ -167,7 +168,7 @@ void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, le
     };
     // no payment form chosen: the name stored stays
     if (a.formaPgto)
-        v.insert(QStringLiteral("FORPGTO"), a.formaPgto->descri.left(20));
+        v.insert(QStringLiteral("FORPGTO"), payables::payFormKept(a.formaPgto->descri));
     conta.write(v);
     const std::optional<payables::Title> now = payables::readTitle(tr, codigo, false);
     registers::writeHistory(tr, ctx, kHistPagar, alteracaoText(*now));
