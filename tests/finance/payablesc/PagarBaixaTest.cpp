@@ -374,6 +374,26 @@ TEST_F(PagarBaixaTest, AReversalProposesTheAccountAMasterMovedThePaymentTo)
     EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(5000));
 }
 
+// Both dialogs show the title's payment form by its code, with its whole
+// name; a title stored without a code, by the name it keeps.
+TEST_F(PagarBaixaTest, BothDialogsShowThePaymentFormsWholeName)
+{
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    const int boleto = title("1000,00");
+    const int old = title("500,00");
+    exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = 3 where CODIGO = :k", {{"k", boleto}});
+    exec("update CONTASP set FORPGTO = 'PIX' where CODIGO = :k", {{"k", old}});
+    ASSERT_EQ(pay(pagamento(boleto, "100,00")), finance::ledger::ActionEnd::Committed);
+    const std::pair<int, const char*> cases[] = {{boleto, "BOLETO BANCARIO ITAU 30 DIAS"}, {old, "PIX"}};
+    for (const auto& [key, shown] : cases) {
+        SCOPED_TRACE(shown);
+        TfrmPagarBaixa payment(ctx, key, QDate(2024, 3, 12));
+        EXPECT_EQ(payment.ui->txtFormaPgto->text(), shown);
+    }
+    TfrmPagarEstorno reversal(ctx, boleto, QDate(2024, 3, 20));
+    EXPECT_EQ(reversal.ui->txtFormaPgto->text(), "BOLETO BANCARIO ITAU 30 DIAS");
+}
+
 class PagarBaixaTwoSeats : public PagarBaixaTest {};
 
 TEST_F(PagarBaixaTwoSeats, PayingTheSameInstalmentMakesOnePayment)
