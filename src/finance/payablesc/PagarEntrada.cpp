@@ -166,9 +166,14 @@ void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, le
         {QStringLiteral("HIST1"), a.historico.left(50)},
         {QStringLiteral("HISTORICO"), a.comentarios},
     };
-    // no payment form chosen: the name stored stays
+    // A form chosen is stored whole by its code, its name as the title keeps
+    // it; a form cleared from the box goes with its name, which would
+    // otherwise still list the title under it. A title stored without a
+    // code keeps the name it has, which the box cannot show.
     if (a.formaPgto)
         v.insert(QStringLiteral("FORPGTO"), payables::payFormKept(a.formaPgto->descri));
+    else if (!conta.asRead(QStringLiteral("COD_FPGTO")).isNull())
+        v.insert(QStringLiteral("FORPGTO"), QVariant());
     conta.write(v);
     const std::optional<payables::Title> now = payables::readTitle(tr, codigo, false);
     registers::writeHistory(tr, ctx, kHistPagar, alteracaoText(*now));
