@@ -2141,7 +2141,18 @@ const std::vector<Command> kCommands = {
     {"TF_Medicao", "Cancelar"},
     {"TF_Medicao", "Excluir"},
     {"TF_Medicao", "Incluir"},
-    {"TF_Modlanc", "Cancelar"},
+    // the posting's own boxes typed within "Alterar" and given up: the
+    // boxes show the posting again, as a click on it shows it
+    {.window = "TF_Modlanc",
+     .caption = "Cancelar",
+     .bringOn =
+         [](QDialog& f) {
+             pressNamed(f, "BitBtn2");
+             typeNamed(f, "Edit1", QStringLiteral("CANCELADO"));
+             typeNamed(f, "Edit2", QStringLiteral("CANCELADO"));
+             if (auto* account = f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1")))
+                 account->setCurrentIndex(account->count() - 1 - account->currentIndex());
+         }},
     {.window = "TF_Modlanc",
      .caption = "Excluir",
      .notRun = "not run: the button is on the window with no action and stays off, over the rows and within "
@@ -2368,6 +2379,11 @@ const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Vendas.Panel1/Memo1", "Novo", "a new document starts blank: its notes empty"},
     {"TF_Vendas.Panel1/Edit16", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
     {"TF_Vendas.Panel1/Memo1", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
+    // the correction given up shows the posting as stored again (the walk's
+    // postings share their date and second history, so it takes these two
+    // boxes for boxes of no row)
+    {"TF_Modlanc.MaskEdit3", "Cancelar", "the correction given up, the posting's date is shown again"},
+    {"TF_Modlanc.Edit2", "Cancelar", "the correction given up, the posting's HIST1 is shown again"},
     {"TF_Vendas_rm.RealEdit10", "Soma",
      "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
     {"TF_Vendas_rm.Edit6", "Soma",
