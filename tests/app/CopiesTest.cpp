@@ -532,7 +532,6 @@ const BareCuts kBareCuts[] = {
     {"finance/payables/PaymentTrace.cpp", 1,
      READ " (the payee compared with the cheque's EMITENTE, which keeps the same 40)"},
     {"finance/payables/Settlement.cpp", 2, TYPED " (the cheque's number)"},
-    {"finance/payablesc/PagarSearch.cpp", 1, READ " (the payment form searched, as its titles keep it)"},
     {"finance/payablesc/PagarBaixa.cpp", 2,
      READ " (the payee and number compared with the cheque's, which keeps the same cut)"},
     {"finance/payablesc/PagarEntrada.cpp", 9, TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
