@@ -42,7 +42,7 @@ create table MOVENTREGA (
     BAIRRO                 varchar(30),
     CIDADE                 varchar(30),
     UF                     varchar(2),
-    TELEFONE               varchar(20),
+    TELEFONE               varchar(30),
     OBRA                   varchar(50),
     CONTATO                varchar(40),
     ENGENHEIRO             varchar(40),

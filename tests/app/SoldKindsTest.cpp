@@ -12,14 +12,22 @@
 // granite sold as "5" and as "1": each gives the same figures, and so does a
 // module whose stone was put out of use: its editor, the editor's picker and
 // the module picker of the sale ("S. Comp.").
+//
+// The seat's work rows keep the kind as the item was picked (X_MOVITEMP.LINHA
+// and its print copies): "5" for a stone picked out of use, until the
+// document is loaded again. A second table lists every file that names the
+// seat's work rows and reads LINHA in a statement, and the same order runs
+// through those readers too (majoration, "Preparação", the prints).
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
 #include "operations/production/OrderItemLinks.h"
 #include "operations/production/SalesProductionList.h"
+#include "operations/serviceorders/comparison/ClassSummary.h"
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/U_Romaneio.h"
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
@@ -27,10 +35,12 @@
 #include "reports/sales/WorkAnalysis.h"
 #include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
+#include "sales/discount/ItemPercent.h"
 #include "sales/load/SoldKind.h"
 #include "sales/modules/ModuleEditor.h"
 #include "sales/modules/ModuleWork.h"
 #include "sales/pickers/PickerPricing.h"
+#include "sales/save/Majoration.h"
 #include "sales/summaries/ProductLines.h"
 
 #include "registers/pattern/RegisterContext.h"
@@ -135,6 +145,24 @@ const KindPlace kPlaces[] = {
     {"sales/save/StoredItemLinks.cpp", 1, How::OtherKind, "installation labour, '4', held before the save reads it"},
 };
 
+// The seat's work rows (X_MOVITEMP and its copies) read by the kind as
+// picked, LINHA, in a statement: each file, with how many such readings
+// (a comparison of LINHA in SQL, or soldKindOf / soldAsRawMaterial of it).
+const KindPlace kSeatPlaces[] = {
+    {"operations/serviceorders/OsPreparation.cpp", 2, How::Through,
+     "soldKindOf for the delivery panel; the labour line written as '4'"},
+    {"operations/serviceorders/ProductionPlan.cpp", 2, How::Through,
+     "soldAsRawMaterial for the sawing; the services by their own '3'"},
+    {"operations/serviceorders/comparison/ClassSummary.cpp", 2, How::Through,
+     "soldKindOf below the class asked, each row's class read by soldKind; LINHA > '' leaves out the label rows"},
+    {"printing/dispatch/PrintWorkTables.cpp", 1, How::Through, "soldKindOf orders the kinds"},
+    {"printing/layouts/U_Comparativo.cpp", 1, How::Through, "soldKindOf"},
+    {"printing/layouts/U_Romaneio.cpp", 1, How::Through, "soldKindOf"},
+    {"sales/discount/ItemPercent.cpp", 1, How::Through, "soldKindOf: \"Preparação\" spreads over every kind"},
+    {"sales/load/Derivations.cpp", 1, How::Written, "the labour line written as '4'"},
+    {"sales/save/Majoration.cpp", 1, How::Through, "soldAsRawMaterial: the stones are majorated"},
+};
+
 QString sourceRoot()
 {
     return QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
@@ -184,6 +212,40 @@ TEST(SoldKindsTable, EveryReadingOfAStoredKindIsInTheTable)
     RecordProperty("places", int(found.size()));
 }
 
+// Every file that names the seat's work rows and reads LINHA in a statement
+// is in the second table.
+TEST(SoldKindsTable, EveryReadingOfTheSeatsKindIsInTheTable)
+{
+    static const QRegularExpression reading(
+        QStringLiteral("\\bLINHA\\s*(<>|<=|>=|=|<|>|not\\s+in|in)\\s*\\(?\\s*'|\\bLINHA\\s*(<>|<=|>=|<|>)\\s*:|"
+                       "(soldKindOf|soldAsRawMaterial)\\(QStringLiteral\\(\"(\\w+\\.)?LINHA\"\\)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, int> found;
+    const QDir root(sourceRoot());
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        if (!text.contains(QStringLiteral("X_MOVITEMP")))
+            continue;
+        int n = 0;
+        for (auto m = reading.globalMatch(text); m.hasNext(); m.next())
+            ++n;
+        if (n > 0)
+            found.insert(root.relativeFilePath(path), n);
+    }
+    ASSERT_FALSE(found.isEmpty());
+    QMap<QString, int> listed;
+    for (const KindPlace& p : kSeatPlaces)
+        listed.insert(QString::fromLatin1(p.file), p.mentions);
+    EXPECT_EQ(found, listed) << "readings of the seat's LINHA the table does not name, or rows of none (say how each "
+                                "reads the kind)";
+}
+
 // A raw-material test on a stored kind is made through the functions: no
 // statement of src/ compares TIPO_ITEM with "1" itself.
 TEST(SoldKindsTable, NoStatementComparesAStoredKindWithOneItself)
@@ -211,6 +273,7 @@ protected:
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
         QString preview, printedLines, workItems, summary, origin;
         QString moduleItem, modulePick, moduleWork;
+        QString majorated, prepared, romaneio, classes;
     };
 
     Seen run(const char* kind)
@@ -249,6 +312,7 @@ protected:
         po.todos = false;
         po.materia = true;
         s.production = list.process(po) ? QString::number(list.totals().qtdeM2.value()) : QStringLiteral("-");
+        s.classes = classSummary(kind);
         kit::db::Transaction tr(db());
         const QDate from(2024, 3, 1), to(2024, 3, 31);
         reports::dre::DreOptions o;
@@ -293,7 +357,64 @@ protected:
                                                "order by DESCRICAO)"))
                 .toString();
         formPrints(tr, kind, s);
+        seatTools(tr, kind, s);
         return s;
+    }
+
+    // The O.S. window's "Comparativo" ("Mod. B"): its print rows summed by
+    // class, raw material only.
+    QString classSummary(const char* kind)
+    {
+        exec(QStringLiteral("delete from X_MOVITEMP2 where USUARIO = 5"));
+        exec(QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, QTDE_M2, "
+                            "AMBIENTE) values (9501, 5, 'X10', 'GRANITO', :k, 1, 2, 'COZINHA')"),
+             {{"k", QString::fromLatin1(kind)}});
+        operations::serviceorders::buildClassSummary(db(), 5, true);
+        return scalar(QStringLiteral("select list(DESCRICAO || ':' || LINHA) from X_MOVITEMP1 where USUARIO = 5"))
+                   .toString() +
+               u'/' + scalar(QStringLiteral("select list(NOME) from X_AMBIENTE where USUARIO = 5")).toString();
+    }
+
+    // The sales form's tools over the seat's rows before the document is
+    // loaded again: "Majorar Orçamento", "Preparação" (the discount spread
+    // over the items) and "Impressão de Romaneio".
+    void seatTools(kit::db::Transaction& tr, const char* kind, Seen& s)
+    {
+        const auto totals = [&tr] {
+            return kit::db::scalar(tr, QStringLiteral("select list(DESCRICAO || '=' || cast(TOTAL_VISTA as "
+                                                      "numeric(15, 2))) from (select DESCRICAO, TOTAL_VISTA from "
+                                                      "X_MOVITEMP where USUARIO = 3 order by DESCRICAO)"))
+                .toString();
+        };
+        sales::save::applyMajoration(tr, 3, 10, false);
+        s.majorated = totals();
+        sales::save::restoreMajoratedValues(tr, 3);
+        sales::spreadDiscount(tr, 3, 10);
+        s.prepared = totals() + u'/' +
+                     kit::db::scalar(tr, QStringLiteral("select cast(sum(TOTAL_VISTA) as numeric(15, 2)) from "
+                                                        "X_MOVITEMP where USUARIO = 3"))
+                         .toString();
+        // the delivery slip's rows as a copy holding the kind as picked
+        kit::db::execute(tr, QStringLiteral("delete from X_AMBIENTE where USUARIO = 3"));
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP2 where USUARIO = 3"));
+        kit::db::execute(tr, QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values "
+                                            "(gen_id(GEN_X_AMBIENTE_ID, 1), 'COZINHA', 3)"));
+        kit::db::execute(tr,
+                         QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, DESCRICAO, LINHA, QTDE, AMBIENTE) "
+                                        "values (9601, 3, 'GRANITO', :k, 1, 'COZINHA')"),
+                         {{QStringLiteral("k"), QString::fromLatin1(kind)}});
+        kit::db::execute(tr, QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, DESCRICAO, LINHA, QTDE, AMBIENTE) "
+                                            "values (9602, 3, 'CUBA', '2', 1, 'COZINHA')"));
+        printing::layouts::SalesPrintContext ctx;
+        ctx.db = &db();
+        ctx.work = &tr;
+        ctx.user = 3;
+        ctx.param = {{"CONTROLE", QString(50, u'F')}, {"CONTROLE1", QString(80, u'F')}};
+        printing::layouts::TF_Romaneio layout(ctx);
+        const kit::report::Document doc = layout.generate();
+        for (const auto& page : doc.pages)
+            for (const auto* item : page.itemsNamed(QStringLiteral("lbDescricao")))
+                s.romaneio += item->text + u' ';
     }
 
     // "Voltar Valor de Origem": an O.S. item of 1,2 m² cut from the granite
@@ -457,6 +578,10 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.moduleItem, QStringLiteral("1/18.00"));
     EXPECT_EQ(stone.modulePick, QStringLiteral("120/1/1"));
     EXPECT_EQ(stone.moduleWork, QStringLiteral("1/BANCADA, MARMORE/1.80"));
+    EXPECT_EQ(stone.majorated, QStringLiteral("CUBA=400.00,GRANITO=660.00"));
+    EXPECT_EQ(stone.prepared, QStringLiteral("CUBA=360.00,GRANITO=540.00/900"));
+    EXPECT_EQ(stone.romaneio, QStringLiteral("GRANITO CUBA "));
+    EXPECT_EQ(stone.classes, QStringLiteral("GRANITO:1/1"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -475,6 +600,10 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.moduleItem, stone.moduleItem) << "the module editor's F5 and \"&Confirma\"";
     EXPECT_EQ(outOfUse.modulePick, stone.modulePick) << "the module editor's picker";
     EXPECT_EQ(outOfUse.moduleWork, stone.moduleWork) << "\"S. Comp.\"";
+    EXPECT_EQ(outOfUse.majorated, stone.majorated) << "Majorar Orçamento, before a load";
+    EXPECT_EQ(outOfUse.prepared, stone.prepared) << "Preparação, before a load";
+    EXPECT_EQ(outOfUse.romaneio, stone.romaneio) << "Impressão de Romaneio";
+    EXPECT_EQ(outOfUse.classes, stone.classes) << "the O.S. window's Comparativo, Mod. B";
 }
 
 }  // namespace

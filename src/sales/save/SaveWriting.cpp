@@ -174,11 +174,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     const JobSite& s = doc.site;
     h[QStringLiteral("OBRA")] = fitText(s.obra, 50);
     h[QStringLiteral("ENDERECO")] = fitText(s.endereco, 60);
-    h[QStringLiteral("COMPLEMENTO")] = fitText(s.complemento, 40);
+    h[QStringLiteral("COMPLEMENTO")] = fitText(s.complemento, 60);
     h[QStringLiteral("BAIRRO")] = fitText(s.bairro, 30);
     h[QStringLiteral("CIDADE")] = fitText(s.cidade, 30);
     h[QStringLiteral("UF")] = fitText(s.uf, 2);
-    h[QStringLiteral("TELEFONE")] = fitText(s.telefone, 20);
+    h[QStringLiteral("TELEFONE")] = fitText(s.telefone, 30);
     h[QStringLiteral("CEP")] = fitText(s.cep, 10);
     h[QStringLiteral("CONTATO")] = fitText(s.contato, 40);
     h[QStringLiteral("ENGENHEIRO")] = fitText(s.engenheiro, 40);

@@ -317,6 +317,13 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
     // billing street the client's street, number and complement.
     exec(QStringLiteral("insert into END_OBRA (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
          {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    // The document, its dead archive and its O.S. take the site's telephone
+    // and complement whole.
+    exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
+         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    exec(QStringLiteral("insert into MOVIMENTO_M (CODG, CODIGO, TELEFONE, COMPLEMENTO) values (9999, 9999, :t, :c)"),
+         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TELEFONE) values (9999, :t)"), {{"t", QString(30, u'T')}});
     exec(QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, "
                         "CLI_END_COB) values (9999, 1, '2024-01-10', 'ANA', '1', :e)"),
          {{"e", QString(124, u'E')}});
