@@ -715,8 +715,10 @@ void TF_Lancol::ConfirmaExtornoClick()
 
 void TF_Lancol::CancelaExtornoClick()
 {
+    // The reversal's choice lives on screen only (reversalMark_): the marks
+    // stored in the items are the ones "Lançar Marcados" posts, shown in the
+    // list, and closing the panel leaves them as they are.
     closeReversal();
-    clearMarks();
     if (order_)
         openCredits(order_);
 }

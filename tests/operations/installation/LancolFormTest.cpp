@@ -257,6 +257,36 @@ TEST_F(LancolFormTest, AZeroCreditIsReversedAndGivesTheQuantityBack)
     EXPECT_EQ(f.reversalItems().field("I_VENDAS").asInt(), 2);
 }
 
+// "Cancela" of the reversal panel leaves the marks meant for "Lançar
+// Marcados" as they are shown: the reversal's own choice is never stored, so
+// nothing of the list is cleared under the user's eyes.
+TEST_F(LancolFormTest, CancellingAReversalKeepsTheMarksForPostingMarked)
+{
+    grant(170);
+    TF_Lancol f;
+    load(f, "500");
+    f.items().first();
+    f.itemSelected();
+    testsupport::ScriptedPromptsGuard prompts;
+    f.RealEdit2->setMoney(Money(2));
+    f.RealEdit2Exit();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemDoubleClick();
+    f.ExtornoClick();
+    ASSERT_FALSE(f.PanelEstorno->isHidden());
+    f.CancelaExtornoClick();
+    EXPECT_TRUE(f.PanelEstorno->isHidden());
+    const QAbstractItemModel& grid = *f.EvDBGrid3D2->model();
+    EXPECT_EQ(grid.data(grid.index(1, 0)).toString(), QStringLiteral("X"));
+    EXPECT_EQ(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("X"));
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(countRows("COMICOLO", "I_VENDA = 2 and CREDI = 200"), 1);
+}
+
 // A reversal begun on one order and left open while another is loaded
 // reverses nothing of the other: its credits are never the chosen item's,
 // whatever their description, and the panel goes with the order it was of.
