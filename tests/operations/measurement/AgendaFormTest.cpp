@@ -639,6 +639,7 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
     const QString street = QString(49, u'R') + u'Z';
     const QString number = QStringLiteral("1234567890");
     const QString reference = QString(99, u'P') + u'Z';
+    const QString complement = QString(59, u'C') + u'Z';
     insertRow("CLIENTES", {{"CLI_NUMERO", 1},
                            {"CLI_NOME", name},
                            {"CLI_TIPO", 1},
@@ -647,6 +648,7 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
                            {"CLI_ENDERECO", street},
                            {"CLI_NUM", number},
                            {"CLI_REFERENCIA", reference},
+                           {"CLI_COMPLEMENTO", complement},
                            {"CLI_TELEFONE", phones}});
     const QString address = street + QStringLiteral(", ") + number;
     for (const bool streetAgenda : {false, true}) {
@@ -675,6 +677,7 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
         } kept[] = {{f->Edit1, "NOMCLI", name},
                     {f->Edit2, "ENDERECO", address},
                     {f->Edit5, "FONE", phones},
+                    {f->Edit10, "COMPLEMENTO", complement},
                     {f->Edit12, "REFERENCIA", reference}};
         for (const auto& k : kept) {
             SCOPED_TRACE(k.column);
