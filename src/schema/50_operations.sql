@@ -532,7 +532,7 @@ create table ORDMED (
     CONCLUSAO    blob sub_type text,
     CODEMP       integer,
     ARQUITETO    varchar(50),
-    FONE_AR      varchar(45),
+    FONE_AR      varchar(73),
     OBS_C        blob sub_type text,
     constraint PK_ORDMED primary key (CODIGO)
 );
@@ -571,7 +571,7 @@ create table ORDMEDR (
     CONCLUSAO    blob sub_type text,
     CODEMP       integer,
     ARQUITETO    varchar(50),
-    FONE_AR      varchar(45),
+    FONE_AR      varchar(73),
     OBS_C        blob sub_type text,
     constraint PK_ORDMEDR primary key (CODIGO)
 );

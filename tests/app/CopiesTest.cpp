@@ -79,6 +79,11 @@ const Copy kCopies[] = {
     {"MOVIMENTO.COLOCADOR", "ORDMED.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
     {"MOVIMENTO.COLOCADOR", "ORDMEDR.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
     {"AMBIENTES.DESCRICAO", "ORDMED.NOMCOL", "operations/measurement/U_Medicao.cpp", nullptr},
+    // The architect's telephones as the agenda shows them beside the architect.
+    {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMED.FONE_AR", "operations/measurement/U_Medicao.cpp",
+     nullptr},
+    {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMEDR.FONE_AR",
+     "operations/measurement/U_Medicao.cpp", nullptr},
     // The occurrence report's installer.
     {"PEDREIRO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
     {"TERCERIZADO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
@@ -545,7 +550,7 @@ const BareCuts kBareCuts[] = {
      NO_WIDER " (the order's client, address, seller and the inspector's name)"},
     {"operations/installation/occurrences/U_Boletim.cpp", 1, READ " (a report stored before, by its first 30)"},
     {"operations/installation/statements/U_Relcolo.cpp", 1, SHOWN},
-    {"operations/measurement/BookingRules.cpp", 17, TYPED "; the measurer, seller, architect and user " NO_WIDER},
+    {"operations/measurement/BookingRules.cpp", 16, TYPED "; the measurer, seller, architect and user " NO_WIDER},
     {"operations/osside/CuttingList.cpp", 1, NO_WIDER " (the O.S. number, 10)"},
     {"operations/osside/FollowUpNotes.cpp", 2, TYPED},
     {"operations/osside/ProjectPictures.cpp", 1, NO_WIDER " (the client's name, 60)"},
