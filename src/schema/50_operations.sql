@@ -592,7 +592,7 @@ create table COMICOLO (
     I_VENDA    integer,
     COPINS     varchar(30),
     CODEMP     integer,
-    NOMCLI     varchar(50),
+    NOMCLI     varchar(60),
     NUMOS      varchar(10),
     CODITEM    integer,
     CODFUN     integer,

@@ -13,7 +13,8 @@
 //    each `insert … select`, each table a report's scratch rows replace):
 //    a statement the list of statements lacks fails;
 //  - a search of src/ for every bare cut (`.left(<number>)` or of a named
-//    width, `.left(kRoomWidth)`, a statement's
+//    width, `.left(kRoomWidth)`, or of a helper's width parameter,
+//    `.left(width)` in `fit(const QString& s, int width)`, a statement's
 //    `left(…, <number>)` or `substring(… for <number>)`): a copy narrower
 //    than its source cuts through kit::db::shapedCut instead, so a bare cut
 //    the table of bare cuts has not read, with why, fails;
@@ -84,6 +85,8 @@ const Copy kCopies[] = {
      nullptr},
     {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMEDR.FONE_AR",
      "operations/measurement/U_Medicao.cpp", nullptr},
+    // The O.S.'s client on its installer's credit.
+    {"MOVENTREGA.NOMCLI", "COMICOLO.NOMCLI", "operations/installation/InstallationEntries.cpp", nullptr},
     // The occurrence report's installer.
     {"PEDREIRO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
     {"TERCERIZADO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
@@ -493,7 +496,8 @@ const NamedAtRunTime kNamedAtRunTime[] = {
     {"sales/save/SaveWriting.cpp", 1, nullptr},
 };
 
-// The bare cuts of src/: `.left(<number>)` and a statement's
+// The bare cuts of src/: `.left(<number>)`, a helper's `.left(width)` of a
+// width its callers give, and a statement's
 // `left(…, <number>)` or `substring(… for <number>)`. A copy narrower than
 // its source cuts through kit::db::shapedCut, which the recorder sees and a
 // row above names; each bare cut left is read here, file by file, with why
@@ -540,10 +544,12 @@ const BareCuts kBareCuts[] = {
      TYPED " (the receipt's boxes); the amount in words split into its lines " SHOWN},
     {"finance/receivables/Collection.cpp", 5, "the client and payment form " NO_WIDER "; the history " TYPED},
     {"finance/receivables/U_Recebimento.cpp", 4, "a payment form's code " NO_WIDER "; two are " READ},
+    {"kit/db/Cuts.cpp", 1, "kit::db::shapedCut itself: each cut recorded, and named by its row of the table of copies"},
     {"kit/db/Database.cpp", 1, SHOWN " (a failed statement's start, in the error's detail)"},
     {"kit/export/XlsxWriter.cpp", 1, "a sheet's name, to the spreadsheet's own limit of 31"},
-    {"operations/installation/InstallationEntries.cpp", 5,
-     NO_WIDER " (the item's room and description, the installer's name, the complement); the undo's signature " TYPED},
+    {"operations/installation/InstallationEntries.cpp", 8,
+     NO_WIDER " (the item's room and description, the installer's name, the complement, the user's name); the O.S. "
+              "number (order/sequence, 10) fits an order of 7 digits; the undo's signature " TYPED},
     {"operations/installation/InstallerChange.cpp", 1, NO_WIDER " (the installer's name, 50)"},
     {"operations/installation/InstallerPayment.cpp", 2, "the installer's name " NO_WIDER "; the history " TYPED},
     {"operations/installation/occurrences/OccurrenceReports.cpp", 4,
@@ -552,6 +558,8 @@ const BareCuts kBareCuts[] = {
     {"operations/installation/statements/U_Relcolo.cpp", 1, SHOWN},
     {"operations/measurement/BookingRules.cpp", 16, TYPED "; the measurer, seller, architect and user " NO_WIDER},
     {"operations/osside/CuttingList.cpp", 1, NO_WIDER " (the O.S. number, 10)"},
+    {"operations/osside/DeliveryReport.cpp", 1,
+     "a helper given its column's width: the O.S. client and number " NO_WIDER " (rows of the table of copies)"},
     {"operations/osside/FollowUpNotes.cpp", 2, TYPED},
     {"operations/osside/ProjectPictures.cpp", 1, NO_WIDER " (the client's name, 60)"},
     {"operations/production/OrderItemLinks.cpp", 2,
@@ -563,11 +571,14 @@ const BareCuts kBareCuts[] = {
      "the order's client, seller and measurer " NO_WIDER "; the note " TYPED},
     {"operations/production/perorder/OrderFollowUp.cpp", 7, TYPED " (the measurement's and pending item's boxes)"},
     {"operations/serviceorders/OsPreparation.cpp", 1, NO_WIDER " (a product's code)"},
-    {"operations/serviceorders/OsSave.cpp", 11, NO_WIDER " (the order's header into the O.S.'s); the carrier " TYPED},
+    {"operations/serviceorders/OsSave.cpp", 12,
+     NO_WIDER
+     " (the order's header into the O.S.'s, and a helper given each item text's O.S. column); the carrier " TYPED},
     {"operations/serviceorders/OsWorkflow.cpp", 1, NO_WIDER " (the user's name, 30)"},
     {"operations/serviceorders/ProductionPlan.cpp", 2, NO_WIDER " (the client's name; the service text of 120)"},
     {"operations/serviceorders/romaneio/Romaneio.cpp", 11, NO_WIDER " (the order's header into the O.S.'s)"},
     {"printing/dispatch/BudgetPreview.cpp", 1, NO_WIDER " (the room, 50)"},
+    {"printing/dispatch/PrintWorkTables.cpp", 1, "a helper given its work column's width: each cut recorded"},
     {"printing/layouts/U_Impedido.cpp", 1, SHOWN},
     {"printing/layouts/U_Referencia.cpp", 1, SHOWN},
     {"printing/layouts/U_Romaneio.cpp", 1, SHOWN},
@@ -575,6 +586,8 @@ const BareCuts kBareCuts[] = {
     {"printing/layouts/customer/BudgetTotals.cpp", 1, SHOWN},
     {"printing/layouts/customer/OrderTotals.cpp", 1, SHOWN},
     {"printing/layouts/customer/SignatureBlock.cpp", 2, SHOWN},
+    {"printing/serviceorders/LabelRows.cpp", 1,
+     "a helper given its work column's width: the O.S. item's texts " NO_WIDER " (rows of the table of copies)"},
     {"printing/serviceorders/ServiceOrderModel2.cpp", 1, SHOWN},
     {"purchasing/nfe/NfeImport.cpp", 18, TYPED " (an invoice's issuer into PESSOA); the phone " NO_WIDER},
     {"purchasing/nfe/NfeReader.cpp", 2, READ " (an invoice's date)"},
@@ -596,6 +609,8 @@ const BareCuts kBareCuts[] = {
     {"sales/consult/lists/DocumentList.cpp", 1, SHOWN},
     {"sales/modules/ModuleSave.cpp", 1, TYPED " (the set's mark, two characters)"},
     {"sales/modules/U_Vendas_mod.cpp", 1, TYPED " (the module's remarks)"},
+    {"sales/save/SavePrepared.h", 1,
+     "a helper given its column's width (fitText): the document's own texts " TYPED "; its names " NO_WIDER},
     {"sales/save/SaveReceivables.cpp", 2, NO_WIDER " (a payment form's code)"},
     {"sales/save/SaveRules.cpp", 1, READ " (the client's name checked)"},
     {"sales/save/SaveWriting.cpp", 3,
@@ -845,6 +860,16 @@ TEST(CopiesTable, EveryBareCutIsReadAndNoneCutsACopy)
         for (const QRegularExpression& re : cuts)
             for (auto m = re.globalMatch(text); m.hasNext(); m.next())
                 ++n;
+        // A helper that cuts to the width its callers give it
+        // (`fit(const QString& s, int width)`: `s.left(width)`), which
+        // hides the number at each call.
+        static const QRegularExpression byName(QStringLiteral("\\.left\\(\\s*([a-z]\\w*)\\s*\\)"));
+        for (auto m = byName.globalMatch(text); m.hasNext();) {
+            const QString width = QRegularExpression::escape(m.next().captured(1));
+            if (text.contains(QRegularExpression(QStringLiteral("[(,]\\s*(?:const\\s+)?(?:int|qsizetype)\\s+") + width +
+                                                 QStringLiteral("\\s*[,)]"))))
+                ++n;
+        }
         if (n > 0)
             found.insert(root.relativeFilePath(path), n);
     }
