@@ -607,7 +607,7 @@ create index COMICOLO_IDX_VENDA on COMICOLO (VENDA);
 create table ESTCOLO (
     CODIGO     integer not null,
     VENDA      integer,
-    CLIENTE    varchar(50),
+    CLIENTE    varchar(64),
     HISTORICO  varchar(60),
     DATA       timestamp,
     DEBIT      double precision,

@@ -87,6 +87,9 @@ const Copy kCopies[] = {
      "operations/measurement/U_Medicao.cpp", nullptr},
     // The O.S.'s client on its installer's credit.
     {"MOVENTREGA.NOMCLI", "COMICOLO.NOMCLI", "operations/installation/InstallationEntries.cpp", nullptr},
+    // The undo's signature: date, time and the user's name.
+    {"#10||' - '||#8||' - Est. por: '||USUARIOS.NOME", "ESTCOLO.CLIENTE",
+     "operations/installation/InstallationEntries.cpp", nullptr},
     // The occurrence report's installer.
     {"PEDREIRO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
     {"TERCERIZADO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
@@ -547,9 +550,9 @@ const BareCuts kBareCuts[] = {
     {"kit/db/Cuts.cpp", 1, "kit::db::shapedCut itself: each cut recorded, and named by its row of the table of copies"},
     {"kit/db/Database.cpp", 1, SHOWN " (a failed statement's start, in the error's detail)"},
     {"kit/export/XlsxWriter.cpp", 1, "a sheet's name, to the spreadsheet's own limit of 31"},
-    {"operations/installation/InstallationEntries.cpp", 8,
+    {"operations/installation/InstallationEntries.cpp", 7,
      NO_WIDER " (the item's room and description, the installer's name, the complement, the user's name); the O.S. "
-              "number (order/sequence, 10) fits an order of 7 digits; the undo's signature " TYPED},
+              "number (order/sequence, 10) fits an order of 7 digits"},
     {"operations/installation/InstallerChange.cpp", 1, NO_WIDER " (the installer's name, 50)"},
     {"operations/installation/InstallerPayment.cpp", 2, "the installer's name " NO_WIDER "; the history " TYPED},
     {"operations/installation/occurrences/OccurrenceReports.cpp", 4,

@@ -343,7 +343,8 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     const QVariantMap log{
         {QStringLiteral("k"), static_cast<qint64>(kit::db::nextValue(tr, QStringLiteral("GEN_ESTCOLO_ID")))},
         {QStringLiteral("venda"), venda},
-        {QStringLiteral("cliente"), reversalSignature(QDateTime::currentDateTime(), ctx.userName).left(50)},
+        // The signature whole: date, time and the user's name (30).
+        {QStringLiteral("cliente"), reversalSignature(QDateTime::currentDateTime(), ctx.userName)},
         {QStringLiteral("hist"), historico},
         {QStringLiteral("data"), c.field(QStringLiteral("DATA")).value()},
         {QStringLiteral("credi"), credi},
