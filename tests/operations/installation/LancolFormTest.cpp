@@ -186,6 +186,58 @@ TEST(LancolItemColours, InstalledItemsStandOut)
     }
 }
 
+// "METRAGEM" filled again with the item's whole remaining quantity shows no
+// share ticked: after loading another order, after "Alterar", after a
+// reversal.
+TEST_F(LancolFormTest, AQuantityFilledAgainShowsNoShareChosen)
+{
+    grant(137);
+    grant(170);
+    insertRow("MOVIMENTO", {{"CODIGO", 600}, {"TIPO", "2"}, {"NOMCLI", "OUTRO"}});
+    insertRow("MOVIMENTO1",
+              {{"I_VENDAS", 9}, {"N_VENDAS", 600}, {"TIPO_ITEM", "4"}, {"QTDE", 8.0}, {"PR_CUSTO", 10.0}});
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    const auto noShare = [&] {
+        for (QRadioButton* r : {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4})
+            EXPECT_FALSE(r->isChecked()) << r->text().toStdString();
+    };
+    const auto halfOfTheFirst = [&] {
+        f.items().first();
+        f.itemSelected();
+        f.RadioButton2->setChecked(true);
+    };
+    {
+        SCOPED_TRACE("another order loaded");
+        load(f, "500");
+        halfOfTheFirst();
+        load(f, "600");
+        EXPECT_EQ(f.RealEdit2->money(), Money(8));
+        noShare();
+    }
+    {
+        SCOPED_TRACE("Alterar");
+        load(f, "500");
+        halfOfTheFirst();
+        f.RealEdit4->setMoney(Money(20));
+        f.AlterarClick();
+        EXPECT_EQ(f.RealEdit2->money(), Money(20));
+        noShare();
+    }
+    {
+        SCOPED_TRACE("a reversal");
+        halfOfTheFirst();
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        f.ConfirmaClick();
+        halfOfTheFirst();
+        f.ExtornoClick();
+        f.reversalItemDoubleClick();
+        prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+        f.ConfirmaExtornoClick();
+        noShare();
+    }
+}
+
 TEST_F(LancolFormTest, ReversalThroughThePanel)
 {
     grant(170);
