@@ -261,6 +261,26 @@ void AgendaForm::MaskEdit4Exit()
     stripFirst_ = *d;
     openBookings();
     Qy_Agmed->first();
+    showStrip();
+    MaskEdit2->setText(MaskEdit4->text());
+    showBooking();
+    if (!Qy_Agmed->isEmpty()) {
+        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
+        Timer1.start();
+    } else {
+        Edit15->setText(QStringLiteral("0"));
+        Timer1.stop();
+    }
+    browseButtons();
+}
+
+// The fifteen days from the date chosen, each with its bookings counted:
+// read again whenever a booking is saved or deleted, so the day the user
+// books by shows what the day's count shows.
+void AgendaForm::showStrip()
+{
+    if (!v_.limited || !stripFirst_.isValid())
+        return;
     strip_ = rebuildStrip(ctx_.database(), v_.agenda, stripFirst_, ctx_.userCode);
     for (int k = 0; k < strip_.size(); ++k) {
         auto* head = new QTableWidgetItem(strip_[k].title);
@@ -274,16 +294,6 @@ void AgendaForm::MaskEdit4Exit()
         cell->setForeground(strip_[k].color);
         DBGrid2->setItem(0, k, cell);
     }
-    MaskEdit2->setText(MaskEdit4->text());
-    showBooking();
-    if (!Qy_Agmed->isEmpty()) {
-        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
-        Timer1.start();
-    } else {
-        Edit15->setText(QStringLiteral("0"));
-        Timer1.stop();
-    }
-    browseButtons();
 }
 
 void AgendaForm::Timer1Timer()
@@ -608,6 +618,7 @@ void AgendaForm::BitBtn5Click()
         if (!Qy_Agmed->isEmpty())
             Timer1.start();
     }
+    showStrip();
     showBooking();
     setFieldsEnabled(false);
     browseButtons();
@@ -636,6 +647,7 @@ void AgendaForm::BitBtn2Click()
     // once rather than at the timer's next tick.
     if (Edit15)
         Edit15->setText(QString::number(Qy_Agmed->recordCount()));
+    showStrip();
     showBooking();
     browseButtons();
 }

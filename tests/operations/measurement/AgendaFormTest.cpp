@@ -439,6 +439,39 @@ TEST_F(AgendaFormTest, TheDaysCountFollowsItsFirstBookingSaved)
     EXPECT_TRUE(f.Timer1.isActive());
 }
 
+// The strip the user books by shows what the day's count shows: its
+// columns follow a save, an alteration moving a booking to another of its
+// days, and a deletion.
+TEST_F(AgendaFormTest, TheStripsColumnOfTheDayFollowsASaveAndADeletion)
+{
+    exec("update PARAM set LIM_MED = 5");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    const auto column = [&](int k) { return f.DBGrid2->item(0, k)->text(); };
+    ASSERT_EQ(column(0), "0");
+    f.BitBtn1Click();
+    f.Edit1->setText(QStringLiteral("ANA"));
+    f.BitBtn5Click();
+    ASSERT_EQ(f.Edit15->text(), "1");
+    EXPECT_EQ(column(0), "1");
+
+    f.BitBtn3Click();
+    f.MaskEdit2->setDate(day.addDays(2));
+    f.BitBtn5Click();
+    ASSERT_EQ(scalar("select cast(DTMARC as date) from ORDMED").toDate(), day.addDays(2));
+    EXPECT_EQ(column(0), "0");
+    EXPECT_EQ(column(2), "1");
+
+    f.DBGrid2CellClick(3);
+    ASSERT_EQ(f.Edit1->text(), "ANA");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.BitBtn2Click();
+    ASSERT_EQ(countRows("ORDMED"), 0);
+    EXPECT_EQ(column(0), "0");
+}
+
 // The day's only booking moved to another day by its own save, or a new
 // booking cancelled: what that entry typed ends with it, and the next new
 // booking starts without it.
