@@ -403,6 +403,10 @@ void AgendaForm::clearFields()
     Memo2->clear();
     MaskEdit1->setDate({});
     MaskEdit3->setDate({});
+    // The agenda without a limit lists every booking: the date is the
+    // booking's own and goes with it (in the limited one it is the day's).
+    if (!v_.limited)
+        MaskEdit2->setDate({});
     setMeasurer({});
     setSeller({});
 }

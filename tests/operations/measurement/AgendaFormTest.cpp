@@ -394,31 +394,51 @@ TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
 {
     switch1On(39);
     insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
-    book(1, day, 7, "ANA");
-    book(2, day, 7, "BIA");
-    exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
-    TF_Medicao f;
-    f.MaskEdit4->setDate(day);
-    f.MaskEdit4Exit();
-    ASSERT_EQ(f.Edit15->text(), "2");
-    testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
-    f.BitBtn2Click();
-    EXPECT_EQ(f.Edit15->text(), "1");
-    EXPECT_EQ(f.Edit1->text(), "BIA");
-    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
-    f.BitBtn2Click();
-    EXPECT_EQ(countRows("ORDMED"), 0);
-    EXPECT_EQ(f.Edit15->text(), "0");
-    EXPECT_EQ(f.Edit1->text(), "");
-    EXPECT_EQ(f.Edit13->text(), "");
-    EXPECT_EQ(f.Edit14->text(), "");
-    EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
-    EXPECT_EQ(f.Label19->text(), "");
-    // a new booking after it takes none of them either
-    f.BitBtn1Click();
-    EXPECT_EQ(f.Edit14->text(), "");
-    EXPECT_EQ(f.Edit13->text(), "");
+    // The agenda without a limit lists every booking: its "Data Marcada:" is
+    // the booking's own and goes with the last one.
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited agenda" : "agenda without a limit");
+        exec("delete from ORDMED");
+        book(1, day, 7, "ANA");
+        book(2, day, 7, "BIA");
+        exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
+        std::unique_ptr<AgendaForm> f;
+        if (limited) {
+            f = std::make_unique<TF_Medicao>();
+            f->MaskEdit4->setDate(day);
+            f->MaskEdit4Exit();
+            ASSERT_EQ(f->Edit15->text(), "2");
+        } else {
+            f = std::make_unique<TF_Medicao_01>();
+            f->bookings().first();
+            f->EvDBGrid3D1CellClick();
+        }
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+        f->BitBtn2Click();
+        if (limited) {
+            EXPECT_EQ(f->Edit15->text(), "1");
+        }
+        EXPECT_EQ(f->Edit1->text(), "BIA");
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+        f->BitBtn2Click();
+        EXPECT_EQ(countRows("ORDMED"), 0);
+        if (limited) {
+            EXPECT_EQ(f->Edit15->text(), "0");
+            EXPECT_EQ(f->MaskEdit2->date(), day);  // the day's, as chosen
+        } else {
+            EXPECT_FALSE(f->MaskEdit2->date().isValid());
+        }
+        EXPECT_EQ(f->Edit1->text(), "");
+        EXPECT_EQ(f->Edit13->text(), "");
+        EXPECT_EQ(f->Edit14->text(), "");
+        EXPECT_EQ(f->DBLookupComboBox1->currentIndex(), -1);
+        EXPECT_EQ(f->Label19->text(), "");
+        // a new booking after it takes none of them either
+        f->BitBtn1Click();
+        EXPECT_EQ(f->Edit14->text(), "");
+        EXPECT_EQ(f->Edit13->text(), "");
+    }
 }
 
 // The day's count follows a save as it follows a deletion: the first
