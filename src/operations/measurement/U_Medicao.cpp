@@ -522,11 +522,21 @@ void AgendaForm::startEntry(const QString& mode)
 
 void AgendaForm::BitBtn4Click()
 {
+    // An alteration cancelled shows its booking as stored now: after a save
+    // refused by another seat's change ("Cancele e consulte novamente") the
+    // list is read again and the next alteration starts from that seat's
+    // values.
+    const QVariant altered = mode_ == QLatin1String("2") && hold_.active() ? hold_.key() : QVariant();
     hold_.end();
     mode_.clear();
     // What the entry typed ends with it, even where no booking is left to show.
     given_ = {};
     EvDBGrid3D1->setEnabled(true);
+    if (altered.isValid()) {
+        openBookings();
+        if (!Qy_Agmed->locate(QStringLiteral("CODIGO"), altered))
+            Qy_Agmed->first();
+    }
     showBooking();
     setFieldsEnabled(false);
     browseButtons();

@@ -839,6 +839,48 @@ TEST_F(AgendaChangedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSa
     }
 }
 
+// "Cancelar" after an alteration refused by another seat's change reads the
+// booking again, as the message asks: the boxes show what that seat stored,
+// and the next alteration of the same box is saved.
+TEST_F(AgendaChangedTwoSeats, CancellingARefusedAlterationShowsTheBookingAsStored)
+{
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited agenda" : "agenda without a limit");
+        exec(QStringLiteral("delete from ORDMED"));
+        book(1, day, 7, "ANA");
+        std::unique_ptr<AgendaForm> f;
+        if (limited) {
+            f = std::make_unique<TF_Medicao>();
+            f->MaskEdit4->setDate(day);
+            f->MaskEdit4Exit();
+        } else {
+            f = std::make_unique<TF_Medicao_01>();
+        }
+        f->BitBtn3Click();
+        f->Edit1->setText("BIA");
+        f->MaskEdit1->setDate(day);
+        auto other = openAnother();
+        {
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QStringLiteral("update ORDMED set NOMCLI = 'CARLA' where CODIGO = 1"));
+            seat.commit();
+        }
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowChangedText);
+        f->BitBtn5Click();
+        ASSERT_EQ(f->editMode(), "2");
+        f->BitBtn4Click();
+        EXPECT_EQ(f->Edit1->text(), "CARLA");
+        f->BitBtn3Click();
+        f->Edit1->setText("DORA");
+        f->MaskEdit1->setDate(day);
+        f->BitBtn5Click();
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("select NOMCLI from ORDMED where CODIGO = 1")).toString(), "DORA");
+        EXPECT_EQ(f->editMode(), "");
+    }
+}
+
 // The measurer a booking names may no longer be in the list of measurers (a
 // name changed since): choosing one in the alteration is compared with what
 // the booking stores, and saved.
