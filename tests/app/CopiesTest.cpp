@@ -83,6 +83,16 @@ const Copy kCopies[] = {
     {"MOVIMENTO.COLOCADOR", "ORDMED.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
     {"MOVIMENTO.COLOCADOR", "ORDMEDR.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
     {"AMBIENTES.DESCRICAO", "ORDMED.NOMCOL", "operations/measurement/U_Medicao.cpp", nullptr},
+    // The architect's telephones as the agenda shows them beside the architect.
+    {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMED.FONE_AR", "operations/measurement/U_Medicao.cpp",
+     nullptr},
+    {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMEDR.FONE_AR",
+     "operations/measurement/U_Medicao.cpp", nullptr},
+    // The O.S.'s client on its installer's credit.
+    {"MOVENTREGA.NOMCLI", "COMICOLO.NOMCLI", "operations/installation/InstallationEntries.cpp", nullptr},
+    // The undo's signature: date, time and the user's name.
+    {"#10||' - '||#8||' - Est. por: '||USUARIOS.NOME", "ESTCOLO.CLIENTE",
+     "operations/installation/InstallationEntries.cpp", nullptr},
     // The occurrence report's installer.
     {"PEDREIRO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
     {"TERCERIZADO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
@@ -576,9 +586,8 @@ const BareCuts kBareCuts[] = {
     {"kit/report/BandBreak.cpp", SHOWN " (the lines of a band that fit before a break)"},
     {"kit/report/Fonts.cpp", SHOWN " (a text wrapped to its width)"},
     {"operations/installation/InstallationEntries.cpp", NO_WIDER
-     " (the item's room and description, the installer's name, the complement, the user's name, the O.S. number); the "
-     "undo's signature " TYPED "; COPY: the O.S.'s client (MOVENTREGA.NOMCLI, 60) into the credit's NOMCLI (50) by "
-     "textOrNull, which only the installers' statement prints"},
+     " (the item's room and description, the installer's name, the complement, the user's name, the O.S. number, "
+     "which fits any order number of up to seven digits in its 10)"},
     {"operations/installation/InstallerChange.cpp", NO_WIDER " (the installer's name, 50)"},
     {"operations/installation/InstallerPayment.cpp", "the installer's name " NO_WIDER "; the history " TYPED},
     {"operations/installation/occurrences/OccurrenceReports.cpp",
@@ -794,16 +803,13 @@ const BareCut kBareCutTexts[] = {
     {"kit/report/BandBreak.cpp", "lines.mid(0, above)"},
     {"kit/report/Fonts.cpp", "rest.left(n + 1)"},
     {"kit/report/Fonts.cpp", "rest.left(n)"},
-    {"operations/installation/InstallationEntries.cpp", "text.left(width)"},
     {"operations/installation/InstallationEntries.cpp", "item.ambiente.left(50)"},
     {"operations/installation/InstallationEntries.cpp", "item.descricao.left(60)"},
     {"operations/installation/InstallationEntries.cpp", "e.installer.name.left(50)"},
-    {"operations/installation/InstallationEntries.cpp", ".left(50)"},
     {"operations/installation/InstallationEntries.cpp", "copins.left(30)"},
-    {"operations/installation/InstallationEntries.cpp", "textOrNull(!e.complement.isEmpty(), e.complement, 30)"},
-    {"operations/installation/InstallationEntries.cpp", "textOrNull(signedBy, ctx.userName, 30)"},
-    {"operations/installation/InstallationEntries.cpp", "textOrNull(os.has_value(), os ? os->nomcli : QString(), 50)"},
-    {"operations/installation/InstallationEntries.cpp", "textOrNull(os.has_value(), os ? os->numos : QString(), 10)"},
+    {"operations/installation/InstallationEntries.cpp", "e.complement.left(30)"},
+    {"operations/installation/InstallationEntries.cpp", "ctx.userName.left(30)"},
+    {"operations/installation/InstallationEntries.cpp", "numos.left(10)"},
     {"operations/installation/InstallerChange.cpp", "to.name.left(50)"},
     {"operations/installation/InstallerPayment.cpp", "in.installer.name.left(50)"},
     {"operations/installation/InstallerPayment.cpp", "in.historico.left(60)"},
@@ -828,7 +834,6 @@ const BareCut kBareCutTexts[] = {
     {"operations/measurement/BookingRules.cpp", "in.referencia.left(100)"},
     {"operations/measurement/BookingRules.cpp", "in.celular.left(20)"},
     {"operations/measurement/BookingRules.cpp", "in.arquiteto.left(50)"},
-    {"operations/measurement/BookingRules.cpp", "in.foneAr.left(45)"},
     {"operations/measurement/BookingRules.cpp", "ctx.userName.left(30)"},
     {"operations/osside/CuttingList.cpp", ".left(15)"},
     {"operations/osside/DeliveryReport.cpp", "s.left(width)"},
