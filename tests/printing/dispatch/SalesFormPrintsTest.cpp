@@ -22,6 +22,7 @@
 #include "sales/load/VendasLoad.h"
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
+#include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
@@ -448,6 +449,59 @@ TEST_F(SalesFormPrintsTest, TheCompleteSummaryLeavesTheChosenRoomOnTheItemReache
     ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
     EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
     EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+}
+
+// The sheets, the comparison and the simple summaries read the items again
+// too: each leaves the list on the first item in the grid's own order (a
+// room's set marks do not reorder it), and the line discount's room and
+// material, chosen on another item, show the item reached.
+TEST_F(SalesFormPrintsTest, EveryPrintOfTheMenuLeavesTheChosenRoomOnTheItemReached)
+{
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}, {"JUNTA", "2"}});
+    item("Banheiro", kGranito, "1", 50, {{"DESCRICAO", "RODAPE"}, {"JUNTA", "1"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    for (const QString& layout :
+         {sales::kLayoutPlanilhaMedicao, sales::kLayoutPlanmed, sales::kLayoutComparativo, sales::kLayoutResumo})
+        shell::registerForm(layout, shell::LaunchStyle::Modal, [](QWidget*) { return int(QDialog::Accepted); });
+    sales::TF_Vendas& f = loaded("2");
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    const auto grid = [&f] {
+        QStringList lines;
+        for (int row = 0; row < f.tMovitemp.recordCount(); ++row)
+            lines << f.tMovitemp.fieldAt(row, QStringLiteral("DESCRICAO")).asString();
+        return lines;
+    };
+    const QStringList asLoaded = grid();
+    ASSERT_EQ(asLoaded, (QStringList{"GRANITO", "RODAPE", "CUBA"}));
+    sales::U_Vendas.VendaModo = QStringLiteral("2");  // under "Al&terar"
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    const std::pair<const char*, void (*)(sales::TF_Vendas&)> commands[] = {
+        {"Planilha para Medição [com Arquiteto]", &sales::menVendasPlanilhaMedicaoArqClick},
+        {"Planilha para Medição", &sales::FormpMedicodeColocao1Click},
+        {"Comparativo", &sales::Comparativo1Click},
+        {"ImpressodoResumoSimples1", &sales::ImpressodoResumoSimples1Click},
+        {"ResumoSimplesSemValoresdeVenda1", &sales::ResumoSimplesSemValoresdeVenda1Click},
+        {"ResumoSimplesSomenteInstalao1", &sales::ResumoSimplesSomenteInstalao1Click},
+        {"ResumoSimplesMateriasPerdaXVlVenda1", &sales::ResumoSimplesMateriasPerdaXVlVenda1Click}};
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+        QAbstractItemView* list = tools.DBGrid5;
+        const QPointF at = list->visualRect(list->model()->index(2, 0)).center();
+        const QPointF global = list->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &up);
+        ASSERT_EQ(tools.Edit35->text(), QStringLiteral("Lavanderia"));
+
+        run(f);
+        EXPECT_EQ(grid(), asLoaded);
+        ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+        EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
+        EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+    }
 }
 
 // "&Imprimir" during "Gerar Ordem de Produção" gives each button back as it
