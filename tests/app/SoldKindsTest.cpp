@@ -20,6 +20,8 @@
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/SalesPrintContext.h"
+#include "printing/layouts/customer/U_Impedido_qrt.h"
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
@@ -209,7 +211,7 @@ class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
-        QString preview, printedLines, workItems, summary, origin;
+        QString preview, printedLines, workItems, summary, origin, qrtStone;
         QString moduleItem, modulePick, moduleWork;
     };
 
@@ -293,6 +295,7 @@ protected:
                                                "order by DESCRICAO)"))
                 .toString();
         formPrints(tr, kind, s);
+        s.qrtStone = qrtStone(kind);
         return s;
     }
 
@@ -310,6 +313,36 @@ protected:
         return scalar(QStringLiteral("select cast(PRECO_UNIT as numeric(15, 2)) || '/' || cast(TOTAL_VISTA as "
                                      "numeric(15, 2)) from MOVENTREGA1 where I_VENDAS = 10"))
             .toString();
+    }
+
+    // The qrt budget's stone of the room: the granite 930, picked while its
+    // product was out of use, is still out of use at the print ("5" in the
+    // register as on the item).
+    QString qrtStone(const char* kind)
+    {
+        exec(QStringLiteral("delete from PRODUTOS where CODIGO = 930"));
+        exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) values (930, :k, 'GRANITO', 'M2')"),
+             {{"k", QString::fromLatin1(kind)}});
+        exec(QStringLiteral("delete from X_AMBIENTE where USUARIO = 5"));
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 5"));
+        exec(QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values (9301, 'COZINHA', 5)"));
+        exec(QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, "
+                            "QTDE_M2, TOTAL_VISTA, AMBIENTE, UM) values "
+                            "(9301, 9301, 5, '930', 'GRANITO', :k, 1, 2, 600, 'COZINHA', 'M2')"),
+             {{"k", QString::fromLatin1(kind)}});
+        printing::layouts::SalesPrintContext c;
+        c.db = &db();
+        c.user = 5;
+        c.programFolder = QStringLiteral("/nonexistent-folder");
+        c.param = {{"CONTROLE", QString(50, u'F')}, {"CONTROLE1", QString(80, u'F')}, {"NVIAS", 0}};
+        c.header = {{"DATA", QDate(2024, 3, 10)}};
+        c.Edit1 = QStringLiteral("1");
+        printing::layouts::TF_Impedido_qrt layout(c);
+        QStringList stone;
+        for (const auto& page : layout.generate().pages)
+            for (const auto* it : page.itemsNamed(QStringLiteral("QRMemo1")))
+                stone << it->text;
+        return stone.join(u'|');
     }
 
     // A module's stone (the product 910, of kind `kind`: "5" once
@@ -457,6 +490,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.moduleItem, QStringLiteral("1/18.00"));
     EXPECT_EQ(stone.modulePick, QStringLiteral("120/1/1"));
     EXPECT_EQ(stone.moduleWork, QStringLiteral("1/BANCADA, MARMORE/1.80"));
+    EXPECT_EQ(stone.qrtStone, QStringLiteral("GRANITO = 2,00 M2"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -475,6 +509,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.moduleItem, stone.moduleItem) << "the module editor's F5 and \"&Confirma\"";
     EXPECT_EQ(outOfUse.modulePick, stone.modulePick) << "the module editor's picker";
     EXPECT_EQ(outOfUse.moduleWork, stone.moduleWork) << "\"S. Comp.\"";
+    EXPECT_EQ(outOfUse.qrtStone, stone.qrtStone) << "the qrt layouts' stone of the room, still out of use";
 }
 
 }  // namespace
