@@ -1028,6 +1028,33 @@ TEST_F(SalesFormPrintsTest, Box6PrintsTheBudgetBySetsBeforeAnyFirm)
     EXPECT_FALSE(texts.contains(QStringLiteral("Total do Ambiente.:")));
 }
 
+// Under the model box "3" the composed budgets print each line from the
+// print copy: the item's description and its whole complement, as without
+// the box (the description cell grows with its text).
+TEST_F(SalesFormPrintsTest, Box3PrintsTheItemsWholeComplement)
+{
+    param("PEDIDO", "1");
+    const QString complement = QStringLiteral("BANCADA 2CM COM SAIA DE 4CM E RODOPIA 10CM, FURO P/ CUBA");
+    item("Cozinha", kGranito, "1", 500,
+         {{"DESCRICAO", "GRANITO BRANCO ITAUNAS POLIDO"}, {"DESCRICAO1", complement}, {"QTDE_M2", 1.0}});
+    for (const char* cnpj : {"90.000.024/0001-24", "90.000.023/0001-23"}) {
+        SCOPED_TRACE(cnpj);
+        ctx.companyCnpj = QString::fromLatin1(cnpj);
+        exec("update EMPRESA set CNPJ = :c", {{"c", ctx.companyCnpj}});
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("1");
+        f.scratch.openItems(f.tMovitemp);
+        f.ui->CheckBox14->setChecked(true);
+        QStringList texts;
+        expectPreview(&texts);
+        f.ui->BitBtn6->click();
+        EXPECT_TRUE(
+            texts.join(u' ').simplified().contains(QStringLiteral("GRANITO BRANCO ITAUNAS POLIDO ") + complement))
+            << texts.join(u'|').toStdString();
+        form.reset();
+    }
+}
+
 // The order's receivables may have been written instalments first: the down
 // payment is found by its number (SEQU 0), not by the receivable's code.
 TEST_F(SalesFormPrintsTest, TheDownPaymentsFormPrintsWhateverItsReceivablesCode)
