@@ -27,7 +27,9 @@
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/U_Romaneio.h"
+#include "printing/layouts/customer/U_Impedido_qrt.h"
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
@@ -271,7 +273,7 @@ class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
-        QString preview, printedLines, workItems, summary, origin;
+        QString preview, printedLines, workItems, summary, origin, qrtStone;
         QString moduleItem, modulePick, moduleWork;
         QString majorated, prepared, romaneio, classes;
     };
@@ -358,6 +360,7 @@ protected:
                 .toString();
         formPrints(tr, kind, s);
         seatTools(tr, kind, s);
+        s.qrtStone = qrtStone(kind);
         return s;
     }
 
@@ -431,6 +434,36 @@ protected:
         return scalar(QStringLiteral("select cast(PRECO_UNIT as numeric(15, 2)) || '/' || cast(TOTAL_VISTA as "
                                      "numeric(15, 2)) from MOVENTREGA1 where I_VENDAS = 10"))
             .toString();
+    }
+
+    // The qrt budget's stone of the room: the granite 930, picked while its
+    // product was out of use, is still out of use at the print ("5" in the
+    // register as on the item).
+    QString qrtStone(const char* kind)
+    {
+        exec(QStringLiteral("delete from PRODUTOS where CODIGO = 930"));
+        exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) values (930, :k, 'GRANITO', 'M2')"),
+             {{"k", QString::fromLatin1(kind)}});
+        exec(QStringLiteral("delete from X_AMBIENTE where USUARIO = 5"));
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 5"));
+        exec(QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values (9301, 'COZINHA', 5)"));
+        exec(QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, "
+                            "QTDE_M2, TOTAL_VISTA, AMBIENTE, UM) values "
+                            "(9301, 9301, 5, '930', 'GRANITO', :k, 1, 2, 600, 'COZINHA', 'M2')"),
+             {{"k", QString::fromLatin1(kind)}});
+        printing::layouts::SalesPrintContext c;
+        c.db = &db();
+        c.user = 5;
+        c.programFolder = QStringLiteral("/nonexistent-folder");
+        c.param = {{"CONTROLE", QString(50, u'F')}, {"CONTROLE1", QString(80, u'F')}, {"NVIAS", 0}};
+        c.header = {{"DATA", QDate(2024, 3, 10)}};
+        c.Edit1 = QStringLiteral("1");
+        printing::layouts::TF_Impedido_qrt layout(c);
+        QStringList stone;
+        for (const auto& page : layout.generate().pages)
+            for (const auto* it : page.itemsNamed(QStringLiteral("QRMemo1")))
+                stone << it->text;
+        return stone.join(u'|');
     }
 
     // A module's stone (the product 910, of kind `kind`: "5" once
@@ -582,6 +615,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.prepared, QStringLiteral("CUBA=360.00,GRANITO=540.00/900"));
     EXPECT_EQ(stone.romaneio, QStringLiteral("GRANITO CUBA "));
     EXPECT_EQ(stone.classes, QStringLiteral("GRANITO:1/1"));
+    EXPECT_EQ(stone.qrtStone, QStringLiteral("GRANITO = 2,00 M2"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -604,6 +638,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.prepared, stone.prepared) << "Preparação, before a load";
     EXPECT_EQ(outOfUse.romaneio, stone.romaneio) << "Impressão de Romaneio";
     EXPECT_EQ(outOfUse.classes, stone.classes) << "the O.S. window's Comparativo, Mod. B";
+    EXPECT_EQ(outOfUse.qrtStone, stone.qrtStone) << "the qrt layouts' stone of the room, still out of use";
 }
 
 }  // namespace

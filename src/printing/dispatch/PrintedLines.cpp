@@ -2,7 +2,6 @@
 
 #include "sales/load/SoldKind.h"
 
-#include "kit/db/Cuts.h"
 #include "kit/text/Format.h"
 
 #include <QHash>
@@ -76,9 +75,6 @@ QString unitPrice(Money total, double quantity, const QString& mask)
 
 namespace {
 
-// The width of X_MOVITEMP2.DESCRICAO.
-constexpr int kLineDescriptionWidth = 60;
-
 // One item of X_MOVITEMP as the builder reads it.
 struct PrintLineItem {
     const QVariantMap& row;
@@ -106,10 +102,11 @@ struct PrintLineItem {
 };
 
 // The head's text on its printed line: the item's description and its
-// complement, cut to the 60 characters the line prints.
+// whole complement (the copy's column holds both; the line's cell grows
+// with its text).
 QString lineDescription(const PrintLineItem& item)
 {
-    return kit::db::shapedCut(item.fullDescription(), kLineDescriptionWidth, "X_MOVITEMP2", "DESCRICAO");
+    return item.fullDescription();
 }
 
 void copyLineColumns(QVariantMap& line, const PrintLineItem& item, std::initializer_list<const char*> columns)

@@ -22,6 +22,7 @@
 #include "sales/load/VendasLoad.h"
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
+#include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
@@ -448,6 +449,59 @@ TEST_F(SalesFormPrintsTest, TheCompleteSummaryLeavesTheChosenRoomOnTheItemReache
     ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
     EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
     EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+}
+
+// The sheets, the comparison and the simple summaries read the items again
+// too: each leaves the list on the first item in the grid's own order (a
+// room's set marks do not reorder it), and the line discount's room and
+// material, chosen on another item, show the item reached.
+TEST_F(SalesFormPrintsTest, EveryPrintOfTheMenuLeavesTheChosenRoomOnTheItemReached)
+{
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}, {"JUNTA", "2"}});
+    item("Banheiro", kGranito, "1", 50, {{"DESCRICAO", "RODAPE"}, {"JUNTA", "1"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    for (const QString& layout :
+         {sales::kLayoutPlanilhaMedicao, sales::kLayoutPlanmed, sales::kLayoutComparativo, sales::kLayoutResumo})
+        shell::registerForm(layout, shell::LaunchStyle::Modal, [](QWidget*) { return int(QDialog::Accepted); });
+    sales::TF_Vendas& f = loaded("2");
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    const auto grid = [&f] {
+        QStringList lines;
+        for (int row = 0; row < f.tMovitemp.recordCount(); ++row)
+            lines << f.tMovitemp.fieldAt(row, QStringLiteral("DESCRICAO")).asString();
+        return lines;
+    };
+    const QStringList asLoaded = grid();
+    ASSERT_EQ(asLoaded, (QStringList{"GRANITO", "RODAPE", "CUBA"}));
+    sales::U_Vendas.VendaModo = QStringLiteral("2");  // under "Al&terar"
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    const std::pair<const char*, void (*)(sales::TF_Vendas&)> commands[] = {
+        {"Planilha para Medição [com Arquiteto]", &sales::menVendasPlanilhaMedicaoArqClick},
+        {"Planilha para Medição", &sales::FormpMedicodeColocao1Click},
+        {"Comparativo", &sales::Comparativo1Click},
+        {"ImpressodoResumoSimples1", &sales::ImpressodoResumoSimples1Click},
+        {"ResumoSimplesSemValoresdeVenda1", &sales::ResumoSimplesSemValoresdeVenda1Click},
+        {"ResumoSimplesSomenteInstalao1", &sales::ResumoSimplesSomenteInstalao1Click},
+        {"ResumoSimplesMateriasPerdaXVlVenda1", &sales::ResumoSimplesMateriasPerdaXVlVenda1Click}};
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+        QAbstractItemView* list = tools.DBGrid5;
+        const QPointF at = list->visualRect(list->model()->index(2, 0)).center();
+        const QPointF global = list->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &up);
+        ASSERT_EQ(tools.Edit35->text(), QStringLiteral("Lavanderia"));
+
+        run(f);
+        EXPECT_EQ(grid(), asLoaded);
+        ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+        EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
+        EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+    }
 }
 
 // "&Imprimir" during "Gerar Ordem de Produção" gives each button back as it
@@ -972,6 +1026,33 @@ TEST_F(SalesFormPrintsTest, Box6PrintsTheBudgetBySetsBeforeAnyFirm)
     f.ui->BitBtn6->click();
     EXPECT_TRUE(texts.join(u'|').contains(QString(134, u'.') + QStringLiteral("  Vlr. do Conj.:     500,00")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Total do Ambiente.:")));
+}
+
+// Under the model box "3" the composed budgets print each line from the
+// print copy: the item's description and its whole complement, as without
+// the box (the description cell grows with its text).
+TEST_F(SalesFormPrintsTest, Box3PrintsTheItemsWholeComplement)
+{
+    param("PEDIDO", "1");
+    const QString complement = QStringLiteral("BANCADA 2CM COM SAIA DE 4CM E RODOPIA 10CM, FURO P/ CUBA");
+    item("Cozinha", kGranito, "1", 500,
+         {{"DESCRICAO", "GRANITO BRANCO ITAUNAS POLIDO"}, {"DESCRICAO1", complement}, {"QTDE_M2", 1.0}});
+    for (const char* cnpj : {"90.000.024/0001-24", "90.000.023/0001-23"}) {
+        SCOPED_TRACE(cnpj);
+        ctx.companyCnpj = QString::fromLatin1(cnpj);
+        exec("update EMPRESA set CNPJ = :c", {{"c", ctx.companyCnpj}});
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("1");
+        f.scratch.openItems(f.tMovitemp);
+        f.ui->CheckBox14->setChecked(true);
+        QStringList texts;
+        expectPreview(&texts);
+        f.ui->BitBtn6->click();
+        EXPECT_TRUE(
+            texts.join(u' ').simplified().contains(QStringLiteral("GRANITO BRANCO ITAUNAS POLIDO ") + complement))
+            << texts.join(u'|').toStdString();
+        form.reset();
+    }
 }
 
 // The order's receivables may have been written instalments first: the down
