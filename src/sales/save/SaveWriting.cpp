@@ -45,7 +45,9 @@ void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap
 }
 
 // Kept prepared: an altered document's header is written at every save, by
-// one text for each set of columns the document fills.
+// one text for each set of columns the document fills (the columns left out
+// keep what is stored). The attachment lets the text used longest ago go
+// when its pool is full, so these never keep out the prints' texts.
 void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row, const QString& key,
                const QVariant& keyValue)
 {
