@@ -26,9 +26,13 @@
 // Each change goes through changeSchemaUnlessInUse, alone: one that another
 // seat's work holds up, or the database refuses (a unique index over
 // repeated values), changes nothing, is reported and the start goes on; the
-// next start tries it again. A column added or widened is the exception
+// next start tries it again. A change refused is read again first: a
+// table, index or column another seat starting at the same moment made is
+// there, and no refusal. A column added or widened is the exception
 // (`column`): the program reads and writes it as the scripts make it, so
-// the start that could not change it refuses to go on (DatabaseCheck.h).
+// while another seat's change of it holds it up the start tries again,
+// within the lock time-out, and only a start that finds it still missing or
+// narrower refuses to go on (DatabaseCheck.h).
 #pragma once
 
 #include <QList>

@@ -4,6 +4,7 @@
 // seat works in it; a second start, or a new database, changes nothing; a
 // change the database refuses is logged and the start goes on.
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "schema/Shape.h"
 #include "shell/check/DatabaseCheck.h"
 #include "shell/check/SchemaUpgrade.h"
@@ -12,6 +13,8 @@
 
 #include <QMap>
 #include <QSet>
+#include <QThread>
+#include <thread>
 #include <utility>
 
 using namespace shell;
@@ -400,6 +403,78 @@ TEST_P(EarlierDatabase, ATableAnotherSeatHasInUseWaitsForTheNextStart)
     EXPECT_TRUE(indexes.contains(QStringLiteral("CAIXA_DTLAN")));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CAIXA")).toInt(), 1);
 }
+
+// Two seats of this version opened together on the database an earlier one
+// made walk the same changes in the same order.
+class EarlierDatabaseTwoSeats : public EarlierDatabase {
+protected:
+    int roomWidth()
+    {
+        readCatalogue();
+        return columns.value(QStringLiteral("MEDICAO")).value(QStringLiteral("AMBIENTE"));
+    }
+};
+
+// The other seat's widening, not yet committed, holds this seat's up: a
+// moment later it is committed, the column is as wide as the scripts make
+// it, and the start goes on.
+TEST_P(EarlierDatabaseTwoSeats, AColumnTheOtherSeatIsWideningIsTakenOnceItCommits)
+{
+    ASSERT_EQ(roomWidth(), 40);
+    auto seat = openAnother();
+    kit::db::Transaction theirs(*seat);
+    kit::db::execute(theirs, QStringLiteral("alter table MEDICAO alter AMBIENTE type varchar(50)"));
+    std::thread committing([&theirs] {
+        QThread::msleep(1500);
+        theirs.commit();
+    });
+    const CheckOutcome out = start();
+    committing.join();
+    EXPECT_EQ(out.columnsNotChanged, QStringList{});
+    EXPECT_TRUE(refusals().isEmpty()) << refusals().join(u'\n').toStdString();
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_EQ(roomWidth(), 50);
+}
+
+// Both seats started at the same moment come up, and the database is as the
+// scripts make it, its password hashed once.
+TEST_P(EarlierDatabaseTwoSeats, BothSeatsStartingTogetherComeUp)
+{
+    auto seat = openAnother();
+    CheckOutcome theirs;
+    QString theirError;
+    std::thread other([&] {
+        try {
+            theirs = runDatabaseCheck(*seat, {});
+        } catch (const std::exception& e) {
+            theirError = QString::fromUtf8(e.what());
+        }
+    });
+    const CheckOutcome ours = start();
+    other.join();
+    EXPECT_EQ(theirError, QString());
+    EXPECT_EQ(theirs.columnsNotChanged, QStringList{});
+    EXPECT_EQ(ours.columnsNotChanged, QStringList{});
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_EQ(roomWidth(), 50);
+    // Every column of the shop's tables is as the scripts make it.
+    readCatalogue();
+    for (const schema::TableShape& t : schema::shapes().tables) {
+        if (t.perSeat)
+            continue;
+        for (const schema::ColumnShape& c : t.columns)
+            EXPECT_EQ(columns.value(t.name).value(c.name, -1), c.width)
+                << QString(t.name + u'.' + c.name).toStdString();
+    }
+    // (A seat's own table still to be made again, or an index, that both
+    // seats had in use waits for a start with no other seat.)
+    EXPECT_TRUE(scalar(QStringLiteral("select SENHAMASTER from PARAM")).toString().startsWith(u"$argon2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabaseTwoSeats, ::testing::ValuesIn(testsupport::earlierVersions()),
+                         [](const ::testing::TestParamInfo<QString>& named) {
+                             return QString(named.param).replace(u'-', u'_').toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabase, ::testing::ValuesIn(testsupport::earlierVersions()),
                          [](const ::testing::TestParamInfo<QString>& named) {
