@@ -52,6 +52,17 @@ QString shop()
     kit::db::Database db;
     db.open(path, QString());
     kit::db::Transaction tr(db);
+    // the clients and the stone the documents name: a restore takes each
+    // and refuses a document naming one no longer registered
+    kit::db::Query(tr,
+                   QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
+                                  "select n, 1, current_date, 'CLIENTE ' || n, n "
+                                  "from (select first 5000 row_number() over () as n "
+                                  "from RDB$TYPES x cross join RDB$TYPES y)"))
+        .exec();
+    kit::db::Query(tr, QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) "
+                                      "values (10, '1', 'GRANITO PRETO SAO GABRIEL', 'M2')"))
+        .exec();
     kit::db::Query head(
         tr, QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, CODCLI, NOMCLI, DATA, VENDEDOR, VALOR, DESCONTO, "
                            "MAODEOBRA, ARQUITETO, OBS, OBRA, ORC_ORIGEM, CONTRATO, COLOCADOR, USUARIO, COMISSAO_ARQ, "

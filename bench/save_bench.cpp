@@ -8,7 +8,8 @@
 // items and stored items read once, its stored version read). The plan adds
 // up to the total the save prices the items at, as the form's plan does, and
 // every prompt is scripted: a question the save asks, or a refusal, ends the
-// benchmark in an error.
+// benchmark in an error. A last row saves the order over a catalogue of
+// 5,000 more products with items whose group the register no longer holds.
 #include "CoreMain.h"
 #include "sales/save/SalesSave.h"
 
@@ -197,6 +198,33 @@ void BM_SaveOrderOf100ItemsIn12Instalments(benchmark::State& st)
         }
     }
     kit::ui::installPrompts(previous);
+}
+
+// The same save over a catalogue of 5,000 more products, its items in a
+// group the register no longer holds (deleted, or typed outside it), as is
+// their products': each item's group is worked out, and kept. Run after the
+// others; the items are put back without a group.
+void BM_SaveOrderOf100ItemsOfAGroupNoLongerRegistered(benchmark::State& st)
+{
+    auto& b = base();
+    {
+        kit::db::Transaction tr(b.db);
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set GRUPO = 'OUTRO'"));
+        kit::db::execute(tr, QStringLiteral("update X_MOVITEMP set GRUPO = 'ANTIGO'"));
+        if (kit::db::scalar(tr, QStringLiteral("select count(*) from PRODUTOS")).toInt() < 5000) {
+            kit::db::Query more(tr, QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA, "
+                                                   "GRUPO) values (:c, '2', 'OUTRO PRODUTO', 'UN', 10, 'OUTRO')"));
+            for (int p = 1000; p < 6000; ++p) {
+                more.bind(QStringLiteral("c"), p);
+                more.exec();
+            }
+        }
+        tr.commit();
+    }
+    BM_SaveOrderOf100ItemsIn12Instalments(st);
+    kit::db::Transaction tr(b.db);
+    kit::db::execute(tr, QStringLiteral("update X_MOVITEMP set GRUPO = null"));
+    tr.commit();
 }
 
 // The rows the floors write: the item columns the save copies, as the
@@ -435,5 +463,6 @@ void BM_SecondFloorSameRowsAndTheReadsThatStay(benchmark::State& st)
 BENCHMARK(BM_SaveOrderOf100ItemsIn12Instalments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameRowsByPreparedStatements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondFloorSameRowsAndTheReadsThatStay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOrderOf100ItemsOfAGroupNoLongerRegistered)->Unit(benchmark::kMillisecond);
 
 MARMORARIA_BENCHMARK_MAIN()

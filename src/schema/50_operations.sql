@@ -42,7 +42,7 @@ create table MOVENTREGA (
     BAIRRO                 varchar(30),
     CIDADE                 varchar(30),
     UF                     varchar(2),
-    TELEFONE               varchar(20),
+    TELEFONE               varchar(30),
     OBRA                   varchar(50),
     CONTATO                varchar(40),
     ENGENHEIRO             varchar(40),
@@ -532,7 +532,7 @@ create table ORDMED (
     CONCLUSAO    blob sub_type text,
     CODEMP       integer,
     ARQUITETO    varchar(50),
-    FONE_AR      varchar(45),
+    FONE_AR      varchar(73),
     OBS_C        blob sub_type text,
     constraint PK_ORDMED primary key (CODIGO)
 );
@@ -571,7 +571,7 @@ create table ORDMEDR (
     CONCLUSAO    blob sub_type text,
     CODEMP       integer,
     ARQUITETO    varchar(50),
-    FONE_AR      varchar(45),
+    FONE_AR      varchar(73),
     OBS_C        blob sub_type text,
     constraint PK_ORDMEDR primary key (CODIGO)
 );
@@ -592,7 +592,7 @@ create table COMICOLO (
     I_VENDA    integer,
     COPINS     varchar(30),
     CODEMP     integer,
-    NOMCLI     varchar(50),
+    NOMCLI     varchar(60),
     NUMOS      varchar(10),
     CODITEM    integer,
     CODFUN     integer,
@@ -607,7 +607,7 @@ create index COMICOLO_IDX_VENDA on COMICOLO (VENDA);
 create table ESTCOLO (
     CODIGO     integer not null,
     VENDA      integer,
-    CLIENTE    varchar(50),
+    CLIENTE    varchar(64),
     HISTORICO  varchar(60),
     DATA       timestamp,
     DEBIT      double precision,

@@ -946,7 +946,7 @@ create global temporary table X_MOVITEMP2 (
     COND_PGTO          varchar(1),
     N_FABRICANTE       varchar(15),
     COD_PRODUTO        varchar(10),
-    DESCRICAO          varchar(60),
+    DESCRICAO          varchar(181),      -- a linha: descrição do item (60), espaço, complemento (120)
     DESCRICAO1         varchar(120),
     MARCA              varchar(30),
     QTDE               double precision,

@@ -51,6 +51,8 @@ ColumnShape columnOf(const QString& part)
 {
     static const QRegularExpression text(
         QStringLiteral("^\\S+\\s+(varchar|char|character\\s+varying|character)\\s*\\(\\s*(\\d+)\\s*\\)"), kNoCase);
+    static const QRegularExpression number(
+        QStringLiteral("^\\S+\\s+(numeric|decimal)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"), kNoCase);
     static const QRegularExpression notNull(QStringLiteral("\\s+not\\s+null\\b"), kNoCase);
     ColumnShape c;
     qsizetype end = 0;
@@ -66,6 +68,12 @@ ColumnShape columnOf(const QString& part)
                          ? QStringLiteral("VARCHAR")
                          : QStringLiteral("CHAR");
         c.width = m.captured(2).toInt();
+    }
+    const QRegularExpressionMatch n = number.match(part);
+    if (n.hasMatch()) {
+        c.numberType = n.captured(1).toUpper();
+        c.precision = n.captured(2).toInt();
+        c.scale = n.captured(3).toInt();
     }
     return c;
 }

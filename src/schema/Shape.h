@@ -15,6 +15,11 @@ struct ColumnShape {
     QString definition;  // its line as the script writes it, less "not null"
     QString textType;    // "VARCHAR" or "CHAR" for a text column, else empty
     int width = 0;       // characters of a text column
+    // An exact number ("numeric" or "decimal"): its type word, digits and
+    // decimals; else empty and 0.
+    QString numberType;
+    int precision = 0;
+    int scale = 0;
 };
 
 struct IndexShape {

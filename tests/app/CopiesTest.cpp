@@ -12,10 +12,13 @@
 //  - a search of src/ for every copy statement (each `insert into X_…`,
 //    each `insert … select`, each table a report's scratch rows replace):
 //    a statement the list of statements lacks fails;
-//  - a search of src/ for every bare cut (`.left(<number>)`, a statement's
-//    `left(…, <number>)` or `substring(… for <number>)`): a copy narrower
-//    than its source cuts through kit::db::shapedCut instead, so a bare cut
-//    the table of bare cuts has not read, with why, fails;
+//  - a search of src/ for every bare cut (a text's `.left(…)` whatever
+//    names the width, `.first(…)`, `.mid(0, …)`, `.truncate(…)`, a
+//    statement's `left(…, n)` or `substring(… for n)` with calls nested
+//    inside, and the calls of the helpers that cut to a width, `fitText`…):
+//    a copy narrower than its source cuts through kit::db::shapedCut
+//    instead, so a bare cut the table of bare cuts has not read, with why,
+//    fails, each listed as written;
 //  - the copies driven with the longest values their sources take, on the
 //    embedded database, read back whole, and every cut the kit records
 //    (tests/support/RecordedCuts.h) named by a row of the table.
@@ -28,6 +31,7 @@
 #include "reports/finance/listings/JournalListing.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/load/StoredItems.h"
+#include "sales/summaries/ProductLines.h"
 #include "schema/Shape.h"
 
 #include "kit/db/DataSet.h"
@@ -39,6 +43,8 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +83,16 @@ const Copy kCopies[] = {
     {"MOVIMENTO.COLOCADOR", "ORDMED.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
     {"MOVIMENTO.COLOCADOR", "ORDMEDR.NOMCOL", "operations/measurement/BookingRules.cpp", nullptr},
     {"AMBIENTES.DESCRICAO", "ORDMED.NOMCOL", "operations/measurement/U_Medicao.cpp", nullptr},
+    // The architect's telephones as the agenda shows them beside the architect.
+    {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMED.FONE_AR", "operations/measurement/U_Medicao.cpp",
+     nullptr},
+    {"'Tel.: '||ARQUITETO.CELULAR||' / '||ARQUITETO.TELEFONE", "ORDMEDR.FONE_AR",
+     "operations/measurement/U_Medicao.cpp", nullptr},
+    // The O.S.'s client on its installer's credit.
+    {"MOVENTREGA.NOMCLI", "COMICOLO.NOMCLI", "operations/installation/InstallationEntries.cpp", nullptr},
+    // The undo's signature: date, time and the user's name.
+    {"#10||' - '||#8||' - Est. por: '||USUARIOS.NOME", "ESTCOLO.CLIENTE",
+     "operations/installation/InstallationEntries.cpp", nullptr},
     // The occurrence report's installer.
     {"PEDREIRO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
     {"TERCERIZADO.NOME", "BOLETIM.COLOCADOR", "operations/installation/occurrences/OccurrenceReports.cpp", nullptr},
@@ -182,8 +198,15 @@ const Copy kCopies[] = {
     {"MOVENTREGA.NOMCLI", "X_MOVENTREGA.NOMCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
     {"MOVENTREGA.CODCLI", "X_MOVENTREGA.CODCLI", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
     {"MOVENTREGA.VENDEDOR", "X_MOVENTREGA.VENDEDOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
-    {"MOVENTREGA.OBRA", "X_MOVENTREGA.OBRA", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
-    {"MOVENTREGA.COLOCADOR", "X_MOVENTREGA.COLOCADOR", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO", "X_MOVENTREGA.TIPO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO_V", "X_MOVENTREGA.TIPO_V", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.REP_COM", "X_MOVENTREGA.REP_COM", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.ARQUITETO", "X_MOVENTREGA.ARQUITETO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO_ATEND", "X_MOVENTREGA.TIPO_ATEND", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.CT_ENTREGA", "X_MOVENTREGA.CT_ENTREGA", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.OBS", "X_MOVENTREGA.OBS", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.HIST_PGTO", "X_MOVENTREGA.HIST_PGTO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
+    {"MOVENTREGA.TIPO_PGTO", "X_MOVENTREGA.TIPO_PGTO", "operations/production/ServiceOrderAnalysis.cpp", nullptr},
     {"MOVENTREGA1.DESCRICAO", "X_MOVITEMP.DESCRICAO", "operations/serviceorders/OsDocument.cpp", nullptr},
     {"MOVENTREGA1.DESCRICAO1", "X_MOVITEMP.DESCRICAO1", "operations/serviceorders/OsDocument.cpp", nullptr},
     {"MOVENTREGA1.AMBIENTE", "X_MOVITEMP.AMBIENTE", "operations/serviceorders/OsDocument.cpp", nullptr},
@@ -306,7 +329,7 @@ const Copy kCopies[] = {
     {"#3", "X_PARCETEMP.PARCELA", "sales/plan/PlanRows.cpp: the instalment's number", nullptr},
     {"#60", "X_PARCETEMP.FPGTO", "sales/plan/PlanRows.cpp: the payment form chosen", nullptr},
     {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/ProductLines.cpp", nullptr},
-    {"X_MOVITEMP.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "sales/summaries/ProductLines.cpp", nullptr},
+    {"PRODUTOS.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "sales/summaries/ProductLines.cpp: the catalogue's", nullptr},
     {"X_MOVITEMP.COD_PRODUTO", "X_MOVITEMP1.COD_PRODUTO", "sales/summaries/ProductLines.cpp", nullptr},
     {"X_MOVITEMP.UM", "X_MOVITEMP1.UM", "sales/summaries/ProductLines.cpp", nullptr},
     {"X_MOVITEMP.AMBIENTE", "X_AMBIENTE.NOME", "sales/summaries/SummaryCopies.cpp", nullptr},
@@ -343,6 +366,19 @@ const Copy kCopies[] = {
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/shareout/OrderShareOut.cpp: the payee's name",
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp", nullptr},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "sales/save/SaveReceivables.cpp: the order's RT rows",
+     "cut on purpose to the width its paper or form fixes"},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "sales/consult/ConsultActions.cpp: the professional changed",
+     "cut on purpose to the width its paper or form fixes"},
+    {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "registers/people/RenameCascade.cpp: the professional renamed",
+     "cut on purpose to the width its paper or form fixes"},
+    {"MOVIMENTO.NOMCLI", "RTPED.NOMCLI", "sales/save/SaveWriting.cpp: the derived budget's RT shares",
+     "cut on purpose to the width its paper or form fixes"},
+    {"X_MOVITEMP.DESCRICAO||' '||X_MOVITEMP.DESCRICAO1", "X_MOVITEMP2.DESCRICAO",
+     "printing/dispatch/PrintedLines.cpp: the head's text and complement on its line", nullptr},
+    {"X_MODULO1.DESCRICAO||', '||PRODUTOS.DESCRICAO", "X_MODULO1.DESCRICAO",
+     "sales/modules/ModuleWork.cpp: the material put in the item's text",
+     "cut on purpose to the width its paper or form fixes"},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp",
      "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     // Copies the search of statements does not see (a data set's rows, a
@@ -370,6 +406,16 @@ const Copy kCopies[] = {
     {"CLIENTES.CLI_TELEFONE", "END_OBRA.TELEFONE", "registers/clients/ClientRules.cpp", nullptr},
     {"CLIENTES.CLI_CELULAR", "END_OBRA.CELULAR", "registers/clients/ClientRules.cpp", nullptr},
     {"CLIENTES.CLI_CEP", "END_OBRA.CEP", "registers/clients/ClientRules.cpp", nullptr},
+    // The sales form's job-site panel takes the client's address ("? End.Cliente:") and registers it;
+    // the document keeps the site it shows, and its production order the document's.
+    {"CLIENTES.CLI_TELEFONE", "END_OBRA.TELEFONE", "sales/tools/JobSites.cpp: the client's address, \"Incluir\"",
+     nullptr},
+    {"CLIENTES.CLI_COMPLEMENTO", "END_OBRA.COMPLEMENTO", "sales/tools/JobSites.cpp", nullptr},
+    {"END_OBRA.TELEFONE", "MOVIMENTO.TELEFONE", "sales/save/SaveWriting.cpp: the site the panel shows", nullptr},
+    {"END_OBRA.COMPLEMENTO", "MOVIMENTO.COMPLEMENTO", "sales/save/SaveWriting.cpp", nullptr},
+    {"CLIENTES.CLI_TELEFONE", "MOVIMENTO.TELEFONE", "sales/save/SaveWriting.cpp: the client's address shown", nullptr},
+    {"CLIENTES.CLI_COMPLEMENTO", "MOVIMENTO.COMPLEMENTO", "sales/save/SaveWriting.cpp", nullptr},
+    {"MOVIMENTO.TELEFONE", "MOVENTREGA.TELEFONE", "sales/generated/ProductionOrder.cpp", nullptr},
     // The billing address copied from the client's, in both registers.
     {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "CLIENTES.CLI_END_COB",
      "registers/clients/ClientRules.cpp: the older register's copy", nullptr},
@@ -465,16 +511,34 @@ const NamedAtRunTime kNamedAtRunTime[] = {
     {"sales/save/SaveWriting.cpp", 1, nullptr},
 };
 
-// The bare cuts of src/: `.left(<number>)` and a statement's
-// `left(…, <number>)` or `substring(… for <number>)`. A copy narrower than
-// its source cuts through kit::db::shapedCut, which the recorder sees and a
-// row above names; each bare cut left is read here, file by file, with why
-// it is no such copy. A bare cut added or taken away fails the search until
-// its file's row says so.
+// The bare cuts of src/: a text's `.left(…)`, `.first(…)`, `.mid(0, …)` or
+// `.truncate(…)` whatever names the width (a number, a constant, a column's
+// width), a statement's `left(…, n)` or `substring(… for n)` with calls
+// nested inside, and the calls of the helpers that cut their argument to a
+// width (kCutHelpers). A copy narrower than its source cuts through
+// kit::db::shapedCut, which the recorder sees and a row above names; each
+// bare cut left is read here, file by file, with why it is no such copy, or,
+// where it is one, which copy (COPY). Each cut is listed as the source
+// writes it: one added, taken away or swapped for another fails the search
+// until the table says so.
 struct BareCuts {
     const char* file;  // under src/
-    int count;
     const char* why;
+};
+
+struct BareCut {
+    const char* file;  // under src/
+    const char* text;  // the cut as written, spaces run together
+};
+
+// The helpers that cut their argument to the width given last; a new one
+// shows first as a bare cut in its own body.
+const char* const kCutHelpers[] = {
+    "fitText",       // sales/save/SavePrepared.h
+    "cut",           // operations/serviceorders/OsSave.cpp
+    "cutText",       // operations/osside/DeliveryReport.cpp
+    "textOrNull",    // operations/installation/InstallationEntries.cpp
+    "fitLabelText",  // printing/serviceorders/LabelRows.cpp
 };
 
 // The reasons, as the rows give them.
@@ -484,97 +548,503 @@ struct BareCuts {
 #define READ "a part of a text read (a code, a date, a prefix compared), never written as the value"
 
 const BareCuts kBareCuts[] = {
-    {"access/console/ConsoleRepairs.cpp", 2, TYPED " (a client typed in the support console)"},
-    {"access/localtables/RemoteAliases.cpp", 1, TYPED},
-    {"finance/advances/AdvanceEntry.cpp", 2, "the client's name " NO_WIDER " (60); the history " TYPED},
-    {"finance/cheques/ChequeDestination.cpp", 1, TYPED " (the destination typed)"},
-    {"finance/cheques/ChequeRegister.cpp", 12, TYPED " (the cheque's boxes); two are " READ},
-    {"finance/cheques/OrderCheques.cpp", 7, TYPED "; two are " READ " (a bank picked from its list line)"},
-    {"finance/cheques/ScratchCheques.cpp", 5, NO_WIDER " (CHEQUES into X_CHEQUES, same widths)"},
-    {"finance/cheques/U_Cadchec.cpp", 2, READ " (a bank picked from its list line)"},
-    {"finance/cheques/U_Lanchec.cpp", 5, TYPED},
-    {"finance/commissions/payment/CommissionPayment.cpp", 2, "the payee's code " NO_WIDER "; the history " TYPED},
-    {"finance/commissions/shareout/OrderShareOut.cpp", 5,
-     NO_WIDER " (the order's client, seller and the payee's code)"},
-    {"finance/ledger/Posting.cpp", 9, TYPED " (the posting's own texts, composed by its callers); the names " NO_WIDER},
-    {"finance/manualrec/ManualReceivable.cpp", 4, TYPED},
-    {"finance/payables/PayablesEntry.cpp", 8, TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
-    {"finance/payables/PaymentTrace.cpp", 1,
+    {"access/console/ConsoleRepairs.cpp", TYPED " (a client typed in the support console)"},
+    {"access/console/StatementBuilder.cpp", READ " (a statement's text up to its end mark)"},
+    {"access/localtables/RemoteAliases.cpp", TYPED},
+    {"finance/advances/AdvanceEntry.cpp", "the client's name " NO_WIDER " (60); the history " TYPED},
+    {"finance/cheques/ChequeDestination.cpp", TYPED " (the destination typed)"},
+    {"finance/cheques/ChequeRegister.cpp", TYPED " (the cheque's boxes); two are " READ},
+    {"finance/cheques/OrderCheques.cpp", TYPED "; two are " READ " (a bank picked from its list line)"},
+    {"finance/cheques/ScratchCheques.cpp", NO_WIDER " (CHEQUES into X_CHEQUES, same widths)"},
+    {"finance/cheques/U_Cadchec.cpp", READ " (a bank picked from its list line)"},
+    {"finance/cheques/U_Lanchec.cpp", TYPED},
+    {"finance/commissions/payment/CommissionPayment.cpp", "the payee's code " NO_WIDER "; the history " TYPED},
+    {"finance/commissions/shareout/OrderShareOut.cpp", NO_WIDER " (the order's client, seller and the payee's code)"},
+    {"finance/commissions/statements/U_Relexarque.cpp", TYPED " (the note under the statement)"},
+    {"finance/ledger/EditedRow.cpp", READ " (a typed value compared as its column would keep it)"},
+    {"finance/ledger/Posting.cpp", TYPED " (the posting's own texts, composed by its callers); the names " NO_WIDER},
+    {"finance/manualrec/ManualReceivable.cpp", TYPED},
+    {"finance/payables/PayablesEntry.cpp", TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
+    {"finance/payables/PaymentTrace.cpp",
      READ " (the payee compared with the cheque's EMITENTE, which keeps the same 40)"},
-    {"finance/payables/Settlement.cpp", 2, TYPED " (the cheque's number)"},
-    {"finance/payablesc/PagarBaixa.cpp", 2,
+    {"finance/payables/Settlement.cpp", TYPED " (the cheque's number)"},
+    {"finance/payablesc/PagarBaixa.cpp",
      READ " (the payee and number compared with the cheque's, which keeps the same cut)"},
-    {"finance/payablesc/PagarEntrada.cpp", 11, TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
-    {"finance/postings/ManualPostings.cpp", 2, TYPED},
-    {"finance/receipts/Receipt.cpp", 6, TYPED " (the receipt's boxes)"},
-    {"finance/receivables/Collection.cpp", 5, "the client and payment form " NO_WIDER "; the history " TYPED},
-    {"finance/receivables/U_Recebimento.cpp", 4, "a payment form's code " NO_WIDER "; two are " READ},
-    {"kit/db/Database.cpp", 1, SHOWN " (a failed statement's start, in the error's detail)"},
-    {"kit/export/XlsxWriter.cpp", 1, "a sheet's name, to the spreadsheet's own limit of 31"},
-    {"operations/installation/InstallationEntries.cpp", 5,
-     NO_WIDER " (the item's room and description, the installer's name, the complement); the undo's signature " TYPED},
-    {"operations/installation/InstallerChange.cpp", 1, NO_WIDER " (the installer's name, 50)"},
-    {"operations/installation/InstallerPayment.cpp", 2, "the installer's name " NO_WIDER "; the history " TYPED},
-    {"operations/installation/occurrences/OccurrenceReports.cpp", 4,
+    {"finance/payablesc/PagarEntrada.cpp", TYPED "; TITUL (52) " NO_WIDER " (the supplier's 50)"},
+    {"finance/postings/ManualPostings.cpp", TYPED},
+    {"finance/receipts/Receipt.cpp", TYPED " (the receipt's boxes); the amount in words split into its lines " SHOWN},
+    {"finance/receivables/Collection.cpp", "the client and payment form " NO_WIDER "; the history " TYPED},
+    {"finance/receivables/U_Recebimento.cpp", "a payment form's code " NO_WIDER "; two are " READ},
+    {"kit/db/Cuts.cpp", "the kit's cut on purpose itself (shapedCut), recorded"},
+    {"kit/db/DataSet.cpp", "a data set's text cut to its column's width, recorded (DataSet.h)"},
+    {"kit/db/Database.cpp", SHOWN " (a failed statement's start, in the error's detail)"},
+    {"kit/db/Location.cpp", READ " (a database location's server and path)"},
+    {"kit/export/TextWriters.cpp", SHOWN " (a column of a fixed-width text export)"},
+    {"kit/export/XlsxWriter.cpp",
+     "a sheet's name, to the spreadsheet's own limit of 31; a number mask's whole part " READ},
+    {"kit/report/BandBreak.cpp", SHOWN " (the lines of a band that fit before a break)"},
+    {"kit/report/Fonts.cpp", SHOWN " (a text wrapped to its width)"},
+    {"operations/installation/InstallationEntries.cpp", NO_WIDER
+     " (the item's room and description, the installer's name, the complement, the user's name, the O.S. number, "
+     "which fits any order number of up to seven digits in its 10)"},
+    {"operations/installation/InstallerChange.cpp", NO_WIDER " (the installer's name, 50)"},
+    {"operations/installation/InstallerPayment.cpp", "the installer's name " NO_WIDER "; the history " TYPED},
+    {"operations/installation/occurrences/OccurrenceReports.cpp",
      NO_WIDER " (the order's client, address, seller and the inspector's name)"},
-    {"operations/installation/occurrences/U_Boletim.cpp", 1, READ " (a report stored before, by its first 30)"},
-    {"operations/installation/statements/U_Relcolo.cpp", 1, SHOWN},
-    {"operations/measurement/BookingRules.cpp", 17, TYPED "; the measurer, seller, architect and user " NO_WIDER},
-    {"operations/osside/CuttingList.cpp", 1, NO_WIDER " (the O.S. number, 10)"},
-    {"operations/osside/FollowUpNotes.cpp", 2, TYPED},
-    {"operations/osside/ProjectPictures.cpp", 1, NO_WIDER " (the client's name, 60)"},
-    {"operations/production/OrderItemLinks.cpp", 2,
+    {"operations/installation/occurrences/U_Boletim.cpp", READ " (a report stored before, by its first 30)"},
+    {"operations/installation/statements/U_Relcolo.cpp", SHOWN},
+    {"operations/measurement/BookingRules.cpp", TYPED "; the measurer, seller, architect and user " NO_WIDER},
+    {"operations/osside/CuttingList.cpp", NO_WIDER " (the O.S. number, 10)"},
+    {"operations/osside/DeliveryReport.cpp",
+     NO_WIDER " (cutText: the O.S.'s client, 60, into 80; its number, 10, into 20)"},
+    {"operations/osside/FollowUpNotes.cpp", TYPED},
+    {"operations/osside/ProjectPictures.cpp", NO_WIDER " (the client's name, 60)"},
+    {"operations/production/OrderItemLinks.cpp",
      READ " (an order item's and a work-order item's rooms compared by their first 30)"},
-    {"operations/production/PcpPosting.cpp", 1, NO_WIDER " (PCP1's own service text)"},
-    {"operations/production/ProductionLines.cpp", 2, NO_WIDER " (the order's heading and client, 100)"},
-    {"operations/production/initial/DeliveryOrders.cpp", 1, TYPED " (a note)"},
-    {"operations/production/initial/ProductionOrders.cpp", 5,
+    {"operations/production/PcpPosting.cpp", NO_WIDER " (PCP1's own service text)"},
+    {"operations/production/ProductionLines.cpp", NO_WIDER " (the order's heading and client, 100)"},
+    {"operations/production/initial/DeliveryOrders.cpp", TYPED " (a note)"},
+    {"operations/production/initial/ProductionOrders.cpp",
      "the order's client, seller and measurer " NO_WIDER "; the note " TYPED},
-    {"operations/production/perorder/OrderFollowUp.cpp", 7, TYPED " (the measurement's and pending item's boxes)"},
-    {"operations/serviceorders/OsPreparation.cpp", 1, NO_WIDER " (a product's code)"},
-    {"operations/serviceorders/OsSave.cpp", 11, NO_WIDER " (the order's header into the O.S.'s); the carrier " TYPED},
-    {"operations/serviceorders/OsWorkflow.cpp", 1, NO_WIDER " (the user's name, 30)"},
-    {"operations/serviceorders/ProductionPlan.cpp", 2, NO_WIDER " (the client's name; the service text of 120)"},
-    {"operations/serviceorders/romaneio/Romaneio.cpp", 11, NO_WIDER " (the order's header into the O.S.'s)"},
-    {"printing/dispatch/BudgetPreview.cpp", 1, NO_WIDER " (the room, 50)"},
-    {"printing/layouts/U_Impedido.cpp", 1, SHOWN},
-    {"printing/layouts/U_Referencia.cpp", 1, SHOWN},
-    {"printing/layouts/U_Romaneio.cpp", 1, SHOWN},
-    {"printing/layouts/budgets/BudgetLayout.cpp", 1, SHOWN},
-    {"printing/layouts/customer/BudgetTotals.cpp", 1, SHOWN},
-    {"printing/layouts/customer/OrderTotals.cpp", 1, SHOWN},
-    {"printing/layouts/customer/SignatureBlock.cpp", 2, SHOWN},
-    {"printing/serviceorders/ServiceOrderModel2.cpp", 1, SHOWN},
-    {"purchasing/nfe/NfeImport.cpp", 18, TYPED " (an invoice's issuer into PESSOA); the phone " NO_WIDER},
-    {"purchasing/nfe/NfeReader.cpp", 2, READ " (an invoice's date)"},
-    {"purchasing/purchases/GoodsReceipt.cpp", 1, TYPED " (the invoice's number)"},
-    {"purchasing/purchases/PurchaseDocument.cpp", 10,
+    {"operations/production/perorder/OrderFollowUp.cpp",
+     TYPED " (the measurement's and pending item's boxes, one by its column's width)"},
+    {"operations/serviceorders/OsPreparation.cpp", NO_WIDER " (a product's code)"},
+    {"operations/serviceorders/OsSave.cpp",
+     NO_WIDER " (the order's header into the O.S.'s; cut(): a stored item's texts and kind into the O.S. item's, the "
+              "same widths); the carrier " TYPED},
+    {"operations/serviceorders/OsWorkflow.cpp", NO_WIDER " (the user's name, 30)"},
+    {"operations/serviceorders/ProductionPlan.cpp", NO_WIDER " (the client's name; the service text of 120)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", NO_WIDER " (the order's header into the O.S.'s)"},
+    {"printing/dispatch/BudgetPreview.cpp", NO_WIDER " (the room, 50); a description " READ " up to its bracket"},
+    {"printing/dispatch/PrintWorkTables.cpp", "a print work table's text cut to its column, recorded (fittedWorkText)"},
+    {"printing/dispatch/PrintedLines.cpp", READ " (a description up to its comma or bracket)"},
+    {"printing/layouts/U_Impedido.cpp", SHOWN},
+    {"printing/layouts/U_Referencia.cpp", SHOWN},
+    {"printing/layouts/U_Romaneio.cpp", SHOWN},
+    {"printing/layouts/budgets/BudgetLayout.cpp", SHOWN},
+    {"printing/layouts/customer/BudgetTotals.cpp", SHOWN},
+    {"printing/layouts/customer/OrderTotals.cpp", SHOWN},
+    {"printing/layouts/customer/SignatureBlock.cpp", SHOWN},
+    {"printing/serviceorders/LabelRows.cpp",
+     NO_WIDER " (fitLabelText: the O.S. items' texts into the labels' print rows, the same widths)"},
+    {"printing/serviceorders/ServiceOrderModel2.cpp", SHOWN},
+    {"purchasing/nfe/NfeImport.cpp", TYPED " (an invoice's issuer into PESSOA); the phone " NO_WIDER},
+    {"purchasing/nfe/NfeReader.cpp", READ " (an invoice's date and day)"},
+    {"purchasing/purchases/GoodsReceipt.cpp", TYPED " (the invoice's number)"},
+    {"purchasing/purchases/PurchaseDocument.cpp",
      TYPED " (freight, terms, the history's text); the user's and the supplier's names " NO_WIDER},
-    {"purchasing/stock/StockModel.cpp", 2, "the card's names " NO_WIDER "; the correction's history " TYPED},
-    {"purchasing/workbooks/SheetImport.cpp", 3, TYPED " (a spreadsheet's cells imported)"},
-    {"purchasing/workbooks/U_ExcelShape.cpp", 1, SHOWN},
-    {"reports/finance/listings/JournalListing.cpp", 2, "the history " NO_WIDER " (60); one is " READ},
-    {"reports/finance/movement/PeriodMovement.cpp", 1, NO_WIDER " (the account's name and the history, 150)"},
-    {"reports/finance/payables/PayablesReport.cpp", 4, NO_WIDER " (the parcel, the payment form, the supplier)"},
-    {"reports/receivables/ReceivablesPrint.cpp", 6,
-     NO_WIDER " (the order, client, seller, payment form's code and name)"},
-    {"reports/sales/ProductSales.cpp", 1, SHOWN " (the listing's description column)"},
-    {"reports/sales/SalesDetail.cpp", 1, SHOWN " (the report's description column)"},
-    {"reports/sales/SalesMovement.cpp", 3, NO_WIDER " (the client's code and name)"},
-    {"sales/consult/ConsultActions.cpp", 3, TYPED " (the comment, the new code); the description returned is " SHOWN},
-    {"sales/consult/lists/DocumentList.cpp", 1, SHOWN},
-    {"sales/modules/ModuleSave.cpp", 1, TYPED " (the set's mark, two characters)"},
-    {"sales/save/SaveReceivables.cpp", 2, NO_WIDER " (a payment form's code)"},
-    {"sales/save/SaveRules.cpp", 1, READ " (the client's name checked)"},
-    {"sales/save/SaveWriting.cpp", 3,
-     "a payment form's code " NO_WIDER "; the set's mark, typed in two characters, " NO_WIDER},
-    {"sales/tools/JobSites.cpp", 11, TYPED " (a job site's boxes)"},
-    {"sales/tools/QuickEntryPricing.cpp", 1, READ " (a group's bracket)"},
-    {"sales/tools/VendasJointTools.cpp", 1, TYPED " (the set's mark)"},
-    {"shell/HistoryRow.cpp", 2, TYPED " (the history's place and text, composed)"},
-    {"shell/audit/ArqLog.cpp", 1, NO_WIDER " (the user's name, 30)"},
-    {"shell/messages/Agenda.cpp", 1, READ " (a time's hours and minutes)"},
-    {"shell/routines/AmountInWords.cpp", 1, READ " (an amount's digits)"},
+    {"purchasing/stock/StockModel.cpp", "the card's names " NO_WIDER "; the correction's history " TYPED},
+    {"purchasing/workbooks/SheetImport.cpp", TYPED " (a spreadsheet's cells imported, one by its column's width)"},
+    {"purchasing/workbooks/U_ExcelShape.cpp", SHOWN},
+    {"purchasing/workbooks/XmlScan.cpp", READ " (an XML text up to its closing mark)"},
+    {"registers/people/DocumentChecks.cpp", READ " (a document number's first digits compared)"},
+    {"registers/people/RenameCascade.cpp", READ " (the old name a share without a code is found by)"},
+    {"reports/finance/listings/JournalListing.cpp",
+     "the history " NO_WIDER " (60); the supplier's code and name " READ " from the history"},
+    {"reports/finance/movement/PeriodMovement.cpp", NO_WIDER " (the account's name and the history, 150)"},
+    {"reports/finance/payables/PayablesReport.cpp", NO_WIDER " (the parcel, the payment form, the supplier)"},
+    {"reports/receivables/ReceivablesPrint.cpp", NO_WIDER " (the order, client, seller, payment form's code and name)"},
+    {"reports/sales/ProductSales.cpp", SHOWN " (the listing's description column)"},
+    {"reports/sales/SalesDetail.cpp", SHOWN " (the report's description column)"},
+    {"reports/sales/SalesMovement.cpp", NO_WIDER " (the client's code and name)"},
+    {"sales/consult/AddressEdit.cpp", TYPED " (the document's site boxes in the consultation, each to its column)"},
+    {"sales/consult/ConsultActions.cpp",
+     TYPED " (the comment, to its column and to a limit, the new code); the description returned is " SHOWN},
+    {"sales/consult/lists/DocumentList.cpp", SHOWN},
+    {"sales/modules/ModuleSave.cpp", TYPED " (the set's mark, two characters)"},
+    {"sales/modules/ModuleWork.cpp", READ " (a description up to its separator)"},
+    {"sales/modules/U_Vendas_mod.cpp", TYPED " (the module's remarks)"},
+    {"sales/pickers/PickerPricing.cpp", READ " (a description up to its separator)"},
+    {"sales/save/Repricing.cpp", READ " (a description up to its separator)"},
+    {"sales/save/SalesSave.cpp", NO_WIDER " (fitText: the architect's name, 40)"},
+    {"sales/save/SavePrepared.h", "fitText itself: each call is read in the file that makes it"},
+    {"sales/save/SaveReceivables.cpp",
+     "a payment form's code " NO_WIDER "; fitText: the client's, seller's and architect's names and codes " NO_WIDER
+     ", the remarks and the profile " TYPED},
+    {"sales/save/SaveRules.cpp", READ " (the client's name checked)"},
+    {"sales/save/SaveWriting.cpp",
+     "a payment form's code " NO_WIDER "; the set's mark, typed in two characters, " NO_WIDER
+     "; fitText: the document's boxes into its header, each as wide as its box; COPY: the registered site's name, "
+     "street, district, city, responsible and e-mail (END_OBRA 60, 90, 40, 40, 60, 60) reach the header (50, 60, 30, "
+     "30, 40, 40) through the job-site panel's boxes, which already hold no more"},
+    {"sales/tools/JobSites.cpp", "a site's field to END_OBRA's own width, recorded; the panel's boxes take no more"},
+    {"sales/tools/MaterialSubstitution.cpp", READ " (a description up to its comma)"},
+    {"sales/tools/QuickEntryPricing.cpp", READ " (a group's bracket)"},
+    {"sales/tools/RoomCopy.cpp", TYPED " (the room the items are copied to)"},
+    {"sales/tools/VendasJointTools.cpp", TYPED " (the set's mark)"},
+    {"schema/Shape.cpp", READ " (a script line's column name)"},
+    {"shell/ConfigFiles.cpp", READ " (a setting's name)"},
+    {"shell/HeadlessLogin.cpp", READ " (a line read)"},
+    {"shell/HistoryRow.cpp", TYPED " (the history's place and text, composed)"},
+    {"shell/audit/ArqLog.cpp", NO_WIDER " (the user's name, 30)"},
+    {"shell/messages/Agenda.cpp", READ " (a time's hours and minutes)"},
+    {"shell/routines/AmountInWords.cpp", READ " (an amount's digits)"},
+};
+
+// Each bare cut as the source writes it (spaces run together), file by
+// file: a cut swapped for another in the same file fails as one added.
+const BareCut kBareCutTexts[] = {
+    {"access/console/ConsoleRepairs.cpp", "c.name.left(60)"},
+    {"access/console/ConsoleRepairs.cpp", "c.telephone.left(30)"},
+    {"access/console/StatementBuilder.cpp", "s.left(end)"},
+    {"access/localtables/RemoteAliases.cpp", "typed.left(10)"},
+    {"finance/advances/AdvanceEntry.cpp", "clientName.left(60)"},
+    {"finance/advances/AdvanceEntry.cpp", "a.history.left(35)"},
+    {"finance/cheques/ChequeDestination.cpp", "destino.left(50)"},
+    {"finance/cheques/ChequeRegister.cpp", "before.documento.left(10)"},
+    {"finance/cheques/ChequeRegister.cpp", "after.documento.left(10)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.emitente.left(kEmitenteWidth)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.banco.left(5)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.nBanco.left(30)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.agencia.left(5)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.conta.left(10)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.documento.left(10)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.emitente.left(kEmitenteWidth)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.banco.left(5)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.nBanco.left(30)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.agencia.left(5)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.conta.left(10)"},
+    {"finance/cheques/ChequeRegister.cpp", "c.documento.left(10)"},
+    {"finance/cheques/OrderCheques.cpp", "item.left(3)"},
+    {"finance/cheques/OrderCheques.cpp", ".left(30)"},
+    {"finance/cheques/OrderCheques.cpp", "t.banco.left(5)"},
+    {"finance/cheques/OrderCheques.cpp", "t.nBanco.left(30)"},
+    {"finance/cheques/OrderCheques.cpp", "t.agencia.left(5)"},
+    {"finance/cheques/OrderCheques.cpp", "t.conta.left(10)"},
+    {"finance/cheques/OrderCheques.cpp", "t.emitente.left(kEmitenteWidth)"},
+    {"finance/cheques/OrderCheques.cpp", ".left(10)"},
+    {"finance/cheques/ScratchCheques.cpp", "c.banco.left(5)"},
+    {"finance/cheques/ScratchCheques.cpp", "c.nBanco.left(30)"},
+    {"finance/cheques/ScratchCheques.cpp", "c.agencia.left(5)"},
+    {"finance/cheques/ScratchCheques.cpp", "c.conta.left(10)"},
+    {"finance/cheques/ScratchCheques.cpp", "c.documento.left(10)"},
+    {"finance/cheques/ScratchCheques.cpp", "c.emitente.left(kEmitenteWidth)"},
+    {"finance/cheques/U_Cadchec.cpp", "item.left(3)"},
+    {"finance/cheques/U_Cadchec.cpp", ".left(30)"},
+    {"finance/cheques/U_Lanchec.cpp", ".left(5)"},
+    {"finance/cheques/U_Lanchec.cpp", ".left(30)"},
+    {"finance/cheques/U_Lanchec.cpp", ".left(5)"},
+    {"finance/cheques/U_Lanchec.cpp", ".left(10)"},
+    {"finance/cheques/U_Lanchec.cpp", ".left(kEmitenteWidth)"},
+    {"finance/cheques/U_Lanchec.cpp", ".left(10)"},
+    {"finance/commissions/payment/CommissionPayment.cpp", "e.payeeCode.left(7)"},
+    {"finance/commissions/payment/CommissionPayment.cpp", "e.historico.left(60)"},
+    {"finance/commissions/shareout/OrderShareOut.cpp", "o.codcli.left(7)"},
+    {"finance/commissions/shareout/OrderShareOut.cpp", "o.nomcli.left(60)"},
+    {"finance/commissions/shareout/OrderShareOut.cpp", "s.payeeCode.left(7)"},
+    {"finance/commissions/shareout/OrderShareOut.cpp", "s.payeeName.left(40)"},
+    {"finance/commissions/shareout/OrderShareOut.cpp", "o.vendedor.left(40)"},
+    {"finance/commissions/statements/U_Relexarque.cpp", "t.left(kNoteLength)"},
+    {"finance/ledger/EditedRow.cpp", "t.left(column->charLength)"},
+    {"finance/ledger/Posting.cpp", "cheque.left(10)"},
+    {"finance/ledger/Posting.cpp", "p.hist.left(50)"},
+    {"finance/ledger/Posting.cpp", "p.hist1.left(50)"},
+    {"finance/ledger/Posting.cpp", "p.plcon.left(5)"},
+    {"finance/ledger/Posting.cpp", "p.numd.left(10)"},
+    {"finance/ledger/Posting.cpp", "p.parc.left(10)"},
+    {"finance/ledger/Posting.cpp", "p.credit.nomfor.left(60)"},
+    {"finance/ledger/Posting.cpp", "p.credit.vendedor.left(50)"},
+    {"finance/ledger/Posting.cpp", "p.debit.nomfor.left(60)"},
+    {"finance/manualrec/ManualReceivable.cpp", "e.clientName.left(60)"},
+    {"finance/manualrec/ManualReceivable.cpp", "e.history.left(35)"},
+    {"finance/manualrec/ManualReceivable.cpp", "e.clientName.left(60)"},
+    {"finance/manualrec/ManualReceivable.cpp", "e.history.left(35)"},
+    {"finance/payables/PayablesEntry.cpp", ".left(5)"},
+    {"finance/payables/PayablesEntry.cpp", "e.numd.left(10)"},
+    {"finance/payables/PayablesEntry.cpp", "e.hist1.left(50)"},
+    {"finance/payables/PayablesEntry.cpp", "e.classificacao.left(10)"},
+    {"finance/payables/PayablesEntry.cpp", "names.titul.left(52)"},
+    {"finance/payables/PayablesEntry.cpp", ".left(10)"},
+    {"finance/payables/PayablesEntry.cpp", ".left(10)"},
+    {"finance/payables/PaymentTrace.cpp", "t.nomfor.left(40)"},
+    {"finance/payables/Settlement.cpp", "c.documento.left(10)"},
+    {"finance/payables/Settlement.cpp", "b.nCheque.left(10)"},
+    {"finance/payablesc/PagarBaixa.cpp", "t.nomfor.left(40)"},
+    {"finance/payablesc/PagarBaixa.cpp", "ownCheque.left(10)"},
+    {"finance/payablesc/PagarEntrada.cpp", "c.documento.left(10)"},
+    {"finance/payablesc/PagarEntrada.cpp", "c.plcon.left(5)"},
+    {"finance/payablesc/PagarEntrada.cpp", "c.planoDescricao.left(50)"},
+    {"finance/payablesc/PagarEntrada.cpp", "c.nomeFornecedor.left(52)"},
+    {"finance/payablesc/PagarEntrada.cpp", "c.competencia.left(30)"},
+    {"finance/payablesc/PagarEntrada.cpp", "c.observacao.left(50)"},
+    {"finance/payablesc/PagarEntrada.cpp", "a.documento.left(10)"},
+    {"finance/payablesc/PagarEntrada.cpp", "a.competencia.left(30)"},
+    {"finance/payablesc/PagarEntrada.cpp", "a.historico.left(50)"},
+    {"finance/postings/ManualPostings.cpp", "e.doc.left(10)"},
+    {"finance/postings/ManualPostings.cpp", "e.historico.left(50)"},
+    {"finance/receipts/Receipt.cpp", "valore.left(kWordLine)"},
+    {"finance/receipts/Receipt.cpp", "r.historico.left(200)"},
+    {"finance/receipts/Receipt.cpp", "r.valore.left(200)"},
+    {"finance/receipts/Receipt.cpp", "r.cliente.left(kCliente)"},
+    {"finance/receipts/Receipt.cpp", "r.endereco1.left(kEndereco1)"},
+    {"finance/receipts/Receipt.cpp", "r.endereco2.left(kEndereco2)"},
+    {"finance/receipts/Receipt.cpp", "r.emitente.left(30)"},
+    {"finance/receipts/Receipt.cpp", "r.cpfCnpj.left(20)"},
+    {"finance/receipts/Receipt.cpp", "r.usuario.left(35)"},
+    {"finance/receipts/Receipt.cpp", "r.cliCpf.left(20)"},
+    {"finance/receivables/Collection.cpp", "i.cliente.left(60)"},
+    {"finance/receivables/Collection.cpp", "text.left(60)"},
+    {"finance/receivables/Collection.cpp", "fpgtoCodigo.left(10)"},
+    {"finance/receivables/Collection.cpp", "i.cliente.left(60)"},
+    {"finance/receivables/Collection.cpp", "u.historico.left(60)"},
+    {"finance/receivables/U_Recebimento.cpp", "code.left(2)"},
+    {"finance/receivables/U_Recebimento.cpp", "code.left(10)"},
+    {"finance/receivables/U_Recebimento.cpp", ".left(6)"},
+    {"finance/receivables/U_Recebimento.cpp", "item.left(3)"},
+    {"kit/db/Cuts.cpp", "text.left(width)"},
+    {"kit/db/DataSet.cpp", "s.left(ci.charLength)"},
+    {"kit/db/Database.cpp", "stmt.left(300)"},
+    {"kit/db/Location.cpp", "line.left(colon)"},
+    {"kit/db/Location.cpp", "server.left(slash)"},
+    {"kit/export/TextWriters.cpp", ".left(widths[c])"},
+    {"kit/export/XlsxWriter.cpp", "mask.left(dot)"},
+    {"kit/export/XlsxWriter.cpp", "s.left(31)"},
+    {"kit/report/BandBreak.cpp", "lines.mid(0, above)"},
+    {"kit/report/Fonts.cpp", "rest.left(n + 1)"},
+    {"kit/report/Fonts.cpp", "rest.left(n)"},
+    {"operations/installation/InstallationEntries.cpp", "item.ambiente.left(50)"},
+    {"operations/installation/InstallationEntries.cpp", "item.descricao.left(60)"},
+    {"operations/installation/InstallationEntries.cpp", "e.installer.name.left(50)"},
+    {"operations/installation/InstallationEntries.cpp", "copins.left(30)"},
+    {"operations/installation/InstallationEntries.cpp", "e.complement.left(30)"},
+    {"operations/installation/InstallationEntries.cpp", "ctx.userName.left(30)"},
+    {"operations/installation/InstallationEntries.cpp", "numos.left(10)"},
+    {"operations/installation/InstallerChange.cpp", "to.name.left(50)"},
+    {"operations/installation/InstallerPayment.cpp", "in.installer.name.left(50)"},
+    {"operations/installation/InstallerPayment.cpp", "in.historico.left(60)"},
+    {"operations/installation/occurrences/OccurrenceReports.cpp", "r.cliente.left(60)"},
+    {"operations/installation/occurrences/OccurrenceReports.cpp", "r.endereco.left(202)"},
+    {"operations/installation/occurrences/OccurrenceReports.cpp", "r.vendedor.left(30)"},
+    {"operations/installation/occurrences/OccurrenceReports.cpp", "r.vistoriador.left(30)"},
+    {"operations/installation/occurrences/U_Boletim.cpp", ".left(30)"},
+    {"operations/installation/statements/U_Relcolo.cpp", "t.left(150)"},
+    {"operations/measurement/BookingRules.cpp", "in.nomedi.left(30)"},
+    {"operations/measurement/BookingRules.cpp", "in.nomven.left(30)"},
+    {"operations/measurement/BookingRules.cpp", "in.orcped.left(10)"},
+    {"operations/measurement/BookingRules.cpp", "in.obs.left(50)"},
+    {"operations/measurement/BookingRules.cpp", "in.nomcli.left(60)"},
+    {"operations/measurement/BookingRules.cpp", "in.endereco.left(62)"},
+    {"operations/measurement/BookingRules.cpp", "in.fone.left(30)"},
+    {"operations/measurement/BookingRules.cpp", "in.bairro.left(30)"},
+    {"operations/measurement/BookingRules.cpp", "in.cidade.left(30)"},
+    {"operations/measurement/BookingRules.cpp", "in.motmed.left(120)"},
+    {"operations/measurement/BookingRules.cpp", "in.perfil.left(60)"},
+    {"operations/measurement/BookingRules.cpp", "in.complemento.left(60)"},
+    {"operations/measurement/BookingRules.cpp", "in.referencia.left(100)"},
+    {"operations/measurement/BookingRules.cpp", "in.celular.left(20)"},
+    {"operations/measurement/BookingRules.cpp", "in.arquiteto.left(50)"},
+    {"operations/measurement/BookingRules.cpp", "ctx.userName.left(30)"},
+    {"operations/osside/CuttingList.cpp", ".left(15)"},
+    {"operations/osside/DeliveryReport.cpp", "s.left(width)"},
+    {"operations/osside/DeliveryReport.cpp", "cutText(o.value(QStringLiteral(\"NOMCLI\")), 80)"},
+    {"operations/osside/DeliveryReport.cpp", "cutText(o.value(QStringLiteral(\"ORC_ORIGEM\")), 20)"},
+    {"operations/osside/FollowUpNotes.cpp", "nOs.left(20)"},
+    {"operations/osside/FollowUpNotes.cpp", "nOs.left(20)"},
+    {"operations/osside/ProjectPictures.cpp", "nomcli.left(60)"},
+    {"operations/production/OrderItemLinks.cpp", "w.ambiente.left(30)"},
+    {"operations/production/OrderItemLinks.cpp", "o.ambiente.left(30)"},
+    {"operations/production/PcpPosting.cpp", "descricao.left(120)"},
+    {"operations/production/ProductionLines.cpp", "l.cliente.left(100)"},
+    {"operations/production/ProductionLines.cpp", "l.gerado.left(1)"},
+    {"operations/production/initial/DeliveryOrders.cpp", "note.left(150)"},
+    {"operations/production/initial/ProductionOrders.cpp", ".left(60)"},
+    {"operations/production/initial/ProductionOrders.cpp", ".left(50)"},
+    {"operations/production/initial/ProductionOrders.cpp", ".left(50)"},
+    {"operations/production/initial/ProductionOrders.cpp", "note.left(150)"},
+    {"operations/production/initial/ProductionOrders.cpp", "measurer.left(50)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "m.responsavel.left(40)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "m.ocorrencia.left(80)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "m.ambiente.left(50)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", ".left(width)"},
+    {"operations/production/perorder/OrderFollowUp.cpp",
+     ".left(column == QLatin1String(\"OCORRENCIA\") ? 80 : column == QLatin1String(\"AMBIENTE\") ? 50 : 40)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "p.descricao.left(50)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "p.solucao.left(20)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "p.descricao.left(50)"},
+    {"operations/production/perorder/OrderFollowUp.cpp", "p.solucao.left(20)"},
+    {"operations/serviceorders/OsPreparation.cpp", ".left(10)"},
+    {"operations/serviceorders/OsSave.cpp", ".left(width)"},
+    {"operations/serviceorders/OsSave.cpp", "h.orcOrigem.left(10)"},
+    {"operations/serviceorders/OsSave.cpp", "in.codcli.left(7)"},
+    {"operations/serviceorders/OsSave.cpp", "in.nomcli.left(60)"},
+    {"operations/serviceorders/OsSave.cpp", "in.vendedor.left(30)"},
+    {"operations/serviceorders/OsSave.cpp", "in.repCom.left(40)"},
+    {"operations/serviceorders/OsSave.cpp", "in.medidor.left(30)"},
+    {"operations/serviceorders/OsSave.cpp", "in.obs.left(330)"},
+    {"operations/serviceorders/OsSave.cpp", "in.carrier.left(40)"},
+    {"operations/serviceorders/OsSave.cpp", "in.placa.left(10)"},
+    {"operations/serviceorders/OsSave.cpp", "in.vendedor.left(30)"},
+    {"operations/serviceorders/OsSave.cpp", "in.codcli.left(10)"},
+    {"operations/serviceorders/OsSave.cpp", "cut(r.value(QString::fromLatin1(c)), w)"},
+    {"operations/serviceorders/OsSave.cpp", "cut(r.value(QStringLiteral(\"LINHA\")), 1)"},
+    {"operations/serviceorders/OsWorkflow.cpp", "ctx_.userName.left(40)"},
+    {"operations/serviceorders/ProductionPlan.cpp", "nomcli.left(60)"},
+    {"operations/serviceorders/ProductionPlan.cpp", "l.dservico.left(120)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.vendedor.left(30)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.codcli.left(10)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.vendedor.left(30)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.codcli.left(10)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.vendedor.left(30)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.codcli.left(10)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.codcli.left(7)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.nomcli.left(60)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.vendedor.left(30)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.repCom.left(40)"},
+    {"operations/serviceorders/romaneio/Romaneio.cpp", "in.arquiteto.left(40)"},
+    {"printing/dispatch/BudgetPreview.cpp", "description.left(bracket)"},
+    {"printing/dispatch/BudgetPreview.cpp", "l.ambiente.left(50)"},
+    {"printing/dispatch/PrintWorkTables.cpp", "s.left(width)"},
+    {"printing/dispatch/PrintedLines.cpp", "description.left(comma)"},
+    {"printing/dispatch/PrintedLines.cpp", "groupDescription.left(bracket)"},
+    {"printing/layouts/U_Impedido.cpp", "c_.Memo1.left(500)"},
+    {"printing/layouts/U_Referencia.cpp", ".left(40)"},
+    {"printing/layouts/U_Romaneio.cpp", ".left(40)"},
+    {"printing/layouts/budgets/BudgetLayout.cpp", "c_.Memo1.left(500)"},
+    {"printing/layouts/customer/BudgetTotals.cpp", "c.Memo1.left(500)"},
+    {"printing/layouts/customer/OrderTotals.cpp", "c.Memo1.left(500)"},
+    {"printing/layouts/customer/SignatureBlock.cpp", "p.name.left(35)"},
+    {"printing/layouts/customer/SignatureBlock.cpp", "p.name.left(40)"},
+    {"printing/serviceorders/LabelRows.cpp", ".left(width)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"AMBIENTE\")), 50)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"DESCRICAO\")), 60)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"DESCRICAO1\")), 120)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"TIPO\")), 1)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"VENDEDOR\")), 30)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"CODCLI\")), 10)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"COD_PRODUTO\")), 10)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"DESCRICAO\")), 60)"},
+    {"printing/serviceorders/LabelRows.cpp", "fitLabelText(i.value(QStringLiteral(\"AMBIENTE\")), 50)"},
+    {"printing/serviceorders/ServiceOrderModel2.cpp", "ctx_.Memo2.left(250)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xNome.left(80)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xFant.left(80)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xLgr.left(80)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.nro.left(60)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xCpl.left(80)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xBairro.left(80)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.cMun.left(10)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xMun.left(80)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.uf.left(2)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.cep.left(8)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.cPais.left(4)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.xPais.left(4)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.fone.left(20)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.ie.left(20)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.iest.left(20)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.im.left(20)"},
+    {"purchasing/nfe/NfeImport.cpp", "n.cnae.left(10)"},
+    {"purchasing/nfe/NfeImport.cpp", ".left(30)"},
+    {"purchasing/nfe/NfeReader.cpp", "dh.left(19)"},
+    {"purchasing/nfe/NfeReader.cpp", "dh.left(10)"},
+    {"purchasing/nfe/NfeReader.cpp", "d.mid(0, 2)"},
+    {"purchasing/purchases/GoodsReceipt.cpp", "nNota.left(15)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "h.tipoFrete.left(20)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "ctx.userName.left(30)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "h.tipoFrete.left(20)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "h.prazo.left(100)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "h.condicao.left(100)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "ctx.userName.left(30)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "h.fornecedor.left(40)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "tipoFrete.left(20)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "ctx.userName.left(30)"},
+    {"purchasing/purchases/PurchaseDocument.cpp", "nomFor.left(50)"},
+    {"purchasing/stock/StockModel.cpp", "l.cliFor.left(60)"},
+    {"purchasing/stock/StockModel.cpp", "a.historico.left(60)"},
+    {"purchasing/workbooks/SheetImport.cpp", ".left(t.width)"},
+    {"purchasing/workbooks/SheetImport.cpp", "name.left(40)"},
+    {"purchasing/workbooks/SheetImport.cpp", ".left(10)"},
+    {"purchasing/workbooks/SheetImport.cpp", ".left(10)"},
+    {"purchasing/workbooks/U_ExcelShape.cpp", ".text.left(200)"},
+    {"purchasing/workbooks/XmlScan.cpp", "bytes.left(close < 0 ? 0 : close)"},
+    {"registers/people/DocumentChecks.cpp", "d.mid(0, w1.size())"},
+    {"registers/people/RenameCascade.cpp", "oldName.left(kRtSellerWidth)"},
+    {"reports/finance/listings/JournalListing.cpp", "fornec.left(6)"},
+    {"reports/finance/listings/JournalListing.cpp", "fornec.left(dash < 0 ? 20 : std::min(dash, 20))"},
+    {"reports/finance/listings/JournalListing.cpp", "historico.left(60)"},
+    {"reports/finance/movement/PeriodMovement.cpp", "text.left(150)"},
+    {"reports/finance/payables/PayablesReport.cpp", ".left(52)"},
+    {"reports/finance/payables/PayablesReport.cpp", ".left(10)"},
+    {"reports/finance/payables/PayablesReport.cpp", ".left(20)"},
+    {"reports/finance/payables/PayablesReport.cpp", "fornec.left(60)"},
+    {"reports/receivables/ReceivablesPrint.cpp", "venda.left(10)"},
+    {"reports/receivables/ReceivablesPrint.cpp", "cliente.left(60)"},
+    {"reports/receivables/ReceivablesPrint.cpp", "vendedor.left(35)"},
+    {"reports/receivables/ReceivablesPrint.cpp", "s.code.left(10)"},
+    {"reports/receivables/ReceivablesPrint.cpp", "s.name.left(60)"},
+    {"reports/receivables/ReceivablesPrint.cpp", ".left(60)"},
+    {"reports/sales/ProductSales.cpp", ".left(60)"},
+    {"reports/sales/SalesDetail.cpp", ".left(45)"},
+    {"reports/sales/SalesMovement.cpp", "d.cliente.left(60)"},
+    {"reports/sales/SalesMovement.cpp", "c.codcli.left(10)"},
+    {"reports/sales/SalesMovement.cpp", "c.nome.left(60)"},
+    {"sales/consult/AddressEdit.cpp", ".left(c.width)"},
+    {"sales/consult/ConsultActions.cpp", "text.left(250)"},
+    {"sales/consult/ConsultActions.cpp", "text.left(limit)"},
+    {"sales/consult/ConsultActions.cpp", ".left(10)"},
+    {"sales/consult/ConsultActions.cpp", "description.left(60)"},
+    {"sales/consult/lists/DocumentList.cpp", ".left(25)"},
+    {"sales/modules/ModuleSave.cpp", ".left(2)"},
+    {"sales/modules/ModuleWork.cpp", "d.left(k - 1)"},
+    {"sales/modules/U_Vendas_mod.cpp", ".left(kMemoWidth)"},
+    {"sales/pickers/PickerPricing.cpp", "productDescription.left(p - 1)"},
+    {"sales/pickers/PickerPricing.cpp", "groupDescription.left(p - 1)"},
+    {"sales/save/Repricing.cpp", "d.left(k - 1)"},
+    {"sales/save/SalesSave.cpp", "fitText(doc.architect, 40)"},
+    {"sales/save/SavePrepared.h", "s.left(width)"},
+    {"sales/save/SaveReceivables.cpp", "form.left(10)"},
+    {"sales/save/SaveReceivables.cpp", "form.left(2)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(doc_.clientName, 60)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(sellerCode_, 7)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(sellerName_, 30)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(doc_.obs, 330)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(doc_.profile.trimmed(), 10)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(a.code, 7)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(QString::number(doc_.client), 7)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(doc_.clientName, 60)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(doc_.seller, 40)"},
+    {"sales/save/SaveReceivables.cpp", "fitText(doc_.architect, 40)"},
+    {"sales/save/SaveRules.cpp", "clientName.left(20)"},
+    {"sales/save/SaveWriting.cpp", "cashCode.left(2)"},
+    {"sales/save/SaveWriting.cpp", "planCode.left(2)"},
+    {"sales/save/SaveWriting.cpp", "substring(JUNTA from 1 for 2)"},
+    {"sales/save/SaveWriting.cpp", "fitText(QString::number(doc.client), 7)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.clientName, 60)"},
+    {"sales/save/SaveWriting.cpp", "fitText(p.sellerName, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.seller, 40)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.architect, 40)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.marketing, 50)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.obs, 330)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.obra, 50)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.endereco, 60)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.complemento, 60)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.bairro, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.cidade, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.uf, 2)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.telefone, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.cep, 10)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.contato, 40)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.engenheiro, 40)"},
+    {"sales/save/SaveWriting.cpp", "fitText(s.referencia, 100)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.deliveryTerm, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(doc.profile, 15)"},
+    {"sales/save/SaveWriting.cpp", "fitText(session_.userName, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(loc.field(QStringLiteral(\"DESCRICAO\")).asString(), 40)"},
+    {"sales/save/SaveWriting.cpp", "fitText(QString::number(nOrigem) + u'/' + QString::number(sOrigem), 10)"},
+    {"sales/save/SaveWriting.cpp", "fitText(p.sellerName, 30)"},
+    {"sales/save/SaveWriting.cpp", "fitText(QString::number(doc.client), 10)"},
+    {"sales/tools/JobSites.cpp", "value.left(column->width)"},
+    {"sales/tools/MaterialSubstitution.cpp", "old.left(comma)"},
+    {"sales/tools/QuickEntryPricing.cpp", "group.left(41)"},
+    {"sales/tools/QuickEntryPricing.cpp", "group.left(bracket)"},
+    {"sales/tools/RoomCopy.cpp", "to.left(kRoomWidth)"},
+    {"sales/tools/VendasJointTools.cpp", ".left(2)"},
+    {"schema/Shape.cpp", "part.left(end)"},
+    {"shell/ConfigFiles.cpp", "line.left(eq)"},
+    {"shell/HeadlessLogin.cpp", "pending_.left(eol)"},
+    {"shell/HistoryRow.cpp", "place.left(600)"},
+    {"shell/HistoryRow.cpp", "text.left(2000)"},
+    {"shell/audit/ArqLog.cpp", "user.nome.left(40)"},
+    {"shell/messages/Agenda.cpp", "time.left(5)"},
+    {"shell/routines/AmountInWords.cpp", "s.left(15)"},
 };
 
 #undef TYPED
@@ -638,6 +1108,71 @@ TEST(CopiesTable, EveryCopyIsAsWideAsItsSourceOrNamesTheRuleThatCutsIt)
     EXPECT_EQ(unknown, QStringList{}) << unknown.join(u'\n').toStdString();
     EXPECT_EQ(needless, QStringList{}) << needless.join(u'\n').toStdString();
     RecordProperty("copies", int(std::size(kCopies)));
+}
+
+// The analysis of service orders copies the header columns its list names
+// (kCopiedColumns) into X_MOVENTREGA, the statement built from the list at
+// run time: the table has a row for each text column of the list, and none
+// for a column the list leaves out.
+TEST(CopiesTable, TheServiceOrderAnalysisRowsAreTheTextColumnsItCopies)
+{
+    QFile f(sourceRoot() + QStringLiteral("/operations/production/ServiceOrderAnalysis.cpp"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("kCopiedColumns = {"));
+    ASSERT_GE(from, 0);
+    const QString list = text.mid(from, text.indexOf(QStringLiteral("};"), from) - from);
+    static const QRegularExpression name(QStringLiteral("QStringLiteral\\(\"(\\w+)\"\\)"));
+    QStringList copied;
+    for (const QRegularExpressionMatch& m : name.globalMatch(list))
+        if (widthOf(QStringLiteral("MOVENTREGA.") + m.captured(1)) > 0)
+            copied << m.captured(1);
+    copied.sort();
+    QStringList rows;
+    for (const Copy& c : kCopies)
+        if (QString::fromLatin1(c.target).startsWith(QStringLiteral("X_MOVENTREGA.")) &&
+            QString::fromLatin1(c.where).startsWith(QStringLiteral("operations/production/ServiceOrderAnalysis.cpp")))
+            rows << QString::fromLatin1(c.target).mid(13);
+    rows.sort();
+    EXPECT_EQ(rows, copied);
+}
+
+// The dead archive copies every column by its name, both ways
+// (sales/consult/archive/DeadArchive.cpp), so each column the two sides
+// share holds the other side's every value: a text as wide, an exact number
+// with as many digits and decimals (or a double precision, which keeps
+// fifteen digits).
+TEST(CopiesTable, TheDeadArchiveHoldsEveryColumnItCopiesWholeBothWays)
+{
+    const auto holds = [](const schema::ColumnShape& to, const schema::ColumnShape& from) {
+        if (from.width > 0)
+            return to.width >= from.width;
+        if (from.precision == 0)
+            return true;  // an integer, a date, a double, a memo: the same type both sides (schema tests)
+        if (to.precision > 0)
+            return to.precision >= from.precision && to.scale >= from.scale &&
+                   to.precision - to.scale >= from.precision - from.scale;
+        return to.definition.contains(QLatin1String("double precision"), Qt::CaseInsensitive) && from.precision <= 15;
+    };
+    QStringList narrower;
+    int compared = 0;
+    for (const auto& [live, dead] : {std::pair{"MOVIMENTO", "MOVIMENTO_M"}, std::pair{"MOVIMENTO1", "MOVIMENTO1_M"}}) {
+        const schema::TableShape* l = schema::shapes().table(QLatin1String(live));
+        const schema::TableShape* d = schema::shapes().table(QLatin1String(dead));
+        ASSERT_TRUE(l && d) << live;
+        for (const schema::ColumnShape& lc : l->columns) {
+            const schema::ColumnShape* dc = d->column(lc.name);
+            if (!dc)
+                continue;  // the copy refuses a column the other side lacks (DeadArchiveTest)
+            ++compared;
+            if (!holds(*dc, lc))
+                narrower << QStringLiteral("%1.%2 (%3) -> %4").arg(live, lc.name, lc.definition, dc->definition);
+            if (!holds(lc, *dc))
+                narrower << QStringLiteral("%1.%2 (%3) -> %4").arg(dead, lc.name, dc->definition, lc.definition);
+        }
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(narrower, QStringList{}) << narrower.join(u'\n').toStdString();
 }
 
 // Every copy statement of src/ is in the list: `insert into X_…`,
@@ -724,13 +1259,23 @@ TEST(CopiesTable, TheSearchOfTheSourceFindsNoCopyTheListLacks)
 // nothing into a column narrower than its source.
 TEST(CopiesTable, EveryBareCutIsReadAndNoneCutsACopy)
 {
-    static const QRegularExpression cuts[] = {
-        QRegularExpression(QStringLiteral("\\.left\\(\\s*\\d+\\s*\\)")),
-        QRegularExpression(QStringLiteral("(?<![\\w.])left\\s*\\([^()]*,\\s*\\d+\\s*\\)"),
+    // a call's arguments, two calls deep
+    const QString args = QStringLiteral(R"((?:[^()]|\((?:[^()]|\([^()]*\))*\))*)");
+    QStringList helpers;
+    for (const char* h : kCutHelpers)
+        helpers << QString::fromLatin1(h);
+    const QRegularExpression cuts[] = {
+        QRegularExpression(QStringLiteral(R"([\w.]*\.(?:left|first|truncate)\((?:[^()]|\([^()]*\))+\))")),
+        QRegularExpression(QStringLiteral(R"([\w.]*\.mid\(\s*0\s*,(?:[^()]|\([^()]*\))+\))")),
+        QRegularExpression(QStringLiteral(R"((?<![\w.>])left\s*\()") + args + QStringLiteral(R"(,\s*\w+\s*\))"),
                            QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("substring\\s*\\([^()]*\\bfor\\s+\\d+\\s*\\)"),
-                           QRegularExpression::CaseInsensitiveOption)};
-    QMap<QString, int> found;
+        QRegularExpression(QStringLiteral(R"(substring\s*\()") + args + QStringLiteral(R"(\bfor\s+\w+\s*\))"),
+                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral(R"((?<![\w.:>])(?:%1)\s*\()").arg(helpers.join(u'|')) + args +
+                           QStringLiteral(R"(,\s*\w+\s*\))"))};
+    static const QRegularExpression spaces(QStringLiteral(R"(\s+)"));
+    QStringList found;
+    QSet<QString> files;
     const QDir root(sourceRoot());
     QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -740,36 +1285,34 @@ TEST(CopiesTable, EveryBareCutIsReadAndNoneCutsACopy)
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(f.readAll());
-        int n = 0;
+        const QString file = root.relativeFilePath(path);
         for (const QRegularExpression& re : cuts)
-            for (auto m = re.globalMatch(text); m.hasNext(); m.next())
-                ++n;
-        if (n > 0)
-            found.insert(root.relativeFilePath(path), n);
+            for (auto m = re.globalMatch(text); m.hasNext();) {
+                found << file + QStringLiteral(": ") + m.next().captured(0).replace(spaces, QStringLiteral(" "));
+                files.insert(file);
+            }
     }
     ASSERT_FALSE(found.isEmpty()) << sourceRoot().toStdString();
-    QMap<QString, int> listed;
-    for (const BareCuts& b : kBareCuts)
-        listed.insert(QString::fromLatin1(b.file), b.count);
+    QStringList listed;
+    for (const BareCut& c : kBareCutTexts)
+        listed << QString::fromLatin1(c.file) + QStringLiteral(": ") + QString::fromUtf8(c.text);
+    found.sort();
+    listed.sort();
     QStringList unread, gone;
-    int total = 0;
-    for (auto f = found.begin(); f != found.end(); ++f) {
-        total += f.value();
-        if (listed.value(f.key()) != f.value())
-            unread << QStringLiteral("%1: %2 in the source, %3 read")
-                          .arg(f.key())
-                          .arg(f.value())
-                          .arg(listed.value(f.key()));
-    }
-    for (auto l = listed.begin(); l != listed.end(); ++l)
-        if (!found.contains(l.key()))
-            gone << l.key();
+    std::set_difference(found.begin(), found.end(), listed.begin(), listed.end(), std::back_inserter(unread));
+    std::set_difference(listed.begin(), listed.end(), found.begin(), found.end(), std::back_inserter(gone));
     EXPECT_EQ(unread, QStringList{})
         << "bare cuts the table has not read (a copy into a narrower column cuts through kit::db::shapedCut, "
            "with its row in the table of copies; any other says why in the table of bare cuts):\n"
         << unread.join(u'\n').toStdString();
-    EXPECT_EQ(gone, QStringList{});
-    RecordProperty("bareCuts", total);
+    EXPECT_EQ(gone, QStringList{}) << "cuts the table reads that the source no longer makes:\n"
+                                   << gone.join(u'\n').toStdString();
+    // Each file with a cut says why, and only those.
+    QSet<QString> why;
+    for (const BareCuts& b : kBareCuts)
+        why.insert(QString::fromLatin1(b.file));
+    EXPECT_EQ(why, files);
+    RecordProperty("bareCuts", int(found.size()));
 }
 
 // The cuts recorded since `from` that no row of the table names.
@@ -1023,6 +1566,30 @@ TEST_F(CopiesDriven, TheListingsParcelIsTheOneCutItRecords)
     const QList<kit::db::Cut> cuts = testsupport::recordedCuts().mid(from);
     ASSERT_EQ(cuts.size(), 1);
     EXPECT_EQ(cuts[0].table + u'.' + cuts[0].column, QStringLiteral("X_RECTEMP.PARC"));
+    EXPECT_EQ(unnamedCuts(from), QStringList{});
+}
+
+// The summary's product lines ("&Imprimir" with the summary, "Impressão do
+// Resumo Completo") take the catalogue's description of each product: the
+// longest one comes back whole, and nothing is cut on the way.
+TEST_F(CopiesDriven, TheSummarysProductLineKeepsTheCataloguesWholeDescription)
+{
+    const QString description = longest(widthOf(QStringLiteral("PRODUTOS.DESCRICAO")), u'D');
+    exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) values (4321, '1', :d, 'M2')"),
+         {{"d", description}});
+    exec(
+        QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, QTDE_M2, "
+                       "TOTAL_VISTA, AMBIENTE, UM) values (1, 1, 3, '4321', 'GRANITO', '1', 1, 2, 600, 'COZINHA', "
+                       "'M2')"));
+    const qsizetype from = testsupport::recordedCuts().size();
+    {
+        kit::db::Transaction tr(db());
+        ASSERT_GT(sales::writeProductLines(tr, 3, sales::scratchProductItems(tr, 3)), 0);
+        tr.commit();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from X_MOVITEMP1 where USUARIO = 3 and COD_PRODUTO = '4321'"))
+                  .toString(),
+              description);
     EXPECT_EQ(unnamedCuts(from), QStringList{});
 }
 

@@ -1217,7 +1217,15 @@ const std::vector<ListEntry> kLists = {
      {},
      Confirm{{"BitBtn50"}, "Memo6", "WALKED", {"BitBtn52"}, "MAT_CLI", "CODIGO"},
      EditOpen{{"BitBtn50"}, "Memo6", "WALKED", [](QDialog& f) { pressNamed(f, "BitBtn55"); }}},
-    {"TF_Vendas", "DBGrid15", Follows::Chosen, "a new material takes the room of the item the user chose"},
+    // The room box stands for the material typed or shown as much as for
+    // the item clicked: a print that puts the items back on the first one
+    // leaves it (allowed to differ after "Imprimir" below).
+    {"TF_Vendas", "DBGrid15", Follows::Chosen,
+     "a new material takes the room of the item the user chose, never one a print moved to",
+     [](QDialog& f) {
+         loadSales(f, 50, false);
+         printing::clientMaterialPanelOf(salesForm(f))->IncluirMateriaisdoCliente1Click();
+     }},
     {"TF_Vendas_and", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); },
      {},
@@ -2037,6 +2045,19 @@ const std::vector<Command> kCommands = {
     {"TF_Lancolos", "Lançar Marcados"},
     {"TF_Lancolos", "Marcar Todos"},
     {"TF_Marcos", "Marcar Todos"},
+    // the period run over the day of the order shown (its items linked and
+    // marked again), its second item unmarked first
+    {"TF_Marcos", "OK", nullptr,
+     [](QDialog& f) {
+         doubleClickRow(f, "DBGrid2", 1);
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox4")); b && !b->isChecked())
+             b->click();
+         if (auto* b = f.findChild<QAbstractButton*>(QStringLiteral("CheckBox3")); b && b->isChecked())
+             b->click();
+         for (const char* day : {"MaskEdit1", "MaskEdit2"})
+             f.findChild<kit::ui::DateEdit*>(QLatin1String(day))->setDate(QDate(2026, 2, 11));
+     },
+     "Button4"},
     {"TF_Medicao", "Imprimir"},
     {"TF_Medicao_01", "Imprimir"},
     {"TF_Medicaor_01", "Imprimir"},
@@ -2048,7 +2069,8 @@ const std::vector<Command> kCommands = {
     {"TF_Reland", "Imprimir"},
     {"TF_Servico", "Imprimir"},
     // the print moves the item lists by code: the room and material boxes of
-    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7, DBGrid15) follow
+    // the rows the user chose (DBGrid5, DBGrid6, DBGrid7) follow; the client
+    // material's room (DBGrid15) is the material's and stays
     {"TF_Vendas", "Imprimir"},
     {"TF_Vendas", "Marcar Todos"},
     {"TF_Vendas_and", "Imprimir"},
@@ -2119,7 +2141,18 @@ const std::vector<Command> kCommands = {
     {"TF_Medicao", "Cancelar"},
     {"TF_Medicao", "Excluir"},
     {"TF_Medicao", "Incluir"},
-    {"TF_Modlanc", "Cancelar"},
+    // the posting's own boxes typed within "Alterar" and given up: the
+    // boxes show the posting again, as a click on it shows it
+    {.window = "TF_Modlanc",
+     .caption = "Cancelar",
+     .bringOn =
+         [](QDialog& f) {
+             pressNamed(f, "BitBtn2");
+             typeNamed(f, "Edit1", QStringLiteral("CANCELADO"));
+             typeNamed(f, "Edit2", QStringLiteral("CANCELADO"));
+             if (auto* account = f.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1")))
+                 account->setCurrentIndex(account->count() - 1 - account->currentIndex());
+         }},
     {.window = "TF_Modlanc",
      .caption = "Excluir",
      .notRun = "not run: the button is on the window with no action and stays off, over the rows and within "
@@ -2272,6 +2305,11 @@ struct CommandDifference {
 };
 
 const std::vector<CommandDifference> kCommandDifferences = {
+    // the client material's room is the material's, or the item the seller
+    // clicked: a print or a re-sort moving the items by code leaves it
+    {"TF_Vendas.Panel30/Edit50", "Imprimir",
+     "the items put back on the first one by the print: the material keeps the room the seller chose"},
+    {"TF_Vendas.Panel30/Edit50", "Ordenar", "the items sorted again: the material keeps the room the seller chose"},
     {"TF_Bpagar01.Panel7/RealEdit1", "Confirma",
      "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
     {"TF_Bpagar01.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again"},
@@ -2341,6 +2379,11 @@ const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Vendas.Panel1/Memo1", "Novo", "a new document starts blank: its notes empty"},
     {"TF_Vendas.Panel1/Edit16", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
     {"TF_Vendas.Panel1/Memo1", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
+    // the correction given up shows the posting as stored again (the walk's
+    // postings share their date and second history, so it takes these two
+    // boxes for boxes of no row)
+    {"TF_Modlanc.MaskEdit3", "Cancelar", "the correction given up, the posting's date is shown again"},
+    {"TF_Modlanc.Edit2", "Cancelar", "the correction given up, the posting's HIST1 is shown again"},
     {"TF_Vendas_rm.RealEdit10", "Soma",
      "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
     {"TF_Vendas_rm.Edit6", "Soma",

@@ -9,14 +9,27 @@
 // times and how it reads the kind; a search of the source fails on a file or
 // a mention the table lacks, so a new reading is looked at. Then one order
 // (a granite, a sink and a discount) runs through the readers with the
-// granite sold as "5" and as "1": each gives the same figures.
+// granite sold as "5" and as "1": each gives the same figures, and so does a
+// module whose stone was put out of use: its editor, the editor's picker and
+// the module picker of the sale ("S. Comp.").
+//
+// The seat's work rows keep the kind as the item was picked (X_MOVITEMP.LINHA
+// and its print copies): "5" for a stone picked out of use, until the
+// document is loaded again. A second table lists every file that names the
+// seat's work rows and reads LINHA in a statement, and the same order runs
+// through those readers too (majoration, "Preparação", the prints).
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
+#include "operations/production/OrderItemLinks.h"
 #include "operations/production/SalesProductionList.h"
+#include "operations/serviceorders/comparison/ClassSummary.h"
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/SalesPrintContext.h"
+#include "printing/layouts/U_Romaneio.h"
+#include "printing/layouts/customer/U_Impedido_qrt.h"
 #include "purchasing/stock/StockModel.h"
 #include "reports/finance/dre/DreSales.h"
 #include "reports/sales/ProductSales.h"
@@ -24,8 +37,15 @@
 #include "reports/sales/WorkAnalysis.h"
 #include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
+#include "sales/discount/ItemPercent.h"
 #include "sales/load/SoldKind.h"
+#include "sales/modules/ModuleEditor.h"
+#include "sales/modules/ModuleWork.h"
+#include "sales/pickers/PickerPricing.h"
+#include "sales/save/Majoration.h"
 #include "sales/summaries/ProductLines.h"
+
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -67,8 +87,8 @@ const KindPlace kPlaces[] = {
     {"operations/osside/DeliveryReport.cpp", 3, How::Through, "soldKindOf; the row copied to the work table"},
     {"operations/osside/U_DOS.cpp", 1, How::Through, "soldKind"},
     {"operations/osside/U_OsBS.cpp", 2, How::Copied, "a grid column showing the stored kind"},
-    {"operations/production/OrderItemLinks.cpp", 1, How::Copied,
-     "the order item's figures, compared with its O.S. copy's as stored"},
+    {"operations/production/OrderItemLinks.cpp", 1, How::Through,
+     "soldKind chooses the price rule of \"Voltar Valor de Origem\""},
     {"operations/production/SalesProductionList.cpp", 15, How::Through,
      "soldAsRawMaterial, soldKindOf, soldKind; the other conditions exclude '2', '3' or '4' only"},
     {"operations/production/SalesProductionList.h", 1, How::Defines, "comment"},
@@ -113,8 +133,9 @@ const KindPlace kPlaces[] = {
     {"sales/modules/ModuleRows.cpp", 1, How::Module, ""},
     {"sales/modules/ModuleRows.h", 2, How::Module, ""},
     {"sales/modules/ModuleSave.cpp", 1, How::Module, ""},
-    {"sales/modules/ModuleWork.cpp", 5, How::Module, ""},
-    {"sales/modules/ModuleWork.h", 1, How::Module, ""},
+    {"sales/modules/ModuleWork.cpp", 4, How::Through,
+     "the module's item kind read through soldKind (currentKind): a stone stored out of use is a stone"},
+    {"sales/modules/ModuleWork.h", 1, How::Defines, "comment"},
     {"sales/save/SalesSave.cpp", 2, How::NotAKind,
      "the scratch's production mark; the kind read from LINHA by soldKind"},
     {"sales/save/SavePrepared.h", 1, How::NotAKind, "the scratch's production mark"},
@@ -124,6 +145,24 @@ const KindPlace kPlaces[] = {
      "stock"},
     {"sales/save/StockMovement.h", 1, How::Defines, "comment"},
     {"sales/save/StoredItemLinks.cpp", 1, How::OtherKind, "installation labour, '4', held before the save reads it"},
+};
+
+// The seat's work rows (X_MOVITEMP and its copies) read by the kind as
+// picked, LINHA, in a statement: each file, with how many such readings
+// (a comparison of LINHA in SQL, or soldKindOf / soldAsRawMaterial of it).
+const KindPlace kSeatPlaces[] = {
+    {"operations/serviceorders/OsPreparation.cpp", 2, How::Through,
+     "soldKindOf for the delivery panel; the labour line written as '4'"},
+    {"operations/serviceorders/ProductionPlan.cpp", 2, How::Through,
+     "soldAsRawMaterial for the sawing; the services by their own '3'"},
+    {"operations/serviceorders/comparison/ClassSummary.cpp", 2, How::Through,
+     "soldKindOf below the class asked, each row's class read by soldKind; LINHA > '' leaves out the label rows"},
+    {"printing/dispatch/PrintWorkTables.cpp", 1, How::Through, "soldKindOf orders the kinds"},
+    {"printing/layouts/U_Comparativo.cpp", 1, How::Through, "soldKindOf"},
+    {"printing/layouts/U_Romaneio.cpp", 1, How::Through, "soldKindOf"},
+    {"sales/discount/ItemPercent.cpp", 1, How::Through, "soldKindOf: \"Preparação\" spreads over every kind"},
+    {"sales/load/Derivations.cpp", 1, How::Written, "the labour line written as '4'"},
+    {"sales/save/Majoration.cpp", 1, How::Through, "soldAsRawMaterial: the stones are majorated"},
 };
 
 QString sourceRoot()
@@ -175,6 +214,40 @@ TEST(SoldKindsTable, EveryReadingOfAStoredKindIsInTheTable)
     RecordProperty("places", int(found.size()));
 }
 
+// Every file that names the seat's work rows and reads LINHA in a statement
+// is in the second table.
+TEST(SoldKindsTable, EveryReadingOfTheSeatsKindIsInTheTable)
+{
+    static const QRegularExpression reading(
+        QStringLiteral("\\bLINHA\\s*(<>|<=|>=|=|<|>|not\\s+in|in)\\s*\\(?\\s*'|\\bLINHA\\s*(<>|<=|>=|<|>)\\s*:|"
+                       "(soldKindOf|soldAsRawMaterial)\\(QStringLiteral\\(\"(\\w+\\.)?LINHA\"\\)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, int> found;
+    const QDir root(sourceRoot());
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        if (!text.contains(QStringLiteral("X_MOVITEMP")))
+            continue;
+        int n = 0;
+        for (auto m = reading.globalMatch(text); m.hasNext(); m.next())
+            ++n;
+        if (n > 0)
+            found.insert(root.relativeFilePath(path), n);
+    }
+    ASSERT_FALSE(found.isEmpty());
+    QMap<QString, int> listed;
+    for (const KindPlace& p : kSeatPlaces)
+        listed.insert(QString::fromLatin1(p.file), p.mentions);
+    EXPECT_EQ(found, listed) << "readings of the seat's LINHA the table does not name, or rows of none (say how each "
+                                "reads the kind)";
+}
+
 // A raw-material test on a stored kind is made through the functions: no
 // statement of src/ compares TIPO_ITEM with "1" itself.
 TEST(SoldKindsTable, NoStatementComparesAStoredKindWithOneItself)
@@ -200,11 +273,17 @@ class SoldKindsFixture : public testsupport::DbTest {
 protected:
     struct Seen {
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
-        QString preview, printedLines, workItems, summary;
+        QString preview, printedLines, workItems, summary, origin, qrtStone;
+        QString moduleItem, modulePick, moduleWork;
+        QString majorated, prepared, romaneio, classes;
     };
 
     Seen run(const char* kind)
     {
+        Seen s;
+        modules(kind, s);
+        exec(QStringLiteral("delete from MOVENTREGA1"));
+        exec(QStringLiteral("delete from MOVENTREGA"));
         exec(QStringLiteral("delete from MOVIMENTO1"));
         exec(QStringLiteral("delete from MOVIMENTO"));
         exec(QStringLiteral(
@@ -220,7 +299,7 @@ protected:
             QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, COD_PRODUTO, DESCRICAO, TIPO_ITEM, "
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
-        Seen s;
+        s.origin = originValues();
         // "Material Entregue": the order's stones beside what was delivered
         const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
         s.delivery =
@@ -235,6 +314,7 @@ protected:
         po.todos = false;
         po.materia = true;
         s.production = list.process(po) ? QString::number(list.totals().qtdeM2.value()) : QStringLiteral("-");
+        s.classes = classSummary(kind);
         kit::db::Transaction tr(db());
         const QDate from(2024, 3, 1), to(2024, 3, 31);
         reports::dre::DreOptions o;
@@ -279,7 +359,193 @@ protected:
                                                "order by DESCRICAO)"))
                 .toString();
         formPrints(tr, kind, s);
+        seatTools(tr, kind, s);
+        s.qrtStone = qrtStone(kind);
         return s;
+    }
+
+    // The O.S. window's "Comparativo" ("Mod. B"): its print rows summed by
+    // class, raw material only.
+    QString classSummary(const char* kind)
+    {
+        exec(QStringLiteral("delete from X_MOVITEMP2 where USUARIO = 5"));
+        exec(QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, QTDE_M2, "
+                            "AMBIENTE) values (9501, 5, 'X10', 'GRANITO', :k, 1, 2, 'COZINHA')"),
+             {{"k", QString::fromLatin1(kind)}});
+        operations::serviceorders::buildClassSummary(db(), 5, true);
+        return scalar(QStringLiteral("select list(DESCRICAO || ':' || LINHA) from X_MOVITEMP1 where USUARIO = 5"))
+                   .toString() +
+               u'/' + scalar(QStringLiteral("select list(NOME) from X_AMBIENTE where USUARIO = 5")).toString();
+    }
+
+    // The sales form's tools over the seat's rows before the document is
+    // loaded again: "Majorar Orçamento", "Preparação" (the discount spread
+    // over the items) and "Impressão de Romaneio".
+    void seatTools(kit::db::Transaction& tr, const char* kind, Seen& s)
+    {
+        const auto totals = [&tr] {
+            return kit::db::scalar(tr, QStringLiteral("select list(DESCRICAO || '=' || cast(TOTAL_VISTA as "
+                                                      "numeric(15, 2))) from (select DESCRICAO, TOTAL_VISTA from "
+                                                      "X_MOVITEMP where USUARIO = 3 order by DESCRICAO)"))
+                .toString();
+        };
+        sales::save::applyMajoration(tr, 3, 10, false);
+        s.majorated = totals();
+        sales::save::restoreMajoratedValues(tr, 3);
+        sales::spreadDiscount(tr, 3, 10);
+        s.prepared = totals() + u'/' +
+                     kit::db::scalar(tr, QStringLiteral("select cast(sum(TOTAL_VISTA) as numeric(15, 2)) from "
+                                                        "X_MOVITEMP where USUARIO = 3"))
+                         .toString();
+        // the delivery slip's rows as a copy holding the kind as picked
+        kit::db::execute(tr, QStringLiteral("delete from X_AMBIENTE where USUARIO = 3"));
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP2 where USUARIO = 3"));
+        kit::db::execute(tr, QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values "
+                                            "(gen_id(GEN_X_AMBIENTE_ID, 1), 'COZINHA', 3)"));
+        kit::db::execute(tr,
+                         QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, DESCRICAO, LINHA, QTDE, AMBIENTE) "
+                                        "values (9601, 3, 'GRANITO', :k, 1, 'COZINHA')"),
+                         {{QStringLiteral("k"), QString::fromLatin1(kind)}});
+        kit::db::execute(tr, QStringLiteral("insert into X_MOVITEMP2 (COD1, USUARIO, DESCRICAO, LINHA, QTDE, AMBIENTE) "
+                                            "values (9602, 3, 'CUBA', '2', 1, 'COZINHA')"));
+        printing::layouts::SalesPrintContext ctx;
+        ctx.db = &db();
+        ctx.work = &tr;
+        ctx.user = 3;
+        ctx.param = {{"CONTROLE", QString(50, u'F')}, {"CONTROLE1", QString(80, u'F')}};
+        printing::layouts::TF_Romaneio layout(ctx);
+        const kit::report::Document doc = layout.generate();
+        for (const auto& page : doc.pages)
+            for (const auto* item : page.itemsNamed(QStringLiteral("lbDescricao")))
+                s.romaneio += item->text + u' ';
+    }
+
+    // "Voltar Valor de Origem": an O.S. item of 1,2 m² cut from the granite
+    // takes back its price by the area.
+    QString originValues()
+    {
+        exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA) values (900, '1', 1)"));
+        exec(
+            QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, DESCRICAO, QTDE, QTDE_M2, COD_ITEM) values "
+                           "(10, 900, 'GRANITO', 1, 1.2, 1)"));
+        registers::Context c;
+        c.db = &db();
+        operations::production::OrderItemLinks(c).restoreValues(1, false);
+        return scalar(QStringLiteral("select cast(PRECO_UNIT as numeric(15, 2)) || '/' || cast(TOTAL_VISTA as "
+                                     "numeric(15, 2)) from MOVENTREGA1 where I_VENDAS = 10"))
+            .toString();
+    }
+
+    // The qrt budget's stone of the room: the granite 930, picked while its
+    // product was out of use, is still out of use at the print ("5" in the
+    // register as on the item).
+    QString qrtStone(const char* kind)
+    {
+        exec(QStringLiteral("delete from PRODUTOS where CODIGO = 930"));
+        exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) values (930, :k, 'GRANITO', 'M2')"),
+             {{"k", QString::fromLatin1(kind)}});
+        exec(QStringLiteral("delete from X_AMBIENTE where USUARIO = 5"));
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 5"));
+        exec(QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values (9301, 'COZINHA', 5)"));
+        exec(QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, "
+                            "QTDE_M2, TOTAL_VISTA, AMBIENTE, UM) values "
+                            "(9301, 9301, 5, '930', 'GRANITO', :k, 1, 2, 600, 'COZINHA', 'M2')"),
+             {{"k", QString::fromLatin1(kind)}});
+        printing::layouts::SalesPrintContext c;
+        c.db = &db();
+        c.user = 5;
+        c.programFolder = QStringLiteral("/nonexistent-folder");
+        c.param = {{"CONTROLE", QString(50, u'F')}, {"CONTROLE1", QString(80, u'F')}, {"NVIAS", 0}};
+        c.header = {{"DATA", QDate(2024, 3, 10)}};
+        c.Edit1 = QStringLiteral("1");
+        printing::layouts::TF_Impedido_qrt layout(c);
+        QStringList stone;
+        for (const auto& page : layout.generate().pages)
+            for (const auto* it : page.itemsNamed(QStringLiteral("QRMemo1")))
+                stone << it->text;
+        return stone.join(u'|');
+    }
+
+    // A module's stone (the product 910, of kind `kind`: "5" once
+    // "Desativar" put it out of use) through the module editor, its picker
+    // and the sale's module picker.
+    void modules(const char* kind, Seen& s)
+    {
+        exec(QStringLiteral("delete from PRODUTOS where CODIGO = 910"));
+        exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA, GANHO_LIQ) values "
+                            "(910, :k, 'GRANITO', 'M2', 100, 10)"),
+             {{"k", QString::fromLatin1(kind)}});
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 4"));
+        // (the editor's rows numbered apart from the prints' below)
+        exec(QStringLiteral("set generator GEN_X_MOVITEMP_ID to 9200"));
+        // the editor: the module's stone (kind "1" when it was entered)
+        // repeated with F5 and confirmed at 2 x 1,50 x 0,60
+        exec(
+            QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, DESCRICAO, LINHA, QTDE, UM) "
+                           "values (9101, 1, 4, '910', 'BANCADA, GRANITO', '1', 1, 'M2')"));
+        registers::Context c;
+        c.db = &db();
+        c.userCode = QStringLiteral("00004");
+        c.libera = QString(198, QLatin1Char('S'));
+        c.controle = QString(50, QLatin1Char('F'));
+        c.controle1 = QString(90, QLatin1Char('F'));
+        {
+            sales::modules::ModuleEditor editor(c);
+            editor.open();
+            editor.tMovitemp.first();
+            editor.ItemModo.clear();
+            editor.standOnCurrentItem();
+            sales::modules::ModuleLine line;
+            line.quantity = 2;
+            line.length = 1.5;
+            line.width = 0.6;
+            line.unit = QStringLiteral("M2");
+            line.description = QStringLiteral("BANCADA, GRANITO");
+            editor.confirm(line, {});
+            editor.close();
+        }
+        s.moduleItem =
+            scalar(
+                QStringLiteral("select LINHA || '/' || coalesce(cast(GL as numeric(15, 2)), -1) from X_MOVITEMP where "
+                               "USUARIO = 4 and COD1 <> 9101"))
+                .toString();
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 4"));
+        // the editor's picker ("Listar Produtos Inativos" lists the stone
+        // out of use): priced and measured as a stone
+        sales::pickers::ProductRow product;
+        product.code = 910;
+        product.description = QStringLiteral("GRANITO");
+        product.un = QStringLiteral("M2");
+        product.linha = QString::fromLatin1(kind);
+        product.vlVenda = kit::text::Money(100);
+        sales::pickers::GroupRow group;
+        group.code = 1;
+        group.description = QStringLiteral("BANCADA");
+        group.indice = 20;
+        group.um = QStringLiteral("M2");
+        sales::pickers::OpenerFacts facts;
+        facts.indSer = QStringLiteral("1");
+        const sales::pickers::ItemLineFill fill = sales::pickers::moduleWriteBack(product, group, facts, false);
+        s.modulePick = QStringLiteral("%1/%2/%3")
+                           .arg(fill.unitPrice.toString())
+                           .arg(fill.measuresEnabled)
+                           .arg(fill.surchargeButtonEnabled.value_or(false));
+        // "S. Comp.": the module's stone stored as `kind`, confirmed with a
+        // marble of 2 x 1,50 x 0,60
+        exec(QStringLiteral("delete from MODULO1 where N_VENDAS = 900"));
+        exec(QStringLiteral("insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, "
+                            "CODCLI) values (900, 900, :k, '910', 'BANCADA, ', 1, 'M2', '1')"),
+             {{"k", QString::fromLatin1(kind)}});
+        kit::db::Transaction tr(db());
+        sales::modules::ModuleWork work(tr, 4);
+        work.select(900);
+        s.moduleWork = work.currentKind() + u'/';
+        work.confirm({911, QStringLiteral("MARMORE"), QStringLiteral("M2"), QStringLiteral("1")}, 2, 1.5, 0.6);
+        s.moduleWork +=
+            kit::db::scalar(
+                tr, QStringLiteral("select DESCRICAO || '/' || cast(QTDE_M2 as numeric(15, 2)) from X_MODULO1 where "
+                                   "USUARIO = 4"))
+                .toString();
     }
 
     // The sales form's prints before the document is loaded again: the
@@ -341,6 +607,15 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.preview, QStringLiteral("GRANITO:2.5x0.8=2 CUBA:x= "));
     EXPECT_EQ(stone.printedLines, QStringLiteral("CUBA :2,GRANITO :1"));
     EXPECT_EQ(stone.workItems, QStringLiteral("12"));
+    EXPECT_EQ(stone.origin, QStringLiteral("300.00/360.00"));
+    EXPECT_EQ(stone.moduleItem, QStringLiteral("1/18.00"));
+    EXPECT_EQ(stone.modulePick, QStringLiteral("120/1/1"));
+    EXPECT_EQ(stone.moduleWork, QStringLiteral("1/BANCADA, MARMORE/1.80"));
+    EXPECT_EQ(stone.majorated, QStringLiteral("CUBA=400.00,GRANITO=660.00"));
+    EXPECT_EQ(stone.prepared, QStringLiteral("CUBA=360.00,GRANITO=540.00/900"));
+    EXPECT_EQ(stone.romaneio, QStringLiteral("GRANITO CUBA "));
+    EXPECT_EQ(stone.classes, QStringLiteral("GRANITO:1/1"));
+    EXPECT_EQ(stone.qrtStone, QStringLiteral("GRANITO = 2,00 M2"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -355,6 +630,15 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.printedLines, stone.printedLines) << "the printed lines, before a load";
     EXPECT_EQ(outOfUse.workItems, stone.workItems) << "the order's print, before a load";
     EXPECT_EQ(outOfUse.summary, stone.summary) << "the products' summary, before a load";
+    EXPECT_EQ(outOfUse.origin, stone.origin) << "Voltar Valor de Origem";
+    EXPECT_EQ(outOfUse.moduleItem, stone.moduleItem) << "the module editor's F5 and \"&Confirma\"";
+    EXPECT_EQ(outOfUse.modulePick, stone.modulePick) << "the module editor's picker";
+    EXPECT_EQ(outOfUse.moduleWork, stone.moduleWork) << "\"S. Comp.\"";
+    EXPECT_EQ(outOfUse.majorated, stone.majorated) << "Majorar Orçamento, before a load";
+    EXPECT_EQ(outOfUse.prepared, stone.prepared) << "Preparação, before a load";
+    EXPECT_EQ(outOfUse.romaneio, stone.romaneio) << "Impressão de Romaneio";
+    EXPECT_EQ(outOfUse.classes, stone.classes) << "the O.S. window's Comparativo, Mod. B";
+    EXPECT_EQ(outOfUse.qrtStone, stone.qrtStone) << "the qrt layouts' stone of the room, still out of use";
 }
 
 }  // namespace

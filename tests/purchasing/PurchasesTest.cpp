@@ -403,6 +403,149 @@ TEST_F(PurchasesTest, AfterASaveTheItemsShowAsStored)
         EXPECT_EQ(items->index(r, dateColumn).data().toString(), QStringLiteral("14/02/2026")) << r;
 }
 
+// The hidden freight kind shows the loaded document's, or none when it has
+// none or its kind is no longer listed: "&Aprovar" writes it, and the form
+// then holds the version the approval left, so "&Alterar" saves.
+TEST_F(PurchasesTest, TheFreightKindFollowsTheLoadAndTheApprovalKeepsTheFormCurrent)
+{
+    exec(QStringLiteral("insert into FRETE (CODIGO, DESCRICAO) values (1, 'CIF')"));
+    exec(QStringLiteral("insert into FRETE (CODIGO, DESCRICAO) values (2, 'FOB')"));
+    struct Case {
+        const char* what;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"none stored", "", ""},
+        {"a kind no longer listed", "GRANEL", ""},
+        {"a listed kind", "CIF", "CIF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int shownBefore = budget({{1, 10}});
+        exec(QStringLiteral("update ENTRADA set TIPO_FRETE = 'FOB' where CODIGO = :c"), {{"c", shownBefore}});
+        const int codigo = budget({{1, 10}});
+        exec(QStringLiteral("update ENTRADA set TIPO_FRETE = :t where CODIGO = :c"),
+             {{"t", QString::fromLatin1(c.stored)}, {"c", codigo}});
+        testsupport::ScriptedPromptsGuard prompts;
+        testsupport::ScriptedModalsGuard forms;
+        TF_Entrada form(context());
+        for (const int d : {shownBefore, codigo}) {
+            forms->expect("TF_Pesqentra", [d](QDialog& f) {
+                ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), d));
+                f.accept();
+            });
+            form.BitBtn8Click();
+        }
+        EXPECT_EQ(form.ui->DBLookupComboBox1->currentText(), QString::fromLatin1(c.shown));
+        prompts->expectConfirm(kConfirmaAprovacao, true);
+        form.BitBtn9Click();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select coalesce(TIPO_FRETE, '') from ENTRADA where CODIGO = :c"), {{"c", codigo}})
+                .toString(),
+            QString::fromLatin1(c.shown));
+        form.Bt_AlterarClick();
+        form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+        form.BitBtn6Click();  // no refusal: the approval was this seat's own
+        EXPECT_EQ(scalar(QStringLiteral("select PRAZO_PGTO || '/' || coalesce(TIPO_FRETE, '') from ENTRADA where "
+                                        "CODIGO = :c"),
+                         {{"c", codigo}})
+                      .toString(),
+                  QStringLiteral("30 DIAS/") + QString::fromLatin1(c.shown));
+    }
+}
+
+// After "&Gravar" the form shows the document as a fresh window loads it:
+// no item line left from the last item, "C/Frete" unticked; the next
+// "&Incluir" opens with the freight boxes following the tick, and a document
+// saved with no item typed takes no other document's unit cost.
+TEST_F(PurchasesTest, TheItemLineAndTheFreightTickBelongToTheDocumentTyped)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    const auto include = [&](std::optional<double> cost) {
+        forms->expect("TF_Pesqforc", [](QDialog& f) { f.accept(); });
+        form.BitBtn4Click();
+        // the tick and the boxes it enables go together, as in a fresh window
+        EXPECT_EQ(form.ui->CheckBox1->isChecked(), form.ui->RealEdit3->isEnabled());
+        EXPECT_TRUE(form.ui->Edit6->text().isEmpty());
+        EXPECT_EQ(form.ui->RealEdit1->value(), 0);
+        EXPECT_EQ(form.ui->RealEdit2->value(), 0);
+        if (cost) {
+            forms->expect("TF_Pesqmatf", [](QDialog& f) {
+                static_cast<TF_Pesqmatf&>(f).list().set().locate(QStringLiteral("CODIGO"), 2);
+                f.accept();
+            });
+            form.BitBtn1Click();
+            form.ui->RealEdit1->setValue(*cost);
+            form.ui->RealEdit2->setValue(4);
+            form.BitBtn3Click();
+            form.ui->CheckBox1->setChecked(true);
+            form.ui->RealEdit3->setValue(100);
+        }
+        form.BitBtn6Click();
+        return *form.document();
+    };
+    const int first = include(77.0);
+    TF_Entrada fresh(context());
+    forms->expect("TF_Pesqentra", [first](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), first));
+        f.accept();
+    });
+    fresh.BitBtn8Click();
+    EXPECT_EQ(form.ui->CheckBox1->isChecked(), fresh.ui->CheckBox1->isChecked());
+    EXPECT_EQ(form.ui->RealEdit3->value(), 100);
+    EXPECT_EQ(form.ui->Edit6->text(), fresh.ui->Edit6->text());
+    EXPECT_EQ(form.ui->Edit7->text(), fresh.ui->Edit7->text());
+    EXPECT_EQ(form.ui->RealEdit1->value(), fresh.ui->RealEdit1->value());
+    EXPECT_EQ(form.ui->RealEdit2->value(), fresh.ui->RealEdit2->value());
+
+    const int second = include(std::nullopt);
+    const auto valor = [this](int codigo) {
+        return scalar(QStringLiteral("select VALOR from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toDouble();
+    };
+    EXPECT_EQ(valor(first), 77);
+    EXPECT_EQ(valor(second), 0);
+
+    // An alteration with no item typed keeps the unit cost stored.
+    include(55.0);
+    forms->expect("TF_Pesqentra", [first](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), first));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+    form.BitBtn6Click();
+    EXPECT_EQ(valor(first), 77);
+}
+
+// "Fornecedor:" finds a document by the supplier's name as the picker shows
+// it, though the document keeps it cut to 40.
+TEST_F(PurchasesTest, TheSearchFindsASupplierByTheNameThePickerShows)
+{
+    const char* name = "MARMORES E GRANITOS DO ESPIRITO SANTO IMPORTADORA";
+    supplier(7, name);
+    Header h;
+    h.codFor = 7;
+    h.fornecedor = QString::fromLatin1(name);
+    h.dataEntrada = QDate(2024, 3, 5);
+    emptyScratch(db(), context().user());
+    const int codigo = savePurchase(db(), context(), h, false);
+    ASSERT_EQ(scalar(QStringLiteral("select char_length(FORNECEDOR) from ENTRADA where CODIGO = :c"), {{"c", codigo}})
+                  .toInt(),
+              40);
+    testsupport::ScriptedPromptsGuard prompts;
+    for (const char* typed : {name, "importadora", "MARMORES E GRANITOS"}) {
+        SCOPED_TRACE(typed);
+        TF_Pesqentra search(context());
+        search.ui->Edit2->setText(QString::fromLatin1(typed));
+        search.textSearch(2);
+        EXPECT_EQ(search.chosen(), codigo);
+    }
+}
+
 TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
 {
     testsupport::ScriptedPromptsGuard prompts;
@@ -603,6 +746,8 @@ TEST_F(PurchasesTest, AnEmptiedInvoiceNumberKeepsTheOneStored)
         }
         EXPECT_EQ(scalar(QStringLiteral("select N_NOTA from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toString(),
                   QString::fromLatin1(c.stored));
+        // the box shows the number stored, as a fresh opening does
+        EXPECT_EQ(form.ui->Edit1->text(), QString::fromLatin1(c.stored));
     }
 }
 

@@ -566,6 +566,37 @@ TEST_F(StockTwoSeats, ConfirmaRefusesACardTheStockMovedUnder)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE")).toDouble(), 1);
 }
 
+// A product deleted on another seat after its card was built (one never
+// sold may be deleted): "Confirma" is refused and writes no movement.
+TEST_F(StockTwoSeats, ConfirmaRefusesAProductDeletedSinceTheCard)
+{
+    product(1, "1", "GRANITO PRETO", 10, "1", 10);
+    exec(
+        QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                       "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
+    const purchasing::Context ctx = context();
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(ctx);
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(ctx.today);
+    form.BitBtn1Click();
+    ASSERT_DOUBLE_EQ(form.ui->RealEdit3->value(), 10);
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("delete from PRODUTOS where CODIGO = 1"));
+        tr.commit();
+    }
+    form.ui->RadioButton2->setChecked(true);
+    form.ui->RealEdit4->setValue(7);
+    form.ui->MaskEdit3->setDate(QDate(2024, 3, 5));
+    form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kProdutoNaoExiste);
+    form.Button1Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 0);
+}
+
 // "Acerto do Estoque" (all dates) and "Ajuste do Estoque Disponível" (before
 // tomorrow): another seat sells the second product after the first one is
 // done; the run reads that product after the sale and keeps its decrement.

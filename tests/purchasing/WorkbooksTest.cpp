@@ -500,6 +500,40 @@ TEST_F(WorkbooksTest, ASecondWorkbookTakesOnlyItsOwnRows)
     }
 }
 
+// A second workbook prepared over a staged one leaves nothing of the first
+// on screen: "Incluir" goes off with the staging and the lists "Calcular"
+// made of the first go, as a fresh window shows them.
+TEST_F(WorkbooksTest, ASecondWorkbookLeavesNothingOfTheFirstOnScreen)
+{
+    productsM1M2();
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Excel form(context());
+    form.ui->RadioButton2->setChecked(true);
+    form.ui->Edit1->setText(xlsx({{t(""), t("PISOS"), t("C1"), t("PISO A"), t("M2"), t("6907"), n(90)}}, "a.xlsx"));
+    form.BitBtn1Click();
+    form.Button2Click();
+    ASSERT_TRUE(form.ui->BitBtn5->isEnabled());
+    form.ui->Edit1->setText(xlsx({{t(""), t("PISOS"), t("C2"), t("PISO B"), t("M2"), t("6907"), n(80)}}, "b.xlsx"));
+    form.BitBtn1Click();
+    EXPECT_FALSE(form.ui->BitBtn5->isEnabled());
+
+    form.ui->RadioButton1->setChecked(true);
+    form.ui->Edit1->setText(xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M9"), n(50)}}, "c.xlsx"));
+    form.BitBtn1Click();
+    form.Button2Click();
+    prompts->expectInformation(QStringLiteral("Calculo concluido"));
+    form.BitBtn2Click();
+    ASSERT_FALSE(form.ui->Memo1->toPlainText().isEmpty());
+    form.ui->Edit1->setText(xlsx({{t(""), t("M2"), n(80)}}, "d.xlsx"));
+    form.BitBtn1Click();
+    TF_Excel fresh(context());
+    for (const auto& [shown, opened] : {std::pair{form.ui->Memo1, fresh.ui->Memo1},
+                                        {form.ui->Memo2, fresh.ui->Memo2},
+                                        {form.ui->Memo3, fresh.ui->Memo3}})
+        EXPECT_EQ(shown->toPlainText(), opened->toPlainText()) << shown->objectName().toStdString();
+    EXPECT_EQ(form.ui->Edit4->text(), fresh.ui->Edit4->text());
+}
+
 // Two seats importing sheets with the same product at once: the second waits
 // for the first import and then finds its product, so it is registered once.
 class WorkbooksTwoSeats : public WorkbooksTest {};

@@ -93,9 +93,11 @@ TEST_F(ShapeTest, AColumnIsAddedAsItsLineWritesItLessNotNull)
     struct Case {
         QString name, definition, textType;
         int width;
+        QString numberType = {};
+        int precision = 0, scale = 0;
     } cases[] = {
         {"A", "A  integer", "", 0},
-        {"B", "B  numeric(15,2)", "", 0},
+        {"B", "B  numeric(15,2)", "", 0, "NUMERIC", 15, 2},
         {"C", "C  varchar(40) default 'a, b'", "VARCHAR", 40},
         {"D", "D  char(2)", "CHAR", 2},
         {"E", "E  blob sub_type text", "", 0},
@@ -107,6 +109,9 @@ TEST_F(ShapeTest, AColumnIsAddedAsItsLineWritesItLessNotNull)
         EXPECT_EQ(t.columns[i].definition, cases[i].definition);
         EXPECT_EQ(t.columns[i].textType, cases[i].textType);
         EXPECT_EQ(t.columns[i].width, cases[i].width);
+        EXPECT_EQ(t.columns[i].numberType, cases[i].numberType);
+        EXPECT_EQ(t.columns[i].precision, cases[i].precision);
+        EXPECT_EQ(t.columns[i].scale, cases[i].scale);
     }
     EXPECT_EQ(t.generator, QStringLiteral("GEN_T_ID"));
     EXPECT_EQ(t.statements.size(), 2);  // the table and its index

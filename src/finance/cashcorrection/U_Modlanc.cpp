@@ -10,6 +10,7 @@
 #include "ui_U_Modlanc.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 
 namespace finance::cashcorrection {
 
@@ -96,6 +97,7 @@ bool TF_Modlanc::selecionar()
         return false;
     openOn(*caixa_, periodSql(), {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}});
     if (caixa_->isEmpty()) {
+        carregar();  // no posting: nothing of the one shown before stays
         prompts().information(kSemLancamentos);
         return false;
     }
@@ -128,8 +130,17 @@ void TF_Modlanc::carregar()
 {
     debits_->close();
     credits_->close();
-    if (!caixa_->isActive() || caixa_->isEmpty())
+    if (!caixa_->isActive() || caixa_->isEmpty()) {
+        account_->close();
+        for (QComboBox* list : {ui->DBLookupComboBox1, ui->DBLookupComboBox2})
+            list->setCurrentIndex(-1);
+        ui->MaskEdit3->clear();
+        ui->RealEdit1->clear();
+        ui->Edit1->clear();
+        ui->Edit2->clear();
+        shown_ = boxes();
         return;
+    }
     const CashRow r = cashRow(*caixa_);
     hold_.retarget(r.codigo);
     const Journal j = journalOf(r.plconText());
@@ -157,6 +168,46 @@ void TF_Modlanc::carregar()
     ui->RealEdit1->setMoney(kit::text::Money::fromVariant(credit ? r.credi : r.debit));
     ui->Edit1->setText(r.hist.toString());
     ui->Edit2->setText(r.hist1.toString());
+    shown_ = boxes();
+}
+
+TF_Modlanc::Boxes TF_Modlanc::boxes() const
+{
+    return {ui->DBLookupComboBox1->currentData().toString(), ui->DBLookupComboBox2->currentData().toString(),
+            ui->MaskEdit3->text(), ui->Edit1->text(), ui->Edit2->text()};
+}
+
+// A "Gravar" refused in its transaction (another seat changed the posting
+// meanwhile, its account is gone): the correction stays open, the posting
+// is read again as stored now, and what the user changed is put back over
+// it, so nothing typed is lost and the next "Gravar" writes it over the
+// posting as it stands, the other seat's change kept where nothing was typed.
+void TF_Modlanc::readAgainKeepingTyped()
+{
+    const Boxes typed = boxes();
+    const Boxes before = shown_;
+    const QVariant key = hold_.key();
+    caixa_->refresh();
+    if (!caixa_->locate(QStringLiteral("CODIGO"), key)) {
+        setCorrecting(false);  // the posting is gone
+        carregar();
+        return;
+    }
+    carregar();
+    const auto choose = [](QComboBox* list, const QString& wanted) {
+        if (const int at = list->findData(wanted); at >= 0)
+            list->setCurrentIndex(at);
+    };
+    if (typed.conta != before.conta)
+        choose(ui->DBLookupComboBox1, typed.conta);
+    if (typed.plan != before.plan && ui->DBLookupComboBox2->isEnabled())
+        choose(ui->DBLookupComboBox2, typed.plan);
+    if (typed.date != before.date)
+        ui->MaskEdit3->setText(typed.date);
+    if (typed.hist != before.hist)
+        ui->Edit1->setText(typed.hist);
+    if (typed.hist1 != before.hist1)
+        ui->Edit2->setText(typed.hist1);
 }
 
 void TF_Modlanc::setCorrecting(bool on)
@@ -177,7 +228,16 @@ void TF_Modlanc::alterar()
 
 void TF_Modlanc::cancelar()
 {
+    endWithoutWriting();
+}
+
+// A correction ended with nothing written shows the posting as stored
+// again: what was typed and given up must not wait in the boxes for the
+// next "Gravar".
+void TF_Modlanc::endWithoutWriting()
+{
     setCorrecting(false);
+    carregar();
 }
 
 bool TF_Modlanc::gravar()
@@ -194,7 +254,7 @@ bool TF_Modlanc::gravar()
         return false;
     }
     if (!prompts().confirm(kConfirmaAlterar)) {
-        setCorrecting(false);
+        endWithoutWriting();
         return false;
     }
     // The posting whose values the boxes show.
@@ -225,13 +285,14 @@ bool TF_Modlanc::gravar()
     if (j != Journal::None && found.isActive() && found.recordCount() == 1)
         journal = found.field(QStringLiteral("CODIGO")).asInt();
     const Who who{ctx_.userCode.toInt(), ctx_.userName, QDate::currentDate()};
-    const bool done = correct(ctx_.database(), r, j, journal, c, who) == ledger::ActionEnd::Committed;
-    setCorrecting(false);
-    if (done) {
-        caixa_->refresh();
-        carregar();
+    if (correct(ctx_.database(), r, j, journal, c, who) != ledger::ActionEnd::Committed) {
+        readAgainKeepingTyped();
+        return false;
     }
-    return done;
+    setCorrecting(false);
+    caixa_->refresh();
+    carregar();
+    return true;
 }
 
 bool TF_Modlanc::sair()

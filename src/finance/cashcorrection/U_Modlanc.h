@@ -52,6 +52,14 @@ protected:
 
 private:
     void setCorrecting(bool on);
+    void endWithoutWriting();
+    // What the edit row shows: the account's and plan's keys, the date as
+    // typed, the two histories.
+    struct Boxes {
+        QString conta, plan, date, hist, hist1;
+    };
+    Boxes boxes() const;
+    void readAgainKeepingTyped();
     void loadLists();
     static void openOn(kit::db::DataSet& ds, const QString& sql, const QVariantMap& params);
 
@@ -59,6 +67,7 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> caixa_, debits_, credits_, account_;
     bool leaving_ = false;
+    Boxes shown_;  // the edit row as the posting filled it
     // From "Alterar" to "Gravar" or "Cancelar": a posting clicked meanwhile
     // fills the boxes and becomes the one corrected.
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Modlanc")};

@@ -31,6 +31,7 @@ TfrmReceber::TfrmReceber(kit::db::Database& db, ReceberContext ctx, QWidget* par
     setObjectName(QStringLiteral("frmReceber"));
     kit::ui::installEnterNavigation(this);
 
+    qrReceber.setKeyFields({QStringLiteral("CODIGO")});
     model_ = std::make_unique<kit::db::DataSetModel>(&qrReceber);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString two = QStringLiteral("###,###,##0.00");
@@ -161,9 +162,13 @@ void TfrmReceber::btnBaixarClick()
         return;
     }
     // receiving goes through the one settlement of the collection screen
+    const QVariant chosen = qrReceber.field(QStringLiteral("CODIGO")).value();
     if (ctx_.openCollection)
         ctx_.openCollection(this, qrReceber.field(QStringLiteral("C_VENDA")).asInt());
-    btnPesquisarClick();
+    // What was received shows in the last search as it was run, whatever the
+    // boxes hold since, and the list stays on the instalment chosen.
+    qrReceber.refresh();
+    qrReceber.locate(QStringLiteral("CODIGO"), chosen);
 }
 
 void TfrmReceber::btnFecharClick()

@@ -16,6 +16,11 @@
 
 namespace finance::payables {
 
+QString payFormKept(const QString& descri)
+{
+    return kit::db::shapedCut(descri, 20, "CONTASP", "FORPGTO");
+}
+
 using kit::db::Transaction;
 using kit::text::formatDate;
 using kit::ui::prompts;
@@ -85,7 +90,7 @@ QVariantMap entryColumns(const TitleEntry& e, const EntryNames& n)
         {QStringLiteral("HISTORICO"), e.comentarios},
     };
     if (e.payForm) {
-        v.insert(QStringLiteral("FORPGTO"), e.payForm->descri.left(20));
+        v.insert(QStringLiteral("FORPGTO"), payFormKept(e.payForm->descri));
         v.insert(QStringLiteral("COD_FPGTO"), e.payForm->codigo);
     }
     if (e.pedido)

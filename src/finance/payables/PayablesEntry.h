@@ -33,6 +33,12 @@ struct PayForm {
     QString descri;
 };
 
+// A title keeps its payment form's name cut to FORPGTO's 20 characters (the
+// entry's paper), which two long names may share: the form is told by
+// COD_FPGTO, stored whole beside it; the name kept tells it only for a
+// title stored without a code.
+QString payFormKept(const QString& descri);
+
 // What the entry window holds at "&Grava".
 struct TitleEntry {
     QString plcon;

@@ -307,4 +307,10 @@ QString standingAccount(Transaction& tr, int titulo)
     return payments.empty() ? QString() : payments.front().conta.trimmed();
 }
 
+QString reversalAccount(Transaction& tr, int titulo, const QString& recorded)
+{
+    const QString standing = standingAccount(tr, titulo);
+    return standing.isEmpty() ? recorded.trimmed() : standing;
+}
+
 }  // namespace finance::payables

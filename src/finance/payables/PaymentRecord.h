@@ -72,4 +72,10 @@ bool undoRecordedPayments(kit::db::Transaction& tr, const Title& t, ledger::Post
 // Empty when the title has no recorded payment standing.
 QString standingAccount(kit::db::Transaction& tr, int titulo);
 
+// The account a reversal of title `titulo` proposes, in every window that
+// reverses a payable: where its newest recorded payment still standing
+// stands now (standingAccount), else `recorded`, the account the title
+// names (a payment made before the record).
+QString reversalAccount(kit::db::Transaction& tr, int titulo, const QString& recorded);
+
 }  // namespace finance::payables

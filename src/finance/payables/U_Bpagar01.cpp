@@ -790,12 +790,11 @@ void PayablesSettlementWindow::BitBtn7Click()
     // a master who moved the posting to another account moved its money.
     accountBeforeReversal_.reset();
     if (hasTitle()) {
-        QString paidFrom = Qy_Contasp_->field(QStringLiteral("CONTA")).asString().trimmed();
+        QString paidFrom;
         {
             kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
-            if (const QString standing = standingAccount(tr, Qy_Contasp_->value(QStringLiteral("CODIGO")).toInt());
-                !standing.isEmpty())
-                paidFrom = standing;
+            paidFrom = reversalAccount(tr, Qy_Contasp_->value(QStringLiteral("CODIGO")).toInt(),
+                                       Qy_Contasp_->field(QStringLiteral("CONTA")).asString());
         }
         if (!paidFrom.isEmpty() && ui->DBLookupComboBox1->findData(paidFrom) >= 0) {
             if (newer() && paidFrom != chosenAccount())

@@ -211,8 +211,7 @@ void TF_ContasP::showRow(const DataSet& row)
     ui->Label10->setText(s("HIST"));
     ui->Edit5->setText(s("CODFOR"));
     ui->Label11->setText(s("NOMFOR"));
-    const int pay = ui->ComboBox1->findText(s("FORPGTO"));
-    ui->ComboBox1->setCurrentIndex(pay < 0 ? 0 : pay);
+    ui->ComboBox1->setCurrentIndex(payFormShown(row.field(QStringLiteral("COD_FPGTO")).value(), s("FORPGTO")));
     ui->MaskEdit1->setDate(d("DTLAN"));
     ui->MaskEdit4->setDate(d("DATACH"));
     ui->MaskEdit2->setDate(d("PRED"));
@@ -224,6 +223,22 @@ void TF_ContasP::showRow(const DataSet& row)
     ui->ComboBox2->setCurrentIndex(cls < 0 ? 0 : cls);
     ui->Memo1->setPlainText(s("HISTORICO"));
     recomputeTotal();
+}
+
+// The title's payment form is told by its code: the name it keeps is cut
+// to 20 characters, which a longer name, or two alike, do not match. Only a
+// title stored without a code is shown by the name it keeps.
+int TF_ContasP::payFormShown(const QVariant& code, const QString& kept) const
+{
+    if (!code.isNull())
+        if (const int at = ui->ComboBox1->findData(code.toInt()); at > 0)
+            return at;
+    if (kept.trimmed().isEmpty())
+        return 0;
+    for (int at = 1; at < ui->ComboBox1->count(); ++at)
+        if (payFormKept(ui->ComboBox1->itemText(at)) == kept)
+            return at;
+    return 0;
 }
 
 void TF_ContasP::loadPayForms()

@@ -70,6 +70,7 @@ private:
     void relist(const QString& sql, const QVariantMap& params, bool toLast);
     void showTitle();
     void showRow(const kit::db::DataSet& row);
+    int payFormShown(const QVariant& code, const QString& kept) const;
     // Browsing ends the edit; including (no key) or changing the title `key`
     // begins it.
     void setMode(Mode m, const QVariant& key = {});

@@ -98,7 +98,8 @@ QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QLi
             {QStringLiteral("HISTORICO"), c.comentarios},
             {QStringLiteral("DATAD"), c.emissao.isValid() ? QVariant(c.emissao) : QVariant()},
             {QStringLiteral("PEDIDO"), c.pedido ? QVariant(*c.pedido) : QVariant()},
-            {QStringLiteral("FORPGTO"), c.formaPgto ? QVariant(c.formaPgto->descri.left(20)) : QVariant()},
+            {QStringLiteral("FORPGTO"),
+             c.formaPgto ? QVariant(payables::payFormKept(c.formaPgto->descri)) : QVariant()},
             {QStringLiteral("COD_FPGTO"), c.formaPgto ? QVariant(c.formaPgto->codigo) : QVariant()},
             {QStringLiteral("NSEQ"), n},
             {QStringLiteral("NPAR"), c.parcelas},
@@ -165,9 +166,14 @@ void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, le
         {QStringLiteral("HIST1"), a.historico.left(50)},
         {QStringLiteral("HISTORICO"), a.comentarios},
     };
-    // no payment form chosen: the name stored stays
+    // A form chosen is stored whole by its code, its name as the title keeps
+    // it; a form cleared from the box goes with its name, which would
+    // otherwise still list the title under it. A title stored without a
+    // code keeps the name it has, which the box cannot show.
     if (a.formaPgto)
-        v.insert(QStringLiteral("FORPGTO"), a.formaPgto->descri.left(20));
+        v.insert(QStringLiteral("FORPGTO"), payables::payFormKept(a.formaPgto->descri));
+    else if (!conta.asRead(QStringLiteral("COD_FPGTO")).isNull())
+        v.insert(QStringLiteral("FORPGTO"), QVariant());
     conta.write(v);
     const std::optional<payables::Title> now = payables::readTitle(tr, codigo, false);
     registers::writeHistory(tr, ctx, kHistPagar, alteracaoText(*now));

@@ -12,7 +12,10 @@ namespace finance::payablesc {
 QVariantMap payableRow(kit::db::Database& db, int codigo)
 {
     kit::db::Transaction tr(db);
-    kit::db::Query q(tr, QStringLiteral("select * from CONTASP where CODIGO = :c"));
+    // "Forma Pagto." shows the form the title names by its code, whole: the
+    // title keeps only 20 characters of its name, which two forms may share.
+    kit::db::Query q(tr, QStringLiteral("select P.*, F.DESCRI as FORMA from CONTASP P "
+                                        "left join TABDESH F on F.CODIGO = P.COD_FPGTO where P.CODIGO = :c"));
     q.bind(QStringLiteral("c"), codigo);
     q.open();
     if (q.eof())
@@ -29,6 +32,8 @@ QVariantMap payableRow(kit::db::Database& db, int codigo)
                       : f.startsWith(u'D') || f == QLatin1String("PRED")           ? QVariant(v.asDate())
                                                                                    : QVariant(v.asString()));
     }
+    if (const auto forma = q.field(QStringLiteral("FORMA")); !forma.isNull())
+        row.insert(QStringLiteral("FORPGTO"), forma.asString());
     return row;
 }
 

@@ -19,7 +19,8 @@ class DateEdit;
 
 namespace finance::payablesc {
 
-// The payable's row as stored (every column), for the boxes only.
+// The payable's row as stored (every column), for the boxes only; its
+// payment form by the whole name of the form its code names.
 QVariantMap payableRow(kit::db::Database& db, int codigo);
 // The payable as it stands now; one another seat deleted meanwhile ends the
 // opening with "the record was deleted".

@@ -1,5 +1,7 @@
 #include "finance/payablesc/PagarSearch.h"
 
+#include "finance/payables/PayablesEntry.h"
+
 namespace finance::payablesc {
 
 namespace {
@@ -44,11 +46,13 @@ PagarStatement pagarStatement(const PagarSearch& s)
         st.sql += QStringLiteral(" and upper(PLCONH) = :xClassificacao");
         st.params.insert(QStringLiteral("xClassificacao"), s.classificacao);
     }
-    if (!s.formaPgto.isEmpty()) {
-        // A title keeps the form's name cut to its column: a longer name
-        // is looked for as it was stored.
-        st.sql += QStringLiteral(" and FORPGTO = :xForPgto");
-        st.params.insert(QStringLiteral("xForPgto"), s.formaPgto.left(kForPgtoWidth));
+    if (s.codFormaPgto) {
+        // A title keeps the form's name cut to its column, which two long
+        // names may share: the form is told by its code. Only a title
+        // stored without one is looked for by the name as it was kept.
+        st.sql += QStringLiteral(" and (COD_FPGTO = :xCodFpgto or (COD_FPGTO is null and FORPGTO = :xForPgto))");
+        st.params.insert(QStringLiteral("xCodFpgto"), *s.codFormaPgto);
+        st.params.insert(QStringLiteral("xForPgto"), payables::payFormKept(s.formaPgto));
     }
     st.sql += QStringLiteral(" order by ") + groupField(s.ordem);
     return st;

@@ -8,14 +8,13 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace finance::payablesc {
 
 enum class PagarData { Lancamento, Vencimento, Pagamento };
 enum class PagarSituacao { Todas, Pagas, Abertas };
 enum class PagarOrdem { Lancamento, Vencimento, Pagamento, Fornecedor };
-
-// CONTASP.FORPGTO keeps the first 20 characters of the form's name.
-inline constexpr int kForPgtoWidth = 20;
 
 struct PagarSearch {
     PagarData tipoData = PagarData::Vencimento;
@@ -25,7 +24,10 @@ struct PagarSearch {
     QString documento;
     QString observacao;
     QString competencia;
-    QString formaPgto;  // empty: "Todos"
+    // The payment form chosen, by its code; its name finds the titles
+    // stored without a code. Empty: "Todos".
+    std::optional<int> codFormaPgto;
+    QString formaPgto;
     PagarSituacao situacao = PagarSituacao::Todas;
     QString classificacao;  // "NORMAL", "ESPECIAL"; empty: "Todos"
     PagarOrdem ordem = PagarOrdem::Vencimento;

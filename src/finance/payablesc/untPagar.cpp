@@ -112,9 +112,10 @@ void TfrmPagar::FormShow()
     ui->cmbFormaPgto->addItem(QStringLiteral("Todos"));
     {
         kit::db::Transaction tr(ctx_.database());
-        kit::db::Query q(tr, QStringLiteral("select DESCRI from TABDESH order by DESCRI"));
+        kit::db::Query q(tr, QStringLiteral("select CODIGO, DESCRI from TABDESH order by DESCRI"));
         for (q.open(); !q.eof(); q.next())
-            ui->cmbFormaPgto->addItem(q.field(QStringLiteral("DESCRI")).asString());
+            ui->cmbFormaPgto->addItem(q.field(QStringLiteral("DESCRI")).asString(),
+                                      q.field(QStringLiteral("CODIGO")).asInt());
     }
     ui->cmbFormaPgto->setCurrentIndex(0);
     ui->edtNomeFornecedor->clear();
@@ -136,8 +137,10 @@ PagarSearch TfrmPagar::search() const
     s.documento = ui->edtDocumento->text();
     s.observacao = ui->edtObservacao->text();
     s.competencia = ui->edtCompetencia->text();
-    if (ui->cmbFormaPgto->currentIndex() > 0)
+    if (ui->cmbFormaPgto->currentIndex() > 0) {
+        s.codFormaPgto = ui->cmbFormaPgto->currentData().toInt();
         s.formaPgto = ui->cmbFormaPgto->currentText();
+    }
     s.situacao = ui->rbPagas->isChecked()     ? PagarSituacao::Pagas
                  : ui->rbAbertas->isChecked() ? PagarSituacao::Abertas
                                               : PagarSituacao::Todas;

@@ -3,6 +3,7 @@
 #include "ui_untPagarEstorno.h"
 
 #include "finance/ledger/OneAction.h"
+#include "finance/payables/PaymentRecord.h"
 #include "finance/payablesc/PagarInfo.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
@@ -19,6 +20,14 @@ TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, co
     kit::ui::installEnterNavigation(this);
     ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
     title_ = openPayable(*ui, ctx.database(), codigo);
+    // The money goes back to where the payment stands now: a master may have
+    // moved its cash-book row, and its money, to another account.
+    {
+        kit::db::Transaction tr(ctx.database(), kit::db::EndAction::Rollback);
+        const QString paidFrom = payables::reversalAccount(tr, codigo, title_.conta);
+        if (const int at = ui->edtConta->findData(paidFrom); at > 0)
+            ui->edtConta->setCurrentIndex(at);
+    }
     ui->txtDataBaixa->setText(title_.dtpag.isValid() ? kit::text::formatDate(title_.dtpag) : QString());
     ui->txtDataBaixa->setReadOnly(true);
     ui->edtDataEstorno->setDate(today);

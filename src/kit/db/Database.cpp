@@ -7,6 +7,7 @@
 #include "kit/db/Statement.h"
 #include "kit/db/Transaction.h"
 
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -39,11 +40,35 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating, i
 }  // namespace
 
 // The kept preparations by text; a few of each text, a bounded number in
-// all (the texts kept are the print's, a few dozen).
+// all. When the bound is reached the text used longest ago gives way: the
+// texts run at every print stay kept however many others a session runs
+// between two prints (a save's header, written by one text for each set of
+// columns the document fills, would otherwise fill the pool for good).
 struct Database::Kept {
     static constexpr int kLimit = 64;
-    std::unordered_map<QString, std::vector<std::unique_ptr<PreparedText>>> byText;
+    struct Same {
+        std::vector<std::unique_ptr<PreparedText>> prepared;
+        std::list<QString>::iterator at;  // its place in `recent`
+    };
+    std::unordered_map<QString, Same> byText;
+    std::list<QString> recent;  // the texts, the last used first
     int count = 0;
+
+    void forget(std::unordered_map<QString, Same>::iterator it)
+    {
+        recent.erase(it->second.at);
+        byText.erase(it);
+    }
+    // One preparation of the text used longest ago let go.
+    void dropOldest()
+    {
+        const auto it = byText.find(recent.back());
+        it->second.prepared.back()->release();
+        it->second.prepared.pop_back();
+        --count;
+        if (it->second.prepared.empty())
+            forget(it);
+    }
 };
 
 Database::Database() = default;
@@ -99,11 +124,13 @@ std::unique_ptr<PreparedText> Database::takePrepared(const QString& sql)
     if (!kept_)
         return {};
     const auto it = kept_->byText.find(sql);
-    if (it == kept_->byText.end() || it->second.empty())
+    if (it == kept_->byText.end())
         return {};
-    std::unique_ptr<PreparedText> p = std::move(it->second.back());
-    it->second.pop_back();
+    std::unique_ptr<PreparedText> p = std::move(it->second.prepared.back());
+    it->second.prepared.pop_back();
     --kept_->count;
+    if (it->second.prepared.empty())
+        kept_->forget(it);
     return p;
 }
 
@@ -117,12 +144,22 @@ void Database::keepPrepared(const QString& sql, std::unique_ptr<PreparedText> pr
     }
     if (!kept_)
         kept_ = std::make_unique<Kept>();
-    auto& same = kept_->byText[sql];
-    if (kept_->count >= Kept::kLimit || same.size() >= 2) {
+    auto it = kept_->byText.find(sql);
+    if (it != kept_->byText.end() && it->second.prepared.size() >= 2) {
         prepared->release();
         return;
     }
-    same.push_back(std::move(prepared));
+    if (kept_->count >= Kept::kLimit) {
+        kept_->dropOldest();
+        it = kept_->byText.find(sql);  // the oldest may have been this text
+    }
+    if (it == kept_->byText.end()) {
+        kept_->recent.push_front(sql);
+        it = kept_->byText.emplace(sql, Kept::Same{{}, kept_->recent.begin()}).first;
+    } else {
+        kept_->recent.splice(kept_->recent.begin(), kept_->recent, it->second.at);
+    }
+    it->second.prepared.push_back(std::move(prepared));
     ++kept_->count;
 }
 
@@ -131,7 +168,7 @@ void Database::forgetPrepared() noexcept
     if (!kept_)
         return;
     for (auto& [text, same] : kept_->byText)
-        for (auto& p : same)
+        for (auto& p : same.prepared)
             p->release();
     kept_.reset();
 }

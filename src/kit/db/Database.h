@@ -19,7 +19,9 @@ struct PreparedText;
 // session. Only writes on tables no running program alters are kept (a table
 // with a statement kept on it cannot be dropped by another seat), and no
 // select: a select kept on a work table slowed the next reads of the rows
-// the print had just rewritten.
+// the print had just rewritten. At most 64 are kept on an attachment; past
+// that the text used longest ago gives way, so the texts a session runs
+// often stay kept whatever else it runs now and then.
 enum class Reuse { Once, Keep };
 
 class Database {

@@ -92,9 +92,11 @@ std::optional<WorkOrderFacts> workOrderFacts(Transaction& tr, const registers::C
                           q.field(QStringLiteral("NOMCLI")).asString()};
 }
 
-QVariant textOrNull(bool present, const QString& text, int width)
+// The text when present, else null; a cut, where one is needed, is the
+// caller's, written out where the text is chosen.
+QVariant textOrNull(bool present, const QString& text)
 {
-    return present ? QVariant(text.left(width)) : QVariant(QMetaType(QMetaType::QString));
+    return present ? QVariant(text) : QVariant(QMetaType(QMetaType::QString));
 }
 
 void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallItem& item, const Entry& e,
@@ -112,11 +114,12 @@ void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallIt
         {QStringLiteral("colocador"), e.installer.name.left(50)},
         {QStringLiteral("metragem"), e.quantity},
         {QStringLiteral("ivenda"), item.iVendas},
-        {QStringLiteral("copins"), textOrNull(!e.complement.isEmpty(), e.complement, 30)},
+        {QStringLiteral("copins"), textOrNull(!e.complement.isEmpty(), e.complement.left(30))},
         {QStringLiteral("codfun"), signedBy ? QVariant(ctx.userCode.toInt()) : QVariant(QMetaType(QMetaType::Int))},
-        {QStringLiteral("nomfun"), textOrNull(signedBy, ctx.userName, 30)},
-        {QStringLiteral("nomcli"), textOrNull(os.has_value(), os ? os->nomcli : QString(), 50)},
-        {QStringLiteral("numos"), textOrNull(os.has_value(), os ? os->numos : QString(), 10)},
+        {QStringLiteral("nomfun"), textOrNull(signedBy, ctx.userName.left(30))},
+        // The O.S.'s client whole, as the order keeps it.
+        {QStringLiteral("nomcli"), textOrNull(os.has_value(), os ? os->nomcli : QString())},
+        {QStringLiteral("numos"), textOrNull(os.has_value(), os ? os->numos.left(10) : QString())},
         {QStringLiteral("coditem"), os ? QVariant(item.iVendas) : QVariant(QMetaType(QMetaType::Int))}};
     kit::db::execute(
         tr,
@@ -340,7 +343,8 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
     const QVariantMap log{
         {QStringLiteral("k"), static_cast<qint64>(kit::db::nextValue(tr, QStringLiteral("GEN_ESTCOLO_ID")))},
         {QStringLiteral("venda"), venda},
-        {QStringLiteral("cliente"), reversalSignature(QDateTime::currentDateTime(), ctx.userName).left(50)},
+        // The signature whole: date, time and the user's name (30).
+        {QStringLiteral("cliente"), reversalSignature(QDateTime::currentDateTime(), ctx.userName)},
         {QStringLiteral("hist"), historico},
         {QStringLiteral("data"), c.field(QStringLiteral("DATA")).value()},
         {QStringLiteral("credi"), credi},

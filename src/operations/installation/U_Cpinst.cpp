@@ -55,7 +55,20 @@ TF_Cpinst::TF_Cpinst(QWidget* parent, const registers::Context& ctx)
         ds.setValue(QStringLiteral("PEDIDO"), *kit::text::parseInt(Edit1->text().trimmed()));
     };
     // After a save the list is browsed again: Alterar and Excluir answer.
-    reg.afterSave = [&reg] { reg.setAlterEnabled(true); };
+    // Saved for another order than the one listed (the order typed during
+    // the edit), the list turns to that order, on the row saved: the rows
+    // shown beside it are then the order's in "PEDIDO:", whose number the
+    // next save writes.
+    reg.afterSave = [this, &reg] {
+        reg.setAlterEnabled(true);
+        kit::db::DataSet& q = query();
+        const int saved = q.value(QStringLiteral("PEDIDO")).toInt();
+        if (saved == q.param(QStringLiteral("pedido")).toInt())
+            return;
+        const QVariant code = q.value(QStringLiteral("CODIGO"));
+        listComplements(saved);
+        q.locate(QStringLiteral("CODIGO"), code);
+    };
     kit::ui::onExit(Edit1, this, &TF_Cpinst::Edit1Exit);
     setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}});
 }

@@ -427,6 +427,9 @@ void TF_Lancol::fillFromItem(bool withDate)
         MaskEdit1->setDate(QDate::currentDate());
         MaskEdit1->setEnabled(true);
     }
+    // "METRAGEM" shows the item's whole remaining quantity: no share of it
+    // is chosen any more (a load, "Alterar", a reversal, a new item).
+    kit::ui::clearChoice(*ui->percentGroup);
     RealEdit1->setMoney(it->remainingValue());
     RealEdit2->setEnabled(true);
     RealEdit2->setMoney(it->remainingQuantity());
@@ -440,8 +443,6 @@ void TF_Lancol::itemSelected()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
-    // A new item starts with no share chosen.
-    kit::ui::clearChoice(*ui->percentGroup);
     BitBtn1->setEnabled(true);
     // An item with a credit can be reversed, one of 0,00 that installed a
     // quantity ("Lançar Marcados" on an item of no value yet) included.
@@ -715,8 +716,10 @@ void TF_Lancol::ConfirmaExtornoClick()
 
 void TF_Lancol::CancelaExtornoClick()
 {
+    // The reversal's choice lives on screen only (reversalMark_): the marks
+    // stored in the items are the ones "Lançar Marcados" posts, shown in the
+    // list, and closing the panel leaves them as they are.
     closeReversal();
-    clearMarks();
     if (order_)
         openCredits(order_);
 }

@@ -176,7 +176,7 @@ QVariantMap bookingColumns(const BookingInput& in)
                   {QStringLiteral("CELULAR"), in.celular.left(20)},
                   {QStringLiteral("NOMCOL"), in.nomcol},
                   {QStringLiteral("ARQUITETO"), in.arquiteto.left(50)},
-                  {QStringLiteral("FONE_AR"), in.foneAr.left(45)},
+                  {QStringLiteral("FONE_AR"), in.foneAr},
                   {QStringLiteral("OBS_C"), in.obsC}};
     // A measurer or seller cleared (Esc) leaves no code behind with the name
     // gone: the lists by measurer would still count the booking as theirs.

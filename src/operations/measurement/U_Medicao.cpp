@@ -261,6 +261,26 @@ void AgendaForm::MaskEdit4Exit()
     stripFirst_ = *d;
     openBookings();
     Qy_Agmed->first();
+    showStrip();
+    MaskEdit2->setText(MaskEdit4->text());
+    showBooking();
+    if (!Qy_Agmed->isEmpty()) {
+        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
+        Timer1.start();
+    } else {
+        Edit15->setText(QStringLiteral("0"));
+        Timer1.stop();
+    }
+    browseButtons();
+}
+
+// The fifteen days from the date chosen, each with its bookings counted:
+// read again whenever a booking is saved or deleted, so the day the user
+// books by shows what the day's count shows.
+void AgendaForm::showStrip()
+{
+    if (!v_.limited || !stripFirst_.isValid())
+        return;
     strip_ = rebuildStrip(ctx_.database(), v_.agenda, stripFirst_, ctx_.userCode);
     for (int k = 0; k < strip_.size(); ++k) {
         auto* head = new QTableWidgetItem(strip_[k].title);
@@ -274,16 +294,6 @@ void AgendaForm::MaskEdit4Exit()
         cell->setForeground(strip_[k].color);
         DBGrid2->setItem(0, k, cell);
     }
-    MaskEdit2->setText(MaskEdit4->text());
-    showBooking();
-    if (!Qy_Agmed->isEmpty()) {
-        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
-        Timer1.start();
-    } else {
-        Edit15->setText(QStringLiteral("0"));
-        Timer1.stop();
-    }
-    browseButtons();
 }
 
 void AgendaForm::Timer1Timer()
@@ -393,6 +403,10 @@ void AgendaForm::clearFields()
     Memo2->clear();
     MaskEdit1->setDate({});
     MaskEdit3->setDate({});
+    // The agenda without a limit lists every booking: the date is the
+    // booking's own and goes with it (in the limited one it is the day's).
+    if (!v_.limited)
+        MaskEdit2->setDate({});
     setMeasurer({});
     setSeller({});
 }
@@ -508,11 +522,21 @@ void AgendaForm::startEntry(const QString& mode)
 
 void AgendaForm::BitBtn4Click()
 {
+    // An alteration cancelled shows its booking as stored now: after a save
+    // refused by another seat's change ("Cancele e consulte novamente") the
+    // list is read again and the next alteration starts from that seat's
+    // values.
+    const QVariant altered = mode_ == QLatin1String("2") && hold_.active() ? hold_.key() : QVariant();
     hold_.end();
     mode_.clear();
     // What the entry typed ends with it, even where no booking is left to show.
     given_ = {};
     EvDBGrid3D1->setEnabled(true);
+    if (altered.isValid()) {
+        openBookings();
+        if (!Qy_Agmed->locate(QStringLiteral("CODIGO"), altered))
+            Qy_Agmed->first();
+    }
     showBooking();
     setFieldsEnabled(false);
     browseButtons();
@@ -608,6 +632,7 @@ void AgendaForm::BitBtn5Click()
         if (!Qy_Agmed->isEmpty())
             Timer1.start();
     }
+    showStrip();
     showBooking();
     setFieldsEnabled(false);
     browseButtons();
@@ -636,6 +661,7 @@ void AgendaForm::BitBtn2Click()
     // once rather than at the timer's next tick.
     if (Edit15)
         Edit15->setText(QString::number(Qy_Agmed->recordCount()));
+    showStrip();
     showBooking();
     browseButtons();
 }

@@ -118,6 +118,7 @@ private:
     void buildUi();
     void loadLists();
     void openBookings();
+    void showStrip();
     void showBooking();
     void forgetShownExtras();
     void clearFields();

@@ -7,6 +7,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
+#include "sales/load/SoldKind.h"
 
 #include <QVector>
 #include <optional>
@@ -17,12 +18,13 @@ using kit::db::Query;
 using kit::text::kCents;
 
 // Each figure passes through a box of two decimals: the unit price, then
-// the value worked from it.
+// the value worked from it. The kind is the one the item was sold as: a
+// stone picked while out of use is priced by its area like any stone.
 OriginValues originValues(const OrderItemFigures& from, const WorkItemFigures& to, bool indSer)
 {
     OriginValues v;
     const bool valued = from.total.sign() > 0;
-    if (from.kind.trimmed() != QLatin1String("1")) {
+    if (sales::soldKind(from.kind) != QLatin1String("1")) {
         if (from.qtde > 0 && valued) {
             v.unit = from.total.dividedBy(from.qtde, kCents);
             v.total = v.unit.times(to.qtde, kCents);

@@ -139,6 +139,12 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
         BitBtn1->setText(on ? QStringLiteral("Voltar Valor de Origem") : QStringLiteral("Recodificar Tudo"));
     });
     kit::ui::onClicked(BitBtn1, this, &TF_Marcos::BitBtn1Click);
+    // The kind turned after a load lists that kind's work orders at once:
+    // "Recodificar Tudo" and "Voltar Valor de Origem" act on those shown.
+    kit::ui::onEvent(CheckBox2, &QCheckBox::toggled, this, [this] {
+        if (work_->isActive())
+            chosenWorkItem_->moveByCode([this] { listWorkOrders(); });
+    });
     kit::ui::onEvent(CheckBox4, &QCheckBox::toggled, this, [this](bool on) {
         if (on) {
             CheckBox1->setChecked(false);
@@ -176,12 +182,19 @@ void TF_Marcos::Button1Click()
     // A number that finds no order (a budget, a cancelled order, none) shows
     // nothing: no items of its own to mark, and no work order of the order
     // loaded before to link them to.
-    const int shown = order_->isEmpty() ? 0 : n;
+    listed_ = order_->isEmpty() ? 0 : n;
     items_->close();
-    items_->bind(QStringLiteral("c"), shown);
+    items_->bind(QStringLiteral("c"), listed_);
     items_->open();
+    listWorkOrders();
+}
+
+// The work orders of the listed order of the kind "A Entregar ou Entregues"
+// asks for: the actions work on the items of these.
+void TF_Marcos::listWorkOrders()
+{
     work_->close();
-    work_->bind(QStringLiteral("c"), shown);
+    work_->bind(QStringLiteral("c"), listed_);
     work_->bind(QStringLiteral("t"), CheckBox2->isChecked() ? QStringLiteral("2") : QStringLiteral("1"));
     work_->open();
     reloadWorkItems();
@@ -241,6 +254,10 @@ void TF_Marcos::Button4Click()
     bars.orders = bits::progressOn(ProgressBar5);
     OrderItemLinks(ctx_, bars)
         .runPeriod(MaskEdit1->date(), MaskEdit2->date(), CheckBox2->isChecked(), CheckBox3->isChecked());
+    // The order listed may be one of the period: its marks and links are
+    // shown as the run stored them, so a double click acts on what it shows.
+    if (items_->isActive())
+        reloadAll();
     Panel3->setVisible(false);
     CheckBox4->setChecked(false);
     CheckBox3->setChecked(false);

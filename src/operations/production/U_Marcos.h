@@ -69,6 +69,7 @@ protected:
 private:
     std::unique_ptr<Ui::TF_Marcos> ui;
 
+    void listWorkOrders();
     void reloadWorkItems();
     void reloadAll();
     int loadedOrder() const;
@@ -76,6 +77,7 @@ private:
     registers::Context ctx_;
     kit::db::Transaction tr_;
     std::unique_ptr<kit::db::DataSet> order_, items_, work_, workItems_;
+    int listed_ = 0;  // the order whose items are listed; 0 for none
     // The work-order item the user chose: a re-list moves through it.
     kit::ui::RowFollower* chosenWorkItem_ = nullptr;
     kit::ui::FormGlobalBinding<TF_Marcos> global_{F_Marcos, this};

@@ -11,6 +11,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QHash>
 
@@ -69,8 +70,9 @@ void btResumoClick(sales::TF_Vendas& f)
     tr.commit();
     showSummaryCosts(f, s.costs);
     sales::U_Vendas.ResumoModo = QStringLiteral("1");
-    // 9.
-    f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoomJoint);
+    // 9. The items read again stand on the first one: the boxes of the rows
+    // the user chose in the item lists show it, as after the other prints.
+    kit::ui::moveByCode(f.tMovitemp, [&f] { f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoomJoint); });
     f.openClient(printedDocumentClient(f));
     // 10.
     if (!f.context().granted(107)) {

@@ -70,7 +70,13 @@ void openReceivables(sales::TF_Vendas& f)
 }
 
 PrintButtonsHold::PrintButtonsHold(sales::TF_Vendas& f)
-    : f_(f), model_(f.ui->DBGrid1->dataSetModel()), exceptions_(std::uncaught_exceptions())
+    : f_(f),
+      model_(f.ui->DBGrid1->dataSetModel()),
+      exceptions_(std::uncaught_exceptions()),
+      consult_(f.ui->BitBtn5->isEnabled()),
+      print_(f.ui->BitBtn6->isEnabled()),
+      preview_(f.ui->bt_Orcamento->isEnabled()),
+      fill_(f.ui->BitBtn11->isEnabled())
 {}
 
 PrintButtonsHold::~PrintButtonsHold()
@@ -90,12 +96,12 @@ void PrintButtonsHold::hold()
 void PrintButtonsHold::release()
 {
     f_.ui->BitBtn6->setText(QStringLiteral("Imprimir"));
-    f_.ui->BitBtn5->setEnabled(true);
+    f_.ui->BitBtn5->setEnabled(consult_);
     f_.ui->DBGrid1->setDataSetModel(model_);
-    f_.ui->BitBtn11->setEnabled(true);
+    f_.ui->BitBtn11->setEnabled(fill_);
     f_.ui->Panel7->hide();
-    f_.ui->bt_Orcamento->setEnabled(true);
-    f_.ui->BitBtn6->setEnabled(true);
+    f_.ui->bt_Orcamento->setEnabled(preview_);
+    f_.ui->BitBtn6->setEnabled(print_);
 }
 
 }  // namespace printing

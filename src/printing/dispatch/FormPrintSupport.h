@@ -62,6 +62,10 @@ private:
     sales::TF_Vendas& f_;
     kit::db::DataSetModel* model_;
     int exceptions_;
+    // "C&onsultar", "&Imprimir", "&Visualizar" and the plan panel's
+    // "Imprimir" as the print found them: the off state of a production
+    // order's preparation is given back as it was.
+    bool consult_, print_, preview_, fill_;
 };
 
 }  // namespace printing

@@ -75,9 +75,6 @@ QString unitPrice(Money total, double quantity, const QString& mask)
 
 namespace {
 
-// The width of X_MOVITEMP2.DESCRICAO.
-constexpr int kLineDescriptionWidth = 60;
-
 // One item of X_MOVITEMP as the builder reads it.
 struct PrintLineItem {
     const QVariantMap& row;
@@ -103,6 +100,14 @@ struct PrintLineItem {
     QString saleUnit() const { return value("UN").isNull() ? text("UM") : text("UN"); }
     QString fullDescription() const { return description() + u' ' + complement(); }
 };
+
+// The head's text on its printed line: the item's description and its
+// whole complement (the copy's column holds both; the line's cell grows
+// with its text).
+QString lineDescription(const PrintLineItem& item)
+{
+    return item.fullDescription();
+}
 
 void copyLineColumns(QVariantMap& line, const PrintLineItem& item, std::initializer_list<const char*> columns)
 {
@@ -246,7 +251,7 @@ private:
         // 4 to 6.
         if (counter_ == 1) {
             c.insert(QStringLiteral("QTDE"), item.value("QTDE"));
-            c.insert(QStringLiteral("DESCRICAO"), item.fullDescription().left(kLineDescriptionWidth));
+            c.insert(QStringLiteral("DESCRICAO"), lineDescription(item));
             line.text += headText(item, group);
             copyLineColumns(c, item,
                             {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO", "LARGURA", "LINHA", "COMPRIMENTO_E", "LARGURA_E"});
@@ -411,7 +416,7 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             copyLineColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN", "PRECO_UNIT"});
             const bool description = mode != LineMode::Sets6 || !detailedTextModel(options);
             if (description)
-                c.insert(QStringLiteral("DESCRICAO"), item.fullDescription().left(kLineDescriptionWidth));
+                c.insert(QStringLiteral("DESCRICAO"), lineDescription(item));
             if (options.lengthensMaterials() && item.isMaterial()) {
                 const double length = item.number("COMPRIMENTO");
                 if (length > 0) {

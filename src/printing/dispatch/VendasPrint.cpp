@@ -164,13 +164,14 @@ void BitBtn6Click(sales::TF_Vendas& f)
 
     PrintButtonsHold buttons(f);
     const EntryShown entry(f);
+    const bool consultOn = f.ui->BitBtn5->isEnabled();
     f.ui->BitBtn6->setText(QStringLiteral("Aguarde..."));
     f.ui->BitBtn5->setEnabled(false);
     if (plan.handOff) {
         // the firm's own print, registered under its button's name
         openPrintSheet(f, QStringLiteral("btCorvale"));
         f.ui->BitBtn6->setText(kImprimirCaption);
-        f.ui->BitBtn5->setEnabled(true);
+        f.ui->BitBtn5->setEnabled(consultOn);
         return;
     }
     buttons.hold();
@@ -210,8 +211,8 @@ void BitBtn6Click(sales::TF_Vendas& f)
     buttons.release();
     // The print leaves the items on the first one: the boxes of the rows the
     // user chose in the item lists (the line discount's room and material,
-    // the delivery list's room, the room raised, the client material's room)
-    // show it, never the row chosen before over it.
+    // the delivery list's room, the room raised) show it, never the row
+    // chosen before over it; the client material's room keeps the material's.
     kit::ui::moveByCode(f.tMovitemp, [&f] {
         if (f.tMovitemp.isActive())
             f.tMovitemp.first();

@@ -1,6 +1,7 @@
 #include "printing/layouts/U_Comparativo.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/report/Fonts.h"
@@ -188,11 +189,13 @@ void TF_Comparativo::buildRoomAndItems()
 void TF_Comparativo::QuickRep1BeforePrint()
 {
     // The rooms and items of kinds "1" to "3", as the command left them in
-    // the form's work transaction; installation labour is no measured piece.
+    // the form's work transaction; installation labour is no measured piece,
+    // and a stone picked out of use ("5") is a stone.
     readWorkRowsOnce(true, [this](kit::db::Transaction& tr) {
         workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
-                              QStringLiteral("*"), QStringLiteral("LINHA < '4'"));
+        workItems_ =
+            userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"), QStringLiteral("*"),
+                     sales::soldKindOf(QStringLiteral("LINHA")) + QStringLiteral(" < '4'"));
     });
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);

@@ -1,6 +1,7 @@
 #include "printing/layouts/U_Romaneio.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Transaction.h"
 
@@ -169,11 +170,13 @@ void TF_Romaneio::buildSummary()
 
 void TF_Romaneio::QuickRep1BeforePrint()
 {
-    // Only goods to deliver: kinds "1" and "2" (compared as text).
+    // Only goods to deliver: kinds "1" and "2" (compared as text); a stone
+    // picked out of use ("5") is a stone.
     readWorkRowsOnce(true, [this](kit::db::Transaction& tr) {
         workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),
-                              QStringLiteral("*"), QStringLiteral("LINHA < '3'"));
+        workItems_ =
+            userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"), QStringLiteral("*"),
+                     sales::soldKindOf(QStringLiteral("LINHA")) + QStringLiteral(" < '3'"));
     });
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);

@@ -193,7 +193,7 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
                        {"f", kit::db::shapedCut(h.fornecedor, 40, "ENTRADA", "FORNECEDOR")},
                        {"de", dateOrNull(h.dataEntrada)},
                        {"dm", firstLaunch},
-                       {"v", h.valor},
+                       {"v", h.valor.value_or(0)},
                        {"fr", h.frete},
                        {"im", h.impostos},
                        {"ou", h.outros},
@@ -234,9 +234,10 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
         const int n = kit::db::execute(
             tr,
             QStringLiteral("update ENTRADA set N_ENTRADA = :c, COD_FOR = :cf, FORNECEDOR = :f, DATA_ENTRADA = :de, "
-                           "DATA_MOVIMENTO = :dm, VALOR = :v, VLR_FRETE = :fr, VLR_IMPOSTOS = :im, VLR_OUTROS = :ou, "
-                           "TIPO_FRETE = :tf, PRAZO_PGTO = :pp, CONDI_PGTO = :cp where CODIGO = :c and "
-                           "coalesce(TIPO, '') <> '2'"),
+                           "DATA_MOVIMENTO = :dm, ") +
+                (h.valor ? QStringLiteral("VALOR = :v, ") : QString()) +
+                QStringLiteral("VLR_FRETE = :fr, VLR_IMPOSTOS = :im, VLR_OUTROS = :ou, TIPO_FRETE = :tf, "
+                               "PRAZO_PGTO = :pp, CONDI_PGTO = :cp where CODIGO = :c and coalesce(TIPO, '') <> '2'"),
             values);
         if (n == 0) {
             if (kit::db::scalar(tr, QStringLiteral("select count(*) from ENTRADA where CODIGO = :c"), {{"c", codigo}})

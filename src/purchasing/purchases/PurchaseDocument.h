@@ -86,7 +86,9 @@ struct Header {
     int codFor = 0;
     QString fornecedor;
     QDate dataEntrada;
-    double valor = 0;  // the unit cost last typed
+    // The unit cost last typed; none typed: a new document takes 0, an
+    // alteration keeps the one stored.
+    std::optional<double> valor;
     double frete = 0;
     double impostos = 0;
     double outros = 0;

@@ -131,6 +131,18 @@ void TF_Entra::BitBtn4Click()
 {
     kit::ui::writeOrTell([&] { postEntries(ctx_.database(), documento_, ui->Edit1->text()); }, kErroGravacao);
     reopen();
+    showStoredInvoice();
+}
+
+void TF_Entra::showStoredInvoice()
+{
+    // An emptied box keeps the number stored, and another seat may have
+    // stored one since the opening: the box shows what is stored now, as a
+    // fresh opening would. "Data da Entrada:" keeps what was typed for the
+    // next items, and an invoice page being typed keeps what was typed.
+    ui->Edit1->setText(header_->value(QStringLiteral("N_NOTA")).toString());
+    if (!invoice_.active())
+        showInvoice();
 }
 
 void TF_Entra::BitBtn1Click()
@@ -144,6 +156,7 @@ void TF_Entra::BitBtn1Click()
                         kit::ui::prompts().confirm(kAjusteDiferenca);
     kit::ui::writeOrTell([&] { settle(ctx_.database(), documento_, *d, adjust, ui->Edit1->text()); }, kErroGravacao);
     reopen();
+    showStoredInvoice();
 }
 
 QVector<std::pair<QString, QWidget*>> TF_Entra::invoiceFields() const

@@ -40,6 +40,7 @@ public:
 
 private:
     QVector<std::pair<QString, QWidget*>> invoiceFields() const;
+    void showStoredInvoice();
     void showInvoice();
     // The invoice boxes as typed; nothing (after the message) for a date
     // that is no date.

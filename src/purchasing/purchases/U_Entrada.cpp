@@ -186,12 +186,33 @@ void TF_Entrada::showNoDocument()
     ui->Edit3->clear();
     ui->Edit4->clear();
     ui->Edit5->clear();
-    ui->Edit6->clear();
-    ui->Edit7->clear();
+    clearItemLine();
+    // Unticked as a fresh window opens it: "&Incluir" turns it on, and a tick
+    // kept over boxes it never enabled would have to be undone to type a freight.
+    ui->CheckBox1->setChecked(false);
     for (kit::ui::RealEdit* e :
          {ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6, ui->RealEdit7, ui->RealEdit8})
         e->setValue(0);
+    ui->DBLookupComboBox1->setCurrentIndex(-1);
     forgetNotes();
+}
+
+void TF_Entrada::clearItemLine()
+{
+    // The item typed last belongs to the document it was typed for: kept, its
+    // unit cost would reach the next document's VALOR at "&Gravar".
+    product_.reset();
+    ui->Edit6->clear();
+    ui->Edit7->clear();
+    ui->RealEdit1->setValue(0);
+    ui->RealEdit2->setValue(0);
+}
+
+void TF_Entrada::showFreightKind(const QString& kind)
+{
+    // A kind no longer listed (or none) shows nothing, never the kind of
+    // the document shown before: "&Aprovar" and "&Gravar" write what it shows.
+    ui->DBLookupComboBox1->setCurrentIndex(kind.isEmpty() ? -1 : ui->DBLookupComboBox1->findText(kind));
 }
 
 void TF_Entrada::BitBtn4Click()
@@ -328,7 +349,10 @@ void TF_Entrada::BitBtn6Click()
     if (!d)
         return;
     h.dataEntrada = *d;
-    h.valor = ui->RealEdit1->value();
+    // The unit cost last typed for this document; none typed since the load,
+    // an alteration keeps the one stored.
+    if (product_)
+        h.valor = ui->RealEdit1->value();
     h.frete = ui->RealEdit3->value();
     h.impostos = ui->RealEdit5->value();
     h.outros = ui->RealEdit6->value();
@@ -422,10 +446,14 @@ void TF_Entrada::load(int codigo)
     ui->Edit5->setText(l.condicao);
     ui->MaskEdit1->setDate(l.dataEntrada);
     total_ = l.itemTotal;
+    clearItemLine();
+    // Unticked before the freight boxes are filled (unticking zeroes them),
+    // as a fresh window shows the document.
+    ui->CheckBox1->setChecked(false);
     ui->RealEdit3->setValue(l.frete);
     ui->RealEdit5->setValue(l.impostos);
     ui->RealEdit6->setValue(l.outros);
-    ui->DBLookupComboBox1->setCurrentText(l.tipoFrete);
+    showFreightKind(l.tipoFrete);
     showTotals();
     reopenScratch();
     ui->BitBtn18->setEnabled(true);
@@ -461,8 +489,9 @@ void TF_Entrada::BitBtn9Click()
                     ui->RealEdit6->value(), ui->DBLookupComboBox1->currentText());
         },
         kErroGravacao);
-    if (const std::optional<DocState> s = currentState())
-        applyState(*s);
+    // The document as stored now, with the version the approval left: the
+    // next "&Alterar" compares with it, not with the one read before.
+    load(*document_);
 }
 
 void TF_Entrada::BitBtn12Click()
@@ -475,8 +504,7 @@ void TF_Entrada::BitBtn12Click()
         return;
     ui->BitBtn12->setEnabled(false);
     kit::ui::writeOrTell([&] { convertToOrder(ctx_.database(), *document_); }, kErroGravacao);
-    if (const std::optional<DocState> s = currentState())
-        applyState(*s);
+    load(*document_);
 }
 
 void TF_Entrada::BitBtn11Click()

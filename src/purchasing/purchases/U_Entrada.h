@@ -67,6 +67,8 @@ private:
     void holdForNote(const QVariant& key);
     // No document on the form: boxes, caption, totals, its buttons, notes.
     void showNoDocument();
+    void clearItemLine();
+    void showFreightKind(const QString& kind);
     void forgetNotes();
     std::optional<DocState> currentState();
 

@@ -125,11 +125,17 @@ void TF_Pesqentra::MaskEdit2Exit()
 void TF_Pesqentra::textSearch(int which)
 {
     QLineEdit* edit = which == 1 ? ui->Edit1 : which == 2 ? static_cast<QLineEdit*>(ui->Edit2) : ui->Edit3;
-    const QString column = which == 1   ? QStringLiteral("cast(N_ENTRADA as varchar(20))")
-                           : which == 2 ? QStringLiteral("upper(FORNECEDOR)")
-                                        : QStringLiteral("upper(N_NOTA)");
-    list_->reopen(QStringLiteral("select * from ENTRADA where ") + column + QStringLiteral(" like :N"),
-                  {{"N", likeUpper(edit->text())}});
+    // The document keeps the supplier's name cut to 40: the name as the
+    // picker shows it (or a word past the 40th character) is found through
+    // the register's whole name (50, as the box takes it) of the document's
+    // supplier.
+    const QString condition = which == 1 ? QStringLiteral("cast(N_ENTRADA as varchar(20)) like :N")
+                              : which == 2
+                                  ? QStringLiteral(
+                                        "(upper(FORNECEDOR) like cast(:N as varchar(52)) or COD_FOR in (select CODIGO "
+                                        "from FORNECEDORES where upper(RAZAO) like cast(:N as varchar(52))))")
+                                  : QStringLiteral("upper(N_NOTA) like :N");
+    list_->reopen(QStringLiteral("select * from ENTRADA where ") + condition, {{"N", likeUpper(edit->text())}});
     showItems();
 }
 

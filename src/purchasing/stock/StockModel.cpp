@@ -522,11 +522,16 @@ void adjustIn(Transaction& tr, const Adjustment& a, std::optional<double> stored
 void adjust(kit::db::Database& db, const Adjustment& a)
 {
     Transaction tr(db);
-    if (a.card) {
-        tr.start();
+    tr.start();
+    {
+        // A product deleted on another seat since its card was built takes
+        // no movement and is told, never reported corrected.
         Query lock(tr, QStringLiteral("select CODIGO from PRODUTOS where CODIGO = :c with lock"));
         lock.bind(QStringLiteral("c"), a.product).open();
-        lock.close();
+        if (lock.eof())
+            throw kit::db::RowChangedError(kProdutoNaoExiste);
+    }
+    if (a.card) {
         const CardSpec& c = *a.card;
         const Balances now = buildCard(tr, c.user, a.product, c.raw, c.from, c.to, c.rule).end;
         const auto moved = [](const std::optional<std::pair<double, double>>& shownTyped, double balance) {

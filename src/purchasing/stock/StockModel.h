@@ -148,6 +148,8 @@ struct CardSpec {
 // the difference is never taken from figures that are no longer true. The
 // typed balance is the one at the card's end: SALDO_M2 becomes it plus what
 // moved after that end (the typed value itself when the card reaches today).
+// A product deleted meanwhile is refused (RowChangedError, kProdutoNaoExiste)
+// and nothing is written.
 struct Adjustment {
     int product = 0;
     QString nome;
@@ -158,6 +160,7 @@ struct Adjustment {
     std::optional<CardSpec> card;
 };
 void adjust(kit::db::Database& db, const Adjustment& a);
+inline const QString kProdutoNaoExiste = QStringLiteral("O produto não existe mais.");
 inline const QString kCartaoMudou =
     QStringLiteral("O estoque deste produto mudou desde o cartão. Execute o cartão novamente.");
 

@@ -79,6 +79,13 @@ void TF_Excel::BitBtn1Click()
     // "Incluir" would take them while this one is on screen.
     emptyStaged();
     showStaged();
+    // Nothing staged is left to include, and the last workbook's lists
+    // would print under this one.
+    ui->BitBtn5->setEnabled(false);
+    ui->Memo1->clear();
+    ui->Memo2->clear();
+    ui->Memo3->clear();
+    ui->Edit4->clear();
 }
 
 void TF_Excel::emptyStaged()

@@ -1,5 +1,6 @@
 #include "registers/people/RenameCascade.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 
@@ -57,8 +58,12 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
     // An order without an architect names nobody, never this one.
     if (oldName.trimmed().isEmpty())
         return r;
-    r.movimento = kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"),
-                                   names(oldName, newName));
+    const QVariantMap both = names(oldName, newName);
+    r.movimento =
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"), both);
+    // An archived document comes back as it was sent: with the new name,
+    // the one its RT rows (which stay live) carry too.
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO_M set ARQUITETO = :new where ARQUITETO = :old"), both);
     // An RT row names the document's architect in ARQUITETO and the
     // professional its share goes to in its seller's column: each takes the
     // new name where it held the old one, so a second architect's share of
@@ -68,9 +73,9 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
     // ARQUITETO. A share that carries its professional's code is his by the
     // code (two offices may share their first 30 characters); one without a
     // code, by the name.
-    QVariantMap rt = names(oldName, newName);
+    QVariantMap rt = both;
     rt.insert(QStringLiteral("oldseller"), oldName.left(kRtSellerWidth));
-    rt.insert(QStringLiteral("seller"), newName.left(kRtSellerWidth));
+    rt.insert(QStringLiteral("seller"), kit::db::shapedCut(newName, kRtSellerWidth, "COMIARQ", "VENDEDOR"));
     rt.insert(QStringLiteral("code"), code.trimmed().isEmpty() ? QVariant() : QVariant(code.trimmed()));
     const QString his =
         QStringLiteral("(CODVEN = :code or (coalesce(trim(CODVEN), '') = '' and VENDEDOR = :oldseller))");

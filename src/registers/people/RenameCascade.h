@@ -32,8 +32,8 @@ struct CascadeResult {
 // (CLIENTES.CLI_VENDEDOR), each where it held the old name.
 CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
 
-// MOVIMENTO whose ARQUITETO is `oldName` gets ARQUITETO := `newName`; in
-// COMIARQ, ARQUITETO (the document's architect) takes `newName` where it held
+// MOVIMENTO whose ARQUITETO is `oldName` gets ARQUITETO := `newName`, and
+// so do the dead archive's documents (MOVIMENTO_M); in COMIARQ, ARQUITETO (the document's architect) takes `newName` where it held
 // `oldName`, and VENDEDOR (the professional of the share, 30 characters)
 // takes it on the shares that are the architect's: those carrying his
 // `code`, and those without a code that name him.

@@ -7,6 +7,7 @@
 #include "kit/report/RowSource.h"
 
 #include <QHash>
+#include <cmath>
 #include <map>
 
 namespace reports::sales {
@@ -23,6 +24,7 @@ struct WorkProduct {
 
 struct UsedProduct {
     QVariantMap last;  // TIPO_ITEM, DATA, DESCRICAO of its last item
+    QString kind;      // that item's kind as sold (a stone out of use: "1")
     double qtde = 0;
     Money cost, tax;
 };
@@ -96,6 +98,7 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
             // A stone sold while out of use is raw material, measured in m².
             const QString kind = ::sales::soldKind(i.value(QStringLiteral("TIPO_ITEM")).toString());
             UsedProduct& u = used[code];
+            u.kind = kind;
             u.last = {{QStringLiteral("TIPO_ITEM"), kind},
                       {QStringLiteral("DATA"), i.value(QStringLiteral("DATA"))},
                       {QStringLiteral("DESCRICAO"), i.value(QStringLiteral("DESCRICAO"))}};
@@ -129,7 +132,14 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
                                       "N_VENDAS, DATA, QTDE, PR_CUSTO, TOTAL_ICMS) values "
                                       "(gen_id(GEN_X_MOVENTREGA1_ID, 1), :u, :cod, :descr, :tipo, :n, :data, "
                                       ":qtde, :custo, :icms)"));
+    // The m² used are summed as the items carry them, to the thousandth:
+    // the scratch row keeps the product's quantity to two decimals, and
+    // summed from there two stones of 1,125 m² used whole were 2,26 against
+    // the 2,25 sold ("Diferença:" -0,01 where nothing differs).
+    qint64 usedThousandths = 0;
     for (const auto& [code, u] : used) {
+        if (u.kind == QLatin1String("1"))
+            usedThousandths += std::llround(u.qtde * 1000.0);
         put.bind(QStringLiteral("u"), r.user)
             .bind(QStringLiteral("cod"), code)
             .bind(QStringLiteral("descr"), u.last.value(QStringLiteral("DESCRICAO")))
@@ -141,6 +151,7 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
             .bind(QStringLiteral("icms"), u.tax);
         put.exec();
     }
+    w.m2Used = double(usedThousandths) / 1000.0;
 
     // The sections, and what each adds to the statement.
     w.withdrawals = rowsOf(tr,
@@ -161,10 +172,8 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
         const Money total = moneyOf(row, "PR_CUSTO") + moneyOf(row, "TOTAL_ICMS");
         row.insert(QStringLiteral("TOTAL"), QVariant(total));
         w.materialsTotal += total;
-        if (row.value(QStringLiteral("TIPO_ITEM")).toString() == QLatin1String("1")) {
+        if (row.value(QStringLiteral("TIPO_ITEM")).toString() == QLatin1String("1"))
             w.materialTotal += total;
-            w.m2Used += row.value(QStringLiteral("QTDE")).toDouble();
-        }
     }
     w.receivables = rowsOf(tr,
                            QStringLiteral("select DTVEN, C_CLIENTE, CLIENTE, VALOR_PA, VALOR_PG, DTPGTO from CONTASR "

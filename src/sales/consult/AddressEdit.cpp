@@ -21,7 +21,7 @@ const std::array<AddressColumn, 8> kColumns{{
     {"CIDADE", 30, &WorkSiteAddress::cidade},
     {"BAIRRO", 30, &WorkSiteAddress::bairro},
     {"UF", 2, &WorkSiteAddress::uf},
-    {"TELEFONE", 20, &WorkSiteAddress::telefone},
+    {"TELEFONE", 30, &WorkSiteAddress::telefone},
     {"OBRA", 50, &WorkSiteAddress::obra},
     {"CONTATO", 40, &WorkSiteAddress::contato},
     {"ENGENHEIRO", 40, &WorkSiteAddress::engenheiro},

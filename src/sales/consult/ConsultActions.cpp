@@ -359,11 +359,14 @@ QString ConsultActions::changeArchitect(int codigo, int architect)
         kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :nome where CODIGO = :codigo"), p);
         // Paid and unpaid RT rows alike name the new professional, as far as
         // their column holds the name (30 characters, as the sales save cuts
-        // it; the register takes 40).
-        p.insert(QStringLiteral("profissional"), name.left(kRtProfessionalWidth));
-        kit::db::execute(
-            tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :profissional where C_VENDA = :codigo"),
-            p);
+        // it; the register takes 40), and the document's architect whole, as
+        // the save writes it: the share-out lists them under it and a rename
+        // of the architect finds them by it.
+        p.insert(QStringLiteral("profissional"), kit::db::shapedCut(name, kRtProfessionalWidth, "COMIARQ", "VENDEDOR"));
+        kit::db::execute(tr,
+                         QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :profissional, ARQUITETO = :nome "
+                                        "where C_VENDA = :codigo"),
+                         p);
     });
     return name;
 }

@@ -1,5 +1,7 @@
 #include "sales/discount/ItemPercent.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/text/Money.h"
 
@@ -50,7 +52,10 @@ int lowerItemRows(kit::db::Transaction& tr, const QString& where, const QVariant
 
 int spreadDiscount(kit::db::Transaction& tr, int user, double percent)
 {
-    return lowerItemRows(tr, QStringLiteral("LINHA < '5'"), {{QStringLiteral("usuario"), user}}, percent);
+    // Every kind; a stone picked out of use ("5", until the document is
+    // loaded again) is a stone and takes its share of the discount.
+    return lowerItemRows(tr, sales::soldKindOf(QStringLiteral("LINHA")) + QStringLiteral(" < '5'"),
+                         {{QStringLiteral("usuario"), user}}, percent);
 }
 
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent)

@@ -19,6 +19,17 @@ inline QString soldKind(const QString& tipoItem)
     return kind == QLatin1String("5") ? QStringLiteral("1") : kind;
 }
 
+// The kind of a stored item where a rule reads its product's line in the
+// catalogue (PRODUTOS.LINHA) beside the item's own kind, `itemKind` (the
+// kind it was sold as). "Desativar" writes "5" over the product's line and
+// keeps no record of what it was: for an item produced or sold before, its
+// own kind says it. Any other line is the catalogue's.
+inline QString catalogueKind(const QString& linha, const QString& itemKind)
+{
+    const QString kind = linha.trimmed();
+    return kind == QLatin1String("5") ? soldKind(itemKind) : kind;
+}
+
 // A statement's condition on a stored item sold as raw material, for the
 // TIPO_ITEM column named `column` ("TIPO_ITEM", "m.TIPO_ITEM").
 inline QString soldAsRawMaterial(const QString& column)

@@ -1,5 +1,6 @@
 #include "sales/modules/ModuleEditor.h"
 
+#include "sales/load/SoldKind.h"
 #include "sales/modules/ModuleTexts.h"
 
 #include "registers/products/ProductColumns.h"
@@ -141,7 +142,7 @@ bool ModuleEditor::confirm(const ModuleLine& line, const QVariant& alteredRow)
         kit::ui::prompts().information(kNecessarioProduto);
         return false;
     }
-    const ProductFacts product = ProductFacts::fromProduct(Qy_Produtos);
+    ProductFacts product = ProductFacts::fromProduct(Qy_Produtos);
     const QString group = Qy_Servico.isActive() && !Qy_Servico.isEmpty()
                               ? Qy_Servico.field(QStringLiteral("DESCRICAO")).asString()
                               : QString();
@@ -152,6 +153,12 @@ bool ModuleEditor::confirm(const ModuleLine& line, const QVariant& alteredRow)
         kit::ui::prompts().information(kItemAlteradoNaoExiste);
         return false;
     }
+    // An item altered or repeated (F5) whose product was put out of use
+    // since ("5" in the register, which keeps no record of its kind) is still
+    // what the item was: a stone stays a stone, gaining by its area.
+    if (product.kind == QLatin1String("5") && tMovitemp.isActive() && !tMovitemp.isEmpty() &&
+        tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed() == product.code.trimmed())
+        product.kind = soldKind(tMovitemp.field(QStringLiteral("LINHA")).asString());
     qint64 cod1 = 0;
     const bool written = kit::ui::writeOrTell(
         Transtemp,

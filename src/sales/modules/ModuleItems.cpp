@@ -1,5 +1,7 @@
 #include "sales/modules/ModuleItems.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/text/Format.h"
 
@@ -37,11 +39,13 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
     m.insert(QStringLiteral("GRUPO"), p.grupo);
     // An item of the group "." is text the user typed: kind "0".
     m.insert(QStringLiteral("LINHA"), groupDescription == QLatin1String(".") ? QStringLiteral("0") : p.kind);
-    if (p.kind == QLatin1String("1"))
+    // A stone picked out of use ("5") gains by its area, as a stone.
+    const QString kind = sales::soldKind(p.kind);
+    if (kind == QLatin1String("1"))
         m.insert(QStringLiteral("GL"), l.quantity * l.length * l.width * p.ganhoLiq);
-    else if (p.kind == QLatin1String("2") || p.kind == QLatin1String("4"))
+    else if (kind == QLatin1String("2") || kind == QLatin1String("4"))
         m.insert(QStringLiteral("GL"), l.quantity * p.ganhoLiq);
-    else if (p.kind == QLatin1String("3"))
+    else if (kind == QLatin1String("3"))
         m.insert(QStringLiteral("GL"), total);
     m.insert(QStringLiteral("DESCRICAO"), l.description);
     m.insert(QStringLiteral("DESCRICAO1"), l.note);

@@ -1,8 +1,10 @@
 #include "sales/modules/ModuleWork.h"
 
+#include "sales/load/SoldKind.h"
 #include "sales/modules/ModuleRows.h"
 #include "sales/modules/ModuleTexts.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -30,7 +32,7 @@ QString fillPlaceholders(const QString& text, const QString& material)
             continue;
         d = k == 1 ? material : d.left(k - 1) + QStringLiteral(", ") + material;
     }
-    return d.left(kItemTextWidth);
+    return kit::db::shapedCut(d, kItemTextWidth, "X_MODULO1", "DESCRICAO");
 }
 
 ModuleWork::ModuleWork(kit::db::Transaction& tr, int user) : tr_(tr), user_(user)
@@ -133,13 +135,14 @@ bool ModuleWork::confirm(const WorkProduct& product, double quantity, double len
     const double w = kit::text::roundHalfUp(width, 3);
     const QString code = product.code.isNull() ? QString() : product.code.toString();
     const QVariantMap item0 = asSelected();
+    const QString kind = currentKind();
     const bool written = change([&](kit::db::DataSet& ds) {
         // The module's item, whatever an earlier confirmation of it wrote: a
         // slab confirmed with a sink and confirmed again is still a slab.
         for (auto it = item0.begin(); it != item0.end(); ++it)
             ds.setValue(it.key(), it.value());
         ds.setValue(QStringLiteral("MARCA"), QStringLiteral("X"));
-        if (ds.field(QStringLiteral("TIPO_ITEM")).asString() != QLatin1String("1")) {
+        if (kind != QLatin1String("1")) {
             // A product, a service or labour takes the chosen product's place
             // whole; the module's sizes stay.
             ds.setValue(QStringLiteral("COD_PRODUTO"), code);
@@ -204,8 +207,9 @@ bool ModuleWork::isEmpty() const
 
 QString ModuleWork::currentKind() const
 {
-    // The module's kind: a slab confirmed with a sink still takes sizes.
-    return isEmpty() ? QString() : asSelected().value(QStringLiteral("TIPO_ITEM")).toString().trimmed();
+    // The module's kind: a slab confirmed with a sink still takes sizes, and
+    // a stone stored while its product was out of use ("5") is a stone.
+    return isEmpty() ? QString() : soldKind(asSelected().value(QStringLiteral("TIPO_ITEM")).toString());
 }
 
 bool ModuleWork::atLast() const

@@ -67,7 +67,8 @@ public:
     double totalM2();
 
     bool isEmpty() const;
-    // The current item's kind as the module keeps it (TIPO_ITEM).
+    // The current item's kind as the module keeps it (TIPO_ITEM), read as
+    // sold: "5" is a stone.
     QString currentKind() const;
     // The current item is the last one.
     bool atLast() const;

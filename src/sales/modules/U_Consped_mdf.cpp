@@ -397,7 +397,9 @@ bool TF_Consped_mdf::FormClose()
         ui->ProgressBar1->setMaximum(total);
         ui->ProgressBar1->setValue(done);
     });
-    sale.scratch.openItems(sale.tMovitemp, ItemOrder::ByRoom);
+    // The sale's items read again: the boxes of the rows the seller chose in
+    // its item lists show the item the list stands on.
+    kit::ui::moveByCode(sale.tMovitemp, [&sale] { sale.scratch.openItems(sale.tMovitemp, ItemOrder::ByRoom); });
     ui->Panel10->hide();
     ui->DBGrid2->show();
     if (!r.written)

@@ -272,6 +272,8 @@ ItemLineFill moduleWriteBack(const ProductRow& product, const GroupRow& group, c
 {
     const bool indSer = facts.indSer.trimmed() == QStringLiteral("1");
     const double indice = group.indice;
+    // A stone listed out of use ("5") is priced and measured as a stone.
+    const QString kind = soldKind(product.linha);
     ItemLineFill f;
     f.hasItem = true;
     f.productCode = product.code;
@@ -286,7 +288,7 @@ ItemLineFill moduleWriteBack(const ProductRow& product, const GroupRow& group, c
         f.description =
             group.found ? plainItemDescription(group.description, product.description) : product.description;
         const Money b = product.vlVenda.rounded(kCents);
-        if (!kindIs1(product.linha)) {
+        if (!kindIs1(kind)) {
             f.unitPrice = b;
             f.surcharge = indSer ? 0.0 : indice;
         } else if (!indSer) {
@@ -298,7 +300,7 @@ ItemLineFill moduleWriteBack(const ProductRow& product, const GroupRow& group, c
         } else {
             f.unitPrice = plusIndex(b, indice);
         }
-        if (kindIs1(product.linha))
+        if (kindIs1(kind))
             f.surchargeButtonEnabled = true;
     }
     f.rt = product.desconto;
@@ -306,7 +308,7 @@ ItemLineFill moduleWriteBack(const ProductRow& product, const GroupRow& group, c
     f.groupCodeText = codeText(group.code);
     resetMeasures(f, facts);
     f.quantity = 0;
-    f.measuresEnabled = kindUpTo1(product.linha);
+    f.measuresEnabled = kindUpTo1(kind);
     f.surchargeEnabled = true;
     f.surchargeCaption = switchIsF(facts.controle, 8) ? QStringLiteral("%") : QStringLiteral("$");
     return f;

@@ -1,5 +1,7 @@
 #include "sales/save/Majoration.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 
 namespace sales::save {
@@ -22,8 +24,11 @@ void applyMajoration(kit::db::Transaction& tr, int user, double index, bool whol
     };
     std::vector<Row> rows;
     {
+        // The stones; one picked out of use ("5", until the document is
+        // loaded again) is a stone and is raised with them.
         kit::db::Query q(tr, QStringLiteral("select COD1, TOTAL_PRAZO, PRECO_UNIT, TOTAL_VISTA from X_MOVITEMP "
-                                            "where USUARIO = :u and LINHA = '1'"));
+                                            "where USUARIO = :u and %1")
+                                 .arg(sales::soldAsRawMaterial(QStringLiteral("LINHA"))));
         q.bind(QStringLiteral("u"), user);
         for (q.open(); !q.eof(); q.next())
             rows.push_back({q.field(QStringLiteral("COD1")).asInt(), q.field(QStringLiteral("TOTAL_PRAZO")).money(),

@@ -255,6 +255,7 @@ SaveOutcome SalesSave::run(const SaveDocument& shown)
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
+    settleItemGroups(tr, p);
     // An altered document may not leave out an item the installers were
     // credited for: the credit would name no item and could not be reversed.
     if (state_.VendaModo == QLatin1String("2")) {
@@ -383,10 +384,10 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
 
     // The items in the order the save numbers them: rooms alphabetically,
     // the previous numbering inside a room, the newest first on a tie.
-    Query items(tr,
-                QStringLiteral("select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
-                               "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV, I_VENDAS, TIPO_ITEM from X_MOVITEMP "
-                               "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
+    Query items(tr, QStringLiteral(
+                        "select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
+                        "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV, I_VENDAS, TIPO_ITEM, GRUPO from X_MOVITEMP "
+                        "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
     items.bind(QStringLiteral("u"), session_.user);
     items.open();
     // Each column found by its name once, not on every row.
@@ -395,7 +396,7 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
               cQty = column("QTDE"), cLength = column("COMPRIMENTO"), cWidth = column("LARGURA"),
               cArea = column("QTDE_M2"), cPrice = column("PRECO_UNIT"), cAddition = column("TOTAL_PRAZO"),
               cTotal = column("TOTAL_VISTA"), cProduct = column("COD_PRODUTO"), cServ = column("ITEM_SERV"),
-              cStored = column("I_VENDAS"), cMark = column("TIPO_ITEM");
+              cStored = column("I_VENDAS"), cMark = column("TIPO_ITEM"), cGroup = column("GRUPO");
     for (; !items.eof(); items.next()) {
         Item i;
         i.cod1 = items.field(cCod1).asInt();
@@ -403,6 +404,7 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
         i.mark = items.field(cMark).asString().trimmed();
         i.productCode = items.field(cProduct).asString().trimmed();
         i.itemServ = items.field(cServ).asInt();
+        i.group = items.field(cGroup).value();
         // An item picked while its product was out of use ("5") is priced,
         // measured and stocked as a stone; the item keeps its "5".
         i.it.kind = soldKind(items.field(cKind).asString());
@@ -422,7 +424,7 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
     items.close();
 
     // The catalogue rows of the items, once each.
-    Query prod(tr, QStringLiteral("select LINHA, PERDA, COMISSAO, COMISSAO1 from PRODUTOS where CODIGO = :c"));
+    Query prod(tr, QStringLiteral("select LINHA, PERDA, COMISSAO, COMISSAO1, GRUPO from PRODUTOS where CODIGO = :c"));
     registers::ProductsForItems taking(tr);
     for (const Item& i : p.items) {
         bool numeric = false;
@@ -443,6 +445,7 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p, bool holdProduc
             found.loss = prod.field(QStringLiteral("PERDA")).asDouble();
             found.commission = kit::text::roundHalfUp(prod.field(QStringLiteral("COMISSAO")).asDouble(), 4);
             found.commission1 = kit::text::roundHalfUp(prod.field(QStringLiteral("COMISSAO1")).asDouble(), 4);
+            found.group = prod.field(QStringLiteral("GRUPO")).value();
         }
         prod.close();
         p.products[code] = found;

@@ -177,6 +177,9 @@ private:
     // of the totals holds nothing another seat could wait for).
     void readItems(kit::db::Transaction& tr, Prepared& p, bool holdProducts = true);
     void prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
+    // Each item's group as the document stores it, written back to its
+    // scratch row where it changed (ItemGroups.cpp).
+    void settleItemGroups(kit::db::Transaction& tr, Prepared& p);
     void repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
     void writeStock(kit::db::Transaction& tr, const StockLines& took);

@@ -28,6 +28,7 @@ struct SaveProduct {
     bool found = false;
     QString kind;  // LINHA
     double loss = 0, commission = 0, commission1 = 0;
+    QVariant group;  // GRUPO
 };
 
 // An instalment of the user's plan as the work table X_PARCETEMP holds it.
@@ -51,6 +52,7 @@ struct SalesSave::Item {
     qint64 storedKey = 0;  // I_VENDAS: the stored item it came from, if any
     QString mark;          // TIPO_ITEM: "G" when that item is in production
     QString productCode;
+    QVariant group;  // GRUPO of the scratch row
     int itemServ = 0;
     SaveItem it;
     int cod2 = 0;

@@ -7,6 +7,7 @@
 #include "sales/load/DocumentLoader.h"
 #include "sales/save/SavePrepared.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 
 #include <QDateTime>
@@ -133,7 +134,8 @@ public:
     void rt(int seq, const QDate& due, const Architect& a, const QVariant& amount)
     {
         common(rt_, seq, due, amount);
-        rt_.bind(QStringLiteral("codven"), fitText(a.code, 7)).bind(QStringLiteral("vendedor"), fitText(a.name, 30));
+        rt_.bind(QStringLiteral("codven"), fitText(a.code, 7))
+            .bind(QStringLiteral("vendedor"), kit::db::shapedCut(a.name, 30, "COMIARQ", "VENDEDOR"));
         rt_.exec();
     }
 

@@ -12,6 +12,7 @@
 
 #include "shell/HistoryRow.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
@@ -44,7 +45,9 @@ void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap
 }
 
 // Kept prepared: an altered document's header is written at every save, by
-// one text for each set of columns the document fills.
+// one text for each set of columns the document fills (the columns left out
+// keep what is stored). The attachment lets the text used longest ago go
+// when its pool is full, so these never keep out the prints' texts.
 void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row, const QString& key,
                const QVariant& keyValue)
 {
@@ -173,11 +176,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     const JobSite& s = doc.site;
     h[QStringLiteral("OBRA")] = fitText(s.obra, 50);
     h[QStringLiteral("ENDERECO")] = fitText(s.endereco, 60);
-    h[QStringLiteral("COMPLEMENTO")] = fitText(s.complemento, 40);
+    h[QStringLiteral("COMPLEMENTO")] = fitText(s.complemento, 60);
     h[QStringLiteral("BAIRRO")] = fitText(s.bairro, 30);
     h[QStringLiteral("CIDADE")] = fitText(s.cidade, 30);
     h[QStringLiteral("UF")] = fitText(s.uf, 2);
-    h[QStringLiteral("TELEFONE")] = fitText(s.telefone, 20);
+    h[QStringLiteral("TELEFONE")] = fitText(s.telefone, 30);
     h[QStringLiteral("CEP")] = fitText(s.cep, 10);
     h[QStringLiteral("CONTATO")] = fitText(s.contato, 40);
     h[QStringLiteral("ENGENHEIRO")] = fitText(s.engenheiro, 40);
@@ -274,21 +277,11 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                 if (!added)
                     at->second = std::min(at->second, i.cod1);
             }
-    // An item keeps the group it was entered with. A group renamed in its
-    // register while the document was open (its products and stored items
-    // took the new name then; this seat's work table could not) names no
-    // group now: the item takes the group its product names, when that one
-    // is a group, so the sales by group find it with the others.
-    static const QString kItemGroup = QStringLiteral(
-        "case when coalesce(trim(X_MOVITEMP.GRUPO), '') = '' "
-        "or exists (select 1 from GRUPOS g where g.DESCRICAO = X_MOVITEMP.GRUPO) then X_MOVITEMP.GRUPO "
-        "else coalesce((select first 1 p.GRUPO from PRODUTOS p join GRUPOS g on g.DESCRICAO = p.GRUPO "
-        "where cast(p.CODIGO as varchar(12)) = trim(X_MOVITEMP.COD_PRODUTO)), X_MOVITEMP.GRUPO) end");
     // One row per scratch item, in the order just numbered (rooms, then
     // their items), each statement finding its row by key. The scratch row
     // keeps the key its item is stored under, so the form after the save
     // names the items as stored (a production order made from it names them
-    // so too).
+    // so too). Its group is the one the save stores (ItemGroups.cpp).
     Query copy(
         tr,
         QStringLiteral(
@@ -300,13 +293,12 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "QTDE_E, DESCONTO, OS, QTDE_M2_I, TOTAL_PRAZO_I, TOTAL_VISTA_I, QTDE_BAIXA) "
             "select :item, :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
             "COD_PRODUTO, DESCRICAO, DESCRICAO1, UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
-            "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, %1, PR_FRETE, "
+            "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, "
             "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
             "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "
             "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR, :os, QTDE_M2_I, "
             "TOTAL_PRAZO_I, TOTAL_VISTA_I, :baixa "
-            "from X_MOVITEMP where COD1 = :k")
-            .arg(kItemGroup));
+            "from X_MOVITEMP where COD1 = :k"));
     // It writes (it reads the seat's work table to write the shop's), and
     // is kept prepared on the attachment, as the prints keep their writes on
     // the work tables.
@@ -415,7 +407,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
                     "from RTPED where CODIGO = :k and C_VENDA = :origin"),
                 {{QStringLiteral("code"), p.code},
                  {QStringLiteral("codcli"), doc.client},
-                 {QStringLiteral("nomcli"), fitText(doc.clientName, 50)},
+                 {QStringLiteral("nomcli"), kit::db::shapedCut(doc.clientName, 50, "RTPED", "NOMCLI")},
                  {QStringLiteral("data"), QDate::currentDate()},
                  {QStringLiteral("u"), session_.user},
                  {QStringLiteral("k"), row},

@@ -52,8 +52,13 @@ void followItemRoom(kit::ui::DbGrid& grid, QLineEdit& roomBox)
     kit::ui::onEvent(&grid, &QAbstractItemView::clicked, &roomBox,
                      [&grid, &roomBox] { ItemRoomKeyWatcher::copyRoom(grid, roomBox); });
     // the right button, a press and a release on another item or a letter
-    // choose an item's room as a click does
-    kit::ui::followChosenRow(grid, &roomBox, [&grid, &roomBox] { ItemRoomKeyWatcher::copyRoom(grid, roomBox); });
+    // choose an item's room as a click does; a print that puts the items
+    // back on the first one is no choice of the seller's: the box keeps the
+    // room of the material being typed or shown, which "&Gravar" stores
+    kit::ui::followChosenRow(grid, &roomBox, [&grid, &roomBox] {
+        if (!kit::ui::RowFollower::showingMoveByCode())
+            ItemRoomKeyWatcher::copyRoom(grid, roomBox);
+    });
 }
 
 ClientMaterialLabel clientMaterialLabelOf(const kit::db::DataSet& matCli)

@@ -26,8 +26,9 @@ namespace sales {
 QString currentItemRoom(const kit::db::DataSet& items);
 
 // A click on the grid, or a key released in it (moving with the arrows),
-// copies the room of the row it stands on into `roomBox`. The grid shows a
-// DataSetModel over the items.
+// copies the room of the row it stands on into `roomBox`; a move of the
+// items by code (a print) does not. The grid shows a DataSetModel over the
+// items.
 void followItemRoom(kit::ui::DbGrid& grid, QLineEdit& roomBox);
 
 // The texts of one client-material label.

@@ -101,13 +101,13 @@ void sortByCodeThenKey(QVector<QVariantMap>& items)
     items = std::move(sorted);
 }
 
-// The catalogue's description of a product, cut to the work column; null
-// when the product is not in the catalogue or has none (the line keeps no
-// description, as it always did).
+// The catalogue's description of a product, whole (the work column is as
+// wide as the catalogue's); null when the product is not in the catalogue or
+// has none (the line keeps no description, as it always did).
 class CatalogueDescriptions {
 public:
-    CatalogueDescriptions(kit::db::Transaction& tr, int width)
-        : query_(tr, QStringLiteral("select DESCRICAO, PERDA from PRODUTOS where CODIGO = :codigo")), width_(width)
+    explicit CatalogueDescriptions(kit::db::Transaction& tr)
+        : query_(tr, QStringLiteral("select DESCRICAO, PERDA from PRODUTOS where CODIGO = :codigo"))
     {}
 
     // The description; `loss` takes the product's PERDA (0 for a product
@@ -127,19 +127,18 @@ public:
             loss = query_.field(QStringLiteral("PERDA")).asDouble();
         }
         query_.close();
-        return description.isEmpty() ? QVariant() : QVariant(description.left(width_));
+        return description.isEmpty() ? QVariant() : QVariant(description);
     }
 
 private:
     kit::db::Query query_;
-    int width_;
 };
 
 std::vector<ProductLine> mergedLines(kit::db::Transaction& tr, const QVector<QVariantMap>& items,
                                      const ProductLineOptions& options)
 {
     std::vector<ProductLine> lines;
-    CatalogueDescriptions catalogue(tr, options.descriptionWidth);
+    CatalogueDescriptions catalogue(tr);
     QString previous;
     for (const QVariantMap& item : items) {
         if (options.installationOnly && item.value(QStringLiteral("LINHA")).toString() != QLatin1String("4"))

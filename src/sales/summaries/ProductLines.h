@@ -44,8 +44,6 @@ struct ProductLineOptions {
     // Taken off each item's total before it is added (the document's
     // "Desconto (%)" on the installation summary).
     double discountPercent = 0;
-    // The catalogue's description is cut to the work column.
-    int descriptionWidth = 60;  // X_MOVITEMP1.DESCRICAO
     ProductKindRows kindRows = ProductKindRows::Held;
     // Each item's total grows by its product's loss (PERDA %): the materials
     // summary with loss.

@@ -15,6 +15,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 
@@ -43,6 +44,18 @@ void reopenSummaryCopy(TF_Vendas& f, kit::db::DataSet& ds, ScratchTable table, c
     ds.open();
 }
 
+// The items read again for a print stand on the first one in the grid's own
+// order: the boxes of the rows the user chose in the item lists (the line
+// discount's room and material, the delivery list's room, the room raised)
+// show it, as after the other prints, never the row chosen before over it.
+void readItemsAgainForPrint(TF_Vendas& f)
+{
+    kit::ui::moveByCode(f.tMovitemp, [&f] {
+        f.scratch.openItems(f.tMovitemp, ItemOrder::ByRoom);
+        f.tMovitemp.first();
+    });
+}
+
 void runSimpleSummary(TF_Vendas& f, SimpleSummary kind)
 {
     const ToolOutcome built =
@@ -54,7 +67,7 @@ void runSimpleSummary(TF_Vendas& f, SimpleSummary kind)
     U_Vendas.ResumoModo = resumoModoOf(kind);
     reopenSummaryCopy(f, f.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
     reopenSummaryCopy(f, f.tMovitemp1, ScratchTable::Items1, QStringLiteral("LINHA"));
-    f.scratch.openItems(f.tMovitemp, ItemOrder::ByRoomJoint);
+    readItemsAgainForPrint(f);
     f.openClient(printedDocumentClient(f));
     shell::openForm(kLayoutResumo, &f);
     f.tMovitemp1.close();
@@ -173,7 +186,7 @@ void menVendasPlanilhaMedicaoArqClick(TF_Vendas& form)
     MeasurementSheetPrinting printing(form);
     SummaryCopies(form.database(), form.user()).buildMeasurementRooms();
     reopenSummaryCopy(form, form.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
-    form.scratch.openItems(form.tMovitemp, ItemOrder::ByRoomJoint);
+    readItemsAgainForPrint(form);
     form.openClient(summaryHeaderText(form, "CODCLI"));
     reopenSummaryCopy(form, form.tMovitemp2, ScratchTable::Items2, QStringLiteral("AMBIENTE, JUNTA, COD1"));
     shell::openForm(kLayoutPlanilhaMedicao, &form);
@@ -211,7 +224,7 @@ void printByRooms(TF_Vendas& form, const QString& layout)
         tr.commit();
     }
     reopenSummaryCopy(form, form.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
-    form.scratch.openItems(form.tMovitemp, ItemOrder::ByRoomJoint);
+    readItemsAgainForPrint(form);
     // An order not saved yet has no header: its client is the one on screen.
     form.openClient(printedDocumentClient(form));
     shell::openForm(layout, &form);

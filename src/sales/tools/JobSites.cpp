@@ -1,5 +1,8 @@
 #include "sales/tools/JobSites.h"
 
+#include "schema/Shape.h"
+
+#include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -23,22 +26,49 @@ QString text(const QVariantMap& row, const char* column)
     return row.value(QString::fromLatin1(column)).toString();
 }
 
+// The site's columns as the panel names them, each with its parameter.
+struct Column {
+    const char* name;
+    const char* param;
+    QString JobSiteFields::*field;
+};
+
+const Column kColumns[] = {
+    {"OBRA", "obra", &JobSiteFields::obra},
+    {"ENDERECO", "end", &JobSiteFields::endereco},
+    {"COMPLEMENTO", "comp", &JobSiteFields::complemento},
+    {"BAIRRO", "bai", &JobSiteFields::bairro},
+    {"CIDADE", "cid", &JobSiteFields::cidade},
+    {"UF", "uf", &JobSiteFields::uf},
+    {"TELEFONE", "tel", &JobSiteFields::telefone},
+    {"CEP", "cep", &JobSiteFields::cep},
+    {"RESPONSAVEL", "resp", &JobSiteFields::responsavel},
+    {"EMAIL", "mail", &JobSiteFields::email},
+    {"REFERENCIA", "ref", &JobSiteFields::referencia},
+};
+
+// A field as END_OBRA keeps it. The panel's boxes take what the client's
+// register holds (the client's-address button copies it), and the columns
+// hold as much: the width is the table's own, so a box a little wider than
+// its column never writes more than the column keeps.
+QString stored(const JobSiteFields& f, const Column& c)
+{
+    static const schema::TableShape* table = schema::shapes().table(QStringLiteral("END_OBRA"));
+    const schema::ColumnShape* column = table ? table->column(QLatin1String(c.name)) : nullptr;
+    const QString& value = f.*c.field;
+    if (!column || column->width <= 0 || value.size() <= column->width)
+        return value;
+    kit::db::recordCut(
+        kit::db::Cut{QStringLiteral("END_OBRA"), QLatin1String(c.name), int(value.size()), column->width});
+    return value.left(column->width);
+}
+
 QVariantMap jobSiteParams(int client, const JobSiteFields& f)
 {
-    // The columns are narrower than the panel lets type in places: the
-    // column's width holds.
-    return {{QStringLiteral("cli"), client},
-            {QStringLiteral("obra"), f.obra.left(60)},
-            {QStringLiteral("end"), f.endereco.left(90)},
-            {QStringLiteral("comp"), f.complemento.left(40)},
-            {QStringLiteral("bai"), f.bairro.left(40)},
-            {QStringLiteral("cid"), f.cidade.left(40)},
-            {QStringLiteral("uf"), f.uf.left(2)},
-            {QStringLiteral("tel"), f.telefone.left(20)},
-            {QStringLiteral("cep"), f.cep.left(10)},
-            {QStringLiteral("resp"), f.responsavel.left(60)},
-            {QStringLiteral("mail"), f.email.left(60)},
-            {QStringLiteral("ref"), f.referencia.left(60)}};
+    QVariantMap p{{QStringLiteral("cli"), client}};
+    for (const Column& c : kColumns)
+        p.insert(QLatin1String(c.param), stored(f, c));
+    return p;
 }
 
 }  // namespace
@@ -116,25 +146,6 @@ int JobSites::add(int client, const JobSiteFields& f) const
 
 void JobSites::alter(int code, int client, const JobSiteFields& shown, const JobSiteFields& typed) const
 {
-    // The site's columns as the panel names them, with the width each holds.
-    struct Column {
-        const char* name;
-        int width;
-        QString JobSiteFields::*field;
-    };
-    static const Column columns[] = {
-        {"OBRA", 60, &JobSiteFields::obra},
-        {"ENDERECO", 90, &JobSiteFields::endereco},
-        {"COMPLEMENTO", 40, &JobSiteFields::complemento},
-        {"BAIRRO", 40, &JobSiteFields::bairro},
-        {"CIDADE", 40, &JobSiteFields::cidade},
-        {"UF", 2, &JobSiteFields::uf},
-        {"TELEFONE", 20, &JobSiteFields::telefone},
-        {"CEP", 10, &JobSiteFields::cep},
-        {"RESPONSAVEL", 60, &JobSiteFields::responsavel},
-        {"EMAIL", 60, &JobSiteFields::email},
-        {"REFERENCIA", 60, &JobSiteFields::referencia},
-    };
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
     // Deleted meanwhile: there is nothing to alter.
     kit::db::updateOne(tr, QStringLiteral("update END_OBRA set CODIGO = CODIGO where CODIGO = :code"),
@@ -145,8 +156,9 @@ void JobSites::alter(int code, int client, const JobSiteFields& shown, const Job
     QStringList sets{QStringLiteral("CODCLI = :cli")}, asShown;
     QVariantMap p{{QStringLiteral("code"), code}, {QStringLiteral("cli"), client}};
     int i = 0;
-    for (const Column& c : columns) {
-        const QString now = (typed.*c.field).left(c.width), was = (shown.*c.field).left(c.width);
+    for (const Column& c : kColumns) {
+        // Each compared whole, as the column keeps it.
+        const QString now = stored(typed, c), was = stored(shown, c);
         ++i;
         if (now == was)
             continue;

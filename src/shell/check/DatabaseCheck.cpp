@@ -1,7 +1,9 @@
 #include "shell/check/DatabaseCheck.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
 #include "shell/BuiltInCodes.h"
@@ -117,18 +119,30 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
     s.status(QStringLiteral("Status: Verificando o campo de Senha Master do Sistema..."));
     s.log(QStringLiteral("- Verificando a Senha Master do Sistema."));
     const int width = passwordColumnWidth(db);
-    if (width == 0) {
-        runDdl(db, QStringLiteral("alter table PARAM add SENHAMASTER varchar(%1)").arg(kPasswordColumnWidth));
-        out.columnAdded = true;
-    } else if (width < kPasswordColumnWidth) {
-        // An older database keeps it in 50 characters: too short for a hash.
-        runDdl(db, QStringLiteral("alter table PARAM alter SENHAMASTER type varchar(%1)").arg(kPasswordColumnWidth));
+    try {
+        if (width == 0) {
+            runDdl(db, QStringLiteral("alter table PARAM add SENHAMASTER varchar(%1)").arg(kPasswordColumnWidth));
+            out.columnAdded = true;
+        } else if (width < kPasswordColumnWidth) {
+            // An older database keeps it in 50 characters: too short for a hash.
+            runDdl(db,
+                   QStringLiteral("alter table PARAM alter SENHAMASTER type varchar(%1)").arg(kPasswordColumnWidth));
+        }
+    } catch (const kit::db::DbError& e) {
+        // Another seat starting at the same moment changed it first: the
+        // change waited for that seat and is refused once it committed.
+        if (!e.isLockConflict() || passwordColumnWidth(db) < kPasswordColumnWidth)
+            throw;
+        out.columnAdded = false;
     }
 
     s.status(QStringLiteral("Status: Verificando configuração da Senha Master do Sistema..."));
     s.log(QStringLiteral("- Verificando a Senha Master do Sistema."));
     {
         kit::db::Transaction tr(db);
+        // Taken before it is read: another seat starting at the same moment
+        // hashes it once, and this one reads the hash that seat stored.
+        kit::db::takeRows(tr, QStringLiteral("update PARAM set SENHAMASTER = SENHAMASTER"));
         kit::db::Query q(tr, QStringLiteral("select CODIGO, SENHAMASTER from PARAM"));
         q.open();
         if (!q.eof()) {

@@ -23,8 +23,10 @@ private:
 
 }  // namespace
 
-bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statements, QString* refusal)
+bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statements, QString* refusal, bool* held)
 {
+    if (held)
+        *held = false;
     NoWait noWait(db);
     try {
         kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
@@ -35,6 +37,10 @@ bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statement
     } catch (const kit::db::DbError& e) {
         if (refusal)
             *refusal = e.message();
+        // Another seat's change of the same, not yet committed: its row in
+        // the catalogue is held, or its new one already holds the name.
+        if (held)
+            *held = e.isLockConflict() || e.isKeyViolation();
         return false;
     }
 }

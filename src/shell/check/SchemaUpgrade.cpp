@@ -5,8 +5,14 @@
 #include "schema/Shape.h"
 #include "shell/check/SchemaChange.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace shell {
 
@@ -21,9 +27,19 @@ constexpr int kPlain = 0;
 constexpr int kPreservingRows = 4;
 constexpr int kDeletingRows = 5;
 
+// RDB$FIELDS.RDB$FIELD_TYPE of the integers an exact number is kept in.
+constexpr int kSmallint = 7;
+constexpr int kInteger = 8;
+constexpr int kBigint = 16;
+
+// Milliseconds between two tries of a column another seat's change held.
+constexpr int kPauseBeforeTryingAgain = 100;
+
 struct LiveColumn {
     int type = 0;
-    int length = 0;  // characters of a text column
+    int length = 0;     // characters of a text column
+    int precision = 0;  // digits of an exact number (numeric, decimal)
+    int scale = 0;      // its decimals
 };
 
 struct LiveTable {
@@ -45,7 +61,8 @@ QHash<QString, LiveTable> liveTables(kit::db::Transaction& tr)
 {
     kit::db::Query q(tr,
                      QStringLiteral("select trim(r.RDB$RELATION_NAME), coalesce(r.RDB$RELATION_TYPE, 0), "
-                                    "trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH "
+                                    "trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH, "
+                                    "coalesce(f.RDB$FIELD_PRECISION, 0), -coalesce(f.RDB$FIELD_SCALE, 0) "
                                     "from RDB$RELATIONS r "
                                     "left join RDB$RELATION_FIELDS rf on rf.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
                                     "left join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
@@ -55,7 +72,8 @@ QHash<QString, LiveTable> liveTables(kit::db::Transaction& tr)
         LiveTable& t = tables[q.field(0).asString()];
         t.type = q.field(1).asInt();
         if (!q.field(2).isNull())
-            t.columns.insert(q.field(2).asString(), LiveColumn{q.field(3).asInt(), q.field(4).asInt()});
+            t.columns.insert(q.field(2).asString(), LiveColumn{q.field(3).asInt(), q.field(4).asInt(),
+                                                               q.field(5).asInt(), q.field(6).asInt()});
     }
     return tables;
 }
@@ -145,18 +163,32 @@ public:
     }
 
 private:
-    void change(const QString& what, const QStringList& statements, bool column = false)
+    // A table or an index another seat starting at the same moment made
+    // first is there: read again (in a transaction of its own), it is no
+    // refusal. One still missing waits for the next start.
+    void change(const QString& what, const QStringList& statements, const std::function<bool()>& madeMeanwhile)
     {
         SchemaUpgradeStep step{what, statements};
-        step.column = column;
         step.applied = changeSchemaUnlessInUse(db_, statements, &step.refusal);
+        if (!step.applied && madeMeanwhile()) {
+            step.applied = true;
+            step.refusal.clear();
+        }
         steps_ << step;
     }
 
     void makeWhole(const schema::TableShape& t, const QStringList& before)
     {
         madeWhole_.insert(t.name);
-        change(t.name, before + makingOf(db_, t));
+        change(t.name, before + makingOf(db_, t), [this, &t] {
+            kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+            const QVariant type =
+                kit::db::scalar(tr,
+                                QStringLiteral("select coalesce(RDB$RELATION_TYPE, 0) from RDB$RELATIONS "
+                                               "where RDB$RELATION_NAME = :t"),
+                                {{QStringLiteral("t"), t.name}});
+            return !type.isNull() && type.toInt() == (t.perSeat ? kPreservingRows : kPlain);
+        });
     }
 
     void keepPerSeat(const schema::TableShape& t, const LiveTable& live)
@@ -182,24 +214,92 @@ private:
 
     void addColumns(const schema::TableShape& t, const LiveTable& live)
     {
-        const QString table = kit::db::checkedIdentifier(t.name);
         for (const schema::ColumnShape& c : t.columns) {
-            const QString what = t.name + QLatin1Char('.') + c.name;
             const auto it = live.columns.constFind(c.name);
-            if (it == live.columns.constEnd()) {
-                change(what, {QStringLiteral("alter table %1 add %2").arg(table, c.definition)}, true);
-                continue;
-            }
-            // Only widened within its own kind: a CHAR never becomes a
-            // VARCHAR, a number never text.
-            const int kind = c.textType == QLatin1String("CHAR") ? kChar : kVarchar;
-            if (c.width > 0 && it->type == kind && it->length < c.width)
-                change(what,
-                       {QStringLiteral("alter table %1 alter %2 type %3(%4)")
-                            .arg(table, kit::db::checkedIdentifier(c.name), c.textType)
-                            .arg(c.width)},
-                       true);
+            const QString statement = columnChange(t.name, c, it == live.columns.constEnd() ? nullptr : &*it);
+            if (!statement.isEmpty())
+                changeColumn(t.name, c, statement);
         }
+    }
+
+    // The statement that gives the table the column as the script makes it,
+    // from what the catalogue holds of it (null: missing); empty when the
+    // column is as wanted already.
+    static QString columnChange(const QString& tableName, const schema::ColumnShape& c, const LiveColumn* live)
+    {
+        const QString table = kit::db::checkedIdentifier(tableName);
+        if (!live)
+            return QStringLiteral("alter table %1 add %2").arg(table, c.definition);
+        // Only widened within its own kind: a CHAR never becomes a
+        // VARCHAR, a number never text.
+        const int kind = c.textType == QLatin1String("CHAR") ? kChar : kVarchar;
+        if (c.width > 0 && live->type == kind && live->length < c.width)
+            return QStringLiteral("alter table %1 alter %2 type %3(%4)")
+                .arg(table, kit::db::checkedIdentifier(c.name), c.textType)
+                .arg(c.width);
+        if (widerNumber(c, *live))
+            return QStringLiteral("alter table %1 alter %2 type %3(%4,%5)")
+                .arg(table, kit::db::checkedIdentifier(c.name), c.numberType)
+                .arg(c.precision)
+                .arg(c.scale);
+        return {};
+    }
+
+    // Another seat of this version starting at the same moment walks the
+    // same changes in the same order: its change of a column, not yet
+    // committed, refuses this seat's at once, and a moment later the column
+    // is as wanted. So a refused change is not the end: the column is read
+    // again (in a transaction of its own, which sees what the other seat
+    // committed), and while another seat's lock is what refused it, tried
+    // again after a short pause, within the usual lock time-out. Only a
+    // column still missing or narrower stops the start.
+    void changeColumn(const QString& tableName, const schema::ColumnShape& c, const QString& statement)
+    {
+        SchemaUpgradeStep step{tableName + QLatin1Char('.') + c.name, {statement}};
+        step.column = true;
+        QElapsedTimer waited;
+        waited.start();
+        bool held = false;
+        step.applied = changeSchemaUnlessInUse(db_, step.statements, &step.refusal, &held);
+        while (!step.applied) {
+            if (columnChange(tableName, c, liveColumn(tableName, c.name).get()).isEmpty()) {
+                step.applied = true;
+                step.refusal.clear();
+                break;
+            }
+            if (!held || waited.elapsed() >= qint64(db_.lockTimeout()) * 1000)
+                break;
+            QThread::msleep(kPauseBeforeTryingAgain);
+            step.applied = changeSchemaUnlessInUse(db_, step.statements, &step.refusal, &held);
+        }
+        steps_ << step;
+    }
+
+    // The column as the catalogue holds it now; null when it is missing.
+    std::unique_ptr<LiveColumn> liveColumn(const QString& table, const QString& column)
+    {
+        kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+        kit::db::Query q(tr, QStringLiteral("select f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH, "
+                                            "coalesce(f.RDB$FIELD_PRECISION, 0), -coalesce(f.RDB$FIELD_SCALE, 0) "
+                                            "from RDB$RELATION_FIELDS rf "
+                                            "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                            "where rf.RDB$RELATION_NAME = :t and rf.RDB$FIELD_NAME = :c"));
+        q.bind(QStringLiteral("t"), table).bind(QStringLiteral("c"), column);
+        q.open();
+        if (q.eof())
+            return {};
+        return std::make_unique<LiveColumn>(
+            LiveColumn{q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt()});
+    }
+
+    // An exact number the scripts give more digits, losing none of its
+    // decimals nor of its whole part: a value the database holds keeps
+    // every digit.
+    static bool widerNumber(const schema::ColumnShape& c, const LiveColumn& live)
+    {
+        const bool exact = live.type == kSmallint || live.type == kInteger || live.type == kBigint;
+        return c.precision > 0 && exact && live.precision > 0 && live.precision < c.precision &&
+               live.scale <= c.scale && live.precision - live.scale <= c.precision - c.scale;
     }
 
     void addIndex(const schema::IndexShape& wanted)
@@ -207,7 +307,12 @@ private:
         for (const LiveIndex& live : indexes_)
             if (holds(live, wanted))
                 return;
-        change(QStringLiteral("index ") + wanted.name, {wanted.statement});
+        change(QStringLiteral("index ") + wanted.name, {wanted.statement}, [this, &wanted] {
+            kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+            const QList<LiveIndex> now = liveIndexes(tr);
+            return std::any_of(now.begin(), now.end(),
+                               [&wanted](const LiveIndex& live) { return holds(live, wanted); });
+        });
     }
 
     kit::db::Database& db_;

@@ -6,7 +6,9 @@
 //   triggers with it), empty;
 // - a missing column is added as its script line writes it, less "not null"
 //   (the rows already there have no value for it);
-// - a text column narrower than the script's is widened to it;
+// - a text column narrower than the script's is widened to it, and so is
+//   an exact number (numeric, decimal) with fewer digits, where none of its
+//   decimals nor of its whole part is lost;
 // - an index is made when no index of the table holds its columns, in its
 //   order and direction (and unique when it must be), whatever its name;
 // - a seat's own table (global temporary, rows kept to the connection's
@@ -24,9 +26,13 @@
 // Each change goes through changeSchemaUnlessInUse, alone: one that another
 // seat's work holds up, or the database refuses (a unique index over
 // repeated values), changes nothing, is reported and the start goes on; the
-// next start tries it again. A column added or widened is the exception
+// next start tries it again. A change refused is read again first: a
+// table, index or column another seat starting at the same moment made is
+// there, and no refusal. A column added or widened is the exception
 // (`column`): the program reads and writes it as the scripts make it, so
-// the start that could not change it refuses to go on (DatabaseCheck.h).
+// while another seat's change of it holds it up the start tries again,
+// within the lock time-out, and only a start that finds it still missing or
+// narrower refuses to go on (DatabaseCheck.h).
 #pragma once
 
 #include <QList>

@@ -321,6 +321,58 @@ TEST_F(CashCorrectionTest, APostingClickedDuringAlterarIsTheOneWritten)
     EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|H1");
 }
 
+// A correction given up ("Cancelar", or "Gravar" answered "Não") shows the
+// posting as stored again, so a later "Gravar" writes only what is typed
+// then: never the account and history given up, nor the money's move.
+TEST_F(CashCorrectionTest, ACorrectionGivenUpLeavesNothingTypedForTheNextGravar)
+{
+    for (const bool byCancelar : {true, false}) {
+        SCOPED_TRACE(byCancelar ? "Cancelar" : "Gravar, Não");
+        auto f = selected();
+        ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+        f->ui->BitBtn2->click();
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("BB"));
+        f->ui->Edit1->setText("CANCELADO");
+        if (byCancelar) {
+            f->ui->BitBtn4->click();
+        } else {
+            prompts->expectConfirm(kConfirmaAlterar, false);
+            EXPECT_FALSE(f->gravar());
+        }
+        EXPECT_EQ(f->ui->DBLookupComboBox1->currentData().toString(), "CX");
+        EXPECT_EQ(f->ui->Edit1->text(), "ALUGUEL MARCO");
+        EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
+
+        f->ui->BitBtn2->click();
+        f->ui->Edit2->setText("SO HIST1");
+        prompts->expectConfirm(kConfirmaAlterar, true);
+        ASSERT_TRUE(f->gravar());
+        EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|SO HIST1");
+        EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(999));
+        exec("update CAIXA set HIST1 = 'H1' where CODIGO = 2");
+    }
+}
+
+// A period with no posting shows none: neither the boxes nor the account of
+// the posting shown before stay.
+TEST_F(CashCorrectionTest, APeriodWithNoPostingLeavesNothingOfTheOneShownBefore)
+{
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    ASSERT_EQ(f->ui->Edit1->text(), "ALUGUEL MARCO");
+    f->ui->MaskEdit1->setDate(QDate(2024, 3, 7));
+    f->ui->MaskEdit2->setDate(QDate(2024, 3, 7));  // only the transfer
+    prompts->expectInformation(kSemLancamentos);
+    EXPECT_FALSE(f->selecionar());
+    EXPECT_EQ(f->ui->Edit1->text(), "");
+    EXPECT_EQ(f->ui->Edit2->text(), "");
+    EXPECT_FALSE(f->ui->MaskEdit3->date().isValid());
+    EXPECT_EQ(f->ui->RealEdit1->money(), Money());
+    EXPECT_EQ(f->ui->DBLookupComboBox1->currentIndex(), -1);
+    EXPECT_EQ(f->ui->DBLookupComboBox2->currentIndex(), -1);
+    EXPECT_FALSE(f->account().isActive() && !f->account().isEmpty());
+}
+
 TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
 {
     prompts->expectInformation(kSemLancamentos);
@@ -359,6 +411,33 @@ TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
 }
 
 class CashCorrectionTwoSeats : public CashCorrectionTest {};
+
+// "Gravar" refused because another seat changed the posting meanwhile keeps
+// the correction open with what was typed, over the posting read again: the
+// next "Gravar" writes what was typed and keeps the other seat's history.
+TEST_F(CashCorrectionTwoSeats, AGravarRefusedAsChangedKeepsTheCorrectionOpenOverThePostingReadAgain)
+{
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    f->ui->BitBtn2->click();
+    f->ui->Edit2->setText("DIGITADO");
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, "update CAIXA set HIST = 'OUTRA MAO' where CODIGO = 2");
+    }
+    prompts->expectConfirm(kConfirmaAlterar, true).expectInformation(kErroGravacao + u'\n' + kit::db::kRowChangedText);
+    EXPECT_FALSE(f->gravar());
+    EXPECT_TRUE(f->ui->BitBtn5->isEnabled());
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+    EXPECT_EQ(f->ui->Edit2->text(), "DIGITADO");
+    EXPECT_EQ(f->ui->Edit1->text(), "OUTRA MAO");
+    EXPECT_EQ(count("MOD_CAIXA"), 0);
+
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|OUTRA MAO|DIGITADO");
+}
 
 // "Sair" while another seat holds an account: the window's text and why, no
 // balance written, and the window closes all the same.

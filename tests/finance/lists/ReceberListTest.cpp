@@ -11,6 +11,8 @@
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <functional>
+
 using namespace finance::lists;
 
 namespace {
@@ -125,6 +127,37 @@ TEST_F(ReceberListTest, BaixaRefusesInOrderThenOpensTheCollectionOnTheOrder)
     prompts->expectWarning(kBaixaSemCaixa);
     form.btnBaixarClick();
     EXPECT_EQ(opened, 0);
+}
+
+// After "Baixa" the list is the last search as it was run, whatever the boxes
+// hold since, showing what the collection screen received, and stands on the
+// instalment received.
+TEST_F(ReceberListTest, AfterBaixaTheListIsTheLastSearchOnTheInstalmentReceived)
+{
+    row(1, 77, "ANA", kListToday.addDays(-2), 100, "0");
+    row(2, 78, "BIA", kListToday.addDays(3), 200, "0");
+    row(3, 79, "CAIO", kListToday.addDays(30), 300, "0");  // after the fortnight
+    ReceberContext ctx{
+        kListToday, false, false, [this](QWidget*, int order) {
+            exec(QStringLiteral("update CONTASR set VALOR_PG = VALOR_PA where C_VENDA = :v"), {{"v", order}});
+        }};
+    testsupport::ScriptedPromptsGuard prompts;
+    const std::function<void(TfrmReceber&)> typedOver[] = {
+        [](TfrmReceber& f) { f.ui->edtDataFim->setDate(kListToday.addDays(60)); },
+        [](TfrmReceber& f) { f.ui->edtValorIni->setText(QStringLiteral("abc")); },  // no number
+    };
+    for (const auto& typeOver : typedOver) {
+        exec(QStringLiteral("update CONTASR set VALOR_PG = 0"));
+        TfrmReceber form(db(), ctx);
+        form.FormShow();
+        ASSERT_EQ(codes(form.qrReceber), (QList<int>{1, 2}));
+        ASSERT_TRUE(form.qrReceber.locate(QStringLiteral("CODIGO"), 2));
+        typeOver(form);
+        form.btnBaixarClick();
+        EXPECT_EQ(form.qrReceber.field(QStringLiteral("CODIGO")).asInt(), 2);
+        EXPECT_EQ(form.qrReceber.field(QStringLiteral("VALOR_PG")).money(), kit::text::Money(200));
+        EXPECT_EQ(codes(form.qrReceber), (QList<int>{1, 2}));
+    }
 }
 
 TEST_F(ReceberListTest, BaixaTakesTheOrderToTheCollectionScreen)

@@ -213,6 +213,41 @@ TEST_F(PayablesEntryTest, AChangeWritesTheTitleItBeganOnAndTheSearchWaits)
     EXPECT_TRUE(f.ui->Edit1->isEnabled());
 }
 
+// A title shows its payment form by the code it stores: a name longer than
+// the 20 characters the title keeps of it, and two such names alike, each
+// show their own form; a title stored without a code, by the name it keeps.
+TEST_F(PayablesEntryTest, ATitleShowsItsPaymentFormByItsCode)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO BANCARIO ITAU 60 DIAS"}});
+    struct Case {
+        QVariant code;
+        const char* kept;
+        QVariant shown;  // the form's code the list shows; null: none
+    };
+    const Case cases[] = {
+        {3, "BOLETO BANCARIO ITAU", 3},
+        {4, "BOLETO BANCARIO ITAU", 4},
+        {{}, "PIX", 1},
+        {{}, "BOLETO BANCARIO ITAU", 3},
+        {{}, "CHEQUE", {}},
+    };
+    QList<int> titles;
+    for (const Case& c : cases) {
+        titles << title("100");
+        exec("update CONTASP set FORPGTO = :f, COD_FPGTO = :c where CODIGO = :k",
+             {{"f", c.kept}, {"c", c.code}, {"k", titles.last()}});
+    }
+    TF_ContasP f(nullptr, ctx);
+    f.show();
+    for (int i = 0; i < titles.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(f.Query1().locate("CODIGO", titles[i]));
+        EXPECT_EQ(f.ui->ComboBox1->currentData(), cases[i].shown);
+    }
+}
+
 // "TOTAL" is "VALOR" x "N.PARC." each time either box is left, changed or
 // not, and for the title shown.
 TEST_F(PayablesEntryTest, TheTotalFollowsTheBoxesLeftAndTheTitleShown)

@@ -1,9 +1,11 @@
+#include "finance/cashcorrection/CashCorrection.h"
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
 #include "finance/payables/Settlement.h"
 #include "finance/payablesc/PagarBaixa.h"
 #include "finance/payablesc/untPagarBaixa.h"
+#include "finance/payablesc/untPagarEstorno.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -12,6 +14,7 @@
 #include "kit/ui/CommitOrTell.h"
 
 #include "ui_untPagarBaixa.h"
+#include "ui_untPagarEstorno.h"
 
 #include "kit/ui/Keys.h"
 
@@ -329,6 +332,66 @@ TEST_F(PagarBaixaTest, ReversalOfAnOwnChequePaymentTakesTheIssuedChequeAndLeaves
     prompts->expectInformation(kChequeCompensado);
     EXPECT_EQ(reverse(key, "400,00"), finance::ledger::ActionEnd::Refused);
     EXPECT_EQ(col("CONTASP", "PC", key), "1");
+}
+
+// A payment whose cash-book row a master moved to another account in
+// "Alterar Lançamentos do Caixa" (its money with it) is given back to that
+// account: "Estornar" proposes it, not the account the title names.
+TEST_F(PagarBaixaTest, AReversalProposesTheAccountAMasterMovedThePaymentTo)
+{
+    insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "237"}, {"DESCRI", "BANCO"}, {"SALDO", 5000}});
+    const int key = title("1000,00");
+    ASSERT_EQ(pay(pagamento(key, "1000,00")), finance::ledger::ActionEnd::Committed);
+    ASSERT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(4000));
+    {
+        namespace cc = finance::cashcorrection;
+        kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
+        kit::db::Query q(tr,
+                         "select CODIGO, BANCO, CONTA, DTLAN, PLCON, HIST, HIST1, DEBIT, CREDI from CAIXA "
+                         "where DEBIT = 1000");
+        q.open();
+        ASSERT_FALSE(q.eof());
+        const cc::CashRow row{q.field(0).asInt(), q.field(1).value(), q.field(2).value(),
+                              q.field(3).value(), q.field(4).value(), q.field(5).value(),
+                              q.field(6).value(), q.field(7).value(), q.field(8).value()};
+        const QVariant journal = scalar("select min(CODIGO) from LANDEB where DEBIT = 1000");
+        ASSERT_EQ(
+            cc::correct(db(), row, cc::Journal::Debit,
+                        journal.isNull() ? std::nullopt : std::optional<int>(journal.toInt()),
+                        {"237", "BB", row.dtlan.toDate(), row.plconText(), row.hist.toString(), row.hist1.toString()},
+                        {1, "MARIA", QDate(2024, 3, 12)}),
+            finance::ledger::ActionEnd::Committed);
+    }
+    ASSERT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(5000));
+    ASSERT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(4000));
+
+    TfrmPagarEstorno d(ctx, key, QDate(2024, 3, 20));
+    EXPECT_EQ(d.ui->edtConta->currentData().toString(), "BB");
+    d.ui->edtValorEstorno->setMoney(Money(1000));
+    d.btnEstornarClick();
+    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(5000));
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(5000));
+}
+
+// Both dialogs show the title's payment form by its code, with its whole
+// name; a title stored without a code, by the name it keeps.
+TEST_F(PagarBaixaTest, BothDialogsShowThePaymentFormsWholeName)
+{
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    const int boleto = title("1000,00");
+    const int old = title("500,00");
+    exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = 3 where CODIGO = :k", {{"k", boleto}});
+    exec("update CONTASP set FORPGTO = 'PIX' where CODIGO = :k", {{"k", old}});
+    ASSERT_EQ(pay(pagamento(boleto, "100,00")), finance::ledger::ActionEnd::Committed);
+    const std::pair<int, const char*> cases[] = {{boleto, "BOLETO BANCARIO ITAU 30 DIAS"}, {old, "PIX"}};
+    for (const auto& [key, shown] : cases) {
+        SCOPED_TRACE(shown);
+        TfrmPagarBaixa payment(ctx, key, QDate(2024, 3, 12));
+        EXPECT_EQ(payment.ui->txtFormaPgto->text(), shown);
+    }
+    TfrmPagarEstorno reversal(ctx, boleto, QDate(2024, 3, 20));
+    EXPECT_EQ(reversal.ui->txtFormaPgto->text(), "BOLETO BANCARIO ITAU 30 DIAS");
 }
 
 class PagarBaixaTwoSeats : public PagarBaixaTest {};

@@ -3,6 +3,7 @@
 #include "finance/costcentres/CostCentres.h"
 #include "finance/payablesc/PagarActions.h"
 #include "finance/payablesc/PagarEntrada.h"
+#include "finance/payablesc/PagarSearch.h"
 #include "finance/payablesc/untPagarDados.h"
 #include "finance/payablesc/untPagarDadosAdd.h"
 #include "finance/payablesc/untPesqPlanoContas.h"
@@ -216,6 +217,48 @@ TEST_F(PagarEntradaTest, EditChangesAnUnpaidInstalmentAndWritesItsHistory)
                              "Fornecedor: ACME - Vencimento: 10/03/2024 - Parcela: 1/1 - Documento: NF1 - "
                              "Histórico: ALUGUEL - ALUGUEL MARÇO - Valor R$ 120.")
                   .arg(key));
+}
+
+// A payment form cleared in "Alterar" leaves the title with none: neither
+// its code nor its name, so the list's filter no longer finds it under the
+// form. A title stored without a code keeps the name the box cannot show.
+TEST_F(PagarEntradaTest, AnEditClearingThePaymentFormLeavesTheTitleWithNone)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    const int cleared = title("100,00");
+    const int noCode = title("200,00", QDate(2024, 3, 10), "NF2");
+    exec("update CONTASP set FORPGTO = 'PIX', COD_FPGTO = 1 where CODIGO = :k", {{"k", cleared}});
+    exec("update CONTASP set FORPGTO = 'PIX' where CODIGO = :k", {{"k", noCode}});
+    {
+        TfrmPagarDados form(ctx, cleared, true);
+        ASSERT_EQ(form.ui->edtFormaPgto->currentText(), "PIX");
+        form.ui->edtFormaPgto->setCurrentIndex(0);
+        form.btnSalvarClick();
+    }
+    EXPECT_TRUE(col("CONTASP", "COD_FPGTO", cleared).isNull());
+    EXPECT_TRUE(col("CONTASP", "FORPGTO", cleared).isNull());
+    {
+        TfrmPagarDados form(ctx, noCode, true);
+        form.ui->edtValor->setText("210,00");
+        form.btnSalvarClick();
+    }
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :k", {{"k", noCode}}), Money(210));
+    EXPECT_EQ(col("CONTASP", "FORPGTO", noCode), "PIX");
+
+    PagarSearch s;
+    s.dataIni = QDate(2024, 1, 1);
+    s.dataFim = QDate(2024, 12, 31);
+    s.codFormaPgto = 1;
+    s.formaPgto = "PIX";
+    const PagarStatement st = pagarStatement(s);
+    QList<int> found;
+    kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
+    kit::db::Query q(tr, st.sql);
+    for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
+        q.bind(it.key(), it.value());
+    for (q.open(); !q.eof(); q.next())
+        found << q.field(QStringLiteral("CODIGO")).asInt();
+    EXPECT_EQ(found, QList<int>{noCode});
 }
 
 TEST_F(PagarEntradaTest, EditRefusesAValueNotAboveZeroAndKeepsWhatWasTyped)

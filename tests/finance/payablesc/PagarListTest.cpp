@@ -61,7 +61,7 @@ TEST_F(PagarListTest, OpensOnTodaysDueDatesAndFiltersWithBoundValues)
 }
 
 // "Filtrar Forma de Pagamento" finds the titles of a form whose name is
-// longer than the 20 characters a title keeps of it.
+// longer than the 20 characters a title keeps of it, and only its own.
 TEST_F(PagarListTest, APaymentFormIsFoundByTheNameItsTitlesKeep)
 {
     insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
@@ -71,11 +71,21 @@ TEST_F(PagarListTest, APaymentFormIsFoundByTheNameItsTitlesKeep)
     title("300,00", kHoje, "NF3");
     exec("update CONTASP set FORPGTO = 'PIX' where CODIGO = :k", {{"k", pix}});
     exec("update CONTASP set FORPGTO = 'TRANSFERENCIA BANCAR' where CODIGO = :k", {{"k", itau}});
+    // Two forms whose names share the 20 characters a title keeps, stored
+    // as the entry stores them: each finds its own titles by its code.
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO BANCARIO ITAU 60 DIAS"}});
+    const int boleto30 = title("100,00", kHoje, "NF4");
+    const int boleto60 = title("200,00", kHoje, "NF5");
+    exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = 3 where CODIGO = :k", {{"k", boleto30}});
+    exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = 4 where CODIGO = :k", {{"k", boleto60}});
     TfrmPagar form(ctx, pc());
     form.FormShow();
     const std::pair<const char*, QList<int>> cases[] = {
         {"PIX", {pix}},
         {"TRANSFERENCIA BANCARIA ITAU", {itau}},
+        {"BOLETO BANCARIO ITAU 30 DIAS", {boleto30}},
+        {"BOLETO BANCARIO ITAU 60 DIAS", {boleto60}},
     };
     for (const auto& [name, found] : cases) {
         SCOPED_TRACE(name);

@@ -200,6 +200,38 @@ TEST_F(QueryTest, ColumnsItCannotReadAndTextsTooLongToSendAreRefused)
     }
 }
 
+// The attachment keeps a bounded number of statements: one run now and then
+// in many texts (a save's header, one text for each set of columns) does
+// not keep out a statement run after them (a print's), which takes the
+// place of the text used longest ago.
+TEST_F(QueryTest, StatementsOfManyTextsDoNotKeepALaterOneFromBeingKept)
+{
+    const auto kept = [this](const char* start) {
+        Transaction tr(db());
+        return kit::db::scalar(tr,
+                               QStringLiteral("select count(*) from MON$STATEMENTS where MON$ATTACHMENT_ID = "
+                                              "CURRENT_CONNECTION and MON$SQL_TEXT starting with :s"),
+                               {{QStringLiteral("s"), QString::fromLatin1(start)}})
+            .toInt();
+    };
+    for (int text = 0; text < 70; ++text) {
+        Transaction tr(db());
+        kit::db::execute(tr, QStringLiteral("update T_TESTE set NOME = NOME where CODIGO = :c /* %1 */").arg(text),
+                         {{QStringLiteral("c"), 0}}, Reuse::Keep);
+        tr.commit();
+    }
+    EXPECT_EQ(kept("update T_TESTE"), 64);
+    const QString print = QStringLiteral("insert into T_TESTE (CODIGO, NOME) values (:c, :n)");
+    for (int code = 1; code <= 2; ++code) {
+        Transaction tr(db());
+        kit::db::execute(tr, print, {{QStringLiteral("c"), code}, {QStringLiteral("n"), QStringLiteral("PEDRA")}},
+                         Reuse::Keep);
+        tr.commit();
+        EXPECT_EQ(kept("insert into T_TESTE"), 1);
+        EXPECT_EQ(kept("update T_TESTE"), 63);
+    }
+}
+
 // A statement kept prepared serves the next statement of its text, in any
 // transaction, also while another one of the text is running; the attachment
 // lets them go when it closes.

@@ -189,6 +189,20 @@ TEST_F(InstallationEntriesTest, ReversalRestoresTheItemAndSignsTheLog)
               "14/12/2026 - 09:05:07 - Est. por: ANA");
 }
 
+// The undo's signature names the user whole, however long the name the
+// users' register keeps (30).
+TEST_F(InstallationEntriesTest, TheReversalSignsWithTheWholeUserName)
+{
+    item(1, 10, 25);
+    grant(170);
+    ctx.userName = QString(29, u'U') + u'Z';
+    const int code = postEntry(db(), ctx, entry(1, "3"));
+    reverseCredit(db(), ctx, code);
+    const QString signature = scalar("select CLIENTE from ESTCOLO").toString();
+    EXPECT_EQ(signature.size(), 64);
+    EXPECT_TRUE(signature.endsWith(QStringLiteral(" - Est. por: ") + ctx.userName)) << signature.toStdString();
+}
+
 // The item keeps as its last installer and date those of the last entry
 // left: a reversal of the last one gives back the one before it, and only
 // the reversal of every entry leaves none.

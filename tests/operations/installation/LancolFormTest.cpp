@@ -186,6 +186,58 @@ TEST(LancolItemColours, InstalledItemsStandOut)
     }
 }
 
+// "METRAGEM" filled again with the item's whole remaining quantity shows no
+// share ticked: after loading another order, after "Alterar", after a
+// reversal.
+TEST_F(LancolFormTest, AQuantityFilledAgainShowsNoShareChosen)
+{
+    grant(137);
+    grant(170);
+    insertRow("MOVIMENTO", {{"CODIGO", 600}, {"TIPO", "2"}, {"NOMCLI", "OUTRO"}});
+    insertRow("MOVIMENTO1",
+              {{"I_VENDAS", 9}, {"N_VENDAS", 600}, {"TIPO_ITEM", "4"}, {"QTDE", 8.0}, {"PR_CUSTO", 10.0}});
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    const auto noShare = [&] {
+        for (QRadioButton* r : {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4})
+            EXPECT_FALSE(r->isChecked()) << r->text().toStdString();
+    };
+    const auto halfOfTheFirst = [&] {
+        f.items().first();
+        f.itemSelected();
+        f.RadioButton2->setChecked(true);
+    };
+    {
+        SCOPED_TRACE("another order loaded");
+        load(f, "500");
+        halfOfTheFirst();
+        load(f, "600");
+        EXPECT_EQ(f.RealEdit2->money(), Money(8));
+        noShare();
+    }
+    {
+        SCOPED_TRACE("Alterar");
+        load(f, "500");
+        halfOfTheFirst();
+        f.RealEdit4->setMoney(Money(20));
+        f.AlterarClick();
+        EXPECT_EQ(f.RealEdit2->money(), Money(20));
+        noShare();
+    }
+    {
+        SCOPED_TRACE("a reversal");
+        halfOfTheFirst();
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        f.ConfirmaClick();
+        halfOfTheFirst();
+        f.ExtornoClick();
+        f.reversalItemDoubleClick();
+        prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+        f.ConfirmaExtornoClick();
+        noShare();
+    }
+}
+
 TEST_F(LancolFormTest, ReversalThroughThePanel)
 {
     grant(170);
@@ -255,6 +307,36 @@ TEST_F(LancolFormTest, AZeroCreditIsReversedAndGivesTheQuantityBack)
     f.ExtornoClick();
     EXPECT_FALSE(f.PanelEstorno->isHidden());
     EXPECT_EQ(f.reversalItems().field("I_VENDAS").asInt(), 2);
+}
+
+// "Cancela" of the reversal panel leaves the marks meant for "Lançar
+// Marcados" as they are shown: the reversal's own choice is never stored, so
+// nothing of the list is cleared under the user's eyes.
+TEST_F(LancolFormTest, CancellingAReversalKeepsTheMarksForPostingMarked)
+{
+    grant(170);
+    TF_Lancol f;
+    load(f, "500");
+    f.items().first();
+    f.itemSelected();
+    testsupport::ScriptedPromptsGuard prompts;
+    f.RealEdit2->setMoney(Money(2));
+    f.RealEdit2Exit();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    ASSERT_TRUE(f.items().locate("I_VENDAS", 2));
+    f.itemDoubleClick();
+    f.ExtornoClick();
+    ASSERT_FALSE(f.PanelEstorno->isHidden());
+    f.CancelaExtornoClick();
+    EXPECT_TRUE(f.PanelEstorno->isHidden());
+    const QAbstractItemModel& grid = *f.EvDBGrid3D2->model();
+    EXPECT_EQ(grid.data(grid.index(1, 0)).toString(), QStringLiteral("X"));
+    EXPECT_EQ(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("X"));
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(countRows("COMICOLO", "I_VENDA = 2 and CREDI = 200"), 1);
 }
 
 // A reversal begun on one order and left open while another is loaded

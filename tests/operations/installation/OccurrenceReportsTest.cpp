@@ -494,6 +494,42 @@ TEST_F(OccurrenceReportsTest, AnOrderChangedWhileTypingAComplementIsLookedUp)
     EXPECT_EQ(scalar("select PEDIDO from CPINST where DESCRI = 'RODAPÉ'").toInt(), 42);
 }
 
+// Saved for another order than the one listed, the list turns to the order
+// saved: "PEDIDO:" and the rows beside it agree again, and a row of the
+// first order is never moved by an alteration with nothing typed.
+TEST_F(OccurrenceReportsTest, AComplementSavedForAnotherOrderListsThatOrder)
+{
+    grant(8);
+    grant(14);
+    insertRow("MOVIMENTO", {{"CODIGO", 42}, {"TIPO", "2"}, {"NOMCLI", "OUTRO"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 1}, {"N_VENDAS", 42}, {"TIPO_ITEM", "4"}});
+    insertRow("CPINST", {{"CODIGO", 900}, {"PEDIDO", 40}, {"DESCRI", "DO QUARENTA"}});
+    TF_Cpinst f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kOrderWithoutInstallation);
+    f.Edit1->setText("40");
+    f.Edit1Exit();
+    f.bt_incluiClick();
+    f.query().setValue("DESCRI", "RODAPÉ");
+    f.Edit1->setText("42");
+    f.Edit1Exit();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.bt_gravaClick();
+    EXPECT_EQ(f.query().param("pedido").toInt(), 42);
+    EXPECT_EQ(f.query().value("DESCRI").toString(), "RODAPÉ");
+    EXPECT_FALSE(f.query().locate("CODIGO", 900));
+
+    // Back on order 40, its complement altered with nothing typed stays its own.
+    prompts->expectInformation(kOrderWithoutInstallation);
+    f.Edit1->setText("40");
+    f.Edit1Exit();
+    ASSERT_TRUE(f.query().locate("CODIGO", 900));
+    f.bt_alterarClick();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.bt_gravaClick();
+    EXPECT_EQ(scalar("select PEDIDO from CPINST where CODIGO = 900").toInt(), 40);
+}
+
 TEST(OccurrenceReportPrint, LongAddressesStopAtTheMargin)
 {
     OccurrenceReport r;

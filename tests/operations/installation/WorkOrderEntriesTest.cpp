@@ -116,6 +116,16 @@ TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
     EXPECT_EQ(countRows("HISTORICO"), 0);
 }
 
+// The O.S. keeps the order's client whole (60): its credit keeps it whole
+// too, and the installer's statement by work prints it as the order's does.
+TEST_F(WorkOrderEntriesTest, TheCreditKeepsTheWorkOrdersClientWhole)
+{
+    const QString client = QString(59, u'C') + u'Z';
+    exec("update MOVENTREGA set NOMCLI = :n where CODIGO = 91", {{"n", client}});
+    const int code = postEntry(db(), ctx, osEntry(911, 2));
+    EXPECT_EQ(scalar("select NOMCLI from COMICOLO where CODIGO = :c", {{"c", code}}).toString(), client);
+}
+
 TEST_F(WorkOrderEntriesTest, UnauthorisedWorkOrdersWithSwitch56)
 {
     // Without the switch an O.S. not authorised takes entries.

@@ -394,31 +394,51 @@ TEST_F(AgendaFormTest, TheDaysLastBookingDeletedLeavesNothingOfIt)
 {
     switch1On(39);
     insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
-    book(1, day, 7, "ANA");
-    book(2, day, 7, "BIA");
-    exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
-    TF_Medicao f;
-    f.MaskEdit4->setDate(day);
-    f.MaskEdit4Exit();
-    ASSERT_EQ(f.Edit15->text(), "2");
-    testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
-    f.BitBtn2Click();
-    EXPECT_EQ(f.Edit15->text(), "1");
-    EXPECT_EQ(f.Edit1->text(), "BIA");
-    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
-    f.BitBtn2Click();
-    EXPECT_EQ(countRows("ORDMED"), 0);
-    EXPECT_EQ(f.Edit15->text(), "0");
-    EXPECT_EQ(f.Edit1->text(), "");
-    EXPECT_EQ(f.Edit13->text(), "");
-    EXPECT_EQ(f.Edit14->text(), "");
-    EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
-    EXPECT_EQ(f.Label19->text(), "");
-    // a new booking after it takes none of them either
-    f.BitBtn1Click();
-    EXPECT_EQ(f.Edit14->text(), "");
-    EXPECT_EQ(f.Edit13->text(), "");
+    // The agenda without a limit lists every booking: its "Data Marcada:" is
+    // the booking's own and goes with the last one.
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited agenda" : "agenda without a limit");
+        exec("delete from ORDMED");
+        book(1, day, 7, "ANA");
+        book(2, day, 7, "BIA");
+        exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
+        std::unique_ptr<AgendaForm> f;
+        if (limited) {
+            f = std::make_unique<TF_Medicao>();
+            f->MaskEdit4->setDate(day);
+            f->MaskEdit4Exit();
+            ASSERT_EQ(f->Edit15->text(), "2");
+        } else {
+            f = std::make_unique<TF_Medicao_01>();
+            f->bookings().first();
+            f->EvDBGrid3D1CellClick();
+        }
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+        f->BitBtn2Click();
+        if (limited) {
+            EXPECT_EQ(f->Edit15->text(), "1");
+        }
+        EXPECT_EQ(f->Edit1->text(), "BIA");
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+        f->BitBtn2Click();
+        EXPECT_EQ(countRows("ORDMED"), 0);
+        if (limited) {
+            EXPECT_EQ(f->Edit15->text(), "0");
+            EXPECT_EQ(f->MaskEdit2->date(), day);  // the day's, as chosen
+        } else {
+            EXPECT_FALSE(f->MaskEdit2->date().isValid());
+        }
+        EXPECT_EQ(f->Edit1->text(), "");
+        EXPECT_EQ(f->Edit13->text(), "");
+        EXPECT_EQ(f->Edit14->text(), "");
+        EXPECT_EQ(f->DBLookupComboBox1->currentIndex(), -1);
+        EXPECT_EQ(f->Label19->text(), "");
+        // a new booking after it takes none of them either
+        f->BitBtn1Click();
+        EXPECT_EQ(f->Edit14->text(), "");
+        EXPECT_EQ(f->Edit13->text(), "");
+    }
 }
 
 // The day's count follows a save as it follows a deletion: the first
@@ -437,6 +457,39 @@ TEST_F(AgendaFormTest, TheDaysCountFollowsItsFirstBookingSaved)
     ASSERT_EQ(countRows("ORDMED"), 1);
     EXPECT_EQ(f.Edit15->text(), "1");
     EXPECT_TRUE(f.Timer1.isActive());
+}
+
+// The strip the user books by shows what the day's count shows: its
+// columns follow a save, an alteration moving a booking to another of its
+// days, and a deletion.
+TEST_F(AgendaFormTest, TheStripsColumnOfTheDayFollowsASaveAndADeletion)
+{
+    exec("update PARAM set LIM_MED = 5");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    const auto column = [&](int k) { return f.DBGrid2->item(0, k)->text(); };
+    ASSERT_EQ(column(0), "0");
+    f.BitBtn1Click();
+    f.Edit1->setText(QStringLiteral("ANA"));
+    f.BitBtn5Click();
+    ASSERT_EQ(f.Edit15->text(), "1");
+    EXPECT_EQ(column(0), "1");
+
+    f.BitBtn3Click();
+    f.MaskEdit2->setDate(day.addDays(2));
+    f.BitBtn5Click();
+    ASSERT_EQ(scalar("select cast(DTMARC as date) from ORDMED").toDate(), day.addDays(2));
+    EXPECT_EQ(column(0), "0");
+    EXPECT_EQ(column(2), "1");
+
+    f.DBGrid2CellClick(3);
+    ASSERT_EQ(f.Edit1->text(), "ANA");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.BitBtn2Click();
+    ASSERT_EQ(countRows("ORDMED"), 0);
+    EXPECT_EQ(column(0), "0");
 }
 
 // The day's only booking moved to another day by its own save, or a new
@@ -639,6 +692,7 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
     const QString street = QString(49, u'R') + u'Z';
     const QString number = QStringLiteral("1234567890");
     const QString reference = QString(99, u'P') + u'Z';
+    const QString complement = QString(59, u'C') + u'Z';
     insertRow("CLIENTES", {{"CLI_NUMERO", 1},
                            {"CLI_NOME", name},
                            {"CLI_TIPO", 1},
@@ -647,6 +701,7 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
                            {"CLI_ENDERECO", street},
                            {"CLI_NUM", number},
                            {"CLI_REFERENCIA", reference},
+                           {"CLI_COMPLEMENTO", complement},
                            {"CLI_TELEFONE", phones}});
     const QString address = street + QStringLiteral(", ") + number;
     for (const bool streetAgenda : {false, true}) {
@@ -675,6 +730,7 @@ TEST_F(AgendaFormTest, WhatTheClientPickerBringsReachesTheBookingWhole)
         } kept[] = {{f->Edit1, "NOMCLI", name},
                     {f->Edit2, "ENDERECO", address},
                     {f->Edit5, "FONE", phones},
+                    {f->Edit10, "COMPLEMENTO", complement},
                     {f->Edit12, "REFERENCIA", reference}};
         for (const auto& k : kept) {
             SCOPED_TRACE(k.column);
@@ -780,6 +836,48 @@ TEST_F(AgendaChangedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSa
         EXPECT_EQ(scalar(QStringLiteral("select OBS from ORDMED where CODIGO = 1")).toString(), c.obs);
         EXPECT_EQ(f.editMode(), c.refused ? "2" : "");
         EXPECT_EQ(f.Edit1->text(), "BIA");
+    }
+}
+
+// "Cancelar" after an alteration refused by another seat's change reads the
+// booking again, as the message asks: the boxes show what that seat stored,
+// and the next alteration of the same box is saved.
+TEST_F(AgendaChangedTwoSeats, CancellingARefusedAlterationShowsTheBookingAsStored)
+{
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited agenda" : "agenda without a limit");
+        exec(QStringLiteral("delete from ORDMED"));
+        book(1, day, 7, "ANA");
+        std::unique_ptr<AgendaForm> f;
+        if (limited) {
+            f = std::make_unique<TF_Medicao>();
+            f->MaskEdit4->setDate(day);
+            f->MaskEdit4Exit();
+        } else {
+            f = std::make_unique<TF_Medicao_01>();
+        }
+        f->BitBtn3Click();
+        f->Edit1->setText("BIA");
+        f->MaskEdit1->setDate(day);
+        auto other = openAnother();
+        {
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QStringLiteral("update ORDMED set NOMCLI = 'CARLA' where CODIGO = 1"));
+            seat.commit();
+        }
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowChangedText);
+        f->BitBtn5Click();
+        ASSERT_EQ(f->editMode(), "2");
+        f->BitBtn4Click();
+        EXPECT_EQ(f->Edit1->text(), "CARLA");
+        f->BitBtn3Click();
+        f->Edit1->setText("DORA");
+        f->MaskEdit1->setDate(day);
+        f->BitBtn5Click();
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("select NOMCLI from ORDMED where CODIGO = 1")).toString(), "DORA");
+        EXPECT_EQ(f->editMode(), "");
     }
 }
 

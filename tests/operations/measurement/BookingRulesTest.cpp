@@ -168,6 +168,28 @@ TEST_F(BookingRulesTest, TheMarketingNameIsStoredWhole)
     }
 }
 
+// The architect's two telephones, as the agenda shows them beside the
+// architect (each up to the register's 32, chosen by the keyboard's longer
+// "Tel.: "), are stored whole in either agenda.
+TEST_F(BookingRulesTest, TheArchitectsTelephonesAreStoredWhole)
+{
+    const QString phones =
+        QStringLiteral("Tel.: ") + QString(31, u'9') + u'A' + QStringLiteral(" / ") + QString(31, u'3') + u'Z';
+    ASSERT_EQ(phones.size(), 73);
+    for (Agenda a : {Agenda::Ordinary, Agenda::Street}) {
+        BookingInput in = input(day);
+        in.arquiteto = QStringLiteral("ALICE");
+        in.foneAr = phones;
+        const SaveOutcome out = saveBooking(db(), a, ctx, std::nullopt, in, false);
+        ASSERT_TRUE(out.saved);
+        EXPECT_EQ(
+            scalar(QStringLiteral("select FONE_AR from ") + bookingTable(a) + QStringLiteral(" where CODIGO = :c"),
+                   {{"c", out.code}})
+                .toString(),
+            phones);
+    }
+}
+
 TEST_F(BookingRulesTest, LimitCheckedWhereTheBookingIsWritten)
 {
     setLimit(2);

@@ -167,7 +167,7 @@ TEST(MeasurementSheetPrint, EverySheetAndTheListStayOnThePaper)
     d.bookings = {{{"CODIGO", 1},
                    {"NOMCLI", QString(50, u'C')},
                    {"ARQUITETO", QString(50, u'A')},
-                   {"FONE_AR", QString(45, u'9')},
+                   {"FONE_AR", QString(73, u'9')},
                    {"MOTMED", QString(120, u'M')},
                    {"OBS", QString(50, u'O')}}};
     d.from = QStringLiteral("01/03/2024");
@@ -179,6 +179,8 @@ TEST(MeasurementSheetPrint, EverySheetAndTheListStayOnThePaper)
         const kit::report::Document doc = sheet.generate();
         EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
         EXPECT_EQ(layouttest::textsOnStrokes(doc), QStringList{});
+        EXPECT_EQ(layouttest::valuesCutAtTheMargin(doc), QStringList{});
+        EXPECT_EQ(layouttest::valuesCutBesideRoom(doc), QStringList{});
     }
     // The scale sheet puts the complementary information to the right of its
     // checklist, which runs down the left side.

@@ -172,6 +172,7 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 #include "operations/production/U_Marcos.h"
 
 #include "kit/ui/Clicks.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Keys.h"
 
@@ -229,6 +230,67 @@ TEST_F(OrderItemLinksTest, LinkingScreenLoadsAnOrderAndTakesATypedItemNumber)
     EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Voltar Valor de Origem"));
     f.BitBtn1->click();
     EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 500.0);
+}
+
+// After the period run the grids show what was stored: a double click on an
+// order item the run marked takes the mark off, as the grid shows it marked.
+TEST_F(OrderItemLinksTest, ThePeriodRunShowsWhatItStored)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    ASSERT_TRUE(f.orderItems().field(QStringLiteral("OS")).isNull());
+    f.CheckBox4->setChecked(true);
+    f.CheckBox3->setChecked(false);  // the run links and marks
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    prompts->expectInformation(QStringLiteral("Processo concluido com sucesso"));
+    f.Button4->click();
+    ASSERT_EQ(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).toString(), QStringLiteral("G"));
+    EXPECT_EQ(f.orderItems().field(QStringLiteral("OS")).asString(), QStringLiteral("G"));
+    EXPECT_EQ(f.workItems().field(QStringLiteral("COD_ITEM")).asInt(), 1);
+    f.DBGrid2DblClick();
+    EXPECT_TRUE(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).isNull());
+    EXPECT_TRUE(f.orderItems().field(QStringLiteral("OS")).isNull());
+}
+
+// "A Entregar ou Entregues" turned after the order is loaded lists the work
+// orders of that kind, and "Recodificar Tudo" acts on those listed.
+TEST_F(OrderItemLinksTest, TheWorkOrdersKindTurnedAfterTheLoadListsThoseActedOn)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workOrder(901, QStringLiteral("2"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    workItem(11, 901, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    ASSERT_EQ(f.workOrders().field(QStringLiteral("CODIGO")).asInt(), 900);
+    struct Turn {
+        bool delivery;
+        int listed, linked;
+        const char* column;
+    };
+    for (const Turn& t : {Turn{true, 901, 11, "COD_ENT"}, Turn{false, 900, 10, "COD_ITEM"}}) {
+        exec(QStringLiteral("update MOVENTREGA1 set COD_ITEM = null, COD_ENT = null"));
+        f.CheckBox2->setChecked(t.delivery);
+        EXPECT_EQ(f.workOrders().recordCount(), 1);
+        EXPECT_EQ(f.workOrders().field(QStringLiteral("CODIGO")).asInt(), t.listed);
+        EXPECT_EQ(f.workItems().field(QStringLiteral("I_VENDAS")).asInt(), t.linked);
+        f.BitBtn1->click();  // "Recodificar Tudo"
+        EXPECT_EQ(
+            scalar(QStringLiteral("select count(*) from MOVENTREGA1 where coalesce(COD_ITEM, COD_ENT) = 1")).toInt(),
+            1);
+        EXPECT_EQ(scalar(QStringLiteral("select %1 from MOVENTREGA1 where I_VENDAS = %2")
+                             .arg(QLatin1String(t.column))
+                             .arg(t.linked))
+                      .toInt(),
+                  1);
+    }
 }
 
 // The number of a budget, of a cancelled order or of nothing lists nothing

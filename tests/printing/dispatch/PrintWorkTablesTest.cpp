@@ -85,7 +85,7 @@ TEST_F(PrintWorkTablesTest, LinesAreWrittenForTheUserOnly)
     insert("X_MOVITEMP2", {{"COD1", 9001}, {"USUARIO", 8}, {"DESCRICAO", "DO JOSE"}});
     insert("X_MOVITEMP2", {{"COD1", 9002}, {"USUARIO", 7}, {"DESCRICAO", "ANTIGA"}});
     std::vector<PrintedLine> lines(1);
-    lines[0].columns = {{"DESCRICAO", QString(70, u'X')}, {"AMBIENTE", "COZINHA"}, {"LINHA", "1"}};
+    lines[0].columns = {{"DESCRICAO", QString(190, u'X')}, {"AMBIENTE", "COZINHA"}, {"LINHA", "1"}};
     lines[0].total = Money::parse("175,25").value();
     lines[0].text = QStringLiteral("3,50 M2 - GRANITO. ");
     const qsizetype from = testsupport::recordedCuts().size();
@@ -98,11 +98,11 @@ TEST_F(PrintWorkTablesTest, LinesAreWrittenForTheUserOnly)
     const QList<kit::db::Cut> cuts = testsupport::recordedCuts().mid(from);
     ASSERT_EQ(cuts.size(), 1);
     EXPECT_EQ(cuts[0].table + u'.' + cuts[0].column, QStringLiteral("X_MOVITEMP2.DESCRICAO"));
-    EXPECT_EQ(cuts[0].given, 70);
-    EXPECT_EQ(cuts[0].width, 60);
+    EXPECT_EQ(cuts[0].given, 190);
+    EXPECT_EQ(cuts[0].width, 181);
     const QVector<QVariantMap> mine = rows("select * from X_MOVITEMP2 where USUARIO = 7");
     ASSERT_EQ(mine.size(), 1);
-    EXPECT_EQ(mine[0].value("DESCRICAO").toString(), QString(60, u'X'));
+    EXPECT_EQ(mine[0].value("DESCRICAO").toString(), QString(181, u'X'));
     EXPECT_EQ(mine[0].value("HIST_MOD3").toString(), QStringLiteral("3,50 M2 - GRANITO. "));
     EXPECT_DOUBLE_EQ(mine[0].value("TOTAL_VISTA").toDouble(), 175.25);
     EXPECT_EQ(column("select DESCRICAO from X_MOVITEMP2 where USUARIO = 8"), QStringList{"DO JOSE"});

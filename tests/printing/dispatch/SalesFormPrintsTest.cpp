@@ -18,10 +18,13 @@
 #include "printing/dispatch/VendasPrint.h"
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/SheetContext.h"
+#include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
+#include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSetModel.h"
@@ -36,7 +39,10 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace printing;
 using namespace salesformtest;
@@ -411,6 +417,114 @@ TEST_F(SalesFormPrintsTest, APrintTakesEveryItemWhereAToolLeftTheListOnSome)
     EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 3);
 }
 
+// "Impressão do Resumo Completo" reads the items again on the first one: the
+// line discount's room and material, chosen on another item, show the item
+// the list stands on, as after the other prints.
+TEST_F(SalesFormPrintsTest, TheCompleteSummaryLeavesTheChosenRoomOnTheItemReached)
+{
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    sales::U_Vendas.VendaModo = QStringLiteral("2");  // under "Al&terar"
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+    int row = 0;
+    while (row < f.tMovitemp.recordCount() &&
+           f.tMovitemp.fieldAt(row, QStringLiteral("AMBIENTE")).asString() != QLatin1String("Lavanderia"))
+        ++row;
+    QAbstractItemView* grid = tools.DBGrid5;
+    const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+    ASSERT_EQ(tools.Edit35->text(), QStringLiteral("Lavanderia"));
+
+    QStringList texts;
+    expectPreview(&texts);
+    trigger("ImpressodoResumoCompleto1");
+    ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+    EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
+    EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+}
+
+// The sheets, the comparison and the simple summaries read the items again
+// too: each leaves the list on the first item in the grid's own order (a
+// room's set marks do not reorder it), and the line discount's room and
+// material, chosen on another item, show the item reached.
+TEST_F(SalesFormPrintsTest, EveryPrintOfTheMenuLeavesTheChosenRoomOnTheItemReached)
+{
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}, {"JUNTA", "2"}});
+    item("Banheiro", kGranito, "1", 50, {{"DESCRICAO", "RODAPE"}, {"JUNTA", "1"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    for (const QString& layout :
+         {sales::kLayoutPlanilhaMedicao, sales::kLayoutPlanmed, sales::kLayoutComparativo, sales::kLayoutResumo})
+        shell::registerForm(layout, shell::LaunchStyle::Modal, [](QWidget*) { return int(QDialog::Accepted); });
+    sales::TF_Vendas& f = loaded("2");
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    const auto grid = [&f] {
+        QStringList lines;
+        for (int row = 0; row < f.tMovitemp.recordCount(); ++row)
+            lines << f.tMovitemp.fieldAt(row, QStringLiteral("DESCRICAO")).asString();
+        return lines;
+    };
+    const QStringList asLoaded = grid();
+    ASSERT_EQ(asLoaded, (QStringList{"GRANITO", "RODAPE", "CUBA"}));
+    sales::U_Vendas.VendaModo = QStringLiteral("2");  // under "Al&terar"
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    const std::pair<const char*, void (*)(sales::TF_Vendas&)> commands[] = {
+        {"Planilha para Medição [com Arquiteto]", &sales::menVendasPlanilhaMedicaoArqClick},
+        {"Planilha para Medição", &sales::FormpMedicodeColocao1Click},
+        {"Comparativo", &sales::Comparativo1Click},
+        {"ImpressodoResumoSimples1", &sales::ImpressodoResumoSimples1Click},
+        {"ResumoSimplesSemValoresdeVenda1", &sales::ResumoSimplesSemValoresdeVenda1Click},
+        {"ResumoSimplesSomenteInstalao1", &sales::ResumoSimplesSomenteInstalao1Click},
+        {"ResumoSimplesMateriasPerdaXVlVenda1", &sales::ResumoSimplesMateriasPerdaXVlVenda1Click}};
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+        QAbstractItemView* list = tools.DBGrid5;
+        const QPointF at = list->visualRect(list->model()->index(2, 0)).center();
+        const QPointF global = list->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &up);
+        ASSERT_EQ(tools.Edit35->text(), QStringLiteral("Lavanderia"));
+
+        run(f);
+        EXPECT_EQ(grid(), asLoaded);
+        ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+        EXPECT_EQ(tools.Edit35->text(), QStringLiteral("Banheiro"));
+        EXPECT_EQ(tools.Edit57->text(), QStringLiteral("GRANITO"));
+    }
+}
+
+// "&Imprimir" during "Gerar Ordem de Produção" gives each button back as it
+// found it: "C&onsultar", off for the preparation, stays off (it would end
+// the preparation and drop the items marked), and the print stays on.
+TEST_F(SalesFormPrintsTest, ImprimirDuringThePreparationLeavesConsultarOff)
+{
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    sales::GerarRomaneiodeEntrega1Click(f);
+    ASSERT_FALSE(f.ui->BitBtn5->isEnabled());
+    ASSERT_TRUE(f.ui->BitBtn6->isEnabled());
+    const bool preview = f.ui->bt_Orcamento->isEnabled();
+    const bool fill = f.ui->BitBtn11->isEnabled();
+    f.ui->BitBtn6->click();
+    EXPECT_FALSE(f.ui->BitBtn5->isEnabled()) << "C&onsultar";
+    EXPECT_TRUE(f.ui->BitBtn6->isEnabled());
+    EXPECT_EQ(f.ui->bt_Orcamento->isEnabled(), preview);
+    EXPECT_EQ(f.ui->BitBtn11->isEnabled(), fill);
+    EXPECT_EQ(sales::U_Vendas.GeraDocModo, QStringLiteral("1"));
+}
+
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
 
 TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom)
@@ -626,6 +740,54 @@ TEST_F(SalesFormPrintsTest, TheMaterialShownIsTheOneAlteredOrDeleted)
     prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
     u.BitBtn51->click();
     EXPECT_EQ(scalar("select list(DESCRICAO) from MAT_CLI").toString(), QStringLiteral("CUBA A"));
+}
+
+// The form's prints put the items back on the first one; the material being
+// typed, or shown and then altered, keeps its own room, which "&Gravar"
+// stores: a print is no item the seller chose.
+TEST_F(SalesFormPrintsTest, APrintKeepsTheRoomOfTheMaterialTypedOrShown)
+{
+    param("ROMANEIO", "1");
+    item("Banheiro", kGranito, "1", 500, {{"DESCRICAO", "GRANITO"}});
+    item("Lavanderia", kCuba, "2", 100, {{"DESCRICAO", "CUBA"}});
+    const std::vector<std::pair<const char*, std::function<void(sales::TF_Vendas&)>>> prints = {
+        {"Imprimir", [](sales::TF_Vendas& f) { f.ui->BitBtn6->click(); }},
+        {"Visualizar", [](sales::TF_Vendas& f) { f.ui->bt_Orcamento->click(); }},
+        {"Romaneio", [](sales::TF_Vendas& f) { ImpressodeRomaneiosemordemdeproduo1Click(f); }},
+    };
+    for (const auto& [name, print] : prints) {
+        SCOPED_TRACE(name);
+        exec("delete from MAT_CLI");
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("2");
+        f.scratch.openItems(f.tMovitemp);
+        f.tMovitemp.last();
+        trigger("IncluirMateriaisdoCliente1");
+        Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+        const auto printed = [&] {
+            QStringList texts;
+            if (QLatin1String(name) == QLatin1String("Romaneio"))
+                expectPreview(&texts);
+            print(f);
+            ASSERT_EQ(f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString(), QStringLiteral("Banheiro"));
+        };
+        u.BitBtn49->click();
+        ASSERT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+        u.Memo6->setPlainText(QStringLiteral("CUBA INOX"));
+        printed();
+        EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+        u.BitBtn52->click();
+        EXPECT_EQ(scalar("select AMBIENTE from MAT_CLI").toString(), QStringLiteral("Lavanderia"));
+
+        printed();
+        EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia")) << "the material shown";
+        u.BitBtn50->click();
+        u.Memo6->setPlainText(QStringLiteral("CUBA INOX PRATA"));
+        u.BitBtn52->click();
+        EXPECT_EQ(scalar("select DESCRICAO || '/' || AMBIENTE from MAT_CLI").toString(),
+                  QStringLiteral("CUBA INOX PRATA/Lavanderia"));
+        form.reset();
+    }
 }
 
 class SalesFormPrintsTwoSeats : public SalesFormPrintsTest {};
@@ -864,6 +1026,33 @@ TEST_F(SalesFormPrintsTest, Box6PrintsTheBudgetBySetsBeforeAnyFirm)
     f.ui->BitBtn6->click();
     EXPECT_TRUE(texts.join(u'|').contains(QString(134, u'.') + QStringLiteral("  Vlr. do Conj.:     500,00")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Total do Ambiente.:")));
+}
+
+// Under the model box "3" the composed budgets print each line from the
+// print copy: the item's description and its whole complement, as without
+// the box (the description cell grows with its text).
+TEST_F(SalesFormPrintsTest, Box3PrintsTheItemsWholeComplement)
+{
+    param("PEDIDO", "1");
+    const QString complement = QStringLiteral("BANCADA 2CM COM SAIA DE 4CM E RODOPIA 10CM, FURO P/ CUBA");
+    item("Cozinha", kGranito, "1", 500,
+         {{"DESCRICAO", "GRANITO BRANCO ITAUNAS POLIDO"}, {"DESCRICAO1", complement}, {"QTDE_M2", 1.0}});
+    for (const char* cnpj : {"90.000.024/0001-24", "90.000.023/0001-23"}) {
+        SCOPED_TRACE(cnpj);
+        ctx.companyCnpj = QString::fromLatin1(cnpj);
+        exec("update EMPRESA set CNPJ = :c", {{"c", ctx.companyCnpj}});
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("1");
+        f.scratch.openItems(f.tMovitemp);
+        f.ui->CheckBox14->setChecked(true);
+        QStringList texts;
+        expectPreview(&texts);
+        f.ui->BitBtn6->click();
+        EXPECT_TRUE(
+            texts.join(u' ').simplified().contains(QStringLiteral("GRANITO BRANCO ITAUNAS POLIDO ") + complement))
+            << texts.join(u'|').toStdString();
+        form.reset();
+    }
 }
 
 // The order's receivables may have been written instalments first: the down

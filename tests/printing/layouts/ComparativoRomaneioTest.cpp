@@ -58,6 +58,23 @@ TEST_F(ComparativoTest, DifferencesAndTheirValuesInBlueOrRed)
     EXPECT_EQ(textsOf(doc, "lbValidade"), QStringList{"Validade..: 15/03/2026"});
 }
 
+// A stone picked while out of use ("5", kept in the seat's rows until the
+// document is loaded again) is a stone: it is compared as the others are.
+TEST_F(ComparativoTest, AStonePickedOutOfUseIsCompared)
+{
+    room(QStringLiteral("Cozinha"));
+    item(QStringLiteral("Cozinha"), {{"DESCRICAO", "GRANITO INATIVO"},
+                                     {"LINHA", "5"},
+                                     {"QTDE", 1.0},
+                                     {"QTDE_E", 1.0},
+                                     {"QTDE_M2", 2.0},
+                                     {"QTDE_M2_E", 1.5},
+                                     {"TOTAL_VISTA", 300.0}});
+    const Document doc = print();
+    EXPECT_TRUE(doc.allTexts().join(u'|').contains(QStringLiteral("GRANITO INATIVO")));
+    EXPECT_EQ(textsOf(doc, "lbDif"), QStringList{"0,500"});
+}
+
 TEST_F(ComparativoTest, TheTotalRunsOnAcrossTheRooms)
 {
     room(QStringLiteral("Cozinha"));

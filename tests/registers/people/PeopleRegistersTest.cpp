@@ -117,6 +117,9 @@ const Rename kRenames[] = {
      {
          {"MOVIMENTO", 1, {{"ARQUITETO", kOld}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kNew}, {"VENDEDOR", kOld}}},
          {"MOVIMENTO", 2, {{"ARQUITETO", kOther}}, {{"ARQUITETO", kOther}}},
+         // An archived document comes back naming him as the register does.
+         {"MOVIMENTO_M", 1, {{"CODIGO", 7}, {"ARQUITETO", kOld}}, {{"ARQUITETO", kNew}}, "CODG"},
+         {"MOVIMENTO_M", 2, {{"CODIGO", 8}, {"ARQUITETO", kOther}}, {{"ARQUITETO", kOther}}, "CODG"},
          // An RT row names the document's architect in ARQUITETO and the
          // professional its share goes to in VENDEDOR: each column takes the
          // new name where it held the old, so the share of a second

@@ -366,6 +366,23 @@ TEST_F(WorkAnalysisTest, AStoneSoldWhileOutOfUseCountsItsSquareMetres)
     EXPECT_EQ(w.materialTotal, Money(231));
 }
 
+// Two stones of 1,125 m² each, sold and used whole: the m² used are summed as
+// the items carry them, not from the product's line kept to two decimals
+// (1,13 + 1,13), so nothing differs.
+TEST_F(WorkAnalysisTest, StonesUsedWholeDifferByNothing)
+{
+    insert("PRODUTOS", {{"CODIGO", 125}, {"DESCRICAO", "MARMORE"}, {"ORIGEM", "1"}, {"CUSTO", 1}});
+    exec("update MOVIMENTO1 set COD_PRODUTO = '123', QTDE_M2 = 1.125 where I_VENDAS = 1");
+    sold(2, 500, {{"TIPO_ITEM", "1"}, {"COD_PRODUTO", "125"}, {"QTDE_M2", 1.125}});
+    exec("update MOVENTREGA1 set QTDE_M2 = 1.125 where I_VENDAS in (10, 20)");
+    exec("update MOVENTREGA1 set COD_PRODUTO = '125' where I_VENDAS = 20");
+    const WorkAnalysis w = analyse(false);
+    const Document d = TF_Relobra1(w).generate();
+    for (const auto& [name, text] : QList<std::pair<const char*, QString>>{
+             {"lbM2Vendido", "2,25"}, {"lbM2Utilizado", "2,25"}, {"lbDiferenca", "0,00"}})
+        EXPECT_EQ(named(d, name), text) << name;
+}
+
 TEST_F(WorkAnalysisTest, TheWindowNarrowsToTheOrderAndClearsItsRowsOnClose)
 {
     order(501, {{"VALOR", 10}});

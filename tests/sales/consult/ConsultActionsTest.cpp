@@ -413,12 +413,18 @@ TEST_F(ConsultActionsTest, TheArchitectChangeRewritesPaidAndUnpaidRt)
 {
     insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
     storeHeader(95, "2", {{"ARQUITETO", "CLARA"}});
-    exec("insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN) values (1, 95, 3, '0', '1')");
-    exec("insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN) values (2, 95, 3, '1', '1')");
+    exec(
+        "insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN, ARQUITETO) "
+        "values (1, 95, 3, '0', '1', 'CLARA')");
+    exec(
+        "insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN, ARQUITETO) "
+        "values (2, 95, 3, '1', '1', 'CLARA')");
     EXPECT_EQ(ConsultActions(ctx).architectRefusal(true), kUsuarioNaoAutorizado);
     ctx.master = true;
     ConsultActions(ctx).changeArchitect(95, 2);
-    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 95 and CODVEN = '2' and VENDEDOR = 'BRUNO'"), 2);
+    // The document's architect too, as the save writes it.
+    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 95 and CODVEN = '2' and VENDEDOR = 'BRUNO' and ARQUITETO = 'BRUNO'"),
+              2);
     EXPECT_EQ(header(95, "ARQUITETO"), QStringLiteral("BRUNO"));
 }
 
@@ -435,7 +441,9 @@ TEST_F(ConsultActionsTest, TheArchitectChangeTakesTheLongestNameTheRegisterHolds
         "values (1, 96, 3, '0', '1', 'CLARA')");
     ctx.master = true;
     EXPECT_EQ(ConsultActions(ctx).changeArchitect(96, 3), name);
-    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 96 and CODVEN = '3' and VENDEDOR = '" + name.left(30) + "'"), 1);
+    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 96 and CODVEN = '3' and VENDEDOR = '" + name.left(30) +
+                                   "' and ARQUITETO = '" + name + "'"),
+              1);
     EXPECT_EQ(header(96, "ARQUITETO"), name);
 }
 

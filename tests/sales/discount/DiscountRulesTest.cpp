@@ -284,18 +284,19 @@ protected:
     }
 };
 
-TEST_F(ItemPercentTest, SpreadingTheDiscountLowersEveryItemButKindFiveAndOtherUsers)
+// A stone picked out of use ("5") is a stone: it takes its share as well.
+TEST_F(ItemPercentTest, SpreadingTheDiscountLowersEveryItemOfTheUserAStonePickedOutOfUseToo)
 {
     item(1, 7, "1", "10", 99.99, 199.98, 20);
     item(2, 7, "5", "10", 50, 50, 0);
     item(3, 8, "1", "10", 99.99, 99.99, 0);
     kit::db::Transaction tr(db());
-    EXPECT_EQ(spreadDiscount(tr, 7, 10), 1);
+    EXPECT_EQ(spreadDiscount(tr, 7, 10), 2);
     tr.commit();
     EXPECT_DOUBLE_EQ(at(1, "PRECO_UNIT").toDouble(), 89.99);
     EXPECT_DOUBLE_EQ(at(1, "TOTAL_VISTA").toDouble(), 179.982);
     EXPECT_DOUBLE_EQ(at(1, "TOTAL_PRAZO").toDouble(), 18);
-    EXPECT_DOUBLE_EQ(at(2, "PRECO_UNIT").toDouble(), 50);
+    EXPECT_DOUBLE_EQ(at(2, "PRECO_UNIT").toDouble(), 45);
     EXPECT_DOUBLE_EQ(at(3, "PRECO_UNIT").toDouble(), 99.99);
 }
 

@@ -328,7 +328,8 @@ TEST_F(VendasDiscountTest, PreparacaoSpreadsTheDiscountIntoTheItems)
     prompts->expectConfirm(kConfirmaRatear, true);
     d.RadioButton8Click();
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select PRECO_UNIT from X_MOVITEMP where COD1 = 1")).toDouble(), 89.99);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select PRECO_UNIT from X_MOVITEMP where COD1 = 2")).toDouble(), 99.99);
+    // a stone picked out of use ("5") takes its share too
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select PRECO_UNIT from X_MOVITEMP where COD1 = 2")).toDouble(), 89.99);
     EXPECT_EQ(u.RealEdit9->value(), 0);
     EXPECT_TRUE(shown(u.RealEdit13).isZero());
     EXPECT_FALSE(u.RadioButton8->isChecked());

@@ -37,8 +37,10 @@ const ConfirmCase kConfirmCases[] = {
     {"4", "INSTALACAO", 2, 0, 0, 80, 0, 2, false, 20.0, "4", 0, 80},
     // a service: the total; the R.T. taken off the total
     {"3", "ACABAMENTO", 1, 0, 0, 200, 10, 2, true, 200.0, "3", 0, 180},
-    // the group "." makes a free-text item; an inactive kind leaves GL alone
-    {"5", ".", 1, 0, 0, 0, 0, 2, true, QVariant(), "0", 0, 0},
+    // a stone picked while out of use ("5", kept) gains by its area, as a stone
+    {"5", "POLIDO", 2, 1.5, 0.6, 300, 0, 2, true, 18.0, "5", 1.8, 300},
+    // the group "." makes a free-text item; a product of no kind leaves GL alone
+    {"", ".", 1, 0, 0, 0, 0, 2, true, QVariant(), "0", 0, 0},
 };
 
 class ModuleConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};

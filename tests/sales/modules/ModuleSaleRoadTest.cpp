@@ -6,7 +6,12 @@
 #include "sales/modules/ModuleForms.h"
 #include "sales/modules/U_Consped_mdf.h"
 #include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "ui_U_Consped_mdf.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <tuple>
 
 namespace {
 
@@ -88,6 +93,61 @@ TEST_F(ModuleSaleRoadTest, TheConfirmedItemsOfAModuleEnterTheBudgetInTheRoomType
     // The totals are the budget's with the module's items.
     EXPECT_EQ(form->ui->RealEdit10->money(), kit::text::Money(1200));
     EXPECT_EQ(form->ui->RealEdit11->money(), kit::text::Money(1200));
+}
+
+// The module's items enter the sale and its items are read again: the line
+// discount's room and material, chosen on another item before "S. Comp.",
+// show the item the list stands on afterwards.
+TEST_F(ModuleSaleRoadTest, TheChosenRoomFollowsTheItemsReadAgainAfterTheModule)
+{
+    open();
+    startNew();
+    for (const auto& [cod1, room, product, description] :
+         {std::tuple{9001, "BANHEIRO", kGranito, "GRANITO PRETO"}, std::tuple{9002, "LAVANDERIA", kCuba, "CUBA"}})
+        insert(QStringLiteral("X_MOVITEMP"), {{"COD1", cod1},
+                                              {"COD2", cod1},
+                                              {"USUARIO", 7},
+                                              {"AMBIENTE", room},
+                                              {"COD_PRODUTO", QString::number(product)},
+                                              {"LINHA", product == kGranito ? "1" : "2"},
+                                              {"DESCRICAO", description},
+                                              {"TOTAL_VISTA", 100},
+                                              {"QTDE", 1}});
+    sales::TF_Vendas& f = *form;
+    f.show();
+    f.scratch.openItems(f.tMovitemp);
+    sales::VendasPriceTools& tools = *sales::priceToolsOf(f);
+    tools.EfetuarDescontoparaTotosoItensdoOramento1Click();
+    QAbstractItemView* grid = tools.DBGrid5;
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    const int row =
+        f.tMovitemp.fieldAt(0, QStringLiteral("AMBIENTE")).asString() == QLatin1String("LAVANDERIA") ? 0 : 1;
+    const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+    ASSERT_EQ(tools.Edit35->text(), QStringLiteral("LAVANDERIA"));
+
+    forms->expect("TF_Consped_mdf", [](QDialog& d) {
+        auto& m = static_cast<sales::modules::TF_Consped_mdf&>(d);
+        Ui::TF_Consped_mdf& u = *m.ui;
+        u.BitBtn11->click();  // "Seleciona"
+        m.DBGrid2CellClick();
+        u.RealEdit3->setValue(2);
+        u.RealEdit4->setValue(1.5);
+        u.RealEdit5->setValue(0.6);
+        u.BitBtn13->click();
+        u.Edit9->setText(QStringLiteral("COZINHA"));
+        u.BitBtn1->click();  // "&Retornar"
+    });
+    sales::gridToolsOf(f)->BitBtn32Click();
+    ASSERT_EQ(f.tMovitemp.recordCount(), 3);
+    const QString reached = f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
+    ASSERT_NE(reached, QStringLiteral("LAVANDERIA"));
+    EXPECT_EQ(tools.Edit35->text(), reached);
+    EXPECT_EQ(tools.Edit57->text(), f.tMovitemp.field(QStringLiteral("DESCRICAO")).asString());
 }
 
 // "Totaliza M2" puts the module's items on the last one: its confirm is the

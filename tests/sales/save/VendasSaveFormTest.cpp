@@ -24,6 +24,7 @@
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasSiteTools.h"
 #include "sales/tools/VendasTools.h"
+#include "shell/FormRegistry.h"
 #include "ui_MaterialPanel.h"
 #include "ui_RoomCopyPanel.h"
 
@@ -764,6 +765,62 @@ TEST_F(VendasSaveFormTest, TheNextOrderOfAClientOffersItsSavedJobSite)
     EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
     EXPECT_EQ(scalar("select OBRA from MOVIMENTO where CODIGO = :c", c).toString(), obra);
     EXPECT_EQ(scalar("select CIDADE from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("SÃO CARLOS"));
+}
+
+// The client's address taken into the job-site panel ("? End.Cliente:") and
+// "Incluir": the site keeps the client's whole telephone (the number the
+// measurer calls) and complement, the order saved with it keeps them, and
+// so does the order loaded, altered and saved again.
+TEST_F(VendasSaveFormTest, AJobSiteFromTheClientKeepsItsWholePhoneAndComplement)
+{
+    switches({}, {61, 25});
+    exec(QStringLiteral("delete from END_OBRA"));
+    const QString phone = QStringLiteral("(48) 3333-0000 / 99999-0000 R"), complement = QString(59, u'C') + u'#';
+    exec(QStringLiteral("update CLIENTES set CLI_TELEFONE = :t, CLI_COMPLEMENTO = :c, CLI_ENDERECO = 'RUA A', "
+                        "CLI_BAIRRO = 'CENTRO', CLI_CIDADE = 'SERRA', CLI_UF = 'ES' where CLI_NUMERO = 1"),
+         {{"t", phone}, {"c", complement}});
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    VendasSiteTools& sites = *siteToolsOf(f);
+    startNew();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    u.DBLookupComboBox1->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(u.Panel12->isVisible());
+    sites.BitBtn25Click();
+    EXPECT_EQ(u.Edit14->text(), phone);
+    EXPECT_EQ(u.Edit32->text(), complement);
+    prompts->expectConfirm(kConfirmaInclusaoObra, true);
+    sites.BitBtn38->click();
+    const QString site = QStringLiteral("select TELEFONE || '|' || COMPLEMENTO from END_OBRA where CODCLI = 1");
+    EXPECT_EQ(scalar(site).toString(), phone + u'|' + complement);
+    sites.BitBtn17->click();
+    include(salesformtest::kCuba);
+    measure(QStringLiteral("COZINHA"), 1);
+    f.BitBtn13Click();
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const int code = u.Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+    const QString order = QStringLiteral("select TELEFONE || '|' || COMPLEMENTO from MOVIMENTO where CODIGO = :c");
+    EXPECT_EQ(scalar(order, {{"c", code}}).toString(), phone + u'|' + complement);
+
+    // "C&onsultar" with the number typed, "Alterar", "Gravar".
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    u.Edit14->clear();
+    u.Edit32->clear();
+    prompts->expectInput(sales::kConsultaNumero, QString::number(code));
+    u.BitBtn5->click();
+    EXPECT_EQ(u.Edit1->text(), QString::number(code));
+    EXPECT_EQ(u.Edit14->text(), phone);
+    EXPECT_EQ(u.Edit32->text(), complement);
+    f.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    EXPECT_EQ(scalar(order, {{"c", code}}).toString(), phone + u'|' + complement);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(SummaryCopiesTest, OneLinePerProductUnderTheKindsTheDocumentHolds)
     EXPECT_EQ(rows(QStringLiteral("X_MOVITEMP1"), kSeller), 3);
 
     // The stone: quantities, areas and totals added; the room, the price and
-    // the rest of the last item; the catalogue's description, cut to the line.
+    // the rest of the last item; the catalogue's description, whole.
     EXPECT_DOUBLE_EQ(line("10", "QTDE").toDouble(), 3);
     EXPECT_DOUBLE_EQ(line("10", "QTDE_M2").toDouble(), 3.2);
     EXPECT_DOUBLE_EQ(line("10", "COMPRIMENTO").toDouble(), 3.2);
@@ -108,7 +108,7 @@ TEST_F(SummaryCopiesTest, OneLinePerProductUnderTheKindsTheDocumentHolds)
     EXPECT_DOUBLE_EQ(line("10", "TOTAL_VISTA").toDouble(), 1614.1);
     EXPECT_EQ(line("10", "AMBIENTE").toString(), QStringLiteral("BANHEIRO"));
     EXPECT_DOUBLE_EQ(line("10", "PRECO_UNIT").toDouble(), 520);
-    EXPECT_EQ(line("10", "DESCRICAO").toString(), kSummaryLongDescription.left(60));
+    EXPECT_EQ(line("10", "DESCRICAO").toString(), kSummaryLongDescription);
     EXPECT_EQ(line("10", "LINHA").toString(), QStringLiteral("1"));
     // Not in the catalogue: no description.
     EXPECT_TRUE(line("20", "DESCRICAO").isNull());

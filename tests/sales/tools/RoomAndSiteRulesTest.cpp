@@ -112,6 +112,35 @@ TEST_F(RoomAndSiteRulesTest, AJobSiteKeepsTheWholeComplement)
     EXPECT_EQ(scalar(stored, {{"c", code}}).toString(), typed.complemento);
 }
 
+// The client's telephone (30) and complement (60) taken into the panel are
+// the site's whole: registered, and altered after their 20th and 40th
+// characters or within them, without a refusal.
+TEST_F(RoomAndSiteRulesTest, AJobSiteKeepsTheClientsWholePhoneAndComplement)
+{
+    const JobSites sites(db());
+    QVariantMap client;
+    client.insert(QStringLiteral("CLI_NOME"), QStringLiteral("ANA"));
+    client.insert(QStringLiteral("CLI_TELEFONE"), QStringLiteral("(48) 3333-0000 / 99999-0000"));
+    client.insert(QStringLiteral("CLI_COMPLEMENTO"), QString(QString(59, u'C') + u'#'));
+    const JobSiteFields taken = JobSiteFields::fromClient(client);
+    const int code = sites.add(5, taken);
+    const QString stored = QStringLiteral("select TELEFONE || '|' || COMPLEMENTO from END_OBRA where CODIGO = :c");
+    EXPECT_EQ(scalar(stored, {{"c", code}}).toString(), taken.telefone + u'|' + taken.complemento);
+
+    JobSiteFields shown = JobSiteFields::fromRow(sites.ofClient(5).at(0)), typed = shown;
+    typed.telefone = QStringLiteral("(48) 3333-0000 / 98888-1111");  // changed after the 20th
+    typed.complemento = QString(59, u'C') + u'$';                    // and after the 40th
+    sites.alter(code, 5, shown, typed);
+    EXPECT_EQ(scalar(stored, {{"c", code}}).toString(), typed.telefone + u'|' + typed.complemento);
+
+    shown = JobSiteFields::fromRow(sites.ofClient(5).at(0));
+    typed = shown;
+    typed.telefone = QStringLiteral("(47) 3333-0000 / 98888-1111");  // within the first 20
+    typed.complemento = u'D' + QString(58, u'C') + u'$';
+    sites.alter(code, 5, shown, typed);
+    EXPECT_EQ(scalar(stored, {{"c", code}}).toString(), typed.telefone + u'|' + typed.complemento);
+}
+
 TEST_F(RoomAndSiteRulesTest, RedoOfAnOrdersPlanAndTheProductionOrdersIndex)
 {
     EXPECT_EQ(planRedoRefusal(false, true, QString(), true), kRefazerSemParametro);

@@ -4,6 +4,7 @@
 // seat works in it; a second start, or a new database, changes nothing; a
 // change the database refuses is logged and the start goes on.
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "schema/Shape.h"
 #include "shell/check/DatabaseCheck.h"
 #include "shell/check/SchemaUpgrade.h"
@@ -12,6 +13,9 @@
 
 #include <QMap>
 #include <QSet>
+#include <QThread>
+#include <thread>
+#include <utility>
 
 using namespace shell;
 
@@ -65,6 +69,16 @@ TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
         {"a column of another type is not retyped",
          {"alter table CONTUSU drop STATUS", "alter table CONTUSU add STATUS integer"},
          {}},
+        {"a number with fewer digits is widened, its values whole",
+         {"alter table MOVIMENTO1_M drop QTDE_M2", "alter table MOVIMENTO1_M add QTDE_M2 numeric(9,3)",
+          "insert into MOVIMENTO1_M (CODG, QTDE_M2) values (1, 2147483.647)"},
+         {"MOVIMENTO1_M.QTDE_M2"}},
+        {"one with more digits stays as it is",
+         {"alter table MOVIMENTO1_M drop LARGURA", "alter table MOVIMENTO1_M add LARGURA numeric(18,3)"},
+         {}},
+        {"nor is one whose decimals would be lost",
+         {"alter table MOVIMENTO1_M drop COMPRIMENTO", "alter table MOVIMENTO1_M add COMPRIMENTO numeric(9,4)"},
+         {}},
         {"a column the scripts do not make stays", {"alter table CONTUSU add OBS_LOJA varchar(10)"}, {}},
         {"a missing column is added, and nullable",
          {"alter table HISTORICO drop USUCODIGO", "alter table HISTORICO drop HISTEXTO"},
@@ -105,6 +119,10 @@ TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
                                     "where rf.RDB$RELATION_NAME = 'CONTUSU' and rf.RDB$FIELD_NAME = 'STATUS'"))
                   .toInt(),
               8);  // still an integer
+    // The widened number takes the live item's area, and kept its value.
+    EXPECT_EQ(scalar(QStringLiteral("select cast(QTDE_M2 as varchar(30)) from MOVIMENTO1_M where CODG = 1")).toString(),
+              QStringLiteral("2147483.647"));
+    exec(QStringLiteral("update MOVIMENTO1_M set QTDE_M2 = 3000000.125 where CODG = 1"));
     exec(QStringLiteral("insert into X_EXCEL (MATERIAL, VALOR, LINHA) values (:m, '9', 2)"),
          {{"m", QString(30, u'M')}});
     for (const char* table : {"X_EXCELS", "X_EXCEL"})
@@ -211,16 +229,20 @@ protected:
     // table -> column -> width of the text columns (0 for others), and the
     // kind of each table.
     QMap<QString, QMap<QString, int>> columns;
+    // table -> column -> digits and decimals of the exact numbers (0 for others)
+    QMap<QString, QMap<QString, std::pair<int, int>>> digits;
     QMap<QString, int> kinds;
     QSet<QString> indexes;
     void readCatalogue()
     {
         columns.clear();
+        digits.clear();
         kinds.clear();
         indexes.clear();
         kit::db::Transaction tr(db());
         kit::db::Query q(tr, QStringLiteral("select trim(r.RDB$RELATION_NAME), coalesce(r.RDB$RELATION_TYPE, 0), "
-                                            "trim(rf.RDB$FIELD_NAME), coalesce(f.RDB$CHARACTER_LENGTH, 0) "
+                                            "trim(rf.RDB$FIELD_NAME), coalesce(f.RDB$CHARACTER_LENGTH, 0), "
+                                            "coalesce(f.RDB$FIELD_PRECISION, 0), -coalesce(f.RDB$FIELD_SCALE, 0) "
                                             "from RDB$RELATIONS r join RDB$RELATION_FIELDS rf "
                                             "on rf.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
                                             "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
@@ -228,6 +250,7 @@ protected:
         for (q.open(); !q.eof(); q.next()) {
             kinds[q.field(0).asString()] = q.field(1).asInt();
             columns[q.field(0).asString()][q.field(2).asString()] = q.field(3).asInt();
+            digits[q.field(0).asString()][q.field(2).asString()] = {q.field(4).asInt(), q.field(5).asInt()};
         }
         kit::db::Query i(tr, QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES "
                                             "where coalesce(RDB$INDEX_INACTIVE, 0) = 0"));
@@ -257,6 +280,10 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
         for (const schema::ColumnShape& c : t.columns) {
             EXPECT_TRUE(live.contains(c.name)) << c.name.toStdString();
             EXPECT_EQ(live.value(c.name), c.width) << c.name.toStdString();
+            if (c.precision > 0) {
+                EXPECT_EQ(digits.value(t.name).value(c.name), std::make_pair(c.precision, c.scale))
+                    << c.name.toStdString();
+            }
         }
         if (t.perSeat) {
             EXPECT_EQ(live.size(), t.columns.size());
@@ -293,6 +320,13 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
     // billing street the client's street, number and complement.
     exec(QStringLiteral("insert into END_OBRA (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
          {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    // The document, its dead archive and its O.S. take the site's telephone
+    // and complement whole.
+    exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
+         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    exec(QStringLiteral("insert into MOVIMENTO_M (CODG, CODIGO, TELEFONE, COMPLEMENTO) values (9999, 9999, :t, :c)"),
+         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TELEFONE) values (9999, :t)"), {{"t", QString(30, u'T')}});
     exec(QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, "
                         "CLI_END_COB) values (9999, 1, '2024-01-10', 'ANA', '1', :e)"),
          {{"e", QString(124, u'E')}});
@@ -369,6 +403,78 @@ TEST_P(EarlierDatabase, ATableAnotherSeatHasInUseWaitsForTheNextStart)
     EXPECT_TRUE(indexes.contains(QStringLiteral("CAIXA_DTLAN")));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CAIXA")).toInt(), 1);
 }
+
+// Two seats of this version opened together on the database an earlier one
+// made walk the same changes in the same order.
+class EarlierDatabaseTwoSeats : public EarlierDatabase {
+protected:
+    int roomWidth()
+    {
+        readCatalogue();
+        return columns.value(QStringLiteral("MEDICAO")).value(QStringLiteral("AMBIENTE"));
+    }
+};
+
+// The other seat's widening, not yet committed, holds this seat's up: a
+// moment later it is committed, the column is as wide as the scripts make
+// it, and the start goes on.
+TEST_P(EarlierDatabaseTwoSeats, AColumnTheOtherSeatIsWideningIsTakenOnceItCommits)
+{
+    ASSERT_EQ(roomWidth(), 40);
+    auto seat = openAnother();
+    kit::db::Transaction theirs(*seat);
+    kit::db::execute(theirs, QStringLiteral("alter table MEDICAO alter AMBIENTE type varchar(50)"));
+    std::thread committing([&theirs] {
+        QThread::msleep(1500);
+        theirs.commit();
+    });
+    const CheckOutcome out = start();
+    committing.join();
+    EXPECT_EQ(out.columnsNotChanged, QStringList{});
+    EXPECT_TRUE(refusals().isEmpty()) << refusals().join(u'\n').toStdString();
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_EQ(roomWidth(), 50);
+}
+
+// Both seats started at the same moment come up, and the database is as the
+// scripts make it, its password hashed once.
+TEST_P(EarlierDatabaseTwoSeats, BothSeatsStartingTogetherComeUp)
+{
+    auto seat = openAnother();
+    CheckOutcome theirs;
+    QString theirError;
+    std::thread other([&] {
+        try {
+            theirs = runDatabaseCheck(*seat, {});
+        } catch (const std::exception& e) {
+            theirError = QString::fromUtf8(e.what());
+        }
+    });
+    const CheckOutcome ours = start();
+    other.join();
+    EXPECT_EQ(theirError, QString());
+    EXPECT_EQ(theirs.columnsNotChanged, QStringList{});
+    EXPECT_EQ(ours.columnsNotChanged, QStringList{});
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_EQ(roomWidth(), 50);
+    // Every column of the shop's tables is as the scripts make it.
+    readCatalogue();
+    for (const schema::TableShape& t : schema::shapes().tables) {
+        if (t.perSeat)
+            continue;
+        for (const schema::ColumnShape& c : t.columns)
+            EXPECT_EQ(columns.value(t.name).value(c.name, -1), c.width)
+                << QString(t.name + u'.' + c.name).toStdString();
+    }
+    // (A seat's own table still to be made again, or an index, that both
+    // seats had in use waits for a start with no other seat.)
+    EXPECT_TRUE(scalar(QStringLiteral("select SENHAMASTER from PARAM")).toString().startsWith(u"$argon2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabaseTwoSeats, ::testing::ValuesIn(testsupport::earlierVersions()),
+                         [](const ::testing::TestParamInfo<QString>& named) {
+                             return QString(named.param).replace(u'-', u'_').toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabase, ::testing::ValuesIn(testsupport::earlierVersions()),
                          [](const ::testing::TestParamInfo<QString>& named) {

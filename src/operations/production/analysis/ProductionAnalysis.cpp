@@ -147,7 +147,8 @@ ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& fro
             r.code = code;
             if (!q.field(QStringLiteral("PR_CODIGO")).isNull()) {
                 r.descricao = q.field(QStringLiteral("PR_DESCRICAO")).asString();
-                r.linha = q.field(QStringLiteral("PR_LINHA")).asString().trimmed();
+                // (a product put out of use since: the kind it was produced as)
+                r.linha = sales::catalogueKind(q.field(QStringLiteral("PR_LINHA")).asString(), kind);
                 r.um = q.field(QStringLiteral("PR_UN")).asString().trimmed();
             } else {
                 // Not in the catalogue: the item's own description, its kind

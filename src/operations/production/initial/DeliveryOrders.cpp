@@ -1,6 +1,7 @@
 #include "operations/production/initial/DeliveryOrders.h"
 
 #include "operations/production/initial/ProductionOrders.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Cuts.h"
 #include "kit/db/Numbers.h"
@@ -235,7 +236,7 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
         for (q.open(); !q.eof(); q.next()) {
             QVariantMap r;
             for (const char* f : {"CODIGO", "DESCRICAO", "AMBIENTE", "M2_LANC", "M2_SAIDA", "COMPRIMENTO", "LARGURA",
-                                  "OBS", "PR", "QTDE", "PRODUTO_LINHA", "PESO"})
+                                  "OBS", "PR", "QTDE", "JUNTA", "PRODUTO_LINHA", "PESO"})
                 r.insert(QLatin1String(f), q.value(QLatin1String(f)));
             items << r;
         }
@@ -276,7 +277,10 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
         // orders carry, so the romaneios of an item delivered in parts add up
         // to its pieces even where a part's own count falls on a half.
         QVariant pieces;
-        if (r.value(QStringLiteral("PRODUTO_LINHA")).toString().trimmed() == QLatin1String("2") &&
+        // (a product put out of use since its production: the kind it was
+        // sold as, so its romaneios still add up to its pieces)
+        if (sales::catalogueKind(r.value(QStringLiteral("PRODUTO_LINHA")).toString(),
+                                 r.value(QStringLiteral("JUNTA")).toString()) == QLatin1String("2") &&
             !r.value(QStringLiteral("PESO")).isNull()) {
             const double qtde = r.value(QStringLiteral("QTDE")).toDouble();
             const double whole = itemTotal(unitOf(r.value(QStringLiteral("PR")).toString().trimmed()), qtde,

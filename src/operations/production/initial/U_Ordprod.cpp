@@ -28,6 +28,7 @@
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -610,6 +611,11 @@ void TF_Ordprod::GravarClick()
         return;
     if (!written([&] { saveMeasurer(ctx_.database(), code, DBLookupComboBox3->currentText()); }))
         return;
+    // The sales order's row read again: the next "Visualizar" opens on the
+    // measurer just written, never on the one read before.
+    kit::ui::moveByCode(*Qy_Movimento, [this] {
+        Qy_Movimento->reloadRow(QStringLiteral("select * from MOVIMENTO where CODIGO = :CODIGO"));
+    });
     loadProductionOrders(code);
 }
 

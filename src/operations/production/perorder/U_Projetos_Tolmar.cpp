@@ -76,15 +76,14 @@ TF_Projetos_Tolmar::TF_Projetos_Tolmar(QWidget* parent, const registers::Context
     kit::ui::onClicked(Button1, this, &TF_Projetos_Tolmar::IncluirClick);
     kit::ui::onClicked(Button7, this, &TF_Projetos_Tolmar::AltAmbClick);
     kit::ui::onClicked(Button2, this, [this] {
-        stepClick(QStringLiteral("Confirma colocar o Projeto em Execução?"), QStringLiteral("EXECUCAO"),
-                  MaskEdit2->date());
+        dateStepClick(QStringLiteral("Confirma colocar o Projeto em Execução?"), QStringLiteral("EXECUCAO"), MaskEdit2);
     });
     kit::ui::onClicked(Button3, this, [this] {
-        stepClick(QStringLiteral("Confirma colocar o Projeto em Aprovação?"), QStringLiteral("APROVACAO"),
-                  MaskEdit3->date());
+        dateStepClick(QStringLiteral("Confirma colocar o Projeto em Aprovação?"), QStringLiteral("APROVACAO"),
+                      MaskEdit3);
     });
     kit::ui::onClicked(Button4, this, [this] {
-        stepClick(QStringLiteral("Confirma a Aprovação do Projeto?"), QStringLiteral("APROVADO"), MaskEdit4->date());
+        dateStepClick(QStringLiteral("Confirma a Aprovação do Projeto?"), QStringLiteral("APROVADO"), MaskEdit4);
     });
     kit::ui::onClicked(Button5, this, [this] {
         stepClick(QStringLiteral("Confirma Este Responsável para o Projeto?"), QStringLiteral("RESPONSAVEL"),
@@ -173,6 +172,18 @@ void TF_Projetos_Tolmar::stepClick(const QString& question, const QString& colum
         });
     if (written)
         reload(code);
+}
+
+// A date typed halfway or impossible is refused as "Incluir" refuses it,
+// and stays typed; only an empty box clears the step's date.
+void TF_Projetos_Tolmar::dateStepClick(const QString& question, const QString& column, kit::ui::DateEdit* box)
+{
+    if (!box->isAcceptable()) {
+        prompts().error(box->refusal());
+        box->setFocus();
+        return;
+    }
+    stepClick(question, column, box->date());
 }
 
 void TF_Projetos_Tolmar::deleteClick()

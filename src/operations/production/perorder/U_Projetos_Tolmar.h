@@ -41,6 +41,7 @@ public:
     void AltAmbClick();
     // An "OK": `question` asked, then `column` written from `value`.
     void stepClick(const QString& question, const QString& column, const QVariant& value);
+    void dateStepClick(const QString& question, const QString& column, kit::ui::DateEdit* box);
     void deleteClick();
 
     kit::db::DataSet& projects() { return *Qy_Projetos; }

@@ -1,5 +1,7 @@
 #include "operations/serviceorders/comparison/ClassSummary.h"
 
+#include "sales/load/SoldKind.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -36,12 +38,16 @@ int buildClassSummary(kit::db::Database& db, int user, bool materialsOnly)
     kit::db::execute(tr, QStringLiteral("delete from X_AMBIENTE where USUARIO = :u"), u);
     kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP1 where USUARIO = :u"), u);
 
-    const QVector<QVariantMap> rows = kit::report::queryRows(
-        tr,
-        QStringLiteral("select * from X_MOVITEMP2 where USUARIO = :u and LINHA < :l and LINHA > '' "
-                       "order by AMBIENTE, COD_PRODUTO, COD1"),
-        {{QStringLiteral("u"), user},
-         {QStringLiteral("l"), materialsOnly ? QStringLiteral("2") : QStringLiteral("4")}});
+    // A stone added out of use ("5") is summed with the stones, in their class.
+    QVector<QVariantMap> rows =
+        kit::report::queryRows(tr,
+                               QStringLiteral("select * from X_MOVITEMP2 where USUARIO = :u and %1 < :l and LINHA > '' "
+                                              "order by AMBIENTE, COD_PRODUTO, COD1")
+                                   .arg(sales::soldKindOf(QStringLiteral("LINHA"))),
+                               {{QStringLiteral("u"), user},
+                                {QStringLiteral("l"), materialsOnly ? QStringLiteral("2") : QStringLiteral("4")}});
+    for (QVariantMap& r : rows)
+        r.insert(QStringLiteral("LINHA"), sales::soldKind(r.value(QStringLiteral("LINHA")).toString()));
 
     // One summary row per run of the same product code.
     QVector<QVariantMap> summary;

@@ -221,7 +221,8 @@ ClientDesign budgetClient(M m)
     d.cap(0, y + 48, "e-mail:", "QRLabel101", jv - 2);
     d.val(R::ObraEmail, "QRLabel100", jv, y + 48, 400);
     d.cap(0, y + 64, "Telefone............:", "QRLabel22", jv - 2);
-    d.val(R::ObraTelefone, "QRLabel23", jv, y + 64, 180);
+    // The site's telephone (30) stops short of "Celular:", smaller when long.
+    d.val(R::ObraTelefone, "QRLabel23", jv, y + 64, c2 - 80 - jv - 5, kFixed | kShrink);
     d.cap(c2 - 80, y + 64, "Celular:", "QRLabel24", 45, kShrink);
     d.val(R::Celular, "QRLabel28", c2 - 33, y + 64, 160);
     d.cap(c2 + 150, y + 64, "Fax:", "QRLabel29", 28);

@@ -4,6 +4,7 @@
 #include "printing/layouts/customer/Design.h"
 #include "printing/layouts/customer/ItemColumns.h"
 #include "printing/layouts/customer/StoneSummary.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
@@ -209,6 +210,8 @@ void RoomHeader::qrtBeforePrint()
     // The room's stone: every raw material of the register among the room's
     // items, by its own square metres (never by the printed lines, which
     // may fold a stone into a service's line or list a set under one name).
+    // A product taken out of use keeps no record of its kind in the
+    // register: the item's own kind, as sold, says whether it was a stone.
     // A product not found adds nothing, nor does a code that is no whole
     // number (its line prints all the same).
     if (StoneSummary* stones = f_.stoneSummary())
@@ -217,7 +220,7 @@ void RoomHeader::qrtBeforePrint()
             bool ok = false;
             const int number = code.trimmed().toInt(&ok);
             const CustomerFrame::Product* p = ok ? f_.product(code) : nullptr;
-            if (p && p->linha == QLatin1String("1"))
+            if (p && sales::catalogueKind(p->linha, i.value(QStringLiteral("LINHA")).toString()) == QLatin1String("1"))
                 stones->add(number, p->descricao, i.value(QStringLiteral("QTDE_M2")).toDouble());
         }
 }

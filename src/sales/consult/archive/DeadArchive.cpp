@@ -7,7 +7,10 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "registers/pattern/RowHold.h"
 
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace sales::consult {
@@ -43,6 +46,49 @@ QString copiedColumns(kit::db::Transaction& tr, const QString& target, const QSt
 struct ArchiveDocument {
     int key = 0;     // CODIGO of a live header, CODG of an archived one
     int codigo = 0;  // the document's number, which its items carry
+    QString client;  // CODCLI, the client's number as text
+};
+
+// The client and the products an archived document names, taken in the
+// restore's transaction before it comes back: a delete of one of them at
+// another seat waits for the restore and then finds the document live. One
+// already gone (deleted while only the archive named it, before its
+// register looked there) refuses the restore: the document would come back
+// naming nobody, and its sale, receivables and commissions with it.
+// Taken by their rows alone: the register's "is it named?" answers yes for
+// the very document being restored, and would let a gone one through.
+class ArchivedNames {
+public:
+    explicit ArchivedNames(kit::db::Transaction& tr)
+        : tr_(tr),
+          products_(tr, QStringLiteral("select distinct trim(COD_PRODUTO) from MOVIMENTO1_M "
+                                       "where N_VENDAS = :c and COD_PRODUTO is not null"))
+    {}
+    void takeOrRefuse(const ArchiveDocument& d)
+    {
+        QStringList gone;
+        bool numeric = false;
+        const qint64 client = d.client.trimmed().toLongLong(&numeric);
+        if (numeric && !registers::holdRow(tr_, QStringLiteral("CLIENTES"), QStringLiteral("CLI_NUMERO"), client))
+            gone << QStringLiteral("cliente %1").arg(client);
+        std::set<qint64> codes;
+        products_.bind(QStringLiteral("c"), d.codigo);
+        for (products_.open(); !products_.eof(); products_.next()) {
+            const qint64 code = products_.field(0).asString().toLongLong(&numeric);
+            if (numeric)
+                codes.insert(code);
+        }
+        products_.close();
+        for (qint64 code : codes)
+            if (!registers::holdRow(tr_, QStringLiteral("PRODUTOS"), QStringLiteral("CODIGO"), code))
+                gone << QStringLiteral("produto %1").arg(code);
+        if (!gone.isEmpty())
+            throw kit::db::DbError(restoreRefusedText(d.codigo, gone));
+    }
+
+private:
+    kit::db::Transaction& tr_;
+    kit::db::Query products_;
 };
 
 // The statements that move documents one way, prepared once per command.
@@ -63,7 +109,7 @@ public:
         const QString newItemValue = send ? QStringLiteral("gen_id(GEN_MOVIMENTO1_M_ID, 1), ") : QString();
         // The document is held against another seat from its copy to its
         // deletion, and one gone meanwhile is noticed.
-        lock_.setSql(QStringLiteral("select CODIGO, NOMCLI from %1 where %2 = :k with lock").arg(from, key));
+        lock_.setSql(QStringLiteral("select CODIGO, NOMCLI, CODCLI from %1 where %2 = :k with lock").arg(from, key));
         copyHeader_.setSql(QStringLiteral("insert into %1 (%2%3) select %4%3 from %5 where %6 = :k")
                                .arg(to, newHeaderKey, headerCols, newHeaderValue, from, key));
         copyItems_.setSql(QStringLiteral("insert into %1 (%2%3) select %4%3 from %5 where N_VENDAS = :c "
@@ -79,7 +125,7 @@ public:
         lock_.open();
         if (lock_.eof())
             throw kit::db::RowChangedError(kit::db::kRowGoneText);
-        ArchiveDocument d{key, lock_.field(0).asInt()};
+        ArchiveDocument d{key, lock_.field(0).asInt(), lock_.field(2).asString()};
         if (client)
             *client = lock_.field(1).asString();
         lock_.close();
@@ -106,6 +152,15 @@ QString day(const QDateTime& when)
 }
 
 }  // namespace
+
+QString restoreRefusedText(int codigo, const QStringList& gone)
+{
+    return QStringLiteral(
+               "O Orçamento/Pedido N° %1 não pode ser restaurado, pois cita o que não está mais "
+               "cadastrado: %2. Nada foi restaurado.")
+        .arg(codigo)
+        .arg(gone.join(QStringLiteral(", ")));
+}
 
 void DeadArchive::sendOne(int codigo, const QDateTime& when)
 {
@@ -135,11 +190,16 @@ void DeadArchive::move(Way way, const QVector<int>& keys, bool single, const QDa
     kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
     tr.start();
     DocumentMover mover(tr, send);
+    std::optional<ArchivedNames> names;
+    if (!send)
+        names.emplace(tr);
     std::vector<ArchiveDocument> docs;
     docs.reserve(keys.size());
     QString client;
     for (int key : keys) {
         docs.push_back(mover.take(key, single ? &client : nullptr));
+        if (names)
+            names->takeOrRefuse(docs.back());
         mover.copy(docs.back());
     }
     // Deleted only once every document is copied.

@@ -4,7 +4,8 @@
 // are copied column by column by name (NULL stays NULL, numbers to their
 // last digit), then deleted from where they came, with the audit entry; a
 // failure anywhere leaves all five tables as they were. Restoring a code
-// that is live again fails at its key and restores nothing.
+// that is live again fails at its key and restores nothing; so does a
+// document whose client or one of whose products is no longer registered.
 //
 // An archived header's row key is CODG (new at every send); its items
 // belong to it by N_VENDAS = its CODIGO, as in the live tables.
@@ -18,6 +19,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace sales::consult {
@@ -31,6 +33,10 @@ inline const QString kConfirmaExportarTodos =
 inline const QString kConfirmaRestaurar = QStringLiteral("Tem certeza que deseja RESTAURAR este Orçamento/Pedio?");
 inline const QString kConfirmaRestaurarTodos =
     QStringLiteral("Tem certeza que deseja RESTAURAR todos os Orçamento/Pedio desta SELEÇÃO?");
+
+// A restore refused because the archived document `codigo` names a client or
+// product no longer registered ("cliente 1", "produto 7").
+QString restoreRefusedText(int codigo, const QStringList& gone);
 
 class DeadArchive {
 public:

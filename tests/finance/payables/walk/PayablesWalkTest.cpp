@@ -27,7 +27,8 @@
 //   into it, until the cheque is cleared again or its payment given back; a
 //   reversal gives back what the payments it reaches took, to the account it
 //   names, or in the payables entry's window to the account where each one's
-//   cash-book row stands now);
+//   cash-book row stands now); the "Estorno" dialog proposes the account the
+//   newest payment stands on now;
 // - each title's CREDI is what its standing payments hold, and what their
 //   records hold, its PC and DTPAG agree with it;
 // - a received cheque is in hand unless a standing payment holds it (its
@@ -691,6 +692,14 @@ private:
             amount = reversalAmount(t, kind);
         tally("Diálogo");
         TfrmPagarEstorno form(ctx, key, QDate(2024, 3, 12));
+        // the dialog proposes the account the newest payment stands on now,
+        // where a master may have moved it
+        if (const QString proposed = form.ui->edtConta->currentData().toString(); proposed != t.paid.back().conta) {
+            fault = QStringLiteral("o estorno do título %1 propõe a conta %2, e o último pagamento está em %3")
+                        .arg(key)
+                        .arg(proposed, t.paid.back().conta);
+            return true;
+        }
         if (final)
             form.ui->edtConta->setCurrentIndex(form.ui->edtConta->findData(conta));
         else if (r_->below(4) == 0)

@@ -120,6 +120,25 @@ TEST_F(ProductionAnalysisTest, InitialModelCountsRawMaterialAndServicesJoiningEq
     EXPECT_NE(doc.pages[0].findText("Relatório no Período de: 01/03/2024   Até   31/03/2024"), nullptr);
 }
 
+// A granite and a polishing put out of use after they were produced
+// ("Desativar" writes "5" over the product's line) keep the kind they were
+// produced as: the granite's area, the polishing's line, no line of 0,00.
+TEST_F(ProductionAnalysisTest, AProductPutOutOfUseKeepsTheKindItWasProducedAs)
+{
+    insert("PRODUTOS", {{"CODIGO", 10}, {"DESCRICAO", "GRANITO"}, {"LINHA", "1"}, {"UN", "M2"}});
+    insert("PRODUTOS", {{"CODIGO", 20}, {"DESCRICAO", ".,POLIMENTO"}, {"LINHA", "3"}, {"UN", "ML"}});
+    productionOrder(1, QDate(2024, 3, 1), "1");
+    productionItem(1, 1, 10, "1", 2, 2.5);
+    productionItem(2, 1, 20, "3", 3);
+    const ProductionAnalysisResult inUse = run(true);
+    EXPECT_EQ(lines(inUse), QStringList{"20|.,POLIMENTO|3|ML"});
+    exec("update PRODUTOS set LINHA = '5'");
+    const ProductionAnalysisResult outOfUse = run(true);
+    EXPECT_DOUBLE_EQ(outOfUse.m2, inUse.m2);
+    EXPECT_DOUBLE_EQ(outOfUse.serviceMl, inUse.serviceMl);
+    EXPECT_EQ(lines(outOfUse), lines(inUse));
+}
+
 // The orders counted are those sent to delivery, whose items the delivery
 // window confirms: the area of a stone is the one it was made with, however
 // much of it has been confirmed for delivery since.

@@ -419,6 +419,32 @@ TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductio
     EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");  // the production order's
 }
 
+// "Gravar" of the measurer, the panel left and "Visualizar" again: the box
+// shows what a new window's "Visualizar" shows, and a second "Gravar"
+// keeps it.
+TEST_F(InitialProductionTest, VisualizarAfterGravarShowsTheMeasurerWritten)
+{
+    employee(20, QStringLiteral("PAULO"), QStringLiteral("6"));
+    employee(21, QStringLiteral("JOAO"), QStringLiteral("6"));
+    pickItem(db(), 1, 2, 1, 1);
+    const int code = generate();
+    TF_Ordprod f;
+    f.VisualizarClick();
+    ASSERT_EQ(f.DBLookupComboBox3->currentText(), "PAULO");
+    f.DBLookupComboBox3->setCurrentText(QStringLiteral("JOAO"));
+    f.GravarClick();
+    ASSERT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1532").toString(), "JOAO");
+    f.BitBtn9->click();  // "Sair" of the panel
+    f.VisualizarClick();
+    TF_Ordprod fresh;
+    fresh.VisualizarClick();
+    EXPECT_EQ(fresh.DBLookupComboBox3->currentText(), "JOAO");
+    EXPECT_EQ(f.DBLookupComboBox3->currentText(), fresh.DBLookupComboBox3->currentText());
+    f.GravarClick();
+    EXPECT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1532").toString(), "JOAO");
+    EXPECT_EQ(scalar(QStringLiteral("select MEDIDOR from MOVIPRO where CODIGO = %1").arg(code)).toString(), "JOAO");
+}
+
 // A sales order or production order whose measurer has left the measurers'
 // list, or has none, shows its own in the measurer box, never that of the
 // production order clicked before; "Gravar" writes back its own.
@@ -795,6 +821,26 @@ TEST_F(InitialDeliveryTest, APartDeliveredCountsItsOwnPieces)
         EXPECT_EQ(scalar(QStringLiteral("select N_ITEM from MOVIENTR1 where N_VENDA = %1").arg(delivery)).toInt(),
                   pieces)
             << part;
+    }
+    EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
+}
+
+// A sink sold for resale, put out of use ("Desativar" writes "5" over its
+// line) between two romaneios and put back in use before the third: each
+// romaneio counts its part's pieces, and they add up to the item's.
+TEST_F(InitialDeliveryTest, AResaleProductPutOutOfUseKeepsItsPieces)
+{
+    insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.0}});
+    exec("update MOVIMENTO1 set TIPO_ITEM = '2' where I_VENDAS = 1");
+    const int code = sentToDelivery(3, 0, 0, 900);
+    ASSERT_EQ(scalar("select JUNTA from MOVIPRO1").toString(), "2");
+    const int item = productionItem(code);
+    for (const char* linha : {"2", "5", "2"}) {
+        exec("update PRODUTOS set LINHA = :l where CODIGO = 900", {{"l", QLatin1String(linha)}});
+        confirmDelivery(db(), item, DeliveryUnit::Pieces, 1);
+        const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+        EXPECT_EQ(scalar(QStringLiteral("select N_ITEM from MOVIENTR1 where N_VENDA = %1").arg(delivery)).toInt(), 2)
+            << "the product's line " << linha;
     }
     EXPECT_EQ(scalar("select sum(N_ITEM) from MOVIENTR1").toInt(), 6);
 }

@@ -394,6 +394,42 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     EXPECT_EQ(count("PENDENCIAS"), 0);
 }
 
+// An "OK" beside a date typed halfway or impossible is refused with the
+// box's own message and keeps what was typed and what is stored; an empty
+// box still clears the date.
+TEST_F(PerOrderScreensTest, AProjectDateThatIsNoDateIsRefusedAndTheStoredOneKept)
+{
+    TF_Projetos_Tolmar p;
+    p.Edit4->setText("SALA");
+    prompts->expectConfirm("Confirma a inclusão deste Projeto?", true);
+    p.IncluirClick();
+    exec("update PROJETOS_TOLMAR set EXECUCAO = '2024-03-05', APROVACAO = '2024-03-10', APROVADO = '2024-03-20'");
+    Q_EMIT p.DBGrid1->clicked(p.DBGrid1->model()->index(0, 0));
+    struct Step {
+        kit::ui::DateEdit* box;
+        QPushButton* ok;
+        const char* column;
+        QDate stored;
+    };
+    const Step steps[] = {{p.MaskEdit2, p.Button2, "EXECUCAO", QDate(2024, 3, 5)},
+                          {p.MaskEdit3, p.Button3, "APROVACAO", QDate(2024, 3, 10)},
+                          {p.MaskEdit4, p.Button4, "APROVADO", QDate(2024, 3, 20)}};
+    for (const Step& s : steps)
+        for (const QString& typed : {QStringLiteral("31/02/2024"), QStringLiteral("12/0 /2024")}) {
+            s.box->setText(typed);
+            prompts->expectError(s.box->refusal());
+            s.ok->click();
+            EXPECT_EQ(s.box->text(), typed) << s.column;
+            EXPECT_EQ(scalar(QStringLiteral("select %1 from PROJETOS_TOLMAR").arg(QLatin1String(s.column))).toDate(),
+                      s.stored)
+                << s.column << " " << typed.toStdString();
+        }
+    p.MaskEdit4->setText("");
+    prompts->expectConfirm("Confirma a Aprovação do Projeto?", true);
+    p.Button4->click();
+    EXPECT_TRUE(scalar("select APROVADO from PROJETOS_TOLMAR").isNull());
+}
+
 // "DATA" opens on today: a pending item included without choosing a row is
 // dated today, not by the row the list opened on; a row's date comes with
 // the user's own choice of that row (a click, a key, either button).

@@ -9,6 +9,8 @@
 #include "sales/consult/archive/U_Arqmorto.h"
 
 #include "registers/clients/ClientRules.h"
+#include "registers/pattern/RowHold.h"
+#include "registers/people/RenameCascade.h"
 #include "registers/products/ProductUse.h"
 #include "shell/audit/AuditHeaders.h"
 
@@ -17,6 +19,9 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace sales::consult;
 using namespace salesconsulttest;
@@ -124,6 +129,119 @@ TEST_F(DeadArchiveTest, AnArchivedOrderStillNamesItsClientAndProducts)
     EXPECT_TRUE(registers::productSold(tr, 7));
     EXPECT_FALSE(registers::clients::hasMovement(tr, 2));
     EXPECT_FALSE(registers::productSold(tr, 8));
+}
+
+// An item as large as the live columns keep it (an area of millions of m²
+// typed by mistake) goes to the archive and comes back to its last digit.
+TEST_F(DeadArchiveTest, AnItemAsLargeAsTheLiveColumnsHoldGoesAndComesBackWhole)
+{
+    storeHeader(12, "1");
+    storeItem(12, 121, "SALA", "GRANITO", 100,
+              {{"QTDE_M2", 3000000.125}, {"COMPRIMENTO", 2500000.5}, {"LARGURA", 2147483.648}});
+    const QVector<QVariantMap> before = live(12);
+    DeadArchive a(ctx);
+    a.sendOne(12, when);
+    EXPECT_EQ(tables(), (QList<int>{0, 0, 1, 1, 1}));
+    a.restoreOne(codgOf(12), when);
+    const QVector<QVariantMap> after = live(12);
+    ASSERT_EQ(after.size(), 2);
+    for (const char* column : {"QTDE_M2", "COMPRIMENTO", "LARGURA"})
+        EXPECT_EQ(after[1].value(QLatin1String(column)), before[1].value(QLatin1String(column))) << column;
+    EXPECT_EQ(after[1].value("QTDE_M2").toString(), QStringLiteral("3000000.125"));
+}
+
+// An archive that already holds a document whose client or product was
+// deleted while only the archive named it (as an older database may): the
+// restore is refused naming the document and what is gone, alone or in a
+// list, and the five tables stay as they were.
+TEST_F(DeadArchiveTest, ADocumentNamingAClientOrProductNoLongerRegisteredIsNotRestored)
+{
+    const struct {
+        const char* what;
+        const char* gone;
+        QStringList named;
+    } cases[] = {
+        {"cliente", "delete from CLIENTES where CLI_NUMERO = 2", {"cliente 2"}},
+        {"produto", "delete from PRODUTOS where CODIGO = 7", {"produto 7"}},
+        {"ambos",
+         "delete from CLIENTES where CLI_NUMERO = 2; delete from PRODUTOS where CODIGO = 7",
+         {"cliente 2", "produto 7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        insert("CLIENTES", {{"CLI_NUMERO", 2},
+                            {"CLI_TIPO", 1},
+                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                            {"CLI_NOME", "BIA"},
+                            {"CLI_CPF", "111.444.777-35"}});
+        product(7, "1", "MARMORE", "M2", 300, 3);
+        storeHeader(11, "1");
+        storeOrderItem(11, 111, salesformtest::kGranito, 1.5, 1, "1");
+        storeHeader(12, "1", {{"CODCLI", "2"}, {"NOMCLI", "BIA"}});
+        storeOrderItem(12, 121, 7, 1.5, 1, "1");
+        storeOrderItem(12, 122, salesformtest::kCuba, 0, 1, "2");
+        DeadArchive a(ctx);
+        a.sendAll({11, 12}, when);
+        for (const QString& statement : QString::fromLatin1(c.gone).split(u';'))
+            exec(statement.trimmed());
+        const QList<int> before = tables();
+        const QString told = restoreRefusedText(12, c.named);
+        for (bool single : {true, false}) {
+            SCOPED_TRACE(single);
+            try {
+                if (single)
+                    a.restoreOne(codgOf(12), when);
+                else
+                    a.restoreAll({codgOf(11), codgOf(12)}, when);
+                ADD_FAILURE() << "restored naming what is gone";
+            } catch (const kit::db::DbError& e) {
+                EXPECT_EQ(e.message(), told);
+            }
+            EXPECT_EQ(tables(), before);
+        }
+        exec("delete from MOVIMENTO1_M");
+        exec("delete from MOVIMENTO_M");
+        exec("delete from ARQLOG");
+        exec("delete from CLIENTES where CLI_NUMERO = 2");
+        exec("delete from PRODUTOS where CODIGO = 7");
+    }
+    // The window tells it with its own text and keeps the list.
+    insert("CLIENTES", {{"CLI_NUMERO", 2},
+                        {"CLI_TIPO", 1},
+                        {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                        {"CLI_NOME", "BIA"},
+                        {"CLI_CPF", "111.444.777-35"}});
+    storeHeader(12, "1", {{"CODCLI", "2"}, {"NOMCLI", "BIA"}});
+    DeadArchive(ctx).sendOne(12, when);
+    exec("delete from CLIENTES where CLI_NUMERO = 2");
+    TF_Arqmorto restore(nullptr, ArchiveWindow::Restore, ctx);
+    ASSERT_EQ(restore.browser().current("CODIGO").toInt(), 12);
+    const QList<int> before = tables();
+    prompts->expectConfirm(kConfirmaRestaurar, true)
+        .expectInformation(kErroArquivo + QLatin1Char('\n') + restoreRefusedText(12, {"cliente 2"}));
+    restore.ui->BitBtn2->click();
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(restore.browser().current("CODIGO").toInt(), 12);
+}
+
+// An architect renamed while his order is archived: it comes back under the
+// name the register and its RT rows (which stayed live) carry.
+TEST_F(DeadArchiveTest, AnOrderArchivedBeforeItsArchitectWasRenamedComesBackUnderTheNewName)
+{
+    storeHeader(12, "2", {{"ARQUITETO", "CLARA"}});
+    exec(
+        "insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN, VENDEDOR, ARQUITETO) "
+        "values (1, 12, 3, '0', '1', 'CLARA', 'CLARA')");
+    DeadArchive a(ctx);
+    a.sendOne(12, when);
+    {
+        kit::db::Transaction tr(db());
+        registers::renameArchitect(tr, QStringLiteral("CLARA"), QStringLiteral("CLARA SOUZA"), QStringLiteral("1"));
+        tr.commit();
+    }
+    a.restoreOne(codgOf(12), when);
+    EXPECT_EQ(header(12, "ARQUITETO"), QStringLiteral("CLARA SOUZA"));
+    EXPECT_EQ(scalar("select ARQUITETO from COMIARQ where CODIGO = 1").toString(), QStringLiteral("CLARA SOUZA"));
 }
 
 TEST_F(DeadArchiveTest, AWholeListGoesAndComesBackWithOneEntryEach)
@@ -344,6 +462,59 @@ TEST_F(DeadArchiveTwoSeats, ADocumentGoneDuringTheQuestionIsToldAndNoNeighbourMo
         exec("delete from MOVIMENTO");
         exec("delete from CONTASR");
     }
+}
+
+// The restore holds the products its document names until it commits: a
+// delete of one at another seat meanwhile waits for it, then finds the
+// document live and is refused by the register's own check.
+TEST_F(DeadArchiveTwoSeats, AProductDeletedWhileTheRestoreHoldsItWaitsAndFindsTheDocumentLive)
+{
+    product(7, "1", "MARMORE", "M2", 300, 3);
+    storeHeader(12, "1");
+    storeOrderItem(12, 121, 7, 1.5, 1, "1");
+    DeadArchive(ctx).sendOne(12, when);
+    const int codg = codgOf(12);
+    auto holder = openAnother();
+    auto deleter = openAnother();
+    db().setLockTimeout(10);
+    deleter->setLockTimeout(10);
+    // A third seat is typing number 12 meanwhile: the restore's copy waits
+    // for it, holding what it took.
+    kit::db::Transaction holding(*holder, kit::db::EndAction::Rollback);
+    kit::db::execute(holding, QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, CODCLI) values (12, '1', '1')"));
+    bool sawItLive = false, refused = false;
+    QString failed;
+    std::thread deleting([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        try {
+            // What the product register's "Excluir" does: take, then ask.
+            kit::db::Transaction tr(*deleter, kit::db::EndAction::Rollback);
+            tr.start();
+            registers::holdRow(tr, QStringLiteral("PRODUTOS"), QStringLiteral("CODIGO"), 7);
+            sawItLive =
+                kit::db::scalar(tr, QStringLiteral("select count(*) from MOVIMENTO1 where N_VENDAS = 12")).toInt() == 1;
+            refused = registers::productSold(tr, 7);
+            if (!refused) {
+                kit::db::execute(tr, QStringLiteral("delete from PRODUTOS where CODIGO = 7"));
+                tr.commit();
+            }
+        } catch (const kit::db::DbError& e) {
+            failed = e.message();
+        }
+    });
+    std::thread releasing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        holding.rollback();
+    });
+    DeadArchive(ctx).restoreOne(codg, when);
+    releasing.join();
+    deleting.join();
+
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    EXPECT_TRUE(sawItLive);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(count("PRODUTOS", "where CODIGO = 7"), 1);
+    EXPECT_EQ(tables(), (QList<int>{1, 1, 0, 0, 1}));
 }
 
 }  // namespace
