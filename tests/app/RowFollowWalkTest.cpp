@@ -2335,6 +2335,10 @@ const CommandRoad* roadOf(const QString& window, const QAbstractButton& button)
 void salesItemLineConfirmed(QDialog& f)
 {
     sales::TF_Vendas& v = salesForm(f);
+    // a room of its own, none of the rows shown: the panels that show the
+    // item chosen tell the item written from the one they showed
+    if (auto* room = f.findChild<QLineEdit*>(QStringLiteral("Edit15")); room && room->isEnabled())
+        room->setText(QStringLiteral("VARANDA"));
     for (const auto& [box, value] : {std::pair{"RealEdit2", 2.0}, std::pair{"RealEdit3", 0.5}})
         if (auto* e = f.findChild<kit::ui::RealEdit*>(QLatin1String(box)); e && e->isEnabled())
             e->setValue(value);
@@ -2424,6 +2428,11 @@ const std::vector<CommandDifference> kCommandDifferences = {
     // a client's material begun ("Novo") or altered and then cancelled
     // shows the material again, its own room; an item's room comes into
     // the box only by a click on the item
+    // a new item confirmed in a room of its own: the client material's room
+    // stays the material's (an item's room comes in only by the seller's
+    // click on the item), and "&Gravar" of the material stores that
+    {"TF_Vendas.Panel30/Edit50", "Incluir",
+     "the item list stands on the new item by the form's own move: the material keeps its room", "cmdNovo"},
     {"TF_Vendas.Panel30/Edit50", "Novo", "the material's \"&Cancelar\" shows the material's own room again",
      "BitBtn49"},
     {"TF_Vendas.Panel30/Edit50", "Cancelar", "the material's \"&Cancelar\" shows the material's own room again",
