@@ -1184,6 +1184,9 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
                  {"GerarOramentodeInstalao1", "", true, false},
                  {"CriarNovoJuntandoEsteaOutro1", "", false, true},
                  {"GerarUmOramentoaPartirDeste1", "90.000.014/0001-14", false, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.014/0001-14", false, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.015/0001-15", false, false},
+                 {"GerarOramentodeInstalao1", "90.000.014/0001-14", true, false},
                  {"CriarNovoJuntandoEsteaOutro1", "90.000.015/0001-15", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.firm);
@@ -1251,8 +1254,9 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
 }
 
 // A budget derived from an order "A Prazo" (its down payment on its form,
-// its plan, its job site, its installation) and saved is a budget of its
-// own, with no plan, and shows what a load of it shows.
+// its plan, its job site, its installation) and saved, by each derivation of
+// one document, is a budget of its own, with no plan, and shows what a load
+// of it shows.
 TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows)
 {
     shell::unregisterForm(QStringLiteral("TF_Consped"));
@@ -1299,25 +1303,40 @@ TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows
     u.BitBtn2->click();
     ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", {{"c", order}}).toString(), QStringLiteral("2"));
 
-    prompts->expectInput(kConsultaNumero, QString::number(order));
-    u.BitBtn5->click();
-    ASSERT_EQ(u.Edit1->text().toInt(), order);
-    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
-    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
-    u.BitBtn2->click();
-    const int code = u.Edit1->text().toInt();
-    ASSERT_GT(code, order);
-    const QVariantMap k{{"c", code}};
-    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", k).toString(), QStringLiteral("1"));
-    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", k), 0);
-    const QMap<QString, QString> shown = shownOn(f);
+    // the granite's group is installed as labour, so the installation
+    // budget has stones to install
+    exec(QStringLiteral("update SERVICO set CODCOL = :p where CODIGO = 1"), {{"p", salesformtest::kInstalar}});
+    exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1 where N_VENDAS = :c"), {{"c", order}});
     form.reset();
-    TF_Vendas& again = open();
-    prompts->expectInput(kConsultaNumero, QString::number(code));
-    again.ui->BitBtn5->click();
-    ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
-    EXPECT_EQ(differing(shown, shownOn(again)), QStringList());
+    for (const auto& [command, installation] : {std::pair{"GerarUmOramentoaPartirDeste1", false},
+                                                std::pair{"GerarumOramentoaPartirDesteComValoresAtualizados1", false},
+                                                std::pair{"GerarOramentodeInstalao1", true}}) {
+        SCOPED_TRACE(command);
+        TF_Vendas& g = open();
+        prompts->expectInput(kConsultaNumero, QString::number(order));
+        g.ui->BitBtn5->click();
+        ASSERT_EQ(g.ui->Edit1->text().toInt(), order);
+        if (installation)
+            prompts->expectConfirm(kConfirmaInstalacao, true);
+        g.item(QLatin1String(command))->trigger();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+        g.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        g.ui->BitBtn2->click();
+        const int code = g.ui->Edit1->text().toInt();
+        ASSERT_GT(code, order);
+        const QVariantMap k{{"c", code}};
+        EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", k).toString(), QStringLiteral("1"));
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", k), 0);
+        const QMap<QString, QString> shown = shownOn(g);
+        form.reset();
+        TF_Vendas& again = open();
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        again.ui->BitBtn5->click();
+        ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(shown, shownOn(again)), QStringList());
+        form.reset();
+    }
 }
 
 // "? End.Cliente:" puts the client's own address over the job site clicked
