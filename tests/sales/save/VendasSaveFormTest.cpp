@@ -1179,6 +1179,7 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
         const char* firm;     // empty: the shop's own, with PARAM.IPI 10
         bool installation;
         bool join;
+        double indFrete = 0;  // PARAM.INDFRETE: the firm whose freight is an index of the items
     } cases[] = {{"GerarUmOramentoaPartirDeste1", "", false, false},
                  {"GerarumOramentoaPartirDesteComValoresAtualizados1", "", false, false},
                  {"GerarOramentodeInstalao1", "", true, false},
@@ -1187,12 +1188,14 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
                  {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.014/0001-14", false, false},
                  {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.015/0001-15", false, false},
                  {"GerarOramentodeInstalao1", "90.000.014/0001-14", true, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.009/0001-09", false, false, 5},
                  {"CriarNovoJuntandoEsteaOutro1", "90.000.015/0001-15", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.firm);
         const bool freightFirm = *c.firm != '\0';
         ctx.companyCnpj = QString::fromLatin1(c.firm);
         param(QStringLiteral("IPI"), freightFirm ? 0 : 10);
+        param(QStringLiteral("INDFRETE"), c.indFrete);
         TF_Vendas& f = open();
         Ui::TF_Vendas& u = *f.ui;
         // a kitchen budget, its freight typed where the firm types it
@@ -1239,7 +1242,9 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
             scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", k));
         const Money items =
             Money::fromVariant(scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c", k));
-        const Money ipi = freightFirm ? Money(50) : stones.percent(10).rounded(kit::text::kCents);
+        const Money ipi = c.indFrete > 0 ? items.percent(c.indFrete).rounded(kit::text::kCents)
+                          : freightFirm  ? Money(50)
+                                         : stones.percent(10).rounded(kit::text::kCents);
         EXPECT_EQ(Money::fromVariant(scalar("select coalesce(IPI, 0) from MOVIMENTO where CODIGO = :c", k)), ipi);
         EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", k)), items + ipi);
         const QMap<QString, QString> shown = shownOn(f);
