@@ -1242,7 +1242,13 @@ const std::vector<ListEntry> kLists = {
              false,
              {{"TOTAL_VISTA", 7 * 50.0}}}},
     {"TF_Vendas_rm", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
+     [](QDialog& f) {
+         // the delivery order the other list's walk began given up by the
+         // O.S.'s "Cancelar" first, as the user ends it before consulting
+         auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
+         e.BitBtn7Click();
+         e.loadDocument(60, false);
+     },
      {},
      // the line confirmed is dated on the alteration's day and numbered in
      // its sequence; its sizes (none stored: 0), m² and term total are the
@@ -1267,7 +1273,13 @@ const std::vector<ListEntry> kLists = {
          partlyMarked(e);
      }},
     {"TF_Vendas_rmd", "DBGrid1", Follows::Every, "the item's boxes are the current item's",
-     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); },
+     [](QDialog& f) {
+         // the delivery order the other list's walk began given up by the
+         // O.S.'s "Cancelar" first, as the user ends it before consulting
+         auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
+         e.BitBtn7Click();
+         e.loadDocument(60, false);
+     },
      {},
      // the line confirmed is dated on the alteration's day and numbered in
      // its sequence; its sizes (none stored: 0), m² and term total are the
@@ -1779,6 +1791,10 @@ struct Command {
     bool neverOn = false;
     bool closes = false;
     std::optional<SavedAddition> saved = std::nullopt;
+    // Why the command closes the panel of the list it is run over (its
+    // panel's own confirm): the window is then compared with the list
+    // hidden. None: a compare made with the list hidden fails.
+    const char* closesList = nullptr;
 };
 
 // The delivery list's O.S. read again where the form stands emptied (the
@@ -1996,8 +2012,24 @@ const std::vector<Command> kCommands = {
      "BitBtn7",
      {},
      "the confirms after the other commands have delivered all the item's production: one more is refused"},
-    {"TF_Vendas", "Confirma", nullptr, nullptr, "BitBtn20"},
-    {"TF_Vendas", "Confirma", nullptr, nullptr, "BitBtn39"},
+    // the discount panel's "Confirma" of the discount typed, and the job
+    // site panel's "Con&firma", each over its own panel's list (hidden over
+    // the others)
+    {.window = "TF_Vendas",
+     .caption = "Confirma",
+     .bringOn =
+         [](QDialog& f) {
+             // an increase typed and left, as the seller types it (the
+             // walk's master may only increase)
+             typeNamed(f, "RealEdit18", QStringLiteral("-5"));
+             sales::priceToolsOf(salesForm(f))->RealEdit18Exit();
+         },
+     .button = "BitBtn20",
+     .inputs = {"RealEdit18"},
+     .over = "DBGrid5",
+     .closesList = "the discount or increase of the items confirmed closes the discount panel: the items are shown in "
+                   "the document's own list"},
+    {.window = "TF_Vendas", .caption = "Confirma", .button = "BitBtn39", .over = "DBGridObras"},
     // runs that rewrite the list: the returned budgets of the period, the
     // service-order items marked in their orders and listed again, the
     // sales form's majoration done and undone, its items put in order of
@@ -2010,8 +2042,14 @@ const std::vector<Command> kCommands = {
      "BitBtn33"},
     {"TF_Vendas", "Ordenar", nullptr,
      [](QDialog& f) { sales::roomToolsOf(salesForm(f))->OrdenarosItensDentro1Click(); }, "BitBtn42"},
-    {"TF_Vendas", "Confirma Desconto/Acréscimo p/ Este Ambiente"},
-    {"TF_Vendas", "Confirma Desconto/Acréscimo p/Este Material"},
+    {.window = "TF_Vendas",
+     .caption = "Confirma Desconto/Acréscimo p/ Este Ambiente",
+     .closesList = "the room's discount or increase confirmed closes the discount panel: the items are shown in the "
+                   "document's own list"},
+    {.window = "TF_Vendas",
+     .caption = "Confirma Desconto/Acréscimo p/Este Material",
+     .closesList = "the material's discount or increase confirmed closes the discount panel: the items are shown in "
+                   "the document's own list"},
     {"TF_Vendas", "Marcar este ambiente"},
     // the installations unmarked, the commissions corrected, the assets
     // listed in another order
@@ -2193,14 +2231,22 @@ const std::vector<Command> kCommands = {
     // nothing: the item list is compared while the alteration is open, which
     // its "Cancelar" then drops (the O.S. read again where the form stands
     // emptied by it)
-    {.window = "TF_Vendas_rmd", .caption = "Cancelar", .turnOn = osReadWhereEmpty, .within = "BitBtn4"},
+    {.window = "TF_Vendas_rmd",
+     .caption = "Cancelar",
+     .turnOn = osReadWhereEmpty,
+     .within = "BitBtn4",
+     .over = "DBGrid1"},
     {.window = "TF_Vendas_rmd",
      .caption = "Excluir",
      .turnOn = osReadWhereEmpty,
      .within = "BitBtn4",
      .over = "DBGrid1",
      .comparedOpen = true},
-    {.window = "TF_Vendas_rm", .caption = "Cancelar", .turnOn = osReadWhereEmpty, .within = "BitBtn4"},
+    {.window = "TF_Vendas_rm",
+     .caption = "Cancelar",
+     .turnOn = osReadWhereEmpty,
+     .within = "BitBtn4",
+     .over = "DBGrid1"},
     {.window = "TF_Vendas_rm",
      .caption = "Excluir",
      .turnOn = osReadWhereEmpty,
@@ -2208,8 +2254,19 @@ const std::vector<Command> kCommands = {
      .over = "DBGrid1",
      .comparedOpen = true},
     {"TF_Vendas", "Cancelar"},
+    // the raise by room given up closes its panel
+    {.window = "TF_Vendas",
+     .caption = "Cancelar",
+     .button = "BitBtn34",
+     .closesList = "the raise by room given up: its panel closes, nothing raised"},
     {"TF_Vendas", "Excluir"},
     {"TF_Vendas", "Incluir"},
+    // a new item begun takes the seller to the item line: the job-site
+    // panel closes as he leaves it
+    {.window = "TF_Vendas",
+     .caption = "Incluir",
+     .button = "cmdNovo",
+     .closesList = "a new item is typed in the item line: the job-site panel closes as the seller leaves it"},
     {"TF_Vendas", "Novo"},
     // the derivations: a new budget, compared once saved with a load of it
     {"TF_Vendas", "Gerar Um Orçamento a Partir Deste", kDerivedElsewhere},
@@ -2278,6 +2335,10 @@ const CommandRoad* roadOf(const QString& window, const QAbstractButton& button)
 void salesItemLineConfirmed(QDialog& f)
 {
     sales::TF_Vendas& v = salesForm(f);
+    // a room of its own, none of the rows shown: the panels that show the
+    // item chosen tell the item written from the one they showed
+    if (auto* room = f.findChild<QLineEdit*>(QStringLiteral("Edit15")); room && room->isEnabled())
+        room->setText(QStringLiteral("VARANDA"));
     for (const auto& [box, value] : {std::pair{"RealEdit2", 2.0}, std::pair{"RealEdit3", 0.5}})
         if (auto* e = f.findChild<kit::ui::RealEdit*>(QLatin1String(box)); e && e->isEnabled())
             e->setValue(value);
@@ -2302,7 +2363,25 @@ struct CommandDifference {
     const char* where;
     const char* caption;
     const char* why;
+    // The command's button, where the window has several of the caption
+    // (the document's "Cancelar" and its panels'): only that one may.
+    const char* button = nullptr;
 };
+
+// How the walk names an allowance met: its widget, command and button.
+QString allowanceKey(const char* where, const char* caption, const char* button)
+{
+    return QLatin1String(where) + u'.' + QString::fromUtf8(caption) +
+           (button ? QStringLiteral(" [") + QLatin1String(button) + u']' : QString());
+}
+
+// Whether an allowance of `caption` (and of `button`, where it names one)
+// covers the command run by `pressed`.
+bool allowedFor(const char* caption, const char* button, const QString& ran, const QAbstractButton* pressed)
+{
+    return ran == QString::fromUtf8(caption) &&
+           (!button || (pressed && pressed->objectName() == QLatin1String(button)));
+}
 
 const std::vector<CommandDifference> kCommandDifferences = {
     // the client material's room is the material's, or the item the seller
@@ -2311,11 +2390,13 @@ const std::vector<CommandDifference> kCommandDifferences = {
      "the items put back on the first one by the print: the material keeps the room the seller chose"},
     {"TF_Vendas.Panel30/Edit50", "Ordenar", "the items sorted again: the material keeps the room the seller chose"},
     {"TF_Bpagar01.Panel7/RealEdit1", "Confirma",
-     "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
-    {"TF_Bpagar01.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again"},
+     "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off", "BitBtn1"},
+    {"TF_Bpagar01.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again",
+     "BitBtn8"},
     {"TF_Bpagar.Panel7/RealEdit1", "Baixar Vários Títulos (marcados)",
      "the titles paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
-    {"TF_Bpagar.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again"},
+    {"TF_Bpagar.Panel7/BitBtn7", "Confirma", "the reversal done, \"Estorno\" is off until a title is chosen again",
+     "BitBtn8"},
     // the pick goes on to the order's next item (its own length and width)
     {"TF_Ordprod.RealEdit2", "Confirma",
      "the item picked, the list goes on to the next one: its length is open when it is a stone"},
@@ -2326,7 +2407,7 @@ const std::vector<CommandDifference> kCommandDifferences = {
     {"TF_Bpagar01.Panel7/RealEdit1", "Baixar Vários Títulos (marcados)",
      "the titles paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
     {"TF_Bpagar.Panel7/RealEdit1", "Confirma",
-     "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off"},
+     "a title paid, the amount is emptied for the next payment and \"Confirma\" stays off", "BitBtn1"},
     // the register's search blanks its boxes whatever it found; the list
     // shows the rows
     {"TF_Servico.Panel1/DBEdit2", "Pesquisa",
@@ -2347,8 +2428,22 @@ const std::vector<CommandDifference> kCommandDifferences = {
     // a client's material begun ("Novo") or altered and then cancelled
     // shows the material again, its own room; an item's room comes into
     // the box only by a click on the item
-    {"TF_Vendas.Panel30/Edit50", "Novo", "the material's \"&Cancelar\" shows the material's own room again"},
-    {"TF_Vendas.Panel30/Edit50", "Cancelar", "the material's \"&Cancelar\" shows the material's own room again"},
+    // a new item confirmed in a room of its own: the client material's room
+    // stays the material's (an item's room comes in only by the seller's
+    // click on the item), and "&Gravar" of the material stores that
+    {"TF_Vendas.Panel30/Edit50", "Incluir",
+     "the item list stands on the new item by the form's own move: the material keeps its room", "cmdNovo"},
+    {"TF_Vendas.Panel30/Edit50", "Novo", "the material's \"&Cancelar\" shows the material's own room again",
+     "BitBtn49"},
+    {"TF_Vendas.Panel30/Edit50", "Cancelar", "the material's \"&Cancelar\" shows the material's own room again",
+     "BitBtn55"},
+    // the job site panel's "Cancelar" empties the site's fields and the
+    // site taken for the document, whatever site the list stands on: the
+    // seller then chooses one again or types it (the site the document
+    // stores is kept)
+    {"TF_Vendas.Panel12/Edit18", "Cancelar", "the site panel's \"Cancelar\" empties the site's name", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit37", "Cancelar", "the site panel's \"Cancelar\" empties the site taken for the document",
+     "BitBtn40"},
 };
 
 // The boxes that stand for no list's row and that a command empties or
@@ -2359,26 +2454,60 @@ struct TypedNotKept {
     const char* where;
     const char* caption;
     const char* why;
+    const char* button = nullptr;  // as CommandDifference's
 };
 
 const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Consped_mdf.RealEdit3", "Confirma",
      "the work item confirmed, the list goes on to the next one, its quantity started again at one"},
+    // the split is run within the O.S.'s "Alterar" and ended by the item's
+    // "Cancelar", then the alteration by the O.S.'s own
+    {"TF_Vendas_rm.Edit1", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rm.MaskEdit1", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rm.Edit5", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rm.Edit2", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rm.Memo2", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rm.RealEdit17", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
     {"TF_Vendas_rm.Edit6", "Desdobrar",
      "the split ended by the item's \"Cancelar\" as the walk ends it: the item line emptied"},
+    // the split is run within the O.S.'s "Alterar" and ended by the item's
+    // "Cancelar", then the alteration by the O.S.'s own
+    {"TF_Vendas_rmd.Edit1", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rmd.MaskEdit1", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rmd.Edit5", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rmd.Edit2", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rmd.Memo2", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
+    {"TF_Vendas_rmd.RealEdit17", "Desdobrar",
+     "the O.S.'s \"Cancelar\" ends the \"Alterar\" the split was run within: the O.S. given up, its boxes emptied"},
     {"TF_Vendas_rmd.Edit6", "Desdobrar",
      "the split ended by the item's \"Cancelar\" as the walk ends it: the item line emptied"},
     // the item's deletion is on under the service order's "Alterar", which
     // shows the item the list stands on in the item line
+    {"TF_Vendas_rm.MaskEdit1", "Excluir",
+     "the O.S.'s \"Alterar\" the deletion is run within dates the alteration today"},
     {"TF_Vendas_rm.Edit6", "Excluir",
      "the service order under \"Alterar\" shows its item line, that of the item shown"},
+    {"TF_Vendas_rmd.MaskEdit1", "Excluir",
+     "the O.S.'s \"Alterar\" the deletion is run within dates the alteration today"},
     {"TF_Vendas_rmd.Edit6", "Excluir",
      "the service order under \"Alterar\" shows its item line, that of the item shown"},
-    // a new document starts blank, and the document's cancel ends it
-    {"TF_Vendas.Panel1/Edit16", "Novo", "a new document starts blank: its delivery term empty"},
-    {"TF_Vendas.Panel1/Memo1", "Novo", "a new document starts blank: its notes empty"},
-    {"TF_Vendas.Panel1/Edit16", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
-    {"TF_Vendas.Panel1/Memo1", "Cancelar", "the document's cancel ends it: the form stands blank for the next one"},
+    // the document's cancel ends it (its "&Novo" is begun over a document
+    // only consulted, whose boxes take nothing typed)
+    {"TF_Vendas.Panel1/Edit16", "Cancelar", "the document's cancel ends it: the form stands blank for the next one",
+     "BitBtn7"},
+    {"TF_Vendas.Panel1/Memo1", "Cancelar", "the document's cancel ends it: the form stands blank for the next one",
+     "BitBtn7"},
     // the correction given up shows the posting as stored again (the walk's
     // postings share their date and second history, so it takes these two
     // boxes for boxes of no row)
@@ -2386,20 +2515,28 @@ const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Modlanc.Edit2", "Cancelar", "the correction given up, the posting's HIST1 is shown again"},
     {"TF_Vendas_rm.RealEdit10", "Soma",
      "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
-    {"TF_Vendas_rm.Edit6", "Soma",
-     "\"Soma\" goes on to the next item: the item line shows its second line (none in these items)"},
     {"TF_Vendas_rm.RealEdit17", "Zera", "\"Zera\" empties the square metres summed"},
     {"TF_Vendas_rm.RealEdit10", "Zera", "\"Zera\" empties the quantity summed"},
     {"TF_Vendas_rm.RealEdit16", "Zera", "\"Zera\" empties the linear metres summed"},
     {"TF_Vendas_rmd.RealEdit10", "Soma",
      "\"Soma\" adds the item's quantity to the quantity summed, and goes on to the next item"},
-    {"TF_Vendas_rmd.Edit6", "Soma",
-     "\"Soma\" goes on to the next item: the item line shows its second line (none in these items)"},
     {"TF_Vendas_rmd.RealEdit17", "Zera", "\"Zera\" empties the square metres summed"},
     {"TF_Vendas_rmd.RealEdit10", "Zera", "\"Zera\" empties the quantity summed"},
     {"TF_Vendas_rmd.RealEdit16", "Zera", "\"Zera\" empties the linear metres summed"},
     {"TF_Entra.Edit2", "Confirma",
      "the purchase order number proposed with the item, proposed again as the items are read again"},
+    // the site panel's "Cancelar" empties the site's fields, whatever was
+    // typed there: the seller chooses a site again or types it
+    {"TF_Vendas.Panel12/Edit10", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit11", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit12", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit13", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit14", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit19", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit20", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit31", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit32", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit33", "Cancelar", "the site panel's \"Cancelar\" empties the site's fields", "BitBtn40"},
     {"TF_Vendas.Panel12/Edit10", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
     {"TF_Vendas.Panel12/Edit11", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
     {"TF_Vendas.Panel12/Edit12", "Confirma", "\"Con&firma\" copies the job site the list stands on into the fields"},
@@ -3170,6 +3307,15 @@ private:
                     continue;
                 turnOn(form, *command);
                 leftClick(list, 1);
+                // the edits open now are the walk's own clicks' (a job site
+                // clicked holds that site for its "Alterar"): those the
+                // command's own steps open from here on ("Alterar" to turn
+                // it on included) are ended after it, or reported
+                std::vector<const kit::ui::EditHold*> before = openHolds(form);
+                if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                    for (const kit::ui::EditHold* h : before)
+                        std::cout << "  open as " << named.toStdString() << " begins: " << h->name().toStdString()
+                                  << " " << h->key().toString().toStdString() << std::endl;
                 // the second row chosen again and the button turned on, as
                 // before the boxes were typed (a search typed and put back
                 // reads the list again)
@@ -3193,12 +3339,31 @@ private:
                     if (!ofTheEdit && (!button->isEnabled() || !button->isVisibleTo(&form))) {
                         if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
                             std::cout << "  " << named.toStdString() << ": off here" << std::endl;
+                        endCommandsEdits(form, where, named, before, button);
                         continue;
                     }
                 }
                 // (an addition only its save ends is typed as the user types
                 // the new row, its own boxes: nothing of the walk's there)
-                const std::vector<TypedBox> typed =
+                // a button hidden from the walk's master: the document its
+                // road brings back comes first, as the user has it before
+                // typing, the second row chosen again
+                const CommandRoad* road = roadOf(window, *button);
+                const bool hiddenRoad = road && road->hiddenOn;
+                if (ofTheEdit && hiddenRoad && road->begin) {
+                    {
+                        SayingYes yes;
+                        PromptsInstalled installed(&yes);
+                        road->begin(form);
+                        settle();
+                        closePopups();
+                    }
+                    if (!button || !alive || !form.isVisible())
+                        return;
+                    if (list->model() && list->model()->rowCount() >= 2)
+                        leftClick(list, 1);
+                }
+                std::vector<TypedBox> typed =
                     command->saved ? std::vector<TypedBox>{} : typeFreeBoxes(form, list, *command, [&] {
                         if (alive && form.isVisible())
                             leftClick(list, 1);
@@ -3206,10 +3371,47 @@ private:
                     });
                 if (!button || !alive || !form.isVisible())
                     return;
+                // a box typed outside the list's panel closes it as the
+                // user leaves it (the job sites'): the panel brought up
+                // again as the user brings it up, the row chosen again;
+                // a box the bringing up fills again is no longer the walk's
+                if (!list->isVisibleTo(&form) || (!hiddenRoad && !command->bringOn && !button->isVisibleTo(&form))) {
+                    if (const ListEntry* entry = entries_.value(where); entry && entry->bringUp) {
+                        SayingYes yes;
+                        PromptsInstalled installed(&yes);
+                        entry->bringUp(form);
+                        settle();
+                        closePopups();
+                    }
+                    if (!button || !alive || !form.isVisible())
+                        return;
+                    if (list->isVisibleTo(&form)) {
+                        const std::vector<const kit::ui::EditHold*> held = openHolds(form);
+                        leftClick(list, 1);
+                        for (const kit::ui::EditHold* h : opened(form, held))
+                            before.push_back(h);
+                        bringOn();
+                    }
+                    std::erase_if(typed, [](const TypedBox& t) {
+                        return !t.box || shownText(t.box).value_or(QString()) != t.shown;
+                    });
+                    if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                        std::cout << "  list brought up again before " << named.toStdString() << std::endl;
+                }
+                if (!button || !alive || !form.isVisible())
+                    return;
+                // a user presses no hidden button: one the table does not
+                // bring back is a fault, and not pressed
+                if (!ofTheEdit && !hiddenRoad && !button->isVisibleTo(&form)) {
+                    if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                        std::cout << "  " << named.toStdString() << ": hidden here" << std::endl;
+                    endCommandsEdits(form, where, named, before, button);
+                    continue;
+                }
                 if (ofTheEdit) {
                     const QSet<QString> ofRowShown = onlyOf(currentRowValues(list), rowValues(list, 0));
                     const QSet<QString> keysBefore = command->saved ? keysOf(*command->saved) : QSet<QString>{};
-                    if (!runEditCommand(form, *button, caption, answer, list, *command))
+                    if (!runEditCommand(form, *button, caption, answer, *command, before))
                         continue;
                     if (command->saved && alive && form.isVisible())
                         savedAdditionOn(form, list, where, caption, *command->saved, ofRowShown, keysBefore);
@@ -3241,16 +3443,36 @@ private:
                 const QString ran =
                     ofTheEdit || batch ? named + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)")) : named;
                 // (the boxes typed told before the compare's own click)
-                keptAfter(form, where, caption, ran, typed);
-                compareAfter(form, list, where, standing, window, caption, ran);
+                keptAfter(form, where, caption, ran, typed, button);
+                compareAfter(form, list, where, standing, window, caption, ran, *command, button);
                 if (ofTheEdit && command->comparedOpen && alive && form.isVisible())
                     endOpenEdit(form, caption);
                 if (alive && form.isVisible() && !command->noConfirmAfter)
                     confirmAfter(form, list, where, ran);
+                // an edit its own steps opened (the O.S.'s "Alterar" that
+                // turns the item's "Confirma" on) ends by the window's
+                // "Cancelar", so the next command does not run inside it
+                if (!ofTheEdit && alive)
+                    endCommandsEdits(form, where, ran, before, button);
             }
         }
         if (closing && alive && form.isVisible())
             closesTheWindow(form, list, where, *closing);
+    }
+
+    // The edits a command's own steps opened since `before` (the O.S.'s
+    // "Alterar" that turns the item's "Confirma" on) end by the window's
+    // "Cancelar", so the next command does not run inside them; one no
+    // "Cancelar" ends is a fault.
+    void endCommandsEdits(QDialog& form, const QString& where, const QString& ran,
+                          const std::vector<const kit::ui::EditHold*>& before, const QWidget* near)
+    {
+        if (!form.isVisible() || opened(form, before).empty())
+            return;
+        endOpened(form, before, near);
+        if (form.isVisible() && !opened(form, before).empty())
+            fault(where,
+                  QStringLiteral("\"") + ran + QStringLiteral("\" leaves an edit open that no \"Cancelar\" ends"));
     }
 
     // The window's menu commands of the menu captions, found as its buttons
@@ -3260,6 +3482,7 @@ private:
     {
         const QString window = kit::ui::formName(form);
         QPointer<QAbstractItemView> alive(list);
+        running_ = nullptr;  // no command of the last list turned on in the second instance
         QList<QPointer<QAction>> actions;
         for (QAction* a : form.findChildren<QAction*>())
             if (kMenuCommandCaptions.contains(a->text().remove(u'&').trimmed()))
@@ -3290,7 +3513,7 @@ private:
             }
             if (!alive || !form.isVisible())
                 return;
-            compareAfter(form, list, where, standing, window, caption, caption);
+            compareAfter(form, list, where, standing, window, caption, caption, *command, nullptr);
         }
     }
 
@@ -3543,7 +3766,7 @@ private:
     // After a command that is not the user's own choice of a row, each box
     // typed before it keeps what it showed, unless the table names it.
     void keptAfter(QDialog& form, const QString& where, const QString& caption, const QString& ran,
-                   const std::vector<TypedBox>& typed)
+                   const std::vector<TypedBox>& typed, const QAbstractButton* pressed)
     {
         const QString window = kit::ui::formName(form);
         QStringList wrong;
@@ -3555,9 +3778,10 @@ private:
                 continue;
             bool allowed = false;
             for (const TypedNotKept& k : kTypedNotKept)
-                if (window + u'.' + t.path == QLatin1String(k.where) && caption == QString::fromUtf8(k.caption)) {
+                if (window + u'.' + t.path == QLatin1String(k.where) &&
+                    allowedFor(k.caption, k.button, caption, pressed)) {
                     allowed = true;
-                    typedNotKeptMet << QLatin1String(k.where) + u'.' + caption;
+                    typedNotKeptMet << allowanceKey(k.where, k.caption, k.button);
                 }
             if (!allowed)
                 wrong << t.path + QStringLiteral(" shows \"") + now + QStringLiteral("\" for the \"") + t.shown +
@@ -3585,30 +3809,11 @@ private:
     // window's "Alterar". False where it does not apply (the button off,
     // with no "Alterar" that turns it on).
     bool runEditCommand(QDialog& form, QAbstractButton& button, const QString& caption, bool answer,
-                        QAbstractItemView* list, const Command& command)
+                        const Command& command, std::vector<const kit::ui::EditHold*> before)
     {
         QPointer<QAbstractButton> alive(&button);
         const QString window = kit::ui::formName(form);
         const CommandRoad* road = roadOf(window, button);
-        // a button hidden from the walk's master: over the document its road
-        // brings back, the second row chosen
-        if (road && road->hiddenOn && road->begin) {
-            {
-                SayingYes yes;
-                PromptsInstalled installed(&yes);
-                road->begin(form);
-                settle();
-                closePopups();
-            }
-            if (!alive || !form.isVisible())
-                return false;
-            if (list && list->model() && list->model()->rowCount() >= 2)
-                leftClick(list, 1);
-        }
-        // The edits open before the command are the walk's own clicks' (a
-        // job site clicked holds that site for its "Alterar"): the command's
-        // are the ones it opens.
-        const std::vector<const kit::ui::EditHold*> before = openHolds(form);
         // a command off while the row is only shown is run within the
         // window's "Alterar" of the row (that of the command's own panel
         // first); an "Alterar" that does not turn it on is ended again
@@ -3639,6 +3844,13 @@ private:
                 return false;
             }
         }
+        // a user presses no hidden button
+        if (!button.isVisibleTo(&form) && !(road && road->hiddenOn)) {
+            if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+                std::cout << "  " << caption.toStdString() << ": hidden here" << std::endl;
+            endOpened(form, before, &button);
+            return false;
+        }
         {
             std::unique_ptr<SayingYes> say = answer ? std::make_unique<SayingYes>() : std::make_unique<SayingNo>();
             PromptsInstalled installed(say.get());
@@ -3661,6 +3873,9 @@ private:
             settle();
             closePopups();
         }
+        if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
+            std::cout << "  edits open before " << caption.toStdString() << ": " << before.size() << ", opened by it "
+                      << opened(form, before).size() << std::endl;
         endOpened(form, before, alive);
         if (form.isVisible() && !opened(form, before).empty())
             fault(window,
@@ -3872,11 +4087,22 @@ private:
     // of the panel of `near` first), answered "Sim".
     void endOpened(QDialog& form, const std::vector<const kit::ui::EditHold*>& before, const QWidget* near)
     {
-        for (int tries = 0; tries < 3 && form.isVisible() && !opened(form, before).empty(); ++tries) {
-            QAbstractButton* cancel =
-                captionedNear(form, near, {QStringLiteral("Cancelar"), QStringLiteral("Cancela")});
+        QSet<const QAbstractButton*> pressed;
+        for (int tries = 0; tries < 4 && form.isVisible() && !opened(form, before).empty(); ++tries) {
+            // the panel's own "Cancelar" first; one that ended nothing is
+            // not pressed again: the window's other "Cancelar" then (the
+            // O.S.'s, where the item's split is ended and the O.S. is
+            // still being altered)
+            QAbstractButton* cancel = nullptr;
+            for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(&form) && b->isEnabled() && !pressed.contains(b) &&
+                    QStringList{QStringLiteral("Cancelar"), QStringLiteral("Cancela")}.contains(
+                        b->text().remove(u'&').trimmed()) &&
+                    (!cancel || (near && b->parentWidget() == near->parentWidget())))
+                    cancel = b;
             if (!cancel)
                 return;
+            pressed << cancel;
             SayingYes yes;
             PromptsInstalled installed(&yes);
             cancel->click();
@@ -3925,12 +4151,22 @@ private:
     // second instance of the window brought to the row the list stands on
     // shows.
     void compareAfter(QDialog& form, QAbstractItemView* list, const QString& where, const QStringList& standing,
-                      const QString& window, const QString& caption, const QString& ran)
+                      const QString& window, const QString& caption, const QString& ran, const Command& command,
+                      const QAbstractButton* pressed)
     {
         {
             const QString at = window + u'.' + ran;
             commandsRun << at;
             const Screen after = screenOf(form, list);
+            // a compare with the list (or all that stands for its row)
+            // hidden compares nothing: only a command closing the list's
+            // panel may leave it so
+            bool anyShown = false;
+            for (const QString& k : standing)
+                anyShown = anyShown || after.contains(k);
+            if ((!list->isVisibleTo(&form) || !anyShown) && !command.closesList)
+                fault(where, QStringLiteral("after \"") + ran +
+                                 QStringLiteral("\" the list is hidden: the window is compared over nothing"));
             const int reached = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
             // a second instance of the window brought to the row reached by
             // a click, where the window opens again by its name; else a
@@ -3947,9 +4183,10 @@ private:
                     continue;
                 bool allowed = false;
                 for (const CommandDifference& d : kCommandDifferences)
-                    if (window + u'.' + k == QLatin1String(d.where) && caption == QString::fromUtf8(d.caption)) {
+                    if (window + u'.' + k == QLatin1String(d.where) &&
+                        allowedFor(d.caption, d.button, caption, pressed)) {
                         allowed = true;
-                        differencesMet << QLatin1String(d.where) + u'.' + caption;
+                        differencesMet << allowanceKey(d.where, d.caption, d.button);
                     }
                 if (!allowed)
                     wrong << k + QStringLiteral(" shows \"") + now + QStringLiteral("\" for \"") + want + u'"';
@@ -4261,6 +4498,16 @@ private:
 
     // Change one box of the row reached and confirm.
     void confirmOn(QDialog& form, QAbstractItemView* list, const QString& where, const Confirm& c)
+    {
+        // the edit the confirm's own steps opened (the O.S.'s "Alterar"
+        // around its item's) ends by the window's "Cancelar" once the rows
+        // are read back: the commands after it do not run inside it
+        const std::vector<const kit::ui::EditHold*> before = openHolds(form);
+        confirmSteps(form, list, where, c);
+        endCommandsEdits(form, where, QStringLiteral("the change confirmed"), before, nullptr);
+    }
+
+    void confirmSteps(QDialog& form, QAbstractItemView* list, const QString& where, const Confirm& c)
     {
         if (c.turnOn) {
             SayingYes yes;
@@ -4627,11 +4874,11 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
             rows.faults << at + QStringLiteral(": an addition its save ends, never saved");
     }
     for (const CommandDifference& d : kCommandDifferences)
-        if (!rows.differencesMet.contains(QLatin1String(d.where) + u'.' + QString::fromUtf8(d.caption)))
+        if (!rows.differencesMet.contains(allowanceKey(d.where, d.caption, d.button)))
             rows.faults << QLatin1String(d.where) + QStringLiteral(": allowed to differ after \"") +
                                QString::fromUtf8(d.caption) + QStringLiteral("\", and never differs");
     for (const TypedNotKept& k : kTypedNotKept)
-        if (!rows.typedNotKeptMet.contains(QLatin1String(k.where) + u'.' + QString::fromUtf8(k.caption)))
+        if (!rows.typedNotKeptMet.contains(allowanceKey(k.where, k.caption, k.button)))
             rows.faults << QLatin1String(k.where) + QStringLiteral(": named as refilled by \"") +
                                QString::fromUtf8(k.caption) + QStringLiteral("\", and keeps what was typed");
     rows.faults.removeDuplicates();

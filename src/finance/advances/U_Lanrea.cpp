@@ -118,6 +118,9 @@ void TF_Lanrea::Edit1Exit()
         ui->BitBtn1->setEnabled(false);
         listAll();
         blankRow();
+        // the list stands on no advance chosen, even during an addition
+        // (whose typed boxes stay): its "&Cancelar" shows none
+        rowShown_ = false;
         return;
     }
     const auto client = clientByTypedCode(*tr_, typed);

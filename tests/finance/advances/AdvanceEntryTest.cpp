@@ -307,4 +307,37 @@ TEST_F(AdvanceEntryTest, AnAdvanceAbandonedShowsTheAdvanceItBeganOver)
     EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2026, 12, 1));
 }
 
+// The client box erased during an addition lists every client's advances
+// again, over no advance chosen: "&Cancelar" then shows the boxes blank, as
+// the window opens over that list, not the advance the addition began over.
+TEST_F(AdvanceEntryTest, AnAdvanceAbandonedAfterTheClientWasErasedShowsNoAdvance)
+{
+    for (const int codigo : {1, 2})
+        insert("CONTASA", {{"CODIGO", codigo},
+                           {"C_VENDA", 700 * codigo},
+                           {"C_CLIENTE", 1},
+                           {"CLIENTE", "ANA"},
+                           {"DTLAN", QDate(2026, 11, codigo)},
+                           {"DTVEN", QDate(2026, 12, codigo)},
+                           {"VALOR_PA", 100 * codigo},
+                           {"VALOR_PG", 0},
+                           {"HIST_PGTO", "0"},
+                           {"TIPO", "0"}});
+    TF_Lanrea f(nullptr, ctx);
+    f.show();
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    ASSERT_TRUE(f.Qy_Contasa().locate("CODIGO", 1));
+    Q_EMIT f.ui->DBGrid1->rowChosen();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(100));
+    f.BitBtn1Click();
+    f.ui->Edit1->clear();
+    f.Edit1Exit();
+    f.BitBtn2Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(0));
+    EXPECT_EQ(f.ui->Edit2->text(), "");
+    EXPECT_EQ(f.ui->MaskEdit1->date(), QDate::currentDate());
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate::currentDate());
+}
+
 }  // namespace financetest

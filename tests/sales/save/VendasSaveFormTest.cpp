@@ -1236,17 +1236,23 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
         const char* firm;     // empty: the shop's own, with PARAM.IPI 10
         bool installation;
         bool join;
+        double indFrete = 0;  // PARAM.INDFRETE: the firm whose freight is an index of the items
     } cases[] = {{"GerarUmOramentoaPartirDeste1", "", false, false},
                  {"GerarumOramentoaPartirDesteComValoresAtualizados1", "", false, false},
                  {"GerarOramentodeInstalao1", "", true, false},
                  {"CriarNovoJuntandoEsteaOutro1", "", false, true},
                  {"GerarUmOramentoaPartirDeste1", "90.000.014/0001-14", false, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.014/0001-14", false, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.015/0001-15", false, false},
+                 {"GerarOramentodeInstalao1", "90.000.014/0001-14", true, false},
+                 {"GerarumOramentoaPartirDesteComValoresAtualizados1", "90.000.009/0001-09", false, false, 5},
                  {"CriarNovoJuntandoEsteaOutro1", "90.000.015/0001-15", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.firm);
         const bool freightFirm = *c.firm != '\0';
         ctx.companyCnpj = QString::fromLatin1(c.firm);
         param(QStringLiteral("IPI"), freightFirm ? 0 : 10);
+        param(QStringLiteral("INDFRETE"), c.indFrete);
         TF_Vendas& f = open();
         Ui::TF_Vendas& u = *f.ui;
         // a kitchen budget, its freight typed where the firm types it
@@ -1293,7 +1299,9 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
             scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", k));
         const Money items =
             Money::fromVariant(scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c", k));
-        const Money ipi = freightFirm ? Money(50) : stones.percent(10).rounded(kit::text::kCents);
+        const Money ipi = c.indFrete > 0 ? items.percent(c.indFrete).rounded(kit::text::kCents)
+                          : freightFirm  ? Money(50)
+                                         : stones.percent(10).rounded(kit::text::kCents);
         EXPECT_EQ(Money::fromVariant(scalar("select coalesce(IPI, 0) from MOVIMENTO where CODIGO = :c", k)), ipi);
         EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", k)), items + ipi);
         const QMap<QString, QString> shown = shownOn(f);
@@ -1308,8 +1316,9 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
 }
 
 // A budget derived from an order "A Prazo" (its down payment on its form,
-// its plan, its job site, its installation) and saved is a budget of its
-// own, with no plan, and shows what a load of it shows.
+// its plan, its job site, its installation) and saved, by each derivation of
+// one document, is a budget of its own, with no plan, and shows what a load
+// of it shows.
 TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows)
 {
     shell::unregisterForm(QStringLiteral("TF_Consped"));
@@ -1356,25 +1365,40 @@ TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows
     u.BitBtn2->click();
     ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", {{"c", order}}).toString(), QStringLiteral("2"));
 
-    prompts->expectInput(kConsultaNumero, QString::number(order));
-    u.BitBtn5->click();
-    ASSERT_EQ(u.Edit1->text().toInt(), order);
-    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
-    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
-    u.BitBtn2->click();
-    const int code = u.Edit1->text().toInt();
-    ASSERT_GT(code, order);
-    const QVariantMap k{{"c", code}};
-    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", k).toString(), QStringLiteral("1"));
-    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", k), 0);
-    const QMap<QString, QString> shown = shownOn(f);
+    // the granite's group is installed as labour, so the installation
+    // budget has stones to install
+    exec(QStringLiteral("update SERVICO set CODCOL = :p where CODIGO = 1"), {{"p", salesformtest::kInstalar}});
+    exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1 where N_VENDAS = :c"), {{"c", order}});
     form.reset();
-    TF_Vendas& again = open();
-    prompts->expectInput(kConsultaNumero, QString::number(code));
-    again.ui->BitBtn5->click();
-    ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
-    EXPECT_EQ(differing(shown, shownOn(again)), QStringList());
+    for (const auto& [command, installation] : {std::pair{"GerarUmOramentoaPartirDeste1", false},
+                                                std::pair{"GerarumOramentoaPartirDesteComValoresAtualizados1", false},
+                                                std::pair{"GerarOramentodeInstalao1", true}}) {
+        SCOPED_TRACE(command);
+        TF_Vendas& g = open();
+        prompts->expectInput(kConsultaNumero, QString::number(order));
+        g.ui->BitBtn5->click();
+        ASSERT_EQ(g.ui->Edit1->text().toInt(), order);
+        if (installation)
+            prompts->expectConfirm(kConfirmaInstalacao, true);
+        g.item(QLatin1String(command))->trigger();
+        ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+        g.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        g.ui->BitBtn2->click();
+        const int code = g.ui->Edit1->text().toInt();
+        ASSERT_GT(code, order);
+        const QVariantMap k{{"c", code}};
+        EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", k).toString(), QStringLiteral("1"));
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", k), 0);
+        const QMap<QString, QString> shown = shownOn(g);
+        form.reset();
+        TF_Vendas& again = open();
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        again.ui->BitBtn5->click();
+        ASSERT_EQ(again.ui->Edit1->text().toInt(), code);
+        EXPECT_EQ(differing(shown, shownOn(again)), QStringList());
+        form.reset();
+    }
 }
 
 // "? End.Cliente:" puts the client's own address over the job site clicked
