@@ -61,6 +61,7 @@ public:
     void EvDBGrid3D2KeyDown();
     void EvDBGrid3D2KeyUp();
     void MaskEdit1Exit();
+    Money owedLess(const Money& desconto) const;
     void RealEdit2Exit();
     void RealEdit3Exit();
     void RealEdit7Exit();
