@@ -103,6 +103,25 @@ TEST_F(PanelAfterCommandTest, APartlyPaidInstalmentIsShownAsAClickShowsIt)
     }
 }
 
+// A whole reversal leaves nothing to give back: "Estorno" goes off, as a
+// click on the row shows it.
+TEST_F(PanelAfterCommandTest, AWholeReversalTurnsEstornoOff)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "500")), Outcome::Partial);
+    auto f = open();
+    click(*f);
+    ASSERT_TRUE(f->ui->BitBtn6->isEnabled());
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    f->ui->BitBtn6->click();
+    ASSERT_EQ(paid(k), Money(0));
+    EXPECT_FALSE(f->ui->BitBtn6->isEnabled());
+}
+
 // The panel left as the command left it (no click): "&Baixar" as proposed
 // closes the instalment and keeps the discount granted before.
 TEST_F(PanelAfterCommandTest, BaixarAsProposedAfterAPartialReceiptWithDiscountKeepsTheDiscount)

@@ -393,6 +393,16 @@ TEST_F(RecebimentoFormTest, DiscountAboveTheLimitIsRefused)
     f->RealEdit7Exit();
     EXPECT_EQ(f->ui->RealEdit7->money(), Money(0));
     EXPECT_EQ(f->ui->RealEdit3->money(), Money(500));
+
+    // Partly received with 2,00 off: the refusal puts back the discount
+    // granted and proposes what is left less it, which "&Baixar" takes.
+    exec("update CONTASR set VALOR_PG = 100, CARTORIO = 2");
+    f->CarregaParcela();
+    prompts->expectInformation(kDescontoUltrapassou);
+    f->ui->RealEdit7->setMoney(Money(5));
+    f->RealEdit7Exit();
+    EXPECT_EQ(f->ui->RealEdit7->money(), Money(2));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(398));
 }
 
 TEST_F(RecebimentoFormTest, OpensOnOneOrderFromAnotherScreen)
