@@ -20,6 +20,8 @@
 #include "shell/audit/ArqLog.h"
 #include "ui_U_Recebimento.h"
 
+#include <QScopedValueRollback>
+
 #include <QAction>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
@@ -747,12 +749,13 @@ void TF_Recebimento::SpeedButton7Click()
 
 void TF_Recebimento::showComment(const Instalment* i)
 {
-    // A comment typed for this instalment and not kept yet stays in the box
-    // (and held) through a reload of it: only "Gravar Comentário" or a
-    // command that stores it ends it.
-    if (i && commentHold_.active() && commentHold_.key().toInt() == i->codigo &&
-        ui->Memo2->toPlainText() != i->comentario) {
-        commentOf_ = i->codigo;
+    // A comment typed and not kept yet stays in the box, held for its
+    // instalment, through a reload of that instalment, and through a command
+    // that reloads another ("&Finalizar"): only the cashier's own pick of a
+    // row or "Gravar Comentário" ends it.
+    if (i && commentHold_.active() && ui->Memo2->document()->isModified() &&
+        ((commentHold_.key().toInt() == i->codigo && ui->Memo2->toPlainText() != i->comentario) || reloading_)) {
+        commentOf_ = commentHold_.key().toInt();
         return;
     }
     commentOf_ = i ? std::optional<int>(i->codigo) : std::nullopt;
@@ -906,6 +909,7 @@ void TF_Recebimento::BitBtn6Click()
 
 void TF_Recebimento::BitBtn9Click()
 {
+    const QScopedValueRollback<bool> reloading(reloading_, true);
     AtualizaContas();
     ui->BitBtn9->setEnabled(false);
     CarregaParcela();
