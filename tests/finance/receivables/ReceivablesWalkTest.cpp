@@ -519,6 +519,15 @@ protected:
                     u.RealEdit3->setMoney(Money());
                     f->RealEdit3Exit();
                     what = QStringLiteral("só desconto");
+                } else if (how == 5 && cur.valorPa - cur.valorPg > Money(20)) {
+                    // Part received with a discount: the row stays open
+                    // carrying it, for the next receipt to propose less it.
+                    const Money d = r.part(cur.valorPa - cur.valorPg, 1, 10);
+                    u.RealEdit7->setMoney(d);
+                    f->RealEdit7Exit();
+                    u.RealEdit3->setMoney(r.part(u.RealEdit3->money(), 10, 90));
+                    f->RealEdit3Exit();
+                    what = QStringLiteral("parte com desconto %1").arg(m(d));
                 }
                 const QString conta = accounts.at(r.below(2));
                 chooseAccount(conta);
