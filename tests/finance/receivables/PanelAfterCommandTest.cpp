@@ -69,10 +69,22 @@ TEST_F(PanelAfterCommandTest, APartlyPaidInstalmentIsShownAsAClickShowsIt)
         chooseCx(f);
         f.ui->BitBtn8->click();
     };
+    const auto chequePanel = [this](TF_Recebimento& f) {
+        f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findText("CHEQUE PRE"));
+        f.ComboBox1Click();
+        f.ui->RealEdit18->setMoney(Money(300));
+        f.SpeedButton13Click();
+        chooseCx(f);
+        prompts->expectConfirm(kConfirmaCheques, true);
+        f.BitBtn12Click();
+    };
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    ctx.companyCnpj = kFirmaPainelCheques;
     const Command commands[] = {
         {"Baixar with a discount, order typed", true, baixar},
         {"Baixar with a discount, list by name", false, baixar},
         {"advance used in part, list by name", false, useAdvance},
+        {"cheque panel paying part, list by name", false, chequePanel},
     };
     for (const Command& c : commands) {
         SCOPED_TRACE(c.name);
