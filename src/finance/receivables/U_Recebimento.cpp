@@ -751,8 +751,9 @@ void TF_Recebimento::showComment(const Instalment* i)
 {
     // A comment typed and not kept yet stays in the box, held for its
     // instalment, through a reload of that instalment, and through a command
-    // that reloads another ("&Finalizar"): only the cashier's own pick of a
-    // row or "Gravar Comentário" ends it.
+    // that reloads another ("&Finalizar", a re-list landing on the order's
+    // first open one): only the cashier's own pick of a row or "Gravar
+    // Comentário" ends it.
     if (i && commentHold_.active() && ui->Memo2->document()->isModified() &&
         ((commentHold_.key().toInt() == i->codigo && ui->Memo2->toPlainText() != i->comentario) || reloading_)) {
         commentOf_ = commentHold_.key().toInt();
@@ -824,6 +825,8 @@ void TF_Recebimento::BitBtn11Click()
 
 void TF_Recebimento::AtualizaContas()
 {
+    // a command's re-list: a comment typed and not kept stays
+    const QScopedValueRollback<bool> reloading(reloading_, true);
     QString sql = QStringLiteral("Select * From CONTASR");
     if (ui->RadioButton2->isChecked())
         sql += QStringLiteral(" Where HIST_PGTO <> '1'");

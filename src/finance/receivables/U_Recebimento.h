@@ -156,7 +156,7 @@ private:
     // picked meanwhile, whose own comment replaces it.
     std::optional<int> commentOf_;
     kit::ui::EditHold commentHold_{this, QStringLiteral("TF_Recebimento.Comentario")};
-    // "&Finalizar" reloading the list and panel, not the cashier's pick
+    // a command reloading the list and panel, not the cashier's pick
     bool reloading_ = false;
     kit::ui::FormGlobalBinding<TF_Recebimento> global_{F_Recebimento, this};
 };
