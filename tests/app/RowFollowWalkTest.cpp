@@ -2574,8 +2574,6 @@ const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Vendas_rmd.MaskEdit1", "Cancelar", "the service order abandoned: its day, today again"},
     {"TF_Recebimento.PageControl1/qt_tabwidget_stackedwidget/TabSheet1/Panel2/MaskEdit1", "Finalizar",
      "\"Finalizar\" fills the instalment's panel again as picking it does: the receipt date, today"},
-    {"TF_Recebimento.Panel9/Memo2", "Finalizar",
-     "\"Finalizar\" fills the instalment's panel again as picking it does: the comment, the instalment's own"},
     {"TF_Recebimento.Panel6/MaskEdit4", "Finalizar",
      "\"Finalizar\" fills the instalment's panel again as picking it does: the date of an advance's use, today"},
     {"TF_Ordprod.RealEdit1", "Confirma", "the item picked, the list goes on to the next one, its quantity at nothing"},

@@ -260,8 +260,11 @@ bool TF_Cheques::bt_gravaClick()
 
 bool TF_Cheques::bt_cancelaClick()
 {
-    ui->ComboBox1->setEnabled(false);
-    return RegisterForm::bt_cancelaClick();
+    // "Não" keeps the edit going, its bank list on
+    const bool done = RegisterForm::bt_cancelaClick();
+    if (done)
+        ui->ComboBox1->setEnabled(false);
+    return done;
 }
 
 }  // namespace finance::cheques

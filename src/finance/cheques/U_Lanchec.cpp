@@ -125,9 +125,25 @@ void TF_Lanchec::chooseBank()
 
 void TF_Lanchec::loadEdits()
 {
-    if (!cadastroModo_.isEmpty() || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
+    if (!cadastroModo_.isEmpty() || !Qy_Cheques_->isActive())
         return;
-    showCheque(*Qy_Cheques_);
+    if (Qy_Cheques_->isEmpty())
+        blankCheque();
+    else
+        showCheque(*Qy_Cheques_);
+}
+
+// No cheque listed: the boxes of one cheque start as at opening (no value or
+// number, today's dates, the order's client as drawer), never showing a
+// cheque that is gone for "&Incluir" and "&Gravar" to write again.
+void TF_Lanchec::blankCheque()
+{
+    ui->RealEdit1->setMoney(Money());
+    ui->Edit7->clear();
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->MaskEdit2->setDate(QDate::currentDate());
+    ui->Edit3->setText(order_.clientName);
+    shownBoxes_.forget();
 }
 
 void TF_Lanchec::showCheque(const kit::db::DataSet& row)
@@ -361,6 +377,8 @@ void TF_Lanchec::ConfirmarClick()
     reload();
     browsing(false);
     loadEdits();
+    // every cheque of the order deleted and kept: they may be generated again
+    ui->Incluir->setEnabled(Qy_Cheques_->isEmpty());
 }
 
 void TF_Lanchec::CancelarClick()
@@ -374,6 +392,7 @@ void TF_Lanchec::CancelarClick()
     changing_.reset();
     reload();
     browsing(false);
+    loadEdits();
     ui->Incluir->setEnabled(Qy_Cheques_->isEmpty());
 }
 

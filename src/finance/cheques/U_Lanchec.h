@@ -60,6 +60,7 @@ private:
     void reload();
     void browsing(bool pending);
     void loadEdits();
+    void blankCheque();
     void showCheque(const kit::db::DataSet& row);
     // The cheque `codigo` becomes the one altered: read in the pending work
     // as the boxes then show it; "&Gravar" writes only what is changed in

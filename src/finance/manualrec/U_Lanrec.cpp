@@ -264,13 +264,17 @@ void TF_Lanrec::BitBtn3Click()
 
 void TF_Lanrec::BitBtn4Click()
 {
-    // "&Incluir" emptied the boxes over the row the list stands on: the
-    // entry abandoned, they show that row again, as a click on it does (none
-    // when they stood for none).
-    const bool adding = cadastroModo_ == QLatin1String("1");
+    // The entry or change abandoned: the boxes show the row the list stands
+    // on as stored, as a click on it does — the row being changed, the row
+    // shown before "&Incluir", or the client's row a client typed during the
+    // entry listed — and blank as at opening when they stand for none. What
+    // was typed is gone either way: the next "&Alterar" brings none of it.
+    const bool changing = cadastroModo_ == QLatin1String("2");
     idle();
-    if (adding && rowShown_)
+    if (selectedCodigo() && (changing || rowShown_ || listedClient_))
         chosen_->showNow();
+    else
+        blankRow();
 }
 
 // The boxes converted before anything is written: a bad date or order

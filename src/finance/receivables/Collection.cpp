@@ -870,7 +870,9 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
         a.close();
         if (advPa - (advPg + u.amount) < Money(0))
             throw ledger::Refused(kAdiantamentoMaior);
-        if (i.valorPa - i.valorPg - u.amount < Money(0))
+        // The client owes what is left less the discount granted: the
+        // advance pays no more than that and the discount stands.
+        if (i.valorPa - i.valorPg - i.cartorio - u.amount < Money(0))
             throw ledger::Refused(kBaixaMaiorQueDevedor);
         if (!u.date.isValid() || u.amount <= Money(0))
             throw ledger::Refused(kCampoObrigatorio);
@@ -881,21 +883,23 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
         const QVariantMap common{{QStringLiteral("d"), u.date},
                                  {QStringLiteral("hoje"), QDate::currentDate()},
                                  {QStringLiteral("coment"), u.comentario}};
-        auto useOn = [&](const QString& table, int codigo, const Money& pa, const Money& pg, const QString& tipo) {
+        auto useOn = [&](const QString& table, int codigo, const Money& pa, const Money& pg, const QString& tipo,
+                         const Money& discount) {
             QVariantMap p = common;
             p.insert(QStringLiteral("c"), codigo);
             p.insert(QStringLiteral("pg"), pg + u.amount);
             p.insert(QStringLiteral("tipo"), tipo == QLatin1String("1") ? tipo : QStringLiteral("2"));
-            const bool full = pa <= pg + u.amount + kTolerance;
+            p.insert(QStringLiteral("desc"), discount);
+            const bool full = pa <= pg + u.amount + discount + kTolerance;
             kit::db::execute(
                 tr,
                 QStringLiteral("update %1 set DTPGTO = :d, %2 VALOR_PG = :pg, TIPO = :tipo, JUROS = 0, MULTA = 0, "
-                               "TARIFA = 0, CARTORIO = 0, DATAD = :hoje, COMENTARIO = :coment where CODIGO = :c")
+                               "TARIFA = 0, CARTORIO = :desc, DATAD = :hoje, COMENTARIO = :coment where CODIGO = :c")
                     .arg(table, full ? QStringLiteral("HIST_PGTO = '1',") : QString()),
                 p);
             return full;
         };
-        useOn(QStringLiteral("CONTASA"), u.advance, advPa, advPg, advTipo);
+        useOn(QStringLiteral("CONTASA"), u.advance, advPa, advPg, advTipo, Money());
         kit::db::execute(
             tr,
             QStringLiteral("insert into CONTASA1 (CODIGO, DATA, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DEBIT, "
@@ -911,7 +915,7 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
              {QStringLiteral("parc"), i.codigo},
              {QStringLiteral("conta"), u.conta}});
         const CommissionRows rows = commissionRows(tr, i, true);
-        if (useOn(QStringLiteral("CONTASR"), i.codigo, i.valorPa, i.valorPg, i.tipo))
+        if (useOn(QStringLiteral("CONTASR"), i.codigo, i.valorPa, i.valorPg, i.tipo, i.cartorio))
             releaseCommissions(tr, rows, u.date, u.amount);
         receivedAfterQuit(tr, i, u.amount);
 

@@ -20,6 +20,8 @@
 #include "shell/audit/ArqLog.h"
 #include "ui_U_Recebimento.h"
 
+#include <QScopedValueRollback>
+
 #include <QAction>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
@@ -484,6 +486,7 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
     if (variant != Totals::BStatus)
         showComment(&i);
+    ui->BitBtn6->setEnabled(i.reversible());
     Money valorTotal = owed;
     if (interestOn()) {
         // Interest here runs on the whole open amount, discount included.
@@ -521,7 +524,8 @@ void TF_Recebimento::advanceChosen()
         return;
     const Money balance =
         Qy_Contasa_->field(QStringLiteral("VALOR_PA")).money() - Qy_Contasa_->field(QStringLiteral("VALOR_PG")).money();
-    ui->RealEdit11->setMoney(cur_ ? amountToUse(balance, cur_->valorPa - cur_->valorPg) : balance);
+    // what is left less the discount granted, as the cheques' limit counts it
+    ui->RealEdit11->setMoney(cur_ ? amountToUse(balance, cur_->valorPa - cur_->valorPg - cur_->cartorio) : balance);
 }
 
 void TF_Recebimento::setAccount(const QString& conta)
@@ -652,11 +656,17 @@ void TF_Recebimento::MaskEdit1Exit()
     }
 }
 
+Money TF_Recebimento::owedLess(const Money& desconto) const
+{
+    // "Desconto" holds the whole discount of the instalment, the one granted
+    // before included ("&Baixar" stores it as is): it is taken off once.
+    return cur_->valorPa - cur_->valorPg + ui->RealEdit2->money() - desconto;
+}
+
 void TF_Recebimento::RealEdit2Exit()
 {
     if (cur_)
-        ui->RealEdit3->setMoney(cur_->valorPa - (cur_->cartorio + cur_->valorPg) + ui->RealEdit2->money() -
-                                ui->RealEdit7->money());
+        ui->RealEdit3->setMoney(owedLess(ui->RealEdit7->money()));
 }
 
 void TF_Recebimento::RealEdit3Exit()
@@ -684,13 +694,13 @@ void TF_Recebimento::RealEdit7Exit()
         q.close();
         if (DiscountLimit(cur_->valorPa, limiteC_, order).exceeded(ui->RealEdit7->money())) {
             prompts().information(kDescontoUltrapassou);
-            ui->RealEdit7->setMoney(Money());
-            ui->RealEdit3->setMoney(cur_->valorPa);
+            // back to the discount already granted, and what is left less it
+            ui->RealEdit7->setMoney(cur_->cartorio);
+            ui->RealEdit3->setMoney(owedLess(cur_->cartorio));
             return;
         }
     }
-    ui->RealEdit3->setMoney(cur_->valorPa - (cur_->valorPg + cur_->cartorio) + ui->RealEdit2->money() -
-                            ui->RealEdit7->money());
+    ui->RealEdit3->setMoney(owedLess(ui->RealEdit7->money()));
 }
 
 void TF_Recebimento::SpeedButton6Click()
@@ -739,6 +749,16 @@ void TF_Recebimento::SpeedButton7Click()
 
 void TF_Recebimento::showComment(const Instalment* i)
 {
+    // A comment typed and not kept yet stays in the box, held for its
+    // instalment, through a reload of that instalment, and through a command
+    // that reloads another ("&Finalizar", a re-list landing on the order's
+    // first open one): only the cashier's own pick of a row or "Gravar
+    // Comentário" ends it.
+    if (i && commentHold_.active() && ui->Memo2->document()->isModified() &&
+        ((commentHold_.key().toInt() == i->codigo && ui->Memo2->toPlainText() != i->comentario) || reloading_)) {
+        commentOf_ = commentHold_.key().toInt();
+        return;
+    }
     commentOf_ = i ? std::optional<int>(i->codigo) : std::nullopt;
     ui->Memo2->setPlainText(i ? i->comentario : QString());
     if (!commentOf_)
@@ -805,6 +825,8 @@ void TF_Recebimento::BitBtn11Click()
 
 void TF_Recebimento::AtualizaContas()
 {
+    // a command's re-list: a comment typed and not kept stays
+    const QScopedValueRollback<bool> reloading(reloading_, true);
     QString sql = QStringLiteral("Select * From CONTASR");
     if (ui->RadioButton2->isChecked())
         sql += QStringLiteral(" Where HIST_PGTO <> '1'");
@@ -816,11 +838,23 @@ void TF_Recebimento::AtualizaContas()
     Qy_Contasr_->close();
     Qy_Contasr_->setSql(sql + QStringLiteral(" Order By DTVEN"));
     Qy_Contasr_->open();
-    if (!ui->Edit2->text().trimmed().isEmpty())
+    if (!ui->Edit2->text().trimmed().isEmpty()) {
         Edit2Exit();
-    else if (key.isValid())
+    } else if (key.isValid()) {
         Qy_Contasr_->locate(QStringLiteral("CODIGO"), key);
+        // The instalment the command acted on stays current: the panel shows
+        // it as stored now, as a click does (what is left, the discount
+        // granted, the interest of its due date, the advances left).
+        if (panelOnCurrent()) {
+            CarregaAdiantamentos(cur_->cCliente);
+            fillPanel();
+        }
+    }
     relisted();
+    if (panelOnCurrent())
+        ui->BitBtn6->setEnabled(cur_->reversible());
+    else
+        ui->RealEdit7->setMoney(Money());
     BitBtn11Click();
 }
 
@@ -856,7 +890,6 @@ void TF_Recebimento::BitBtn2Click()
     if (o == Outcome::Done || o == Outcome::Partial)
         ui->MaskEdit1->setText(QString());
     AtualizaContas();
-    ui->RealEdit7->setMoney(Money());
     setAccount({});
 }
 
@@ -879,6 +912,7 @@ void TF_Recebimento::BitBtn6Click()
 
 void TF_Recebimento::BitBtn9Click()
 {
+    const QScopedValueRollback<bool> reloading(reloading_, true);
     AtualizaContas();
     ui->BitBtn9->setEnabled(false);
     CarregaParcela();
@@ -1070,7 +1104,6 @@ void TF_Recebimento::BitBtn12Click()
     resetChequePanel();
     ui->Panel8->hide();
     AtualizaContas();
-    ui->RealEdit7->setMoney(Money());
     setAccount({});
 }
 

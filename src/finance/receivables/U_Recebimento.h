@@ -61,6 +61,7 @@ public:
     void EvDBGrid3D2KeyDown();
     void EvDBGrid3D2KeyUp();
     void MaskEdit1Exit();
+    Money owedLess(const Money& desconto) const;
     void RealEdit2Exit();
     void RealEdit3Exit();
     void RealEdit7Exit();
@@ -155,6 +156,8 @@ private:
     // picked meanwhile, whose own comment replaces it.
     std::optional<int> commentOf_;
     kit::ui::EditHold commentHold_{this, QStringLiteral("TF_Recebimento.Comentario")};
+    // a command reloading the list and panel, not the cashier's pick
+    bool reloading_ = false;
     kit::ui::FormGlobalBinding<TF_Recebimento> global_{F_Recebimento, this};
 };
 

@@ -4,6 +4,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Keys.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "ui_U_Cheques.h"
 
 #include <QApplication>
@@ -112,6 +113,22 @@ TEST_F(ClientChequesTest, OpensOnTheNewestChequeSoAlterarAndExcluirActOnIt)
             EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and DOCUMENTO = '5'"), 1);
         }
     }
+}
+
+// "Cancela" answered "Não" keeps the edit going as it was, its bank list on;
+// "Sim" ends it and the list goes off.
+TEST_F(ClientChequesTest, CancelaAnsweredNaoKeepsTheBankListOn)
+{
+    TF_Cheques f(inst, nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.bt_alterarClick());
+    ASSERT_TRUE(f.ui->ComboBox1->isEnabled());
+    prompts->expectConfirm(registers::kConfirmCancel, false);
+    EXPECT_FALSE(f.bt_cancelaClick());
+    EXPECT_TRUE(f.ui->ComboBox1->isEnabled());
+    prompts->expectConfirm(registers::kConfirmCancel, true);
+    EXPECT_TRUE(f.bt_cancelaClick());
+    EXPECT_FALSE(f.ui->ComboBox1->isEnabled());
 }
 
 }  // namespace financetest

@@ -229,4 +229,41 @@ TEST_F(OrderChequesTest, AChequeTypedWithoutItsDatesIsToldAndStaysAsTyped)
     }
 }
 
+// A list left empty shows no cheque that is gone: the boxes of one cheque as
+// at opening; and with every cheque deleted and kept they may be generated
+// again.
+TEST_F(OrderChequesTest, AListLeftEmptyStartsTheBoxesAgainAndMayBeGeneratedAgain)
+{
+    auto f = open();
+    f->IncluirClick();
+    ASSERT_EQ(f->list().recordCount(), 3);
+    ASSERT_NE(f->ui->RealEdit1->money(), Money());
+    prompts->expectConfirm("Cancelar a edição?", true);
+    f->CancelarClick();
+    ASSERT_EQ(f->list().recordCount(), 0);
+    EXPECT_EQ(f->ui->RealEdit1->money(), Money());
+    EXPECT_EQ(f->ui->Edit7->text(), "");
+    EXPECT_EQ(f->ui->MaskEdit2->date(), QDate::currentDate());
+    EXPECT_EQ(f->ui->Edit3->text(), "ANA");
+    EXPECT_TRUE(f->ui->Incluir->isEnabled());
+
+    f->ui->Edit7->setText("100");
+    f->IncluirClick();
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    ASSERT_EQ(count("CHEQUES"), 3);
+    EXPECT_FALSE(f->ui->Incluir->isEnabled());
+    for (int i = 0; i < 3; ++i) {
+        prompts->expectConfirm("Confirma a Exclusão?", true);
+        f->ExcluirClick();
+    }
+    ASSERT_EQ(f->list().recordCount(), 0);
+    EXPECT_EQ(f->ui->RealEdit1->money(), Money());
+    EXPECT_EQ(f->ui->Edit7->text(), "");
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES"), 0);
+    EXPECT_TRUE(f->ui->Incluir->isEnabled());
+}
+
 }  // namespace financetest

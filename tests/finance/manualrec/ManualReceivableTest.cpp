@@ -563,4 +563,51 @@ TEST_F(ManualReceivableTest, AnEntryAbandonedShowsTheRowItBeganOver)
     EXPECT_EQ(opened.ui->Edit3->text(), "");
 }
 
+// A change cancelled leaves the row as stored, and the next "&Alterar"
+// brings back nothing typed in it.
+TEST_F(ManualReceivableTest, AChangeCancelledIsNotBroughtBackByTheNextAlterar)
+{
+    row(1, 0, 1, "ANA", 300);
+    TF_Lanrec f(nullptr, ctx);
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    select(f, 1);
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    f.ui->RealEdit1->setMoney(Money(150));
+    f.ui->Edit3->setText("CANCELADO");
+    f.BitBtn4Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(300));
+    EXPECT_EQ(f.ui->Edit3->text(), "ANTIGO");
+    f.BitBtn2Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(300));
+    EXPECT_EQ(f.ui->Edit3->text(), "ANTIGO");
+    f.ui->Edit2->setText("0");
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300 and CONTABIL = 'ANTIGO'"), 1);
+}
+
+// An entry begun over no row, whose client typed during it listed that
+// client's rows: "&Cancelar" shows the row the list stands on as stored,
+// and the next "&Alterar" and "&Gravar" keep it so.
+TEST_F(ManualReceivableTest, AnEntryCancelledAfterItsClientsRowsWereListedLeavesThatClientsLastRowAsStored)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 1, "ANA", 80);
+    TF_Lanrec f(nullptr, ctx);
+    f.Edit1Exit();  // "CLIENTE:" left empty
+    f.BitBtn1Click();
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    f.ui->RealEdit1->setMoney(Money(999));
+    f.ui->Edit3->setText("ENTRADA ABANDONADA");
+    f.BitBtn4Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(80));
+    EXPECT_EQ(f.ui->Edit3->text(), "ANTIGO");
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 2 and VALOR_PA = 80 and CONTABIL = 'ANTIGO'"), 1);
+}
+
 }  // namespace financetest

@@ -180,7 +180,13 @@ TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
     EXPECT_EQ(f->ui->RealEdit8->money(), Money(998));  // 1000 + 5 + 3 - 10
 
     f->ui->RealEdit2->setMoney(Money());
-    f->ui->Memo2->clear();
+    {
+        // a box not showing the comment, nothing typed in it (an erasure
+        // typed for the instalment would stay until kept)
+        const QSignalBlocker quiet(f->ui->Memo2->document());
+        f->ui->Memo2->clear();
+        f->ui->Memo2->document()->setModified(false);
+    }
     f->Edit1Exit();  // leaving "Cliente": the row's interest, fee and comment
     EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
     EXPECT_EQ(f->ui->RealEdit3->money(), Money(990));
@@ -387,6 +393,16 @@ TEST_F(RecebimentoFormTest, DiscountAboveTheLimitIsRefused)
     f->RealEdit7Exit();
     EXPECT_EQ(f->ui->RealEdit7->money(), Money(0));
     EXPECT_EQ(f->ui->RealEdit3->money(), Money(500));
+
+    // Partly received with 2,00 off: the refusal puts back the discount
+    // granted and proposes what is left less it, which "&Baixar" takes.
+    exec("update CONTASR set VALOR_PG = 100, CARTORIO = 2");
+    f->CarregaParcela();
+    prompts->expectInformation(kDescontoUltrapassou);
+    f->ui->RealEdit7->setMoney(Money(5));
+    f->RealEdit7Exit();
+    EXPECT_EQ(f->ui->RealEdit7->money(), Money(2));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(398));
 }
 
 TEST_F(RecebimentoFormTest, OpensOnOneOrderFromAnotherScreen)
@@ -698,6 +714,11 @@ TEST_F(RecebimentoFormTest, AfterAPartialReversalEveryRoadProposesWhatIsLeftLess
         ASSERT_EQ(f->current()->codigo, k);
         EXPECT_EQ(f->ui->RealEdit3->money(), Money(300));
         EXPECT_EQ(f->ui->RealEdit7->money(), Money(100));
+        // Enter through "Juros" and "Desconto" as proposed takes the discount off once
+        f->RealEdit2Exit();
+        EXPECT_EQ(f->ui->RealEdit3->money(), Money(300));
+        f->RealEdit7Exit();
+        EXPECT_EQ(f->ui->RealEdit3->money(), Money(300));
         // another receipt date
         f->ui->MaskEdit1->setDate(QDate::currentDate().addDays(-1));
         f->MaskEdit1Exit();

@@ -93,9 +93,10 @@ protected:
     struct Standing {
         Money cash;  // in money or cheques, into some account
         Money quit;  // counted received by "Quitar", no money
-        // The discount granted (CARTORIO): what "&Baixar" typed, none after
-        // an advance's use; a reversal takes it away only when it gives
-        // back everything received, a part given back leaves it standing.
+        // The discount granted (CARTORIO): what "&Baixar" typed; the client
+        // owes what is left less it, so an advance's use leaves it; a
+        // reversal takes it away only when it gives back everything
+        // received, a part given back leaves it standing.
         Money discount;
         // Of the money and the advances, what came after a quit that still
         // stands: the newest receipts.
@@ -476,8 +477,26 @@ protected:
                 u.MaskEdit1->setDate(day);
                 f->MaskEdit1Exit();
                 const int how = r.below(6);
+                const Standing& st = model.instalments.value(cur.codigo);
+                if (was.hist == QLatin1String("0") && u.RealEdit7->money() != st.discount) {
+                    fault = QStringLiteral("%1: \"Desconto\" %2, o concedido %3")
+                                .arg(which, m(u.RealEdit7->money()), m(st.discount));
+                    break;
+                }
                 QString what;
-                if (how == 1) {
+                if (how == 0) {
+                    // Enter through "Juros" and "Desconto" as proposed: what
+                    // is left less the discount granted, with the interest.
+                    f->RealEdit2Exit();
+                    f->RealEdit7Exit();
+                    const Money owed = cur.valorPa - cur.valorPg - st.discount + u.RealEdit2->money();
+                    if (was.hist == QLatin1String("0") && u.RealEdit3->money() != owed) {
+                        fault = QStringLiteral("%1: \"Vl. Baixa:\" %2, o que resta menos o desconto %3")
+                                    .arg(which, m(u.RealEdit3->money()), m(owed));
+                        break;
+                    }
+                    what = QStringLiteral("como proposto");
+                } else if (how == 1) {
                     // A discount typed: the amount follows it.
                     const Money d = r.part(cur.valorPa - cur.valorPg, 1, 30);
                     u.RealEdit7->setMoney(d);
@@ -500,6 +519,15 @@ protected:
                     u.RealEdit3->setMoney(Money());
                     f->RealEdit3Exit();
                     what = QStringLiteral("só desconto");
+                } else if (how == 5 && cur.valorPa - cur.valorPg > Money(20)) {
+                    // Part received with a discount: the row stays open
+                    // carrying it, for the next receipt to propose less it.
+                    const Money d = r.part(cur.valorPa - cur.valorPg, 1, 10);
+                    u.RealEdit7->setMoney(d);
+                    f->RealEdit7Exit();
+                    u.RealEdit3->setMoney(r.part(u.RealEdit3->money(), 10, 90));
+                    f->RealEdit3Exit();
+                    what = QStringLiteral("parte com desconto %1").arg(m(d));
                 }
                 const QString conta = accounts.at(r.below(2));
                 chooseAccount(conta);
@@ -515,6 +543,10 @@ protected:
                     break;  // refused or declined
                 if (now.pg - was.pg != received) {
                     fault = QStringLiteral("%1: VALOR_PG subiu %2").arg(which, m(now.pg - was.pg));
+                    break;
+                }
+                if (how == 0 && was.hist == QLatin1String("0") && now.hist != QLatin1String("1")) {
+                    fault = QStringLiteral("%1: a baixa como proposta deixou a parcela aberta").arg(which);
                     break;
                 }
                 model.instalments[cur.codigo].cash += received;
@@ -541,6 +573,19 @@ protected:
                 const int a = r.below(f->Qy_Contasa().recordCount());
                 const QModelIndex ai = u.DBGrid1->model()->index(a, 0);
                 u.DBGrid1->setCurrentIndex(ai);
+                {
+                    // The proposal: no more than the advance has left, nor
+                    // than the instalment owes less the discount granted.
+                    const Money left = f->Qy_Contasa().field(QStringLiteral("VALOR_PA")).money() -
+                                       f->Qy_Contasa().field(QStringLiteral("VALOR_PG")).money();
+                    const Money owed = cur.valorPa - cur.valorPg - model.instalments.value(cur.codigo).discount;
+                    const Money proposed = left < owed ? left : owed;
+                    if (was.hist == QLatin1String("0") && u.RealEdit11->money() != proposed) {
+                        fault = QStringLiteral("%1: \"Valor Utilizado:\" %2, o devido menos o desconto %3")
+                                    .arg(which, m(u.RealEdit11->money()), m(proposed));
+                        break;
+                    }
+                }
                 if (r.below(3) == 0 && u.RealEdit11->money() > kCent)
                     u.RealEdit11->setMoney(r.part(u.RealEdit11->money(), 20, 80));
                 const Money amount = u.RealEdit11->money();
@@ -574,7 +619,6 @@ protected:
                 use->used += amount;
                 use->last = ++model.journal;
                 s.received(amount);
-                s.discount = Money();
                 model.advances[advance] += amount;
                 kind = QStringLiteral("Baixar com Adiantamento");
                 break;

@@ -1,0 +1,255 @@
+#include "ReceivablesFixture.h"
+
+#include "finance/receivables/U_Recebimento.h"
+#include "kit/ui/DbGrid.h"
+#include "ui_U_Recebimento.h"
+
+#include <functional>
+
+namespace financetest {
+
+using namespace finance::receivables;
+
+// After a command that leaves its instalment open the panel shows that
+// instalment as stored, as a click on it does: what is left less the
+// discount granted, the discount itself, the advance left, "Estorno"; and
+// "&Baixar" as proposed then closes it with the discount kept.
+class PanelAfterCommandTest : public ReceivablesTest {
+protected:
+    std::unique_ptr<TF_Recebimento> open()
+    {
+        auto f = std::make_unique<TF_Recebimento>(nullptr, ctx);
+        f->FormShow();
+        return f;
+    }
+    void advance(const char* amount)
+    {
+        insert("CONTASA", {{"CODIGO", 1},
+                           {"C_CLIENTE", 1},
+                           {"CLIENTE", "ANA"},
+                           {"DTLAN", QDate(2026, 10, 1)},
+                           {"VALOR_PA", Money::parse(amount).value()},
+                           {"VALOR_PG", 0},
+                           {"HIST_PGTO", "0"},
+                           {"TIPO", "0"}});
+    }
+    struct Panel {
+        Money vlBaixa, desconto, juros, utilizado;
+        bool estorno = false;
+        bool operator==(const Panel&) const = default;
+    };
+    static Panel panel(TF_Recebimento& f)
+    {
+        return {f.ui->RealEdit3->money(), f.ui->RealEdit7->money(), f.ui->RealEdit2->money(), f.ui->RealEdit11->money(),
+                f.ui->BitBtn6->isEnabled()};
+    }
+    void click(TF_Recebimento& f) { Q_EMIT f.ui->EvDBGrid3D2->clicked(f.ui->EvDBGrid3D2->currentIndex()); }
+    void chooseCx(TF_Recebimento& f)
+    {
+        f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+    }
+};
+
+TEST_F(PanelAfterCommandTest, APartlyPaidInstalmentIsShownAsAClickShowsIt)
+{
+    struct Command {
+        const char* name;
+        bool orderTyped;
+        std::function<void(TF_Recebimento&)> run;
+    };
+    const auto baixar = [this](TF_Recebimento& f) {
+        f.ui->RealEdit3->setMoney(Money(500));
+        f.ui->RealEdit7->setMoney(Money(100));
+        chooseCx(f);
+        prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+        f.ui->BitBtn2->click();
+    };
+    const auto useAdvance = [this](TF_Recebimento& f) {
+        f.ui->RealEdit11->setMoney(Money(300));
+        chooseCx(f);
+        f.ui->BitBtn8->click();
+    };
+    const auto chequePanel = [this](TF_Recebimento& f) {
+        f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findText("CHEQUE PRE"));
+        f.ComboBox1Click();
+        f.ui->RealEdit18->setMoney(Money(300));
+        f.SpeedButton13Click();
+        chooseCx(f);
+        prompts->expectConfirm(kConfirmaCheques, true);
+        f.BitBtn12Click();
+    };
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    ctx.companyCnpj = kFirmaPainelCheques;
+    const Command commands[] = {
+        {"Baixar with a discount, order typed", true, baixar},
+        {"Baixar with a discount, list by name", false, baixar},
+        {"advance used in part, list by name", false, useAdvance},
+        {"cheque panel paying part, list by name", false, chequePanel},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        exec("delete from CONTASA");
+        exec("delete from CONTASA1");
+        order(12);
+        const int k = instalment(12, 1, due1, "1000");
+        advance("500");
+        auto f = open();
+        if (c.orderTyped) {
+            f->ui->Edit2->setText("12");
+            f->Edit2Exit();
+        }
+        click(*f);
+        ASSERT_EQ(f->current()->codigo, k);
+        c.run(*f);
+        ASSERT_TRUE(f->current());
+        ASSERT_EQ(f->current()->codigo, k);
+        ASSERT_EQ(field(k, "HIST_PGTO"), "0");
+        const Panel after = panel(*f);
+        EXPECT_TRUE(after.estorno);
+        click(*f);
+        EXPECT_EQ(after, panel(*f)) << "Vl. Baixa " << qPrintable(after.vlBaixa.toString()) << " Desconto "
+                                    << qPrintable(after.desconto.toString()) << " Valor Utilizado "
+                                    << qPrintable(after.utilizado.toString());
+    }
+}
+
+// A whole reversal leaves nothing to give back: "Estorno" goes off, as a
+// click on the row shows it.
+TEST_F(PanelAfterCommandTest, AWholeReversalTurnsEstornoOff)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "500")), Outcome::Partial);
+    auto f = open();
+    click(*f);
+    ASSERT_TRUE(f->ui->BitBtn6->isEnabled());
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    f->ui->BitBtn6->click();
+    ASSERT_EQ(paid(k), Money(0));
+    EXPECT_FALSE(f->ui->BitBtn6->isEnabled());
+}
+
+// The panel left as the command left it (no click): "&Baixar" as proposed
+// closes the instalment and keeps the discount granted before.
+TEST_F(PanelAfterCommandTest, BaixarAsProposedAfterAPartialReceiptWithDiscountKeepsTheDiscount)
+{
+    for (const bool orderTyped : {true, false}) {
+        SCOPED_TRACE(orderTyped ? "order typed" : "list by name");
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        const int k = instalment(12, 1, due1, "1000");
+        auto f = open();
+        if (orderTyped) {
+            f->ui->Edit2->setText("12");
+            f->Edit2Exit();
+        }
+        click(*f);
+        f->ui->RealEdit3->setMoney(Money(500));
+        f->ui->RealEdit7->setMoney(Money(100));
+        chooseCx(*f);
+        prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+        f->ui->BitBtn2->click();
+        ASSERT_EQ(paid(k), Money(500));
+        EXPECT_EQ(f->ui->RealEdit7->money(), Money(100));
+        // the date the cashier types proposes what is left less the discount
+        f->ui->MaskEdit1->setDate(QDate::currentDate());
+        f->MaskEdit1Exit();
+        EXPECT_EQ(f->ui->RealEdit3->money(), Money(400));
+        chooseCx(*f);
+        f->ui->BitBtn2->click();
+        EXPECT_EQ(paid(k), Money(900));
+        EXPECT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", k}}), Money(100));
+        EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    }
+}
+
+// An advance pays what is left less the discount granted, and the discount
+// stands: 1.000,00 received 900,00 with 100,00 off, 300,00 given back.
+TEST_F(PanelAfterCommandTest, AfterAPartialReversalTheAdvancePaysWhatIsLeftLessTheDiscount)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    ASSERT_EQ(settle(entry(k, "900", "100")), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    ASSERT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 14), Money(300), "CX"), Outcome::Done);
+    advance("1000");
+    auto f = open();
+    click(*f);
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->RealEdit11->money(), Money(300));
+    chooseCx(*f);
+    f->ui->BitBtn8->click();
+    EXPECT_EQ(paid(k), Money(900));
+    EXPECT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", k}}), Money(100));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money(300));
+
+    // more than that is refused, nothing written
+    exec("update CONTASR set VALOR_PG = 600, HIST_PGTO = '0' where CODIGO = :k", {{"k", k}});
+    AdvanceUse u;
+    u.instalment = k;
+    u.advance = 1;
+    u.amount = Money(400);
+    u.date = QDate(2026, 12, 14);
+    u.conta = QStringLiteral("CX");
+    prompts->expectInformation(kBaixaMaiorQueDevedor);
+    EXPECT_EQ(Collection(ctx).settleFromAdvance(u), Outcome::Refused);
+    EXPECT_EQ(paid(k), Money(600));
+}
+
+// "Alterar Dados" moving a late instalment's due date forward: the panel
+// proposes the interest of the new date, and "&Baixar" stores that.
+TEST_F(PanelAfterCommandTest, AfterTheDueDateIsMovedThePanelProposesTheInterestOfTheNewDate)
+{
+    exec("update PARAM set C_JUROS = '1', JUROS = 0.1");
+    order(12);
+    const int k = instalment(12, 1, QDate::currentDate().addDays(-10), "1000");
+    auto f = open();
+    click(*f);
+    ASSERT_EQ(f->ui->RealEdit2->money(), Money(10));
+    f->AlterarDadosClick();
+    f->ui->MaskEdit3->setDate(QDate::currentDate().addDays(5));
+    f->BitBtn5Click();
+    f->ui->SpeedButton5->click();
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(0));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    chooseCx(*f);
+    f->ui->BitBtn2->click();
+    EXPECT_EQ(paid(k), Money(1000));
+    EXPECT_EQ(money("select JUROS from CONTASR where CODIGO = :k", {{"k", k}}), Money(0));
+}
+
+// A comment typed and not kept stays in the box through "&Finalizar" and
+// through a command that reads the order's list again.
+TEST_F(PanelAfterCommandTest, ACommentTypedSurvivesFinalizarAndAnEstornoWithTheOrderTyped)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "500")), Outcome::Partial);
+    auto f = open();
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();
+    click(*f);
+    f->ui->BitBtn9->setEnabled(true);
+    f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+    f->ui->BitBtn9->click();
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
+
+    f->ui->RealEdit3->setMoney(Money(100));
+    chooseCx(*f);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    f->ui->BitBtn6->click();
+    ASSERT_EQ(paid(k), Money(400));
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
+    f->BitBtn7Click();
+    EXPECT_EQ(field(k, "COMENTARIO"), "LIGAR SEXTA");
+}
+
+}  // namespace financetest
