@@ -186,12 +186,12 @@ TEST_F(PriceToolRulesTest, ZeroValuesAndDeletionsByKind)
         bool incrementsOnly = false;
     };
     const Case cases[] = {
-        {ZeroCommand::RawMaterial, "Confirma Alterar o Valor de Todo o Material Para 0.00", {0, 4}},
+        {ZeroCommand::RawMaterial, "Confirma Alterar o Valor de Todo o Material Para 0.00", {0, 4, 5}},
         {ZeroCommand::Resale, "Confirma Alterar o Valor de Todo o Material Para 0.00", {1}},
         {ZeroCommand::Services, "Confirma Alterar o Valor de Todo o Material Para 0.00", {2}},
         {ZeroCommand::Labour, "Confirma Alterar o Valor de Todo o Material Para 0.00", {3}},
-        {ZeroCommand::SelectedMaterial, "Confirma Alterar o Valor Deste Material Para 0.00", {0}},
-        {ZeroCommand::MaterialIncrements, "Confirma os Acréscimos Para 0.00", {0, 4}, true},
+        {ZeroCommand::SelectedMaterial, "Confirma Alterar o Valor Deste Material Para 0.00", {0, 5}},
+        {ZeroCommand::MaterialIncrements, "Confirma os Acréscimos Para 0.00", {0, 4, 5}, true},
     };
     for (const Case& k : cases) {
         exec(QStringLiteral("delete from X_MOVITEMP"));
@@ -201,6 +201,9 @@ TEST_F(PriceToolRulesTest, ZeroValuesAndDeletionsByKind)
                          {{"LINHA", kind}, {"PRECO_UNIT", 120.0}, {"TOTAL_PRAZO", 30.0}, {"TOTAL_VISTA", 270.0}});
         rows << item(kSeller, QStringLiteral("SALA"), QStringLiteral("99"),
                      {{"LINHA", "1"}, {"PRECO_UNIT", 120.0}, {"TOTAL_PRAZO", 30.0}, {"TOTAL_VISTA", 270.0}});
+        // A stone picked out of use ("Listar Produtos Inativos") is a stone.
+        rows << item(kSeller, QStringLiteral("SALA"), QStringLiteral("12"),
+                     {{"LINHA", "5"}, {"PRECO_UNIT", 120.0}, {"TOTAL_PRAZO", 30.0}, {"TOTAL_VISTA", 270.0}});
         EXPECT_EQ(zeroConfirmation(k.command), QString::fromUtf8(k.question));
         KindCommands(db(), kSeller).zero(k.command, QStringLiteral("12"));
         for (int i = 0; i < rows.size(); ++i) {
@@ -250,6 +253,10 @@ TEST_F(PriceToolRulesTest, ZeroValuesAndDeletionsByKind)
     EXPECT_EQ(count(QStringLiteral("LINHA = '3'")), 1);
     EXPECT_EQ(KindCommands(db(), kSeller).deleteKind(QStringLiteral("3")).rows, 0);
     EXPECT_EQ(count(QStringLiteral("USUARIO = 7")), 3);
+    // The stones go with a stone picked out of use.
+    item(kSeller, QStringLiteral("SALA"), QStringLiteral("12"), {{"LINHA", "5"}});
+    EXPECT_EQ(KindCommands(db(), kSeller).deleteKind(QStringLiteral("1")).rows, 2);
+    EXPECT_EQ(count(QStringLiteral("LINHA in ('1', '5')")), 0);
 }
 
 TEST_F(PriceToolRulesTest, SubstitutedDescriptionKeepsTheWordsBeforeTheComma)
