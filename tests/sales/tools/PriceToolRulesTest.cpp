@@ -38,14 +38,17 @@ TEST_F(PriceToolRulesTest, LineDiscountChoosesRowsAndKeepsTheBrand)
     priced(QStringLiteral("COZINHA"), "1", 100, 0, 100, kOther);
     const LineDiscount tool(db(), kSeller);
 
-    // "Todos" takes every kind before "5"; a kind box one kind; a room too.
-    EXPECT_EQ(tool.chosenRows({QStringLiteral("T"), std::nullopt, {}}), (QList<qint64>{a, c, b}));
+    // "Todos" takes every kind; a kind box one kind; a room too. A stone
+    // picked out of use ("5" until the document is loaded again) is a stone.
+    EXPECT_EQ(tool.chosenRows({QStringLiteral("T"), std::nullopt, {}}), (QList<qint64>{a, c, d, b}));
+    EXPECT_EQ(tool.chosenRows({QStringLiteral("1"), std::nullopt, {}}), (QList<qint64>{a, d}));
     EXPECT_EQ(tool.chosenRows({QStringLiteral("3"), QStringLiteral("COZINHA"), {}}), (QList<qint64>{c}));
     // No box: the marked rows, in every room.
     EXPECT_EQ(tool.chosenRows({QString(), QStringLiteral("COZINHA"), {b, d}}), (QList<qint64>{d, b}));
 
     const ToolOutcome out = tool.apply({QStringLiteral("1"), std::nullopt, {}}, 10);
-    EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(out.rows, 2);
+    EXPECT_DOUBLE_EQ(at(d, "PRECO_UNIT"), 90.00);
     EXPECT_DOUBLE_EQ(at(a, "PRECO_UNIT"), 30.00);
     EXPECT_DOUBLE_EQ(at(a, "TOTAL_PRAZO"), 9);
     EXPECT_DOUBLE_EQ(at(a, "TOTAL_VISTA"), 308.97);
