@@ -1517,6 +1517,45 @@ TEST_F(ItemToolsFormTest, QuickEntryGivesAProductSoldByThePieceNoMeasures)
     EXPECT_TRUE(q.RealEdit64->isEnabled());
 }
 
+// A granite out of use picked from "Listar Produtos Inativos" is a stone:
+// with CONTROLE1 15 on (the item confirm takes a total of 0,00) it is
+// measured and priced by its area, never added at 0,00 without measures.
+TEST_F(ItemToolsFormTest, QuickEntryMeasuresAndPricesAStoneOutOfUse)
+{
+    switches({}, {15, 47});
+    product(61, "5", "GRANITO VELHO", "M2", 500, 0);
+    product(62, "1", "GRANITO NOVO", "M2", 500, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    // The stone out of use, then its twin in use: the same item.
+    for (const int code : {61, 62}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        q.CheckBox47->setChecked(code == 61);
+        q.Edit45->setText(code == 61 ? QStringLiteral("VELHO") : QStringLiteral("NOVO"));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), code));
+        q.Edit45Exit();
+        EXPECT_TRUE(q.RealEdit63->isEnabled());
+        EXPECT_TRUE(q.RealEdit64->isEnabled());
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        q.RealEdit63->setValue(2);
+        q.RealEdit64->setValue(0.6);
+        ASSERT_TRUE(q.BitBtn47Click());
+        const QVariantMap p{{"p", QString::number(code)}};
+        ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = :p", p), 1);
+        EXPECT_DOUBLE_EQ(scalar("select COMPRIMENTO from X_MOVITEMP where COD_PRODUTO = :p", p).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(scalar("select LARGURA from X_MOVITEMP where COD_PRODUTO = :p", p).toDouble(), 0.6);
+        EXPECT_GT(scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = :p", p).toDouble(), 0);
+    }
+    EXPECT_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = '61'"),
+              scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = '62'"));
+    EXPECT_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where COD_PRODUTO = '61'"),
+              scalar("select PRECO_UNIT from X_MOVITEMP where COD_PRODUTO = '62'"));
+}
+
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
 // "ML" of index 40 over a stone of 100,00): each item the panel adds is an
 // item being entered, priced as the item line prices its own: the increment
