@@ -235,6 +235,115 @@ TEST_F(ItemToolsFormTest, AWholeDocumentDiscountThatChangesNothingLocksNothing)
     EXPECT_TRUE(t.marks().isEmpty());
 }
 
+// A tool that rewrites items waits while an item is in the line ("Alterar"
+// not yet confirmed): the item's "Confirma" would write the item back as
+// typed before the tool ran, so a discount said to be on the whole document
+// would leave that item out. Each tool's confirm is off during the
+// alteration and, reached anyway, refuses; it comes back with the item's
+// "Confirma", and nothing of the document changed.
+TEST_F(ItemToolsFormTest, TheItemToolsWaitForTheItemInTheLine)
+{
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    const auto openLineDiscount = [&](sales::TF_Vendas& f) {
+        trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+        f.ui->RealEdit18->setValue(10);
+    };
+    const auto openMaterialPanel = [&](sales::TF_Vendas& f) -> sales::MaterialPanel& {
+        EXPECT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+        trigger("SubstituirMaterial1");
+        return *sales::materialPanelOf(f);
+    };
+    using Confirm = std::function<void()>;
+    const struct {
+        const char* name;
+        // Opens the tool and returns its confirm button and handler.
+        std::function<std::pair<QPushButton*, Confirm>(sales::TF_Vendas&, sales::VendasPriceTools&)> open;
+    } roads[] = {
+        {"whole document",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             return std::pair<QPushButton*, Confirm>{t.BitBtn20, [&t] { t.BitBtn20Click(); }};
+         }},
+        {"room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             t.DBGrid5CellClick();
+             return std::pair<QPushButton*, Confirm>{t.BitBtn31, [&t] { t.BitBtn31Click(); }};
+         }},
+        {"material",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             t.DBGrid5CellClick();
+             sales::VendasDiscount* d = sales::discountOf(f);
+             return std::pair<QPushButton*, Confirm>{d->BitBtn61, [d] { d->BitBtn61Click(); }};
+         }},
+        {"majoration",
+         [&](sales::TF_Vendas&, sales::VendasPriceTools& t) {
+             trigger("MarjorarOramento1");
+             t.CheckBox36->setChecked(true);
+             t.RealEdit30->setValue(10);
+             return std::pair<QPushButton*, Confirm>{t.BitBtn33, [&t] { t.BitBtn33Click(); }};
+         }},
+        {"substitution",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools&) {
+             sales::MaterialPanel& m = openMaterialPanel(f);
+             m.ui->Edit27->setText(QStringLiteral("60"));
+             m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+             return std::pair<QPushButton*, Confirm>{m.ui->BitBtn22, [&m] { m.BitBtn22Click(); }};
+         }},
+        {"unit price of the material",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools&) {
+             sales::MaterialPanel& m = openMaterialPanel(f);
+             m.ui->CheckBox57->click();
+             m.ui->RealEdit70->setText(QStringLiteral("50"));
+             return std::pair<QPushButton*, Confirm>{m.ui->Button5, [&m] { m.Button5Click(); }};
+         }},
+        {"multiplier of the room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools&) {
+             sales::MaterialPanel& m = openMaterialPanel(f);
+             m.ui->CheckBox60->setChecked(true);
+             m.ui->RealEdit72->setValue(2);
+             return std::pair<QPushButton*, Confirm>{m.ui->Button6, [&m] { m.Button6Click(); }};
+         }},
+    };
+    // The unit price is changed by a master, with its switch.
+    switches({}, {64});
+    ctx.master = true;
+    ctx.libera = rightsWithout({136});
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.name);
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+        U_Vendas = sales::SalesState{};
+        sales::TF_Vendas& f = loaded();
+        const auto [button, confirm] = r.open(f, *sales::priceToolsOf(f));
+        ASSERT_TRUE(button);
+        const bool wasOn = button->isEnabled();
+        // The service item altered: its quantity left as it was.
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+        f.DBGrid1CellClick();
+        f.BitBtn15Click();
+        ASSERT_TRUE(f.RealEdit1Exit());
+        // Its product is a stone: a piece of 1 x 1.
+        f.ui->RealEdit2->setValue(1);
+        f.ui->RealEdit3->setValue(1);
+        EXPECT_FALSE(button->isEnabled());
+        prompts->expectInformation(sales::kItemNaLinha);
+        confirm();
+        f.BitBtn13Click();
+        EXPECT_EQ(button->isEnabled(), wasOn);
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+        EXPECT_DOUBLE_EQ(at(raw, "QTDE"), 1);
+        EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toInt(), kGranito);
+        EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 100);
+        EXPECT_EQ(f.ui->RealEdit25->value(), 0.0);
+        EXPECT_EQ(U_Vendas.IndiceMajoracao.value_or(0.0), 0.0);
+    }
+}
+
 TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
 {
     ctx.libera = rightsWithout({136});
