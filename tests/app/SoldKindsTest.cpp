@@ -266,6 +266,32 @@ TEST(SoldKindsTable, NoStatementComparesAStoredKindWithOneItself)
     EXPECT_EQ(found, QStringList{});
 }
 
+// The seat's own rows (X_MOVITEMP.LINHA) keep "5" for a stone picked out of
+// use until the document is loaded again, as the product's line does while
+// it is picked: the sales tools that choose rows by that kind, and the quick
+// entry that measures and prices the product, read it through the same
+// functions.
+struct SeatReading {
+    const char* file;
+    const char* how;
+};
+const SeatReading kSeatReadings[] = {
+    {"sales/tools/KindCommands.cpp", "the zero values and deletions of materials: soldAsRawMaterial"},
+    {"sales/tools/LineDiscount.cpp", "the line discount's \"Todos\" and kind boxes: soldKind"},
+    {"sales/tools/QuickEntryPricing.cpp", "the quick entry's price of a product out of use: soldKind"},
+    {"sales/tools/QuickEntryPanel.cpp", "the quick entry's measures of a product out of use: soldKind"},
+};
+
+TEST(SoldKindsTable, TheSalesToolsReadTheSeatsKindAsSold)
+{
+    static const QRegularExpression through(QStringLiteral("\\b(soldKind|soldAsRawMaterial|soldKindOf)\\("));
+    for (const SeatReading& r : kSeatReadings) {
+        QFile f(QDir(sourceRoot()).absoluteFilePath(QString::fromLatin1(r.file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << r.file;
+        EXPECT_TRUE(through.match(QString::fromUtf8(f.readAll())).hasMatch()) << r.file << ": " << r.how;
+    }
+}
+
 // One order of March: a granite of 2 m² at 600,00 (cost 40,00 the m²), a
 // sink of 400,00 (cost 150,00), 100,00 off; run with the granite sold as
 // "5" (picked while out of use) and as "1".

@@ -241,6 +241,8 @@ void VendasDiscount::RadioButton8Click()
 
 void VendasDiscount::BitBtn61Click()
 {
+    if (form_.itemLineRefuses())
+        return;
     if (U_Vendas.VendaModo != QLatin1String("2"))
         return;
     if (const VendasPriceTools* t = priceToolsOf(form_); t && t->refusedOverMajoration())

@@ -170,6 +170,10 @@ public:
     // the room grids) holds the item grid and the other item buttons until
     // its "Confirma", and keeps the row an alteration began on.
     const kit::ui::EditHold& itemHold() const { return itemHold_; }
+    // The tools that rewrite items (line discount, majoration, substitution,
+    // unit price, multiplier) wait for the item in the line: while one is,
+    // says so and returns true.
+    bool itemLineRefuses();
 
     // The chosen seller and architect as the boxes show them (empty: none).
     QString seller() const;

@@ -19,6 +19,8 @@
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/RowFollow.h"
 
+#include <QPushButton>
+
 namespace sales {
 
 using kit::ui::prompts;
@@ -231,7 +233,21 @@ void TF_Vendas::beginItemEntry(const QVariant& row)
     // start another entry.
     if (!row.isNull())
         movers.push_back(ui->cmdNovo);
+    // The confirms of the tools that rewrite items wait too: the item's
+    // "Confirma" writes the line as typed before the tool ran, over what the
+    // tool wrote (a whole-document discount would leave that item out).
+    for (const char* name : {"BitBtn20", "BitBtn31", "BitBtn61", "BitBtn33"})
+        movers.push_back(findChild<QPushButton*>(QString::fromLatin1(name)));
+    movers.insert(movers.end(), {ui->BitBtn22, ui->Button5, ui->Button6});
     itemHold_.begin(row, movers);
+}
+
+bool TF_Vendas::itemLineRefuses()
+{
+    if (!itemHold_.active())
+        return false;
+    prompts().information(kItemNaLinha);
+    return true;
 }
 
 void TF_Vendas::endEmptyEntry()

@@ -33,6 +33,9 @@ struct ItemToolsContext {
     // The document's settings for the price change ("Somente do Ambiente"
     // is the panel's own).
     std::function<UnitPriceSettings()> priceSettings = [] { return UnitPriceSettings{}; };
+    // An item is in the line ("Inc&luir" or "&Alterar" not yet confirmed):
+    // says so and returns true, and the tool writes nothing.
+    std::function<bool()> itemLineRefuses = [] { return false; };
     // A document is being edited (VendaModo "1" or "2").
     std::function<bool()> inEdit = [] { return false; };
     // The header's number (Edit1) and client name (Edit2).

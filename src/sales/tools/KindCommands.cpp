@@ -2,6 +2,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "sales/load/SoldKind.h"
 
 namespace sales {
 
@@ -25,6 +26,22 @@ QString deleteConfirmation(const QString& kind)
     return QStringLiteral("Confirma Excluir Todas as Mão de Obras do Orçamento");
 }
 
+namespace {
+
+// The seat's rows of a kind "1" … "4", the kind bound as :k when the
+// condition names it. A stone picked out of use ("Listar Produtos Inativos")
+// keeps "5" in the seat until the document is loaded again, which reads it
+// as "1": it goes with the stones from the moment it is picked.
+QString kindCondition(const QString& kind, QVariantMap& params)
+{
+    if (kind == QLatin1String("1"))
+        return soldAsRawMaterial(QStringLiteral("LINHA"));
+    params.insert(QStringLiteral("k"), kind);
+    return QStringLiteral("LINHA = :k");
+}
+
+}  // namespace
+
 ToolOutcome KindCommands::zero(ZeroCommand c, const QString& selectedCode) const
 {
     // A majorated document keeps the values before the majoration in the *_M
@@ -45,10 +62,10 @@ ToolOutcome KindCommands::zero(ZeroCommand c, const QString& selectedCode) const
     case ZeroCommand::MaterialIncrements: set = QStringLiteral("TOTAL_PRAZO = 0, TOTAL_PRAZO_M = 0"); break;
     case ZeroCommand::RawMaterial: break;
     }
-    params.insert(QStringLiteral("k"), kind);
+    const QString where = kindCondition(kind, params);
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
     const int n = kit::db::execute(
-        tr, QStringLiteral("update X_MOVITEMP set %1 where USUARIO = :u and LINHA = :k%2").arg(set, extra), params);
+        tr, QStringLiteral("update X_MOVITEMP set %1 where USUARIO = :u and %2%3").arg(set, where, extra), params);
     tr.commit();
     return ToolOutcome::wrote(n);
 }
@@ -56,8 +73,10 @@ ToolOutcome KindCommands::zero(ZeroCommand c, const QString& selectedCode) const
 ToolOutcome KindCommands::deleteKind(const QString& kind) const
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
-    const int n = kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = :u and LINHA = :k"),
-                                   {{QStringLiteral("u"), user_}, {QStringLiteral("k"), kind}});
+    QVariantMap params{{QStringLiteral("u"), user_}};
+    const QString where = kindCondition(kind, params);
+    const int n =
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = :u and ") + where, params);
     tr.commit();
     return ToolOutcome::wrote(n);
 }

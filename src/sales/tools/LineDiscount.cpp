@@ -1,6 +1,7 @@
 #include "sales/tools/LineDiscount.h"
 
 #include "sales/discount/ItemPercent.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -47,7 +48,10 @@ QList<qint64> LineDiscount::chosenRows(kit::db::Transaction& tr, const LineDisco
     QList<qint64> keys;
     for (q.open(); !q.eof(); q.next()) {
         const qint64 key = q.field(QStringLiteral("COD1")).asInt64();
-        const QString kind = q.field(QStringLiteral("LINHA")).asString();
+        // A stone picked out of use ("Listar Produtos Inativos") keeps "5" in
+        // the seat until the document is loaded again, which reads it as "1":
+        // it takes the stones' discount from the moment it is picked.
+        const QString kind = soldKind(q.field(QStringLiteral("LINHA")).asString());
         bool take = false;
         if (c.kind.isEmpty()) {
             take = c.marked.contains(key);

@@ -103,6 +103,8 @@ void MaterialPanel::CheckBox57Click(bool checked)
 
 void MaterialPanel::Button5Click()
 {
+    if (ctx_.itemLineRefuses())
+        return;
     // Majorated since the panel opened: "Desfazer" would put back the
     // prices kept before the majoration over the price typed here.
     if (ctx_.majoration() > 0) {
@@ -151,6 +153,8 @@ void MaterialPanel::CheckBox60Click(bool checked)
 
 void MaterialPanel::Button6Click()
 {
+    if (ctx_.itemLineRefuses())
+        return;
     // Majorated since the panel opened: the majoration's "Desfazer" puts
     // back the values kept before it, so a room multiplied or given back
     // under it would end with the increment and total of another quantity.
@@ -192,6 +196,8 @@ void MaterialPanel::SpeedButton6Click()
 
 void MaterialPanel::BitBtn22Click()
 {
+    if (ctx_.itemLineRefuses())
+        return;
     // Majorated since the panel opened: the new material's price would go
     // unraised on a raised document, and "Desfazer" would give its rows the
     // old material's kept prices.

@@ -4,6 +4,7 @@
 #include "form/ui_U_Vendas.h"
 
 #include "sales/form/U_Vendas.h"
+#include "sales/load/SoldKind.h"
 #include "sales/pickers/PickerLists.h"
 #include "sales/pickers/PickerPricing.h"
 #include "sales/pickers/SalesItemLine.h"
@@ -144,8 +145,9 @@ bool QuickEntryPanel::specialUser() const
 
 bool QuickEntryPanel::currentIsRawMaterial() const
 {
+    // A product out of use ("5") is a stone: measured as one.
     return Qy_Prd->isActive() && !Qy_Prd->isEmpty() &&
-           Qy_Prd->field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+           soldKind(Qy_Prd->field(QStringLiteral("LINHA")).asString()) == QLatin1String("1");
 }
 
 bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e)
@@ -399,7 +401,8 @@ bool QuickEntryPanel::BitBtn47Click()
     QuickEntryInput in = input();
     // Measures typed for a stone chosen before never go with a product
     // sold by the piece.
-    if (in.product.kind != QLatin1String("1"))
+    const bool raw = soldKind(in.product.kind) == QLatin1String("1");
+    if (!raw)
         in.length = in.width = 0;
     // The item is priced and stored from the rows the sales form's records
     // stand on: they must stand on the chosen product and group (registered
@@ -423,7 +426,6 @@ bool QuickEntryPanel::BitBtn47Click()
     u.Edit34->setText(QString::number(in.group.code));
     u.RealEdit45->setMoney(r.locality);
     RealEdit66->setMoney(r.unitPrice);
-    const bool raw = in.product.kind == QLatin1String("1");
     u.RealEdit2->setEnabled(raw);
     u.RealEdit3->setEnabled(raw);
     u.RealEdit4->setEnabled(true);

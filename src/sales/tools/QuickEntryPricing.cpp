@@ -1,6 +1,7 @@
 #include "sales/tools/QuickEntryPricing.h"
 
 #include "sales/form/ItemPricing.h"
+#include "sales/load/SoldKind.h"
 #include "sales/pickers/PickerPricing.h"
 
 #include "kit/db/DataSet.h"
@@ -30,7 +31,7 @@ Money quickUnitPrice(const QuickEntryInput& in, Money p, Money loc)
     const SalesParams& s = in.params;
     const double idx = in.group.index;
     Money u;
-    if (in.product.kind.trimmed() != QLatin1String("1")) {
+    if (soldKind(in.product.kind) != QLatin1String("1")) {
         u = p;
     } else if (s.indSer != QLatin1String("1")) {
         u = p + loc;
@@ -88,7 +89,9 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
     r.description = quickItemDescription(in.group.description, in.product.description);
     r.unitPrice = quickUnitPrice(in, p, r.locality);
     r.rt = in.product.rt;
-    const QString kind = in.product.kind.trimmed();
+    // A product picked out of use ("Listar Produtos Inativos", "5") is a
+    // stone, measured and priced by its area as the item line prices it.
+    const QString kind = soldKind(in.product.kind);
     if (kind != QLatin1String("1")) {
         // No quantity, no total: the item line then refuses the item.
         if (in.quantity == 0) {

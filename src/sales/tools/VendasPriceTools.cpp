@@ -468,6 +468,8 @@ void VendasPriceTools::DBGrid5CellClick()
 
 void VendasPriceTools::BitBtn20Click()
 {
+    if (form_.itemLineRefuses())
+        return;
     Ui::TF_Vendas& u = *form_.ui;
     const double p = u.RealEdit18->value();
     if (form_.context().granted(136)) {
@@ -506,6 +508,8 @@ void VendasPriceTools::BitBtn20Click()
 
 void VendasPriceTools::BitBtn31Click()
 {
+    if (form_.itemLineRefuses())
+        return;
     if (U_Vendas.VendaModo != QLatin1String("2")) {
         prompts().information(kItemNaoEmEdicao);
         return;
@@ -566,6 +570,8 @@ void VendasPriceTools::DBGrid7CellClick()
 
 void VendasPriceTools::BitBtn33Click()
 {
+    if (form_.itemLineRefuses())
+        return;
     // The prices are raised (or given back) in the document being altered,
     // for its save: none is, none changes.
     if (U_Vendas.VendaModo != QLatin1String("2")) {

@@ -177,6 +177,9 @@ void VendasSiteTools::BitBtn39Click()
 void VendasSiteTools::BitBtn40Click()
 {
     show(JobSiteFields{});
+    // The fields emptied hold no registered site: the address typed next
+    // goes into the document and its receivables with no site's code.
+    form_.ui->Edit38->clear();
     Edit37->clear();
     siteHold_->end();
 }

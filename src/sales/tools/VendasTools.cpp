@@ -118,6 +118,7 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
     c.items = &f.tMovitemp;
     c.itemGrid = f.ui->DBGrid1;
     c.priceEditSwitch = [&f] { return f.params().on1(64); };
+    c.itemLineRefuses = [&f] { return f.itemLineRefuses(); };
     c.priceSettings = [&f] {
         UnitPriceSettings s;
         s.indSer = f.params().indSer == QLatin1String("1");

@@ -19,6 +19,10 @@ class RoomCopyPanel;
 
 inline const QString kOrcamentoMajorado =
     QStringLiteral("Este ORÇAMENTO esta MAJORADO, \nÉ NECESSÁRIO DESFAZER O MAJORAMENTO");
+// A tool that rewrites items while an item is in the line ("Inc&luir" or
+// "&Alterar" not yet confirmed).
+inline const QString kItemNaLinha =
+    QStringLiteral("Existe um item em edição, confirme ou cancele o item antes desta operação.");
 inline const QString kArquivoNaoEmEdicao = QStringLiteral("O arquivo não esta em edição");
 inline const QString kAmbienteForaDeEdicao = QStringLiteral("Este orçamento não esta em edição");
 

@@ -1402,8 +1402,9 @@ TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows
 }
 
 // "? End.Cliente:" puts the client's own address over the job site clicked
-// before: the order stores that address with no site's code, in its header
-// and in each of its receivables.
+// before, and "Cancelar" of the panel empties it for an address typed: the
+// order stores that address with no site's code, in its header and in each
+// of its receivables.
 TEST_F(VendasSaveFormTest, TheClientsAddressTakesNoJobSitesCode)
 {
     switches({2}, {61, 25});
@@ -1413,32 +1414,50 @@ TEST_F(VendasSaveFormTest, TheClientsAddressTakesNoJobSitesCode)
     insert("END_OBRA", {{"CODIGO", 6}, {"CODCLI", 1}, {"OBRA", "SITIO"}, {"ENDERECO", "ESTRADA 3"}});
     TF_Vendas& f = open();
     Ui::TF_Vendas& u = *f.ui;
-    const int code = savedKitchenBudget(f);
-    ASSERT_GT(code, 0);
-    f.BitBtn4Click();
-    VendasSiteTools& sites = *siteToolsOf(f);
-    f.readClientSites();
-    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("CODIGO"), 5));
-    sites.DBGrid8CellClick();
-    ASSERT_EQ(u.Edit38->text(), QStringLiteral("5"));
-    sites.BitBtn25Click();  // "? End.Cliente:"
-    EXPECT_EQ(u.Edit10->text(), QStringLiteral("RUA DAS FLORES, 10"));
-    EXPECT_TRUE(u.Edit38->text().isEmpty());
-    EXPECT_TRUE(sites.Edit37->text().isEmpty());
-    u.RadioButton2->click();
-    u.RadioButton3->click();
-    TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
-    planOf(f)->Button3Click();
-    u.BitBtn2->setEnabled(true);
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
-    u.BitBtn2->click();
-    const QVariantMap c{{"c", code}};
-    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
-    EXPECT_EQ(scalar("select ENDERECO from MOVIMENTO where CODIGO = :c", c).toString(),
-              QStringLiteral("RUA DAS FLORES, 10"));
-    EXPECT_TRUE(scalar("select COD_COLO from MOVIMENTO where CODIGO = :c", c).isNull());
-    ASSERT_GT(count("CONTASR", "where C_VENDA = :c", c), 0);
-    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and C_OBRA is not null", c), 0);
+    const struct {
+        const char* road;
+        bool typed;  // "Cancelar" and an address typed, or "? End.Cliente:"
+        const char* address;
+    } roads[] = {{"? End.Cliente:", false, "RUA DAS FLORES, 10"}, {"Cancelar, then typed", true, "AV BRASIL, 200"}};
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const int code = savedKitchenBudget(f);
+        ASSERT_GT(code, 0);
+        f.BitBtn4Click();
+        VendasSiteTools& sites = *siteToolsOf(f);
+        f.readClientSites();
+        ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("CODIGO"), 5));
+        sites.DBGrid8CellClick();
+        ASSERT_EQ(u.Edit38->text(), QStringLiteral("5"));
+        if (r.typed) {
+            sites.BitBtn40Click();  // "Cancelar"
+            EXPECT_TRUE(u.Edit10->text().isEmpty());
+            u.Edit10->setText(QString::fromLatin1(r.address));
+            u.Edit11->setText(QStringLiteral("CENTRO"));
+            u.Edit12->setText(QStringLiteral("SANTOS"));
+            u.Edit13->setText(QStringLiteral("SP"));
+            u.Edit14->setText(QStringLiteral("1333334444"));
+        } else {
+            sites.BitBtn25Click();  // "? End.Cliente:"
+        }
+        EXPECT_EQ(u.Edit10->text(), QString::fromLatin1(r.address));
+        EXPECT_TRUE(u.Edit38->text().isEmpty());
+        EXPECT_TRUE(sites.Edit37->text().isEmpty());
+        u.RadioButton2->click();
+        u.RadioButton3->click();
+        TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
+        planOf(f)->Button3Click();
+        u.BitBtn2->setEnabled(true);
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        u.BitBtn2->click();
+        const QVariantMap c{{"c", code}};
+        ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+        EXPECT_EQ(scalar("select ENDERECO from MOVIMENTO where CODIGO = :c", c).toString(),
+                  QString::fromLatin1(r.address));
+        EXPECT_TRUE(scalar("select COD_COLO from MOVIMENTO where CODIGO = :c", c).isNull());
+        ASSERT_GT(count("CONTASR", "where C_VENDA = :c", c), 0);
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and C_OBRA is not null", c), 0);
+    }
 }
 
 // "Novo" after a save starts an empty item line: "Und." shows no unit of

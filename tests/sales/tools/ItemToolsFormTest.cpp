@@ -235,6 +235,115 @@ TEST_F(ItemToolsFormTest, AWholeDocumentDiscountThatChangesNothingLocksNothing)
     EXPECT_TRUE(t.marks().isEmpty());
 }
 
+// A tool that rewrites items waits while an item is in the line ("Alterar"
+// not yet confirmed): the item's "Confirma" would write the item back as
+// typed before the tool ran, so a discount said to be on the whole document
+// would leave that item out. Each tool's confirm is off during the
+// alteration and, reached anyway, refuses; it comes back with the item's
+// "Confirma", and nothing of the document changed.
+TEST_F(ItemToolsFormTest, TheItemToolsWaitForTheItemInTheLine)
+{
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    const auto openLineDiscount = [&](sales::TF_Vendas& f) {
+        trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+        f.ui->RealEdit18->setValue(10);
+    };
+    const auto openMaterialPanel = [&](sales::TF_Vendas& f) -> sales::MaterialPanel& {
+        EXPECT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+        trigger("SubstituirMaterial1");
+        return *sales::materialPanelOf(f);
+    };
+    using Confirm = std::function<void()>;
+    const struct {
+        const char* name;
+        // Opens the tool and returns its confirm button and handler.
+        std::function<std::pair<QPushButton*, Confirm>(sales::TF_Vendas&, sales::VendasPriceTools&)> open;
+    } roads[] = {
+        {"whole document",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             return std::pair<QPushButton*, Confirm>{t.BitBtn20, [&t] { t.BitBtn20Click(); }};
+         }},
+        {"room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             t.DBGrid5CellClick();
+             return std::pair<QPushButton*, Confirm>{t.BitBtn31, [&t] { t.BitBtn31Click(); }};
+         }},
+        {"material",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools& t) {
+             openLineDiscount(f);
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             t.DBGrid5CellClick();
+             sales::VendasDiscount* d = sales::discountOf(f);
+             return std::pair<QPushButton*, Confirm>{d->BitBtn61, [d] { d->BitBtn61Click(); }};
+         }},
+        {"majoration",
+         [&](sales::TF_Vendas&, sales::VendasPriceTools& t) {
+             trigger("MarjorarOramento1");
+             t.CheckBox36->setChecked(true);
+             t.RealEdit30->setValue(10);
+             return std::pair<QPushButton*, Confirm>{t.BitBtn33, [&t] { t.BitBtn33Click(); }};
+         }},
+        {"substitution",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools&) {
+             sales::MaterialPanel& m = openMaterialPanel(f);
+             m.ui->Edit27->setText(QStringLiteral("60"));
+             m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+             return std::pair<QPushButton*, Confirm>{m.ui->BitBtn22, [&m] { m.BitBtn22Click(); }};
+         }},
+        {"unit price of the material",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools&) {
+             sales::MaterialPanel& m = openMaterialPanel(f);
+             m.ui->CheckBox57->click();
+             m.ui->RealEdit70->setText(QStringLiteral("50"));
+             return std::pair<QPushButton*, Confirm>{m.ui->Button5, [&m] { m.Button5Click(); }};
+         }},
+        {"multiplier of the room",
+         [&](sales::TF_Vendas& f, sales::VendasPriceTools&) {
+             sales::MaterialPanel& m = openMaterialPanel(f);
+             m.ui->CheckBox60->setChecked(true);
+             m.ui->RealEdit72->setValue(2);
+             return std::pair<QPushButton*, Confirm>{m.ui->Button6, [&m] { m.Button6Click(); }};
+         }},
+    };
+    // The unit price is changed by a master, with its switch.
+    switches({}, {64});
+    ctx.master = true;
+    ctx.libera = rightsWithout({136});
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.name);
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+        U_Vendas = sales::SalesState{};
+        sales::TF_Vendas& f = loaded();
+        const auto [button, confirm] = r.open(f, *sales::priceToolsOf(f));
+        ASSERT_TRUE(button);
+        const bool wasOn = button->isEnabled();
+        // The service item altered: its quantity left as it was.
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+        f.DBGrid1CellClick();
+        f.BitBtn15Click();
+        ASSERT_TRUE(f.RealEdit1Exit());
+        // Its product is a stone: a piece of 1 x 1.
+        f.ui->RealEdit2->setValue(1);
+        f.ui->RealEdit3->setValue(1);
+        EXPECT_FALSE(button->isEnabled());
+        prompts->expectInformation(sales::kItemNaLinha);
+        confirm();
+        f.BitBtn13Click();
+        EXPECT_EQ(button->isEnabled(), wasOn);
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+        EXPECT_DOUBLE_EQ(at(raw, "QTDE"), 1);
+        EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toInt(), kGranito);
+        EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 100);
+        EXPECT_EQ(f.ui->RealEdit25->value(), 0.0);
+        EXPECT_EQ(U_Vendas.IndiceMajoracao.value_or(0.0), 0.0);
+    }
+}
+
 TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
 {
     ctx.libera = rightsWithout({136});
@@ -1515,6 +1624,45 @@ TEST_F(ItemToolsFormTest, QuickEntryGivesAProductSoldByThePieceNoMeasures)
     ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
     EXPECT_TRUE(q.RealEdit63->isEnabled());
     EXPECT_TRUE(q.RealEdit64->isEnabled());
+}
+
+// A granite out of use picked from "Listar Produtos Inativos" is a stone:
+// with CONTROLE1 15 on (the item confirm takes a total of 0,00) it is
+// measured and priced by its area, never added at 0,00 without measures.
+TEST_F(ItemToolsFormTest, QuickEntryMeasuresAndPricesAStoneOutOfUse)
+{
+    switches({}, {15, 47});
+    product(61, "5", "GRANITO VELHO", "M2", 500, 0);
+    product(62, "1", "GRANITO NOVO", "M2", 500, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    // The stone out of use, then its twin in use: the same item.
+    for (const int code : {61, 62}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        q.CheckBox47->setChecked(code == 61);
+        q.Edit45->setText(code == 61 ? QStringLiteral("VELHO") : QStringLiteral("NOVO"));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), code));
+        q.Edit45Exit();
+        EXPECT_TRUE(q.RealEdit63->isEnabled());
+        EXPECT_TRUE(q.RealEdit64->isEnabled());
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        q.RealEdit63->setValue(2);
+        q.RealEdit64->setValue(0.6);
+        ASSERT_TRUE(q.BitBtn47Click());
+        const QVariantMap p{{"p", QString::number(code)}};
+        ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = :p", p), 1);
+        EXPECT_DOUBLE_EQ(scalar("select COMPRIMENTO from X_MOVITEMP where COD_PRODUTO = :p", p).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(scalar("select LARGURA from X_MOVITEMP where COD_PRODUTO = :p", p).toDouble(), 0.6);
+        EXPECT_GT(scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = :p", p).toDouble(), 0);
+    }
+    EXPECT_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = '61'"),
+              scalar("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = '62'"));
+    EXPECT_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where COD_PRODUTO = '61'"),
+              scalar("select PRECO_UNIT from X_MOVITEMP where COD_PRODUTO = '62'"));
 }
 
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group

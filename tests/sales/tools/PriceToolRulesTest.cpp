@@ -38,14 +38,17 @@ TEST_F(PriceToolRulesTest, LineDiscountChoosesRowsAndKeepsTheBrand)
     priced(QStringLiteral("COZINHA"), "1", 100, 0, 100, kOther);
     const LineDiscount tool(db(), kSeller);
 
-    // "Todos" takes every kind before "5"; a kind box one kind; a room too.
-    EXPECT_EQ(tool.chosenRows({QStringLiteral("T"), std::nullopt, {}}), (QList<qint64>{a, c, b}));
+    // "Todos" takes every kind; a kind box one kind; a room too. A stone
+    // picked out of use ("5" until the document is loaded again) is a stone.
+    EXPECT_EQ(tool.chosenRows({QStringLiteral("T"), std::nullopt, {}}), (QList<qint64>{a, c, d, b}));
+    EXPECT_EQ(tool.chosenRows({QStringLiteral("1"), std::nullopt, {}}), (QList<qint64>{a, d}));
     EXPECT_EQ(tool.chosenRows({QStringLiteral("3"), QStringLiteral("COZINHA"), {}}), (QList<qint64>{c}));
     // No box: the marked rows, in every room.
     EXPECT_EQ(tool.chosenRows({QString(), QStringLiteral("COZINHA"), {b, d}}), (QList<qint64>{d, b}));
 
     const ToolOutcome out = tool.apply({QStringLiteral("1"), std::nullopt, {}}, 10);
-    EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(out.rows, 2);
+    EXPECT_DOUBLE_EQ(at(d, "PRECO_UNIT"), 90.00);
     EXPECT_DOUBLE_EQ(at(a, "PRECO_UNIT"), 30.00);
     EXPECT_DOUBLE_EQ(at(a, "TOTAL_PRAZO"), 9);
     EXPECT_DOUBLE_EQ(at(a, "TOTAL_VISTA"), 308.97);
@@ -186,12 +189,12 @@ TEST_F(PriceToolRulesTest, ZeroValuesAndDeletionsByKind)
         bool incrementsOnly = false;
     };
     const Case cases[] = {
-        {ZeroCommand::RawMaterial, "Confirma Alterar o Valor de Todo o Material Para 0.00", {0, 4}},
+        {ZeroCommand::RawMaterial, "Confirma Alterar o Valor de Todo o Material Para 0.00", {0, 4, 5}},
         {ZeroCommand::Resale, "Confirma Alterar o Valor de Todo o Material Para 0.00", {1}},
         {ZeroCommand::Services, "Confirma Alterar o Valor de Todo o Material Para 0.00", {2}},
         {ZeroCommand::Labour, "Confirma Alterar o Valor de Todo o Material Para 0.00", {3}},
-        {ZeroCommand::SelectedMaterial, "Confirma Alterar o Valor Deste Material Para 0.00", {0}},
-        {ZeroCommand::MaterialIncrements, "Confirma os Acréscimos Para 0.00", {0, 4}, true},
+        {ZeroCommand::SelectedMaterial, "Confirma Alterar o Valor Deste Material Para 0.00", {0, 5}},
+        {ZeroCommand::MaterialIncrements, "Confirma os Acréscimos Para 0.00", {0, 4, 5}, true},
     };
     for (const Case& k : cases) {
         exec(QStringLiteral("delete from X_MOVITEMP"));
@@ -201,6 +204,9 @@ TEST_F(PriceToolRulesTest, ZeroValuesAndDeletionsByKind)
                          {{"LINHA", kind}, {"PRECO_UNIT", 120.0}, {"TOTAL_PRAZO", 30.0}, {"TOTAL_VISTA", 270.0}});
         rows << item(kSeller, QStringLiteral("SALA"), QStringLiteral("99"),
                      {{"LINHA", "1"}, {"PRECO_UNIT", 120.0}, {"TOTAL_PRAZO", 30.0}, {"TOTAL_VISTA", 270.0}});
+        // A stone picked out of use ("Listar Produtos Inativos") is a stone.
+        rows << item(kSeller, QStringLiteral("SALA"), QStringLiteral("12"),
+                     {{"LINHA", "5"}, {"PRECO_UNIT", 120.0}, {"TOTAL_PRAZO", 30.0}, {"TOTAL_VISTA", 270.0}});
         EXPECT_EQ(zeroConfirmation(k.command), QString::fromUtf8(k.question));
         KindCommands(db(), kSeller).zero(k.command, QStringLiteral("12"));
         for (int i = 0; i < rows.size(); ++i) {
@@ -250,6 +256,10 @@ TEST_F(PriceToolRulesTest, ZeroValuesAndDeletionsByKind)
     EXPECT_EQ(count(QStringLiteral("LINHA = '3'")), 1);
     EXPECT_EQ(KindCommands(db(), kSeller).deleteKind(QStringLiteral("3")).rows, 0);
     EXPECT_EQ(count(QStringLiteral("USUARIO = 7")), 3);
+    // The stones go with a stone picked out of use.
+    item(kSeller, QStringLiteral("SALA"), QStringLiteral("12"), {{"LINHA", "5"}});
+    EXPECT_EQ(KindCommands(db(), kSeller).deleteKind(QStringLiteral("1")).rows, 2);
+    EXPECT_EQ(count(QStringLiteral("LINHA in ('1', '5')")), 0);
 }
 
 TEST_F(PriceToolRulesTest, SubstitutedDescriptionKeepsTheWordsBeforeTheComma)

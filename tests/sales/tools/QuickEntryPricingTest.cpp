@@ -140,13 +140,21 @@ TEST(QuickEntryPricingTest, BoxesPiecesHeightAndTheLinearMetreWidth)
     EXPECT_EQ(r.piecePrice, Money(20));
     EXPECT_EQ(quickEntryPrice(ml).total, r.total);
 
-    // A raw material not sold by m² gets no total; an inactive product neither.
+    // A raw material not sold by m² gets no total.
     QuickEntryInput byUnit = rawMaterial();
     byUnit.product.unit = QStringLiteral("UN");
     EXPECT_FALSE(quickEntryPrice(byUnit).priced);
+    // A product out of use ("Listar Produtos Inativos", "5") is a stone,
+    // priced by its area as the stone itself.
     QuickEntryInput inactive = rawMaterial();
     inactive.product.kind = QStringLiteral("5");
-    EXPECT_FALSE(quickEntryPrice(inactive).priced);
+    const QuickEntryResult outOfUse = quickEntryPrice(inactive);
+    const QuickEntryResult stone = quickEntryPrice(rawMaterial());
+    EXPECT_TRUE(outOfUse.priced);
+    EXPECT_EQ(outOfUse.unitPrice, stone.unitPrice);
+    EXPECT_EQ(outOfUse.area, stone.area);
+    EXPECT_EQ(outOfUse.total, stone.total);
+    EXPECT_GT(outOfUse.total, Money());
 }
 
 // An item sold by count entered by "Montagem Direta" (no increment) and by
