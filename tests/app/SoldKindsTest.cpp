@@ -163,6 +163,8 @@ const KindPlace kSeatPlaces[] = {
     {"sales/discount/ItemPercent.cpp", 1, How::Through, "soldKindOf: \"Preparação\" spreads over every kind"},
     {"sales/load/Derivations.cpp", 1, How::Written, "the labour line written as '4'"},
     {"sales/save/Majoration.cpp", 1, How::Through, "soldAsRawMaterial: the stones are majorated"},
+    {"sales/tools/KindCommands.cpp", 1, How::Through,
+     "soldAsRawMaterial: the zero values and deletions of the stones take a stone picked out of use"},
 };
 
 QString sourceRoot()
