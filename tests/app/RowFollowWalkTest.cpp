@@ -2437,12 +2437,14 @@ const std::vector<CommandDifference> kCommandDifferences = {
      "BitBtn49"},
     {"TF_Vendas.Panel30/Edit50", "Cancelar", "the material's \"&Cancelar\" shows the material's own room again",
      "BitBtn55"},
-    // the job site panel's "Cancelar" empties the site's fields and the
-    // site taken for the document, whatever site the list stands on: the
-    // seller then chooses one again or types it (the site the document
-    // stores is kept)
+    // the job site panel's "Cancelar" empties the site's fields, the site
+    // taken for the document and its code, whatever site the list stands
+    // on: the seller then chooses one again or types it, and the document
+    // names no site whose address it does not hold
     {"TF_Vendas.Panel12/Edit18", "Cancelar", "the site panel's \"Cancelar\" empties the site's name", "BitBtn40"},
     {"TF_Vendas.Panel12/Edit37", "Cancelar", "the site panel's \"Cancelar\" empties the site taken for the document",
+     "BitBtn40"},
+    {"TF_Vendas.Panel12/Edit38", "Cancelar", "the site panel's \"Cancelar\" empties the site's code with its address",
      "BitBtn40"},
 };
 
