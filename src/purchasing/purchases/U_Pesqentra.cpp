@@ -135,7 +135,9 @@ void TF_Pesqentra::textSearch(int which)
                                         "(upper(FORNECEDOR) like cast(:N as varchar(52)) or COD_FOR in (select CODIGO "
                                         "from FORNECEDORES where upper(RAZAO) like cast(:N as varchar(52))))")
                                   : QStringLiteral("upper(N_NOTA) like :N");
-    list_->reopen(QStringLiteral("select * from ENTRADA where ") + condition, {{"N", likeUpper(edit->text())}});
+    // the statement is the code's own; what was typed goes in bound as :N
+    const QVariant typed = likeUpper(edit->text());
+    list_->reopen(QStringLiteral("select * from ENTRADA where ") + condition, {{"N", typed}});
     showItems();
 }
 
