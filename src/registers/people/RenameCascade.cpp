@@ -98,6 +98,8 @@ GroupRenameResult renameProductGroup(kit::db::Transaction& tr, const QString& ol
     const QVariantMap rename{{QStringLiteral("old"), oldName}, {QStringLiteral("new"), newName}};
     r.produtos = kit::db::execute(tr, QStringLiteral("update PRODUTOS set GRUPO = :new where GRUPO = :old"), rename);
     r.itens = kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set GRUPO = :new where GRUPO = :old"), rename);
+    // An archived document comes back as it was sent: under the group's new name.
+    r.itens += kit::db::execute(tr, QStringLiteral("update MOVIMENTO1_M set GRUPO = :new where GRUPO = :old"), rename);
     return r;
 }
 

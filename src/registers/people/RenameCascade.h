@@ -42,10 +42,10 @@ CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, 
 
 struct GroupRenameResult {
     int produtos = 0;  // products rewritten
-    int itens = 0;     // order and budget items rewritten
+    int itens = 0;     // order and budget items rewritten, archived ones too
 };
 
-// PRODUTOS and MOVIMENTO1 whose GRUPO is `oldName` get `newName`: the sales
+// PRODUTOS, MOVIMENTO1 and MOVIMENTO1_M whose GRUPO is `oldName` get `newName`: the sales
 // by group, the product sales and the listings by group find a product and
 // its sold items by the group's name. Nothing is written when the name did
 // not change or the old one was empty (a product without a group belongs to

@@ -1,6 +1,6 @@
 // A product group renamed in its register: the products and the sold items
-// that named it take the new name in the same save, so the sales by group,
-// the product sales and the listings by group still find them.
+// that named it, archived ones too, take the new name in the same save, so the
+// sales by group, the product sales and the listings by group still find them.
 #include "../PatternFixture.h"
 
 #include "registers/catalogue/U_Grupos.h"
@@ -21,6 +21,9 @@ protected:
         insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", 1}, {"N_VENDAS", 10}, {"TIPO", "2"}, {"GRUPO", "PEDRAS"}});
         insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", 2}, {"N_VENDAS", 10}, {"TIPO", "2"}, {"GRUPO", "PIAS"}});
         insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", 3}, {"N_VENDAS", 11}, {"TIPO", "1"}, {"GRUPO", "PEDRAS"}});
+        // an order sent to the dead archive comes back as it was sent
+        insert(QStringLiteral("MOVIMENTO1_M"),
+               {{"CODG", 1}, {"I_VENDAS", 4}, {"N_VENDAS", 12}, {"TIPO", "2"}, {"GRUPO", "PEDRAS"}});
     }
     // Opens the register on group `key` and saves `name` through
     // "Alterar" and "Grava".
@@ -48,6 +51,7 @@ TEST_F(GroupRenameTest, TheProductsAndSoldItemsOfTheGroupTakeItsNewName)
     rename(1, QStringLiteral("PEDRAS NATURAIS"));
     EXPECT_EQ(groups("PRODUTOS", "CODIGO"), QStringLiteral("PEDRAS NATURAIS|PIAS"));
     EXPECT_EQ(groups("MOVIMENTO1", "I_VENDAS"), QStringLiteral("PEDRAS NATURAIS|PIAS|PEDRAS NATURAIS"));
+    EXPECT_EQ(groups("MOVIMENTO1_M", "I_VENDAS"), QStringLiteral("PEDRAS NATURAIS"));
 
     // a change that keeps the name (or another group's save) renames nothing
     rename(2, QStringLiteral("PIAS"));
