@@ -1085,6 +1085,44 @@ TEST_F(ReceiptTwoSeats, ABudgetApprovedElsewhereIsNotApprovedAgain)
     EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO APROVADO"));
 }
 
+// A budget shown on two seats whose freight the other seat saved anew:
+// "&Aprovar" here is refused rather than approving the freight shown over
+// the one stored, and the form then shows the freight as it now is.
+TEST_F(ReceiptTwoSeats, ABudgetWhoseFreightWasSavedElsewhereIsNotApprovedOverIt)
+{
+    const int codigo = budget({{1, 10}});
+    purchasing::Context ctx = context();
+    ctx.libera[53] = u'S';
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(ctx);
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_TRUE(form.ui->BitBtn9->isEnabled());
+
+    auto other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr,
+                         QStringLiteral("update ENTRADA set VLR_FRETE = 150, TIPO_FRETE = 'FOB' where CODIGO = :c"),
+                         {{"c", codigo}});
+        tr.commit();
+    }
+
+    prompts->expectConfirm(kConfirmaAprovacao, true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+    form.BitBtn9Click();
+    EXPECT_EQ(scalar(QStringLiteral("select coalesce(APROVADO, '') || '/' || TIPO_FRETE || '/' || "
+                                    "cast(VLR_FRETE as integer) from ENTRADA"))
+                  .toString(),
+              QStringLiteral("/FOB/150"));
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 150);
+    EXPECT_TRUE(form.ui->BitBtn9->isEnabled());  // approved once seen as it is
+}
+
 // An alteration cancelled after another seat deleted the document: it is
 // said, and nothing of it stays on the form to alter, approve or print.
 TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)

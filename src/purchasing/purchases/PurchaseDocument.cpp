@@ -274,9 +274,18 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
 }
 
 void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete, double impostos, double outros,
-             const QString& tipoFrete)
+             const QString& tipoFrete, const QString& version)
 {
     Transaction tr(db);
+    // The freight shown is written with the approval: held, then compared
+    // with the document as loaded, so a freight another seat saved meanwhile
+    // is not approved over unseen.
+    if (!version.isEmpty()) {
+        if (kit::db::execute(tr, QStringLiteral("update ENTRADA set CODIGO = CODIGO where CODIGO = :c"),
+                             {{"c", codigo}}) == 0)
+            throw kit::db::RowChangedError(kDocumentoNaoExiste);
+        kit::db::refuseIfChangedSince(tr, version, kVersionParts, {{"c", codigo}});
+    }
     // Only a budget not yet approved: one another seat approved (or
     // converted) since it was shown keeps its approver and its freight.
     const int n = kit::db::execute(tr,

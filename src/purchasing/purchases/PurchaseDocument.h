@@ -107,8 +107,11 @@ struct Header {
 // writes nothing; `saved` takes the version the save leaves stored.
 int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, bool asOrder, QString* saved = nullptr);
 
+// Approves a budget with the freight shown. One another seat approved,
+// converted or saved anew since `version` was kept is refused
+// (RowChangedError) and writes nothing; an empty `version` skips the compare.
 void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete, double impostos, double outros,
-             const QString& tipoFrete);
+             const QString& tipoFrete, const QString& version = {});
 void convertToOrder(kit::db::Database& db, int codigo);
 // Items then header, in one transaction, giving back to each product the
 // stock the receipt posted from them. Occurrences stay. A settled order is

@@ -486,7 +486,7 @@ void TF_Entrada::BitBtn9Click()
     kit::ui::writeOrTell(
         [&] {
             approve(ctx_.database(), ctx_, *document_, ui->RealEdit3->value(), ui->RealEdit5->value(),
-                    ui->RealEdit6->value(), ui->DBLookupComboBox1->currentText());
+                    ui->RealEdit6->value(), ui->DBLookupComboBox1->currentText(), version_);
         },
         kErroGravacao);
     // The document as stored now, with the version the approval left: the
