@@ -227,18 +227,26 @@ void TF_ContasP::showRow(const DataSet& row)
 
 // The title's payment form is told by its code: the name it keeps is cut
 // to 20 characters, which a longer name, or two alike, do not match. Only a
-// title stored without a code is shown by the name it keeps.
+// title stored without a code is shown by the name it keeps, and only when
+// one form alone bears it. Otherwise no form is shown, so a change that
+// leaves the list alone keeps the title's form as stored rather than filing
+// it under a form nobody chose (a code whose form was deleted included).
 int TF_ContasP::payFormShown(const QVariant& code, const QString& kept) const
 {
-    if (!code.isNull())
-        if (const int at = ui->ComboBox1->findData(code.toInt()); at > 0)
-            return at;
+    if (!code.isNull()) {
+        const int at = ui->ComboBox1->findData(code.toInt());
+        return at > 0 ? at : 0;
+    }
     if (kept.trimmed().isEmpty())
         return 0;
+    int found = 0;
     for (int at = 1; at < ui->ComboBox1->count(); ++at)
-        if (payFormKept(ui->ComboBox1->itemText(at)) == kept)
-            return at;
-    return 0;
+        if (payFormKept(ui->ComboBox1->itemText(at)) == kept) {
+            if (found)
+                return 0;
+            found = at;
+        }
+    return found;
 }
 
 void TF_ContasP::loadPayForms()
