@@ -196,6 +196,14 @@ void TF_ContasP::listAll()
     relist(QStringLiteral("select * from CONTASP Order By Codigo"), {}, true);
 }
 
+// A title another seat deleted (told by the refusal) leaves the list, as a
+// fresh look would show it.
+void TF_ContasP::relistIfGone(int codigo)
+{
+    if (!entry_.titleStands(codigo))
+        listAll();
+}
+
 void TF_ContasP::showTitle()
 {
     if (mode_ != Mode::Browsing || !Query1_->isActive() || Query1_->isEmpty())
@@ -322,8 +330,10 @@ void TF_ContasP::bt_alterarClick()
         return;
     const int codigo = Query1_->field(QStringLiteral("CODIGO")).asInt();
     changing_ = entry_.beginAlter(codigo);
-    if (!changing_)
+    if (!changing_) {
+        relistIfGone(codigo);
         return;
+    }
     // The boxes start from the title as the change read it: what "&Grava"
     // writes is only what the user changes in them.
     showRow(changing_->row());
@@ -335,8 +345,11 @@ void TF_ContasP::bt_excluirClick()
 {
     if (!Query1_->isActive() || Query1_->isEmpty())
         return;
-    if (entry_.remove(Query1_->field(QStringLiteral("CODIGO")).asInt()) != Outcome::Done)
+    const int codigo = Query1_->field(QStringLiteral("CODIGO")).asInt();
+    if (entry_.remove(codigo) != Outcome::Done) {
+        relistIfGone(codigo);
         return;
+    }
     listAll();
     for (QLineEdit* e : {ui->Edit4, ui->Edit5})
         e->clear();

@@ -271,6 +271,27 @@ TEST_F(PayablesEntryTest, AChangeKeepsAFormTheTitleCouldNotShow)
     EXPECT_EQ(scalar("select FORPGTO from CONTASP where CODIGO = :k", {{"k", t}}).toString(), "BOLETO BANCARIO ITAU");
 }
 
+// A title another seat deleted while the list showed it: "&Excluir" and
+// "&Alterar" say so and the list no longer shows it.
+TEST_F(PayablesEntryTest, ATitleDeletedAtAnotherSeatIsToldAndLeavesTheList)
+{
+    for (const bool removing : {true, false}) {
+        SCOPED_TRACE(removing);
+        const int kept = title("100");
+        const int gone = title("200");
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.Query1().locate("CODIGO", gone));
+        exec("delete from CONTASP where CODIGO = :k", {{"k", gone}});
+        prompts->expectInformation(kit::db::kRowGoneText);
+        removing ? f.bt_excluirClick() : f.bt_alterarClick();
+        EXPECT_FALSE(f.Query1().locate("CODIGO", gone));
+        EXPECT_TRUE(f.Query1().locate("CODIGO", kept));
+        EXPECT_TRUE(f.ui->bt_inclui->isEnabled());
+        exec("delete from CONTASP");
+    }
+}
+
 // "TOTAL" is "VALOR" x "N.PARC." each time either box is left, changed or
 // not, and for the title shown.
 TEST_F(PayablesEntryTest, TheTotalFollowsTheBoxesLeftAndTheTitleShown)
