@@ -2460,6 +2460,7 @@ struct TypedNotKept {
 };
 
 const std::vector<TypedNotKept> kTypedNotKept = {
+    {"TF_Lanrea.Panel1/Edit3", "Cancelar", "the advance given up, the history typed for it goes with it"},
     {"TF_Consped_mdf.RealEdit3", "Confirma",
      "the work item confirmed, the list goes on to the next one, its quantity started again at one"},
     // the split is run within the O.S.'s "Alterar" and ended by the item's
