@@ -1924,6 +1924,17 @@ void itemAltered(QDialog& f)
     pressNamed(f, "BitBtn15");
 }
 
+// The current posting's document typed into the grid's "NUMD" column (saved
+// as it is left), then the history box emptied.
+void documentTypedInTheGrid(QDialog& f)
+{
+    if (auto* v = f.findChild<QAbstractItemView*>(QStringLiteral("DBGrid1")); v && v->model()) {
+        const int row = v->currentIndex().isValid() ? v->currentIndex().row() : 0;
+        v->model()->setData(v->model()->index(row, 9), QStringLiteral("DOC WALK"), Qt::EditRole);
+    }
+    typeNamed(f, "Edit2", QString());
+}
+
 const std::vector<Command> kCommands = {
     // the settlement: a payment, the reversal panel's confirm, the several
     // titles marked, "Finalizar" after a payment (the list read again)
@@ -1984,7 +1995,9 @@ const std::vector<Command> kCommands = {
     // the confirm of the row shown, as it stands (the posting's date and
     // histories, the module's work item, the item received, the pieces
     // picked, the service order's item line)
-    {"TF_Altcaixa", "Confirma", nullptr, nullptr, "BitBtn1"},
+    // (the posting's document typed into the grid's own column first, and
+    // its history emptied, which keeps the one stored)
+    {"TF_Altcaixa", "Confirma", nullptr, documentTypedInTheGrid, "BitBtn1"},
     {"TF_Consped_mdf", "Confirma", nullptr, nullptr, "BitBtn13"},
     {"TF_Entra", "Confirma", nullptr, nullptr, "BitBtn6"},
     // (the installation posted on the day the item proposes, today, as

@@ -160,6 +160,11 @@ void TF_Lanrea::setIncluding(bool on)
                                                       ui->BitBtn2, ui->BitBtn3})
         w->setEnabled(on);
     ui->BitBtn1->setEnabled(!on && !ui->Edit1->text().trimmed().isEmpty());
+    // The history belongs to the advance being typed: once it is saved or
+    // given up the box is empty, as the window opens, not left over the
+    // advances listed.
+    if (!on)
+        ui->Edit3->clear();
 }
 
 void TF_Lanrea::BitBtn1Click()

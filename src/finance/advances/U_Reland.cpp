@@ -179,7 +179,23 @@ bool TF_Reland::confirma()
     }
     const int code = hold_.key().toInt();
     const Money amount = Money::fromDouble(ui->RealEdit1->value());
-    if (writeOffBalance(ctx_.database(), code, *date, amount, usedAsRead_) != ledger::ActionEnd::Committed)
+    const ledger::ActionEnd end = writeOffBalance(ctx_.database(), code, *date, amount, usedAsRead_);
+    if (end == ledger::ActionEnd::Failed) {
+        // Refused because another seat used or wrote off part of the
+        // balance (or the write could not be made): the list is read again
+        // and the panel proposes the balance now stored, or closes when none
+        // is left, so the next "Confirma" acts on what a fresh look shows.
+        closePanel();
+        advances_->refresh();
+        if (advances_->locate(QStringLiteral("CODIGO"), code)) {
+            showMoves(code);
+            ajustarSaldo();
+        } else {
+            reopenMoves();
+        }
+        return false;
+    }
+    if (end != ledger::ActionEnd::Committed)
         return false;
     // The list shows what was written (an advance written off leaves "Com
     // Saldo"), so its old balance cannot be written off a second time; the

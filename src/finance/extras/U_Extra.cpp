@@ -12,6 +12,8 @@
 #include "kit/ui/Prompts.h"
 #include "ui_U_Extra.h"
 
+#include <algorithm>
+
 namespace finance::extras {
 
 using kit::ui::prompts;
@@ -180,8 +182,11 @@ bool TF_Extras::confirmaLancamento()
         prompts().information(refusal);
         return false;
     }
-    if (postExtra(ctx_.database(), acting_, p) != ledger::ActionEnd::Committed)
+    if (const ledger::ActionEnd end = postExtra(ctx_.database(), acting_, p); end != ledger::ActionEnd::Committed) {
+        if (end == ledger::ActionEnd::Failed)
+            readAgain();
         return false;
+    }
     reload();
     closePanels();
     return true;
@@ -221,8 +226,11 @@ bool TF_Extras::confirmaAbono()
         prompts().information(kValorZero);
         return false;
     }
-    if (waive(ctx_.database(), acting_, amount) != ledger::ActionEnd::Committed)
+    if (const ledger::ActionEnd end = waive(ctx_.database(), acting_, amount); end != ledger::ActionEnd::Committed) {
+        if (end == ledger::ActionEnd::Failed)
+            readAgain();
         return false;
+    }
     reload();
     closePanels();
     return true;
@@ -232,6 +240,24 @@ void TF_Extras::sairAbono()
 {
     reload();
     closePanels();
+}
+
+// An action refused because another seat changed the order's extra (or a
+// write that failed): the list is read again, and the open panel acts on
+// its row as stored now, proposing what is left of it (closed when the row
+// is no longer listed), so the next "Confirma" is not refused again.
+void TF_Extras::readAgain()
+{
+    reload();
+    if (!hasRow() || !extras_->locate(QStringLiteral("CODIGO"), acting_.codigo)) {
+        closePanels();
+        return;
+    }
+    acting_ = currentRow(*extras_);
+    if (!ui->Panel1->isHidden())
+        ui->RealEdit1->setMoney(postingPrefill(acting_));
+    else
+        ui->RealEdit2->setMoney(std::max(waiverLeft(acting_), Money(0)));
 }
 
 void TF_Extras::closePanels()
@@ -256,8 +282,11 @@ bool TF_Extras::alternarAtivo()
     } else if (!prompts().confirm(kConfirmaReativacao)) {
         return false;
     }
-    if (toggleActive(ctx_.database(), row) != ledger::ActionEnd::Committed)
+    if (const ledger::ActionEnd end = toggleActive(ctx_.database(), row); end != ledger::ActionEnd::Committed) {
+        if (end == ledger::ActionEnd::Failed)
+            reload();
         return false;
+    }
     reload();
     return true;
 }

@@ -57,6 +57,7 @@ private:
     void openPanel();
     bool hasRow() const;
     void closePanels();
+    void readAgain();
     void loadPayForms();
 
     registers::Context ctx_;

@@ -160,6 +160,9 @@ bool TF_Altcaixa::confirmaValores()
                                applyCorrection(*postings_, typed);
                                saved = postAndCommit();
                            });
+    // An emptied box kept its column: the boxes show the posting as stored.
+    if (saved)
+        rowReached();
     return saved;
 }
 
@@ -167,7 +170,12 @@ bool TF_Altcaixa::gravaDocumento(int row, const QString& typed)
 {
     postings_->moveTo(row);
     applyCorrection(*postings_, {.numd = typed});
-    return postAndCommit();
+    if (!postAndCommit())
+        return false;
+    // "N. DOC." shows the document now stored, so the next "Confirma" keeps
+    // it; the other boxes keep what may be typed there.
+    ui->Edit4->setText(postings_->field(QStringLiteral("NUMD")).asString());
+    return true;
 }
 
 void TF_Altcaixa::alterarConta()

@@ -5,6 +5,7 @@
 #include "finance/ledger/Posting.h"
 #include "kit/db/Cuts.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
@@ -197,8 +198,10 @@ std::unique_ptr<ledger::EditedRow> PayablesEntry::beginAlter(int codigo)
 {
     auto title = std::make_unique<ledger::EditedRow>(ctx_.database(), QStringLiteral("CONTASP"),
                                                      QStringLiteral("CODIGO"), codigo);
-    if (!title->found())
+    if (!title->found()) {
+        prompts().information(kit::db::kRowGoneText);
         return nullptr;
+    }
     if (Money::fromVariant(title->asRead(QStringLiteral("CREDI"))) > Money()) {
         prompts().information(kBaixaNaoAltera);
         return nullptr;
@@ -245,8 +248,10 @@ Outcome PayablesEntry::remove(int codigo)
     {
         Transaction tr(ctx_.database());
         const std::optional<Title> t = readTitle(tr, codigo, false);
-        if (!t)
+        if (!t) {
+            prompts().information(kit::db::kRowGoneText);
             return Outcome::Refused;
+        }
         if (t->credi > Money()) {
             prompts().information(kBaixaNaoExclui);
             return Outcome::Refused;
@@ -275,6 +280,12 @@ Outcome PayablesEntry::remove(int codigo)
           QStringLiteral(" - VENCIMENTO ") + formatDate(gone.pred) + QStringLiteral(" - DOCUMENTO = ") + gone.numd +
           QStringLiteral(" - VALOR R$ ") + kit::text::money(gone.debit) + u'.');
     return Outcome::Done;
+}
+
+bool PayablesEntry::titleStands(int codigo)
+{
+    Transaction tr(ctx_.database());
+    return readTitle(tr, codigo, false).has_value();
 }
 
 bool PayablesEntry::changeItem(int codigo, ItemColumn column, const QVariant& value)

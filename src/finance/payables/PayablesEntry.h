@@ -86,8 +86,10 @@ public:
     // "&Grava" of a change of that title (still unpaid): only the boxes
     // changed are written, over the title as read (see EditedRow).
     Outcome alter(ledger::EditedRow& title, const TitleEntry& e);
-    // "&Excluir": refuses a paid title, asks, deletes.
+    // "&Excluir": refuses a paid title or one gone, asks, deletes.
     Outcome remove(int codigo);
+    // Whether the title is still stored (another seat may have deleted it).
+    bool titleStands(int codigo);
 
     // One change typed into the grid of unpaid items, committed at once;
     // false (message shown) when the title was paid meanwhile or the write

@@ -418,6 +418,30 @@ void PayablesSettlementWindow::refreshList(const QList<int>& actedOn)
     });
 }
 
+// A payment or reversal refused after its question because another seat
+// changed a title: the titles acted on are read again, so the list and
+// "Vlr. Pgto:" show them as stored, and a mark over figures no longer
+// stored is dropped (marked again, it takes the title as it stands).
+void PayablesSettlementWindow::readAgainAfterFailure(const QList<int>& actedOn)
+{
+    refreshList(actedOn);
+    for (auto it = marks_.begin(); it != marks_.end();) {
+        const TitleAsRead& seen = it.value();
+        bool same = false;
+        if (Qy_Contasp_->isActive())
+            for (int row = 0; Qy_Contasp_->hasRow(row); ++row)
+                if (Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt() == seen.codigo) {
+                    same = Qy_Contasp_->fieldAt(row, QStringLiteral("DEBIT")).money() == seen.debit &&
+                           Qy_Contasp_->fieldAt(row, QStringLiteral("CREDI")).money() == seen.credi &&
+                           Qy_Contasp_->fieldAt(row, QStringLiteral("PC")).asString() == seen.pc;
+                    break;
+                }
+        it = same ? std::next(it) : marks_.erase(it);
+    }
+    recountMarks();
+    repaintLists();
+}
+
 void PayablesSettlementWindow::repaintLists()
 {
     ui->EvDBGrid3D1->viewport()->update();
@@ -565,6 +589,12 @@ void PayablesSettlementWindow::BitBtn1Click()
         } else {
             refreshList({p.title.codigo});
         }
+    } else if (out == Outcome::Failed) {
+        // Refused after the question (another seat paid or changed the
+        // title): the cheques picked go with the tick, and the title is read
+        // again with what is open of it now proposed.
+        picks_.clear();
+        readAgainAfterFailure({p.title.codigo});
     }
     if (out != Outcome::Failed)
         clearInputs();
@@ -766,6 +796,11 @@ void PayablesSettlementWindow::BitBtn5Click()
         for (const TitleAsRead& t : std::as_const(b.marked))
             settled << t.codigo;
         refreshList(settled);
+    } else if (out == Outcome::Failed) {
+        QList<int> marked;
+        for (const TitleAsRead& t : std::as_const(b.marked))
+            marked << t.codigo;
+        readAgainAfterFailure(marked);
     }
     if (out != Outcome::Failed && shell::BpagarModo != QLatin1String("1")) {
         if (ui->RadioButton1->isChecked() && periodTyped()) {
@@ -848,6 +883,8 @@ void PayablesSettlementWindow::BitBtn8Click()
         ui->BitBtn10->setEnabled(newer());
         ui->Edit4->clear();
         refreshList({r.title.codigo});
+    } else if (out == Outcome::Failed) {
+        readAgainAfterFailure({r.title.codigo});
     }
     closeReversalPanel();
     if (!newer())

@@ -132,6 +132,7 @@ private:
     // Reads the list again, the titles acted on since the last load kept in
     // view, standing on the same title.
     void refreshList(const QList<int>& actedOn);
+    void readAgainAfterFailure(const QList<int>& actedOn);
     void refreshCheques(bool byPeriod);
     void recountMarks();
     void repaintLists();

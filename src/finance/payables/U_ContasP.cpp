@@ -196,6 +196,14 @@ void TF_ContasP::listAll()
     relist(QStringLiteral("select * from CONTASP Order By Codigo"), {}, true);
 }
 
+// A title another seat deleted (told by the refusal) leaves the list, as a
+// fresh look would show it.
+void TF_ContasP::relistIfGone(int codigo)
+{
+    if (!entry_.titleStands(codigo))
+        listAll();
+}
+
 void TF_ContasP::showTitle()
 {
     if (mode_ != Mode::Browsing || !Query1_->isActive() || Query1_->isEmpty())
@@ -227,18 +235,26 @@ void TF_ContasP::showRow(const DataSet& row)
 
 // The title's payment form is told by its code: the name it keeps is cut
 // to 20 characters, which a longer name, or two alike, do not match. Only a
-// title stored without a code is shown by the name it keeps.
+// title stored without a code is shown by the name it keeps, and only when
+// one form alone bears it. Otherwise no form is shown, so a change that
+// leaves the list alone keeps the title's form as stored rather than filing
+// it under a form nobody chose (a code whose form was deleted included).
 int TF_ContasP::payFormShown(const QVariant& code, const QString& kept) const
 {
-    if (!code.isNull())
-        if (const int at = ui->ComboBox1->findData(code.toInt()); at > 0)
-            return at;
+    if (!code.isNull()) {
+        const int at = ui->ComboBox1->findData(code.toInt());
+        return at > 0 ? at : 0;
+    }
     if (kept.trimmed().isEmpty())
         return 0;
+    int found = 0;
     for (int at = 1; at < ui->ComboBox1->count(); ++at)
-        if (payFormKept(ui->ComboBox1->itemText(at)) == kept)
-            return at;
-    return 0;
+        if (payFormKept(ui->ComboBox1->itemText(at)) == kept) {
+            if (found)
+                return 0;
+            found = at;
+        }
+    return found;
 }
 
 void TF_ContasP::loadPayForms()
@@ -314,8 +330,10 @@ void TF_ContasP::bt_alterarClick()
         return;
     const int codigo = Query1_->field(QStringLiteral("CODIGO")).asInt();
     changing_ = entry_.beginAlter(codigo);
-    if (!changing_)
+    if (!changing_) {
+        relistIfGone(codigo);
         return;
+    }
     // The boxes start from the title as the change read it: what "&Grava"
     // writes is only what the user changes in them.
     showRow(changing_->row());
@@ -327,8 +345,11 @@ void TF_ContasP::bt_excluirClick()
 {
     if (!Query1_->isActive() || Query1_->isEmpty())
         return;
-    if (entry_.remove(Query1_->field(QStringLiteral("CODIGO")).asInt()) != Outcome::Done)
+    const int codigo = Query1_->field(QStringLiteral("CODIGO")).asInt();
+    if (entry_.remove(codigo) != Outcome::Done) {
+        relistIfGone(codigo);
         return;
+    }
     listAll();
     for (QLineEdit* e : {ui->Edit4, ui->Edit5})
         e->clear();

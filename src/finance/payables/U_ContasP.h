@@ -67,6 +67,7 @@ public:
 
 private:
     void listAll();
+    void relistIfGone(int codigo);
     void relist(const QString& sql, const QVariantMap& params, bool toLast);
     void showTitle();
     void showRow(const kit::db::DataSet& row);

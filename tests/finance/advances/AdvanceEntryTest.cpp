@@ -63,6 +63,12 @@ TEST_F(AdvanceEntryTest, AdvanceWritesItsRecordAndReceiptButNotTheBalance)
                     .contains(" - CLIENTE = 1-ANA - VENCIMENTO VENCIMENTO - VALOR R$ 500,00."));
     EXPECT_EQ(f.Qy_Contasa().recordCount(), 1);
     EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+    // The history typed went with the advance saved, and with one given up.
+    EXPECT_EQ(f.ui->Edit3->text(), "");
+    f.BitBtn1Click();
+    f.ui->Edit3->setText("DESISTIDO");
+    f.BitBtn2Click();
+    EXPECT_EQ(f.ui->Edit3->text(), "");
 }
 
 TEST_F(AdvanceEntryTest, AFailedWriteSaysSoAndLeavesNothing)

@@ -278,14 +278,18 @@ class AdvanceListTwoSeats : public AdvanceListTest {};
 // The panel proposes the balance it read; when the advance's used amount
 // changed before "Confirma" (another seat wrote the balance off, or the cash
 // desk used part of it) the write-off is refused and nothing is written off
-// twice. Each row: what the other seat does in between.
+// twice. The advance is then read again: the panel proposes the balance now
+// stored, or is closed when none is left. Each row: what the other seat does
+// in between, and the balance proposed after the refusal (none: closed).
 TEST_F(AdvanceListTwoSeats, ABalanceChangedMeanwhileIsNotWrittenOffAgain)
 {
     struct Case {
         const char* road;
         bool otherWritesOff;  // else the cash desk uses 100,00 of it
+        const char* proposed;
     };
-    for (const Case& c : {Case{"written off on another seat", true}, Case{"used at the cash desk", false}}) {
+    for (const Case& c :
+         {Case{"written off on another seat", true, nullptr}, Case{"used at the cash desk", false, "150,00"}}) {
         SCOPED_TRACE(c.road);
         exec("delete from CONTASA1");
         exec("update CONTASA set VALOR_PG = 750 where CODIGO = 1");
@@ -310,9 +314,16 @@ TEST_F(AdvanceListTwoSeats, ABalanceChangedMeanwhileIsNotWrittenOffAgain)
         const int moves = count("CONTASA1");
         prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
         EXPECT_FALSE(here.confirma());
-        EXPECT_FALSE(here.ui->Panel1->isHidden());  // the user cancels and reads again
         EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), used);
         EXPECT_EQ(count("CONTASA1"), moves);
+        EXPECT_EQ(here.ui->Panel1->isHidden(), c.proposed == nullptr);
+        if (c.proposed) {
+            EXPECT_EQ(here.advances().field("VALOR_PG").money(), used);
+            EXPECT_EQ(here.ui->RealEdit1->text(), c.proposed);
+            // The next "Confirma" writes off what is left.
+            ASSERT_TRUE(here.confirma());
+            EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money(1000));
+        }
     }
 }
 

@@ -404,4 +404,62 @@ TEST_F(ExtrasTwoSeats, OneExtraIsPostedOnce)
     EXPECT_EQ(money("select VLR_EXTRA from EXTRA"), Money::fromCents(50000));
 }
 
+// A posting, a waiver or a (de)activation refused because another seat
+// changed the row meanwhile: the list is read again and the open panel
+// proposes what is left of the row as stored now, so the next "Confirma"
+// acts on it.
+TEST_F(ExtrasTwoSeats, ARefusalShowsTheRowAsStoredNow)
+{
+    extra(1, 700, -300, 0, 0);
+    extra(2, 701, -80, 0, 0, {}, QDate(2024, 3, 6));
+    auto other = openAnother();
+    auto here = listed(db());
+    auto there = listed(*other);
+    const QString refused = kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText;
+
+    // the posting
+    for (TF_Extras* f : {here.get(), there.get()}) {
+        ASSERT_TRUE(f->extras().locate("CODIGO", 1));
+        f->ui->BitBtn1->click();
+        f->ui->DBLookupComboBox1->setCurrentIndex(1);
+    }
+    EXPECT_EQ(here->ui->RealEdit1->money(), Money(300));
+    there->ui->RealEdit1->setMoney(Money(100));
+    ASSERT_TRUE(there->confirmaLancamento());
+    prompts->expectInformation(refused);
+    EXPECT_FALSE(here->confirmaLancamento());
+    EXPECT_EQ(here->ui->RealEdit1->money(), Money(200));
+    ASSERT_TRUE(here->extras().locate("CODIGO", 1));
+    EXPECT_EQ(here->extras().field("VLR_EXTRA").money(), Money(100));
+    ASSERT_TRUE(here->confirmaLancamento());
+    EXPECT_EQ(money("select VLR_EXTRA from EXTRA where CODIGO = 1"), Money(300));
+
+    // the waiver
+    there->calcular();
+    for (TF_Extras* f : {here.get(), there.get()}) {
+        ASSERT_TRUE(f->extras().locate("CODIGO", 2));
+        f->ui->BitBtn6->click();
+    }
+    EXPECT_EQ(here->ui->RealEdit2->money(), Money(80));
+    there->ui->RealEdit2->setMoney(Money(30));
+    ASSERT_TRUE(there->confirmaAbono());
+    prompts->expectInformation(refused);
+    EXPECT_FALSE(here->confirmaAbono());
+    EXPECT_EQ(here->ui->RealEdit2->money(), Money(50));
+    ASSERT_TRUE(here->confirmaAbono());
+    EXPECT_EQ(money("select VLR_ABONO from EXTRA where CODIGO = 2"), Money(80));
+
+    // the deactivation
+    here->calcular();
+    there->calcular();
+    ASSERT_TRUE(here->extras().locate("CODIGO", 2));
+    ASSERT_TRUE(there->extras().locate("CODIGO", 2));
+    prompts->expectConfirm(kConfirmaDesativacao, true);
+    ASSERT_TRUE(there->alternarAtivo());
+    prompts->expectConfirm(kConfirmaDesativacao, true).expectInformation(refused);
+    EXPECT_FALSE(here->alternarAtivo());
+    ASSERT_TRUE(here->extras().locate("CODIGO", 2));
+    EXPECT_EQ(here->extras().field("ATIVO").asString(), "D");
+}
+
 }  // namespace financetest

@@ -129,6 +129,31 @@ TEST_F(CashBookTest, ConfirmingWritesOnlyTheEditsThatHoldText)
     EXPECT_EQ(column(3, "HIST"), "JUROS");
 }
 
+// After each write the boxes show the posting as stored: a document typed in
+// the grid reaches "N. DOC." (so the next "Confirma" keeps it), and an
+// emptied history shows the one kept.
+TEST_F(CashBookTest, TheBoxesShowThePostingAsStoredAfterEachWrite)
+{
+    TF_Altcaixa f(nullptr, ctx);
+    march(f.ui->MaskEdit1, f.ui->MaskEdit2);
+    ASSERT_TRUE(f.listar(true));
+    f.postings().moveTo(1);  // CODIGO 2, "D2"
+    ASSERT_EQ(f.ui->Edit4->text(), "D2");
+    ASSERT_TRUE(f.gravaDocumento(1, "NF 200"));
+    EXPECT_EQ(f.ui->Edit4->text(), "NF 200");
+
+    f.ui->MaskEdit3->setText("02/03/2024");
+    f.ui->Edit2->clear();
+    f.ui->Edit3->clear();
+    prompts->expectConfirm(QString::fromUtf8("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.confirmaValores());
+    EXPECT_EQ(scalar("select DTLAN from CAIXA where CODIGO = 2").toDate(), QDate(2024, 3, 2));
+    EXPECT_EQ(column(2, "NUMD"), "NF 200");
+    EXPECT_EQ(f.ui->Edit2->text(), "ALUGUEL");
+    EXPECT_EQ(f.ui->Edit3->text(), "LOJA");
+    EXPECT_EQ(f.ui->Edit4->text(), "NF 200");
+}
+
 TEST_F(CashBookTest, MovingAPostingLeavesBothBalancesAndSendsToTheCorrection)
 {
     TF_Altcaixa f(nullptr, ctx);

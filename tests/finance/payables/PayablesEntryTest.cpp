@@ -215,7 +215,8 @@ TEST_F(PayablesEntryTest, AChangeWritesTheTitleItBeganOnAndTheSearchWaits)
 
 // A title shows its payment form by the code it stores: a name longer than
 // the 20 characters the title keeps of it, and two such names alike, each
-// show their own form; a title stored without a code, by the name it keeps.
+// show their own form; a title stored without a code, by the name it keeps
+// when one form alone bears it; none when two do or the code's form is gone.
 TEST_F(PayablesEntryTest, ATitleShowsItsPaymentFormByItsCode)
 {
     insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
@@ -230,8 +231,9 @@ TEST_F(PayablesEntryTest, ATitleShowsItsPaymentFormByItsCode)
         {3, "BOLETO BANCARIO ITAU", 3},
         {4, "BOLETO BANCARIO ITAU", 4},
         {{}, "PIX", 1},
-        {{}, "BOLETO BANCARIO ITAU", 3},
+        {{}, "BOLETO BANCARIO ITAU", {}},
         {{}, "CHEQUE", {}},
+        {9, "PIX", {}},
     };
     QList<int> titles;
     for (const Case& c : cases) {
@@ -245,6 +247,48 @@ TEST_F(PayablesEntryTest, ATitleShowsItsPaymentFormByItsCode)
         SCOPED_TRACE(i);
         ASSERT_TRUE(f.Query1().locate("CODIGO", titles[i]));
         EXPECT_EQ(f.ui->ComboBox1->currentData(), cases[i].shown);
+    }
+}
+
+// A change that leaves the payment form's list as the title showed it keeps
+// the form stored, where the name kept matches two forms and no code says
+// which.
+TEST_F(PayablesEntryTest, AChangeKeepsAFormTheTitleCouldNotShow)
+{
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO BANCARIO ITAU 60 DIAS"}});
+    const int t = title("100");
+    exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = null where CODIGO = :k", {{"k", t}});
+    TF_ContasP f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.Query1().locate("CODIGO", t));
+    f.bt_alterarClick();
+    f.ui->Edit3->setText("OUTRO HISTORICO");
+    prompts->expectConfirm(QString::fromUtf8("Confirma a gravação?"), true);
+    f.bt_gravaClick();
+    EXPECT_EQ(scalar("select HIST1 from CONTASP where CODIGO = :k", {{"k", t}}).toString(), "OUTRO HISTORICO");
+    EXPECT_TRUE(scalar("select COD_FPGTO from CONTASP where CODIGO = :k", {{"k", t}}).isNull());
+    EXPECT_EQ(scalar("select FORPGTO from CONTASP where CODIGO = :k", {{"k", t}}).toString(), "BOLETO BANCARIO ITAU");
+}
+
+// A title another seat deleted while the list showed it: "&Excluir" and
+// "&Alterar" say so and the list no longer shows it.
+TEST_F(PayablesEntryTest, ATitleDeletedAtAnotherSeatIsToldAndLeavesTheList)
+{
+    for (const bool removing : {true, false}) {
+        SCOPED_TRACE(removing);
+        const int kept = title("100");
+        const int gone = title("200");
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.Query1().locate("CODIGO", gone));
+        exec("delete from CONTASP where CODIGO = :k", {{"k", gone}});
+        prompts->expectInformation(kit::db::kRowGoneText);
+        removing ? f.bt_excluirClick() : f.bt_alterarClick();
+        EXPECT_FALSE(f.Query1().locate("CODIGO", gone));
+        EXPECT_TRUE(f.Query1().locate("CODIGO", kept));
+        EXPECT_TRUE(f.ui->bt_inclui->isEnabled());
+        exec("delete from CONTASP");
     }
 }
 

@@ -576,6 +576,89 @@ TEST_F(PaySettlementTest, ReceiptOfTheTitleFullValue)
     w->btnReciboClick();
 }
 
+// A payment, a batch or a reversal refused after its question because
+// another seat changed the title: both windows read the title again, so the
+// list and "Vlr. Pgto:" show what a fresh look shows (the open part now, a
+// mark over figures no longer stored dropped), and the next "Confirma" acts
+// on them.
+TEST_F(PaySettlementTest, ARefusalByAnotherSeatsChangeShowsTheTitleAsStored)
+{
+    const QString refused = kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText;
+    const auto older = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar>(key)); };
+    const auto newer = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar01>(key)); };
+    for (const auto& make : {std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(newer),
+                             std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(older)}) {
+        exec("delete from CONTASP");
+        exec("delete from CHEQUES");
+        // One title, paid with a received cheque of 100,00.
+        {
+            const int t = title("100");
+            const int c = cheque("000123", "100");
+            auto w = make(t);
+            w->ui->CheckBox2->setChecked(true);
+            ASSERT_TRUE(w->Qy_Cheques().locate("CODIGO", c));
+            w->EvDBGrid3D2DblClick();
+            w->BitBtn6Click();
+            ASSERT_EQ(w->ui->RealEdit1->money(), Money(100));
+            exec("update CONTASP set CREDI = 60 where CODIGO = :c", {{"c", t}});
+            prompts->expectConfirm(kConfirmaBaixa, true).expectInformation(refused);
+            w->BitBtn1Click();
+            ASSERT_TRUE(w->Qy_Contasp().locate("CODIGO", t));
+            EXPECT_EQ(w->Qy_Contasp().field("CREDI").money(), Money(60));
+            EXPECT_EQ(w->ui->RealEdit1->money(), Money(40));
+            EXPECT_FALSE(w->ui->CheckBox2->isChecked());
+            w->Timer1Timer();
+            EXPECT_EQ(w->ui->RealEdit1->money(), Money(40));
+            // The next "Confirma" pays what is open now.
+            prompts->expectConfirm(kConfirmaBaixa, true);
+            w->BitBtn1Click();
+            EXPECT_EQ(credi(t), Money(100));
+            EXPECT_TRUE(col("CHEQUES", "BX", c).isNull());
+        }
+        // Two titles marked, one of them partly paid meanwhile.
+        {
+            const int a = title("100", QDate(2024, 3, 5), "NF1", "1/2");
+            const int b = title("250", QDate(2024, 3, 6), "NF2", "2/2");
+            auto w = make(a);
+            w->ui->CheckBox3->setChecked(true);
+            for (int k : {a, b}) {
+                stand(*w, k);
+                w->EvDBGrid3D1DblClick();
+            }
+            ASSERT_EQ(w->ui->RealEdit3->money(), Money(350));
+            exec("update CONTASP set CREDI = 50 where CODIGO = :c", {{"c", b}});
+            w->chooseAccount("CX");
+            w->ui->MaskEdit3->setDate(kSettlementPayDate);
+            prompts->expectConfirm(kConfirmaBaixa, true).expectInformation(refused);
+            w->BitBtn5Click();
+            EXPECT_EQ(w->ui->RealEdit3->money(), Money(100));
+            ASSERT_TRUE(w->Qy_Contasp().locate("CODIGO", b));
+            EXPECT_EQ(w->Qy_Contasp().field("CREDI").money(), Money(50));
+            prompts->expectConfirm(kConfirmaBaixa, true);
+            w->BitBtn5Click();
+            EXPECT_EQ(credi(a), Money(100));
+            EXPECT_EQ(credi(b), Money(50));
+        }
+    }
+    // A reversal over a title another seat paid more of meanwhile.
+    exec("delete from CONTASP");
+    const int u = title("1000");
+    exec("update CONTASP set CREDI = 300, DTPAG = '2024-03-02', CONTA = 'CX' where CODIGO = :c", {{"c", u}});
+    auto w = window(0, "CX");
+    w->ui->RadioButton3->setChecked(true);
+    w->listRadioClick();
+    stand(*w, u);
+    w->BitBtn7Click();
+    w->ui->RealEdit6->setText("100,00");
+    exec("update CONTASP set CREDI = 500 where CODIGO = :c", {{"c", u}});
+    prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(refused);
+    w->BitBtn8Click();
+    ASSERT_TRUE(w->Qy_Contasp().locate("CODIGO", u));
+    EXPECT_EQ(w->Qy_Contasp().field("CREDI").money(), Money(500));
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(500));
+    EXPECT_EQ(credi(u), Money(500));
+}
+
 using PaySettlementTwoSeats = PaySettlementTest;
 
 TEST_F(PaySettlementTwoSeats, OneTitleTwoSeatsOnePayment)
