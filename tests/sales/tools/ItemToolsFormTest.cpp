@@ -425,6 +425,72 @@ TEST_F(ItemToolsFormTest, TheLineDiscountsRoomAndMaterialAreTheRowChosen)
     EXPECT_FALSE(t.BitBtn31->isEnabled());
 }
 
+// A tool of the item grid's menu or of its panels that reads the items again
+// or moves them by code leaves the room raised "Por Ambiente:" on the row the
+// list reached, as the line discount's own tools do: never a room the list
+// no longer stands on (a room deleted, then "Executar" raising nothing).
+TEST_F(ItemToolsFormTest, TheRoomRaisedFollowsTheRowEveryToolLeavesTheListOn)
+{
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    struct Case {
+        const char* tool;
+        bool chooseSala;  // else the first room, COZINHA
+        std::function<void(sales::TF_Vendas&)> run;
+    };
+    const Case cases[] = {
+        {"Excluir Ambiente", true,
+         [this](sales::TF_Vendas&) {
+             prompts->expectConfirm(QStringLiteral("SALA") + sales::kConfirmaExcluirAmbiente, true);
+             trigger("ExcluirAmbiente1");
+             ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'SALA'"), 0);
+         }},
+        {"Substituir Material, whole document", false,
+         [this](sales::TF_Vendas& f) {
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             m.ui->Edit27->setText(QStringLiteral("60"));
+             m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+             m.BitBtn22Click();
+         }},
+        {"Substituir Material, opened", true, [this](sales::TF_Vendas&) { trigger("SubstituirMaterial1"); }},
+        {"joint codes listed", true, [](sales::TF_Vendas& f) { f.ui->CheckBox17->setChecked(true); }},
+        {"joint code given", false,
+         [](sales::TF_Vendas& f) {
+             f.ui->CheckBox17->setChecked(true);
+             sales::jointToolsOf(f)->Edit23->setText(QStringLiteral("A"));
+             sales::jointToolsOf(f)->Button2->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        sales::TF_Vendas& f = loaded();
+        sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+        trigger("MarjorarOramento1");
+        ASSERT_TRUE(t.Panel22->isVisible());
+        t.CheckBox43->setChecked(true);
+        kit::ui::DbGrid& grid = *t.DBGrid7;
+        const int wanted = c.chooseSala ? service : raw;
+        int at = -1;
+        for (int i = 0; i < grid.model()->rowCount(); ++i)
+            if (f.tMovitemp.fieldAt(grid.dataSetModel()->dataRow(i), QStringLiteral("COD1")).asInt() == wanted)
+                at = i;
+        ASSERT_GE(at, 0);
+        const QPointF p = grid.visualRect(grid.model()->index(at, 1)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &up);
+        ASSERT_EQ(t.Edit39->text(), QString::fromLatin1(c.chooseSala ? "SALA" : "COZINHA"));
+        c.run(f);
+        EXPECT_EQ(t.Edit39->text(), f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+    }
+}
+
 TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
 {
     sales::TF_Vendas& f = loaded();
