@@ -530,6 +530,46 @@ TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
     trigger("MarjorarOramento1");
 }
 
+// "Executar" that raises no item (the room chosen has none left, or no item
+// is of the kinds ticked) leaves the document as it was: not majorated, the
+// form open to other tools and the line discount.
+TEST_F(ItemToolsFormTest, AMajorationThatRaisesNothingLeavesTheDocumentAsItWas)
+{
+    sales::TF_Vendas& f = loaded();
+    f.ui->DBGrid1->setEnabled(true);
+    f.ui->cmdNovo->setEnabled(true);
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    struct Case {
+        const char* why;
+        int kind;  // 0 "Materiais" … 3 "M. Obra"
+        QString room;
+    };
+    for (const Case& c : {Case{"a room with no items", 0, QStringLiteral("VARANDA")},
+                          Case{"a kind the document lacks", 3, QString()}}) {
+        SCOPED_TRACE(c.why);
+        trigger("MarjorarOramento1");
+        ASSERT_TRUE(t.Panel22->isVisible());
+        QCheckBox* kinds[] = {t.CheckBox36, t.CheckBox37, t.CheckBox38, t.CheckBox39};
+        for (QCheckBox* k : kinds)
+            k->setChecked(false);
+        kinds[c.kind]->setChecked(true);
+        t.CheckBox43->setChecked(!c.room.isEmpty());
+        t.Edit39->setText(c.room);
+        t.RealEdit30->setValue(10);
+        prompts->expectInformation(sales::kNenhumItemMajorado);
+        t.BitBtn33Click();
+        EXPECT_FALSE(U_Vendas.IndiceMajoracao.value_or(0) > 0);
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+        EXPECT_FALSE(f.ui->Label111->text().startsWith(QStringLiteral("MJ")));
+        EXPECT_TRUE(f.ui->cmdNovo->isEnabled());
+        EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+        t.Panel22->hide();
+    }
+    // The line discount is not refused as over a majoration.
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    EXPECT_TRUE(f.ui->Panel13->isVisible());
+}
+
 // The line discount and the majoration exclude each other in one edit too:
 // a panel opened before the other tool changed the prices refuses at its
 // confirm, so no document is stored both raised and discounted (its
