@@ -169,7 +169,11 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         s.rtOnResale = f.params().rt == QLatin1String("X");
         return s;
     };
+    // The discount goes whole, its percentage with its value, as a deletion
+    // clears it: a percentage left in its box would come back on a Tab
+    // through it and take its share of the IPI freight at the save.
     c.clearDiscount = [&f] {
+        f.ui->RealEdit9->setValue(0);
         f.ui->RealEdit13->setValue(0);
         f.ui->RealEdit11->setMoney(f.ui->RealEdit10->money());
     };

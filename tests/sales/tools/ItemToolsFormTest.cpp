@@ -1002,6 +1002,7 @@ TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
 {
     product(60, "1", "GRANITO VERDE", "M2", 100, 3);
     sales::TF_Vendas& f = loaded();
+    f.ui->RealEdit9->setValue(10);
     f.ui->RealEdit13->setMoney(Money(50));
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
     trigger("SubstituirMaterial1");
@@ -1014,6 +1015,10 @@ TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
               QStringLiteral("60"));
     const Money shown = f.ui->RealEdit11->money();
     EXPECT_NE(shown, Money::fromDouble(443.30));
+    // The discount goes whole, its percentage too: a Tab through it or the
+    // IPI freight of the save would give it back.
+    EXPECT_EQ(f.ui->RealEdit9->value(), 0.0);
+    EXPECT_EQ(f.ui->RealEdit13->money(), Money());
 
     // Saved as it stands: the value stored is the one shown.
     f.ui->BitBtn2->setEnabled(true);
