@@ -54,6 +54,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
 
@@ -1071,6 +1072,82 @@ TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
     EXPECT_EQ(f.ui->RealEdit10->money(), sales - Money(300));
     EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
     EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+}
+
+// A stone picked out of use ("Listar Produtos Inativos") is kept as "5"
+// until the document is loaded again, and is sold as a stone by its area:
+// its credit line and its alteration take measures as a stone's do.
+TEST_F(ItemToolsFormTest, AStonePickedOutOfUseTakesItsMeasuresInTheLine)
+{
+    switches({}, {15});
+    for (const bool credit : {true, false}) {
+        SCOPED_TRACE(credit ? "Lançar com Valor Negativo" : "Alterar");
+        sales::TF_Vendas& f = loaded();
+        insert("X_MOVITEMP", {{"COD1", 200},
+                              {"USUARIO", 7},
+                              {"AMBIENTE", "COZINHA"},
+                              {"LINHA", "5"},
+                              {"COD_PRODUTO", QString::number(kGranito)},
+                              {"DESCRICAO", "GRANITO FORA DE LINHA"},
+                              {"UM", "M2"},
+                              {"QTDE", 1.0},
+                              {"COMPRIMENTO", 2.0},
+                              {"LARGURA", 0.6},
+                              {"PRECO_UNIT", 500.0},
+                              {"TOTAL_PRAZO", 0.0},
+                              {"TOTAL_VISTA", 600.0},
+                              {"COD2", 1}});
+        f.scratch.openItems(f.tMovitemp);
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), 200));
+        if (credit)
+            trigger("LanarcomValorNegativo1");
+        else
+            f.BitBtn15Click();
+        EXPECT_TRUE(f.ui->RealEdit2->isEnabled()) << "the length";
+        EXPECT_TRUE(f.ui->RealEdit3->isEnabled()) << "the width";
+        EXPECT_TRUE(f.ui->RealEdit4->isEnabled()) << "the increment";
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+    }
+}
+
+// The item grid paints a stone picked out of use as the stone it is sold
+// as, as the document loaded again shows it; a kind no item is sold as
+// stays bold.
+TEST_F(ItemToolsFormTest, TheItemGridPaintsAStonePickedOutOfUseAsAStone)
+{
+    sales::TF_Vendas& f = loaded();
+    f.scratch.openItems(f.tMovitemp);
+    // The grid's delegate fills a cell's style as the grid paints it.
+    struct Painted : QStyledItemDelegate {
+        static QStyleOptionViewItem of(QAbstractItemView& grid, int row)
+        {
+            const QModelIndex index = grid.model()->index(row, 1);
+            QStyleOptionViewItem o;
+            const auto* d = static_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(index));
+            (d->*(&Painted::initStyleOption))(&o, index);
+            return o;
+        }
+    };
+    const auto rowOf = [&](int cod1) {
+        for (int r = 0; r < f.tMovitemp.recordCount(); ++r)
+            if (f.tMovitemp.fieldAt(r, QStringLiteral("COD1")).asInt() == cod1)
+                return r;
+        return -1;
+    };
+    struct Case {
+        const char* kind;
+        bool bold;
+    };
+    for (const Case c : {Case{"1", false}, Case{"5", false}, Case{"7", true}}) {
+        exec(QStringLiteral("update X_MOVITEMP set LINHA = :k where COD1 = :c"), {{"k", c.kind}, {"c", raw}});
+        f.tMovitemp.refresh();
+        const QStyleOptionViewItem o = Painted::of(*f.ui->DBGrid1, rowOf(raw));
+        EXPECT_EQ(o.backgroundBrush.color(), QColor(Qt::white)) << c.kind;
+        EXPECT_EQ(o.palette.color(QPalette::Text), QColor(Qt::black)) << c.kind;
+        EXPECT_EQ(o.font.bold(), c.bold) << c.kind;
+    }
 }
 
 TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
