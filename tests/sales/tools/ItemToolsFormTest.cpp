@@ -2450,12 +2450,20 @@ TEST_F(ItemToolsFormTest, RedoingThePlanAgainShowsTheStoredCommissionAndRtOnce)
     insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 50}, {"SEQ", 1}, {"COMISSAO_ARQ", 7.25}});
     sales::TF_Vendas& f = loaded("2");
     U_Vendas.VendaModo.clear();
+    // The plan as the load shows it: the entry received and the instalment.
+    insert("X_PARCETEMP", {{"COD1", 800}, {"USUARIO", 7}, {"PARCELA", "01"}, {"VALOR", 5000}});
+    f.scratch.openInstalments(f.tParcetemp);
+    f.ui->RealEdit15->setValue(1000);
     for (int start = 0; start < 2; ++start) {
         prompts->expectConfirm(sales::kConfirmaRefazer, true);
         prompts->expectInformation(sales::kPedidoLiquidado);
         trigger("Refazerformadepagamento1");
         EXPECT_EQ(f.ui->RealEdit28->money(), kit::text::Money::fromDouble(12.50)) << "start " << start;
         EXPECT_EQ(f.ui->RealEdit29->money(), kit::text::Money::fromDouble(7.25)) << "start " << start;
+        // Refused, the order's plan stays as the load showed it.
+        EXPECT_EQ(f.ui->RealEdit15->value(), 1000.0) << "start " << start;
+        EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 1) << "start " << start;
+        EXPECT_EQ(f.tParcetemp.recordCount(), 1) << "start " << start;
     }
 }
 
