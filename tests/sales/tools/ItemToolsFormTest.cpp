@@ -2316,8 +2316,8 @@ TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLengt
     const struct {
         QLineEdit* edit;
         int length;
-    } typed[] = {{f.ui->Edit18, 50}, {f.ui->Edit10, 50}, {f.ui->Edit32, 60}, {f.ui->Edit11, 30}, {f.ui->Edit12, 30},
-                 {f.ui->Edit13, 2},  {f.ui->Edit14, 30}, {f.ui->Edit19, 40}, {f.ui->Edit20, 40}, {f.ui->Edit33, 40}};
+    } typed[] = {{f.ui->Edit18, 50}, {f.ui->Edit10, 60}, {f.ui->Edit32, 60}, {f.ui->Edit11, 30}, {f.ui->Edit12, 30},
+                 {f.ui->Edit13, 2},  {f.ui->Edit14, 30}, {f.ui->Edit19, 40}, {f.ui->Edit20, 40}, {f.ui->Edit33, 100}};
     for (const auto& t : typed) {
         t.edit->setText(QString(t.length + 10, u'A'));
         EXPECT_EQ(t.edit->text().size(), t.length) << t.edit->objectName().toStdString();
