@@ -142,7 +142,7 @@ create table END_OBRA (
     CEP          varchar(10),
     RESPONSAVEL  varchar(60),
     EMAIL        varchar(60),
-    REFERENCIA   varchar(60),
+    REFERENCIA   varchar(100),
     CODEMP       integer,
     constraint PK_END_OBRA primary key (CODIGO)
 );

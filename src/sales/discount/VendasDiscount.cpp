@@ -15,6 +15,7 @@
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -229,7 +230,7 @@ void VendasDiscount::RadioButton8Click()
         tr.rollbackRetaining();
         throw;
     }
-    form_.tMovitemp.refresh();
+    kit::ui::moveByCode(form_.tMovitemp, [this] { form_.tMovitemp.refresh(); });
     u.RealEdit9->setValue(0);
     u.RealEdit13->setValue(0);
     // The discount is in the prices now, each rounded to the cent: the
@@ -260,7 +261,7 @@ void VendasDiscount::BitBtn61Click()
         throw;
     }
     // The item list shows every item again.
-    form_.scratch.openItems(form_.tMovitemp);
+    kit::ui::moveByCode(form_.tMovitemp, [this] { form_.scratch.openItems(form_.tMovitemp); });
     if (!changed.isEmpty())
         form_.totalsFollowItems();
     if (VendasPriceTools* t = priceToolsOf(form_))

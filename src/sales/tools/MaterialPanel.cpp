@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 namespace sales {
 
@@ -225,7 +226,7 @@ void MaterialPanel::BitBtn22Click()
     // The whole document was walked to its end, and the list stays there;
     // after one room it starts again from the first row.
     if (!r.room && ctx_.items && ctx_.items->isActive())
-        ctx_.items->last();
+        kit::ui::moveByCode(*ctx_.items, [this] { ctx_.items->last(); });
 }
 
 }  // namespace sales

@@ -26,6 +26,28 @@ QString planRedoRefusal(bool switch14, bool order, const QString& vendaModo, boo
     return {};
 }
 
+namespace {
+
+void readSums(kit::db::Transaction& tr, int order, PlanRedoResult& r)
+{
+    auto sum = [&](const QString& sql) {
+        return Money::fromVariant(kit::db::scalar(tr, sql, {{QStringLiteral("c"), order}}));
+    };
+    r.received = sum(QStringLiteral("select coalesce(sum(VALOR_PG), 0) from CONTASR where C_VENDA = :c"));
+    r.commission = sum(QStringLiteral("select coalesce(sum(COMISSAO_ARQ), 0) from COMISSOES where C_VENDA = :c"));
+    r.rt = sum(QStringLiteral("select coalesce(sum(COMISSAO_ARQ), 0) from COMIARQ where C_VENDA = :c"));
+}
+
+}  // namespace
+
+PlanRedoResult PlanRedo::storedSums(int order) const
+{
+    PlanRedoResult r;
+    kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    readSums(tr, order, r);
+    return r;
+}
+
 PlanRedoResult PlanRedo::rebuild(int order) const
 {
     PlanRedoResult r;
@@ -62,12 +84,7 @@ PlanRedoResult PlanRedo::rebuild(int order) const
         r.planned += o.value;
     }
     r.instalments = int(open.size());
-    auto sum = [&](const QString& sql) {
-        return Money::fromVariant(kit::db::scalar(tr, sql, {{QStringLiteral("c"), order}}));
-    };
-    r.received = sum(QStringLiteral("select coalesce(sum(VALOR_PG), 0) from CONTASR where C_VENDA = :c"));
-    r.commission = sum(QStringLiteral("select coalesce(sum(COMISSAO_ARQ), 0) from COMISSOES where C_VENDA = :c"));
-    r.rt = sum(QStringLiteral("select coalesce(sum(COMISSAO_ARQ), 0) from COMIARQ where C_VENDA = :c"));
+    readSums(tr, order, r);
     tr.commit();
     return r;
 }

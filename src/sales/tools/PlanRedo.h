@@ -47,6 +47,9 @@ public:
     // (the down payment aside) and reads what was received and the order's
     // commission and RT rows. One transaction.
     PlanRedoResult rebuild(int order) const;
+    // What was received on the order and its commission and RT rows, read
+    // only: a paid order is refused before its plan on screen is touched.
+    PlanRedoResult storedSums(int order) const;
 
     // The order's production orders and its header take the discount
     // percentage, in one transaction.

@@ -5,6 +5,7 @@
 
 #include "sales/form/LifeCycle.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/load/SoldKind.h"
 #include "sales/tools/FormDetails.h"
 #include "sales/tools/ItemGridColours.h"
 
@@ -38,9 +39,11 @@ protected:
         if (!items_.isActive() || index.row() >= items_.recordCount())
             return;
         const bool selected = option->state & QStyle::State_Selected;
+        // A stone picked out of use ("5") is painted as the stone it is
+        // sold as, as the document loaded again shows it.
         const ItemCellColours c =
             itemCellColours(items_.fieldAt(index.row(), QStringLiteral("QTDE")).asDouble(),
-                            items_.fieldAt(index.row(), QStringLiteral("LINHA")).asString(),
+                            soldKind(items_.fieldAt(index.row(), QStringLiteral("LINHA")).asString()),
                             items_.fieldAt(index.row(), QStringLiteral("SOMA")).asString(), index.column(), selected);
         option->backgroundBrush = c.background;
         option->palette.setColor(QPalette::Text, c.text);

@@ -15,6 +15,7 @@
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -77,16 +78,18 @@ bool VendasJointTools::eventFilter(QObject* watched, QEvent* e)
 void VendasJointTools::reload(bool byJoint)
 {
     kit::db::DataSet& ds = form_.tMovitemp;
-    if (byJoint) {
-        form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
-    } else {
-        ds.close();
-        ds.setSql(QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD1"));
-        ds.bind(QStringLiteral("usuario"), form_.user());
-        ScratchTables::writable(ds, ScratchTable::Items);
-        ds.open();
-    }
-    ds.first();
+    kit::ui::moveByCode(ds, [this, &ds, byJoint] {
+        if (byJoint) {
+            form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
+        } else {
+            ds.close();
+            ds.setSql(QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD1"));
+            ds.bind(QStringLiteral("usuario"), form_.user());
+            ScratchTables::writable(ds, ScratchTable::Items);
+            ds.open();
+        }
+        ds.first();
+    });
 }
 
 void VendasJointTools::CheckBox13Click(bool on)
@@ -157,7 +160,7 @@ void VendasJointTools::Button2Click()
     ds.post();
     if (form_.Transtemp.isActive())
         form_.Transtemp.commitRetaining();
-    ds.next();
+    kit::ui::moveByCode(ds, [&ds] { ds.next(); });
     Edit23->setFocus();
 }
 

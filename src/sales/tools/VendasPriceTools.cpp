@@ -605,6 +605,12 @@ void VendasPriceTools::BitBtn33Click()
             prompts().information(out.refusal);
             return;
         }
+        // Nothing raised: the document is not majorated, and the line
+        // discount and the substitution stay open to it.
+        if (out.rows == 0) {
+            prompts().information(kNenhumItemMajorado);
+            return;
+        }
         U_Vendas.IndiceMajoracao = c.index;
     }
     reopenItems();

@@ -33,24 +33,32 @@ void Refazerformadepagamento1Click(TF_Vendas& f)
         prompts().information(kSemDocumentoGravado);
         return;
     }
+    const int order = h.field(QStringLiteral("CODIGO")).asInt();
+    const PlanRedo redo(f.database(), f.user());
+    const PlanRedoResult stored = redo.storedSums(order);
+    u.RealEdit27->setMoney(stored.received);
+    // What the order's commission and RT rows hold now: a redo begun again
+    // (after a refusal, or after the last redo was saved) shows them once.
+    u.RealEdit28->setMoney(stored.commission);
+    u.RealEdit29->setMoney(stored.rt);
+    // A paid order is refused before its plan is touched: "Entrada:" and the
+    // instalments stay as the load showed them.
+    if (!(u.RealEdit11->money() > u.RealEdit27->money())) {
+        prompts().information(kPedidoLiquidado);
+        return;
+    }
     u.RealEdit15->setValue(0);
     if (f.Transtemp.isActive())
         f.Transtemp.commitRetaining();
-    const PlanRedoResult r = PlanRedo(f.database(), f.user()).rebuild(h.field(QStringLiteral("CODIGO")).asInt());
+    const PlanRedoResult r = redo.rebuild(order);
     f.scratch.openInstalments(f.tParcetemp);
     f.scratch.openInstalments(f.tMpgto);
     // The open down payment goes to the print as the entry; "Entrada:" stays
     // at 0, the new plan covering it.
     U_Vendas.ValorEntrada = r.downPayment;
     u.RealEdit27->setMoney(r.received);
-    // What the order's commission and RT rows hold now: a redo begun again
-    // (after a refusal, or after the last redo was saved) shows them once.
     u.RealEdit28->setMoney(r.commission);
     u.RealEdit29->setMoney(r.rt);
-    if (!(u.RealEdit11->money() > u.RealEdit27->money())) {
-        prompts().information(kPedidoLiquidado);
-        return;
-    }
     // The released grid balances against what is to be split again.
     U_Vendas.TotalParcelas = r.planned;
     U_Vendas.BaseParcelas.reset();

@@ -153,8 +153,10 @@ void VendasRoomTools::ExcluirAmbiente1Click()
         return;
     const bool deleted =
         kit::ui::writeOrTell([&] { RoomTools(form_.database(), form_.user()).deleteRoom(room); }, kErroGravacaoVenda);
-    form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
-    ds.first();
+    kit::ui::moveByCode(ds, [this, &ds] {
+        form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
+        ds.first();
+    });
     // The discount goes with the room deleted; refused, it stays as typed.
     if (deleted) {
         u.RealEdit9->setValue(0);

@@ -21,6 +21,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DocumentScope.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RowFollow.h"
 
 #include <QAction>
 
@@ -131,22 +132,26 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
     c.inEdit = [] { return U_Vendas.VendaModo == QLatin1String("1") || U_Vendas.VendaModo == QLatin1String("2"); };
     c.documentNumber = [&f] { return f.ui->Edit1->text(); };
     c.clientName = [&f] { return f.ui->Edit2->text(); };
+    // The item lists move by code through their followers: the rooms and
+    // materials the other panels hold show the row the list reached.
     c.reopenItems = [&f](const QString& materialCode) {
-        if (materialCode.isEmpty()) {
-            f.scratch.openItems(f.tMovitemp, ItemOrder::ByRoomJoint);
-        } else {
-            f.tMovitemp.close();
-            f.tMovitemp.setSql(
-                QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario and "
-                               "COD_PRODUTO = :produto order by AMBIENTE, JUNTA, COD1"));
-            f.tMovitemp.bind(QStringLiteral("usuario"), f.user());
-            f.tMovitemp.bind(QStringLiteral("produto"), materialCode);
-            ScratchTables::writable(f.tMovitemp, ScratchTable::Items);
-            f.tMovitemp.open();
-        }
-        f.tMovitemp.first();
+        kit::ui::moveByCode(f.tMovitemp, [&f, materialCode] {
+            if (materialCode.isEmpty()) {
+                f.scratch.openItems(f.tMovitemp, ItemOrder::ByRoomJoint);
+            } else {
+                f.tMovitemp.close();
+                f.tMovitemp.setSql(
+                    QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario and "
+                                   "COD_PRODUTO = :produto order by AMBIENTE, JUNTA, COD1"));
+                f.tMovitemp.bind(QStringLiteral("usuario"), f.user());
+                f.tMovitemp.bind(QStringLiteral("produto"), materialCode);
+                ScratchTables::writable(f.tMovitemp, ScratchTable::Items);
+                f.tMovitemp.open();
+            }
+            f.tMovitemp.first();
+        });
     };
-    c.refreshItems = [&f] { f.tMovitemp.refresh(); };
+    c.refreshItems = [&f] { kit::ui::moveByCode(f.tMovitemp, [&f] { f.tMovitemp.refresh(); }); };
     c.roomRenamed = [&f](const QString& from, const QString& to) {
         f.scratch.openRoomTexts(f.Qy_X_Hamb);
         if (VendasRoomTools* rooms = roomToolsOf(f))
@@ -164,7 +169,11 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         s.rtOnResale = f.params().rt == QLatin1String("X");
         return s;
     };
+    // The discount goes whole, its percentage with its value, as a deletion
+    // clears it: a percentage left in its box would come back on a Tab
+    // through it and take its share of the IPI freight at the save.
     c.clearDiscount = [&f] {
+        f.ui->RealEdit9->setValue(0);
         f.ui->RealEdit13->setValue(0);
         f.ui->RealEdit11->setMoney(f.ui->RealEdit10->money());
     };
@@ -250,7 +259,7 @@ void SubstituirMaterial1Click(TF_Vendas& form)
                                    currentItemText(form.tMovitemp, "DESCRICAO"),
                                    currentItemText(form.tMovitemp, "AMBIENTE"));
     if (form.tMovitemp.isActive())
-        form.tMovitemp.first();
+        kit::ui::moveByCode(form.tMovitemp, [&form] { form.tMovitemp.first(); });
 }
 
 void CopiarAmbiente1Click(TF_Vendas& form)

@@ -1460,6 +1460,39 @@ TEST_F(VendasSaveFormTest, TheClientsAddressTakesNoJobSitesCode)
     }
 }
 
+// "? End.Cliente:" takes the client's street with its number and the
+// client's reference as wide as the document keeps them, and the order
+// stores them whole.
+TEST_F(VendasSaveFormTest, TheClientsLongStreetAndReferenceReachTheOrderWhole)
+{
+    switches({2}, {61, 25});
+    const QString street = QStringLiteral("RUA ") + QString(46, u'F');                                // the client's 50
+    const QString reference = QStringLiteral("PORTAO AZUL AO LADO DA PADARIA ") + QString(39, u'R');  // 70
+    exec(QStringLiteral("update CLIENTES set CLI_ENDERECO = :e, CLI_NUM = '1200', CLI_CIDADE = 'SANTOS', "
+                        "CLI_BAIRRO = 'CENTRO', CLI_UF = 'SP', CLI_REFERENCIA = :r where CLI_NUMERO = 1"),
+         {{"e", street}, {"r", reference}});
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    f.BitBtn4Click();
+    siteToolsOf(f)->BitBtn25Click();  // "? End.Cliente:"
+    EXPECT_EQ(u.Edit10->text(), street + QStringLiteral(", 1200"));
+    EXPECT_EQ(u.Edit33->text(), reference);
+    u.RadioButton2->click();
+    u.RadioButton3->click();
+    TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
+    planOf(f)->Button3Click();
+    u.BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select ENDERECO from MOVIMENTO where CODIGO = :c", c).toString(),
+              street + QStringLiteral(", 1200"));
+    EXPECT_EQ(scalar("select REFERENCIA from MOVIMENTO where CODIGO = :c", c).toString(), reference);
+}
+
 // "Novo" after a save starts an empty item line: "Und." shows no unit of
 // the last item.
 TEST_F(VendasSaveFormTest, NovoAfterASaveLeavesNoUnitOnTheItemLine)

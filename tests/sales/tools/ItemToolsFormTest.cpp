@@ -54,6 +54,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
 
@@ -425,6 +426,72 @@ TEST_F(ItemToolsFormTest, TheLineDiscountsRoomAndMaterialAreTheRowChosen)
     EXPECT_FALSE(t.BitBtn31->isEnabled());
 }
 
+// A tool of the item grid's menu or of its panels that reads the items again
+// or moves them by code leaves the room raised "Por Ambiente:" on the row the
+// list reached, as the line discount's own tools do: never a room the list
+// no longer stands on (a room deleted, then "Executar" raising nothing).
+TEST_F(ItemToolsFormTest, TheRoomRaisedFollowsTheRowEveryToolLeavesTheListOn)
+{
+    product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    struct Case {
+        const char* tool;
+        bool chooseSala;  // else the first room, COZINHA
+        std::function<void(sales::TF_Vendas&)> run;
+    };
+    const Case cases[] = {
+        {"Excluir Ambiente", true,
+         [this](sales::TF_Vendas&) {
+             prompts->expectConfirm(QStringLiteral("SALA") + sales::kConfirmaExcluirAmbiente, true);
+             trigger("ExcluirAmbiente1");
+             ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'SALA'"), 0);
+         }},
+        {"Substituir Material, whole document", false,
+         [this](sales::TF_Vendas& f) {
+             trigger("SubstituirMaterial1");
+             sales::MaterialPanel& m = *sales::materialPanelOf(f);
+             m.ui->Edit27->setText(QStringLiteral("60"));
+             m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
+             m.BitBtn22Click();
+         }},
+        {"Substituir Material, opened", true, [this](sales::TF_Vendas&) { trigger("SubstituirMaterial1"); }},
+        {"joint codes listed", true, [](sales::TF_Vendas& f) { f.ui->CheckBox17->setChecked(true); }},
+        {"joint code given", false,
+         [](sales::TF_Vendas& f) {
+             f.ui->CheckBox17->setChecked(true);
+             sales::jointToolsOf(f)->Edit23->setText(QStringLiteral("A"));
+             sales::jointToolsOf(f)->Button2->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        sales::TF_Vendas& f = loaded();
+        sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+        trigger("MarjorarOramento1");
+        ASSERT_TRUE(t.Panel22->isVisible());
+        t.CheckBox43->setChecked(true);
+        kit::ui::DbGrid& grid = *t.DBGrid7;
+        const int wanted = c.chooseSala ? service : raw;
+        int at = -1;
+        for (int i = 0; i < grid.model()->rowCount(); ++i)
+            if (f.tMovitemp.fieldAt(grid.dataSetModel()->dataRow(i), QStringLiteral("COD1")).asInt() == wanted)
+                at = i;
+        ASSERT_GE(at, 0);
+        const QPointF p = grid.visualRect(grid.model()->index(at, 1)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &up);
+        ASSERT_EQ(t.Edit39->text(), QString::fromLatin1(c.chooseSala ? "SALA" : "COZINHA"));
+        c.run(f);
+        EXPECT_EQ(t.Edit39->text(), f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+    }
+}
+
 TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
 {
     sales::TF_Vendas& f = loaded();
@@ -462,6 +529,46 @@ TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
     f.openHeader(50);
     prompts->expectInformation(sales::kFoiRealizadoDescontoLinha);
     trigger("MarjorarOramento1");
+}
+
+// "Executar" that raises no item (the room chosen has none left, or no item
+// is of the kinds ticked) leaves the document as it was: not majorated, the
+// form open to other tools and the line discount.
+TEST_F(ItemToolsFormTest, AMajorationThatRaisesNothingLeavesTheDocumentAsItWas)
+{
+    sales::TF_Vendas& f = loaded();
+    f.ui->DBGrid1->setEnabled(true);
+    f.ui->cmdNovo->setEnabled(true);
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    struct Case {
+        const char* why;
+        int kind;  // 0 "Materiais" … 3 "M. Obra"
+        QString room;
+    };
+    for (const Case& c : {Case{"a room with no items", 0, QStringLiteral("VARANDA")},
+                          Case{"a kind the document lacks", 3, QString()}}) {
+        SCOPED_TRACE(c.why);
+        trigger("MarjorarOramento1");
+        ASSERT_TRUE(t.Panel22->isVisible());
+        QCheckBox* kinds[] = {t.CheckBox36, t.CheckBox37, t.CheckBox38, t.CheckBox39};
+        for (QCheckBox* k : kinds)
+            k->setChecked(false);
+        kinds[c.kind]->setChecked(true);
+        t.CheckBox43->setChecked(!c.room.isEmpty());
+        t.Edit39->setText(c.room);
+        t.RealEdit30->setValue(10);
+        prompts->expectInformation(sales::kNenhumItemMajorado);
+        t.BitBtn33Click();
+        EXPECT_FALSE(U_Vendas.IndiceMajoracao.value_or(0) > 0);
+        EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+        EXPECT_FALSE(f.ui->Label111->text().startsWith(QStringLiteral("MJ")));
+        EXPECT_TRUE(f.ui->cmdNovo->isEnabled());
+        EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+        t.Panel22->hide();
+    }
+    // The line discount is not refused as over a majoration.
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    EXPECT_TRUE(f.ui->Panel13->isVisible());
 }
 
 // The line discount and the majoration exclude each other in one edit too:
@@ -896,6 +1003,7 @@ TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
 {
     product(60, "1", "GRANITO VERDE", "M2", 100, 3);
     sales::TF_Vendas& f = loaded();
+    f.ui->RealEdit9->setValue(10);
     f.ui->RealEdit13->setMoney(Money(50));
     ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
     trigger("SubstituirMaterial1");
@@ -908,6 +1016,10 @@ TEST_F(ItemToolsFormTest, TheTotalsFollowASubstitution)
               QStringLiteral("60"));
     const Money shown = f.ui->RealEdit11->money();
     EXPECT_NE(shown, Money::fromDouble(443.30));
+    // The discount goes whole, its percentage too: a Tab through it or the
+    // IPI freight of the save would give it back.
+    EXPECT_EQ(f.ui->RealEdit9->value(), 0.0);
+    EXPECT_EQ(f.ui->RealEdit13->money(), Money());
 
     // Saved as it stands: the value stored is the one shown.
     f.ui->BitBtn2->setEnabled(true);
@@ -960,6 +1072,82 @@ TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
     EXPECT_EQ(f.ui->RealEdit10->money(), sales - Money(300));
     EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
     EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+}
+
+// A stone picked out of use ("Listar Produtos Inativos") is kept as "5"
+// until the document is loaded again, and is sold as a stone by its area:
+// its credit line and its alteration take measures as a stone's do.
+TEST_F(ItemToolsFormTest, AStonePickedOutOfUseTakesItsMeasuresInTheLine)
+{
+    switches({}, {15});
+    for (const bool credit : {true, false}) {
+        SCOPED_TRACE(credit ? "Lançar com Valor Negativo" : "Alterar");
+        sales::TF_Vendas& f = loaded();
+        insert("X_MOVITEMP", {{"COD1", 200},
+                              {"USUARIO", 7},
+                              {"AMBIENTE", "COZINHA"},
+                              {"LINHA", "5"},
+                              {"COD_PRODUTO", QString::number(kGranito)},
+                              {"DESCRICAO", "GRANITO FORA DE LINHA"},
+                              {"UM", "M2"},
+                              {"QTDE", 1.0},
+                              {"COMPRIMENTO", 2.0},
+                              {"LARGURA", 0.6},
+                              {"PRECO_UNIT", 500.0},
+                              {"TOTAL_PRAZO", 0.0},
+                              {"TOTAL_VISTA", 600.0},
+                              {"COD2", 1}});
+        f.scratch.openItems(f.tMovitemp);
+        ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), 200));
+        if (credit)
+            trigger("LanarcomValorNegativo1");
+        else
+            f.BitBtn15Click();
+        EXPECT_TRUE(f.ui->RealEdit2->isEnabled()) << "the length";
+        EXPECT_TRUE(f.ui->RealEdit3->isEnabled()) << "the width";
+        EXPECT_TRUE(f.ui->RealEdit4->isEnabled()) << "the increment";
+        form.reset();
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+    }
+}
+
+// The item grid paints a stone picked out of use as the stone it is sold
+// as, as the document loaded again shows it; a kind no item is sold as
+// stays bold.
+TEST_F(ItemToolsFormTest, TheItemGridPaintsAStonePickedOutOfUseAsAStone)
+{
+    sales::TF_Vendas& f = loaded();
+    f.scratch.openItems(f.tMovitemp);
+    // The grid's delegate fills a cell's style as the grid paints it.
+    struct Painted : QStyledItemDelegate {
+        static QStyleOptionViewItem of(QAbstractItemView& grid, int row)
+        {
+            const QModelIndex index = grid.model()->index(row, 1);
+            QStyleOptionViewItem o;
+            const auto* d = static_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(index));
+            (d->*(&Painted::initStyleOption))(&o, index);
+            return o;
+        }
+    };
+    const auto rowOf = [&](int cod1) {
+        for (int r = 0; r < f.tMovitemp.recordCount(); ++r)
+            if (f.tMovitemp.fieldAt(r, QStringLiteral("COD1")).asInt() == cod1)
+                return r;
+        return -1;
+    };
+    struct Case {
+        const char* kind;
+        bool bold;
+    };
+    for (const Case c : {Case{"1", false}, Case{"5", false}, Case{"7", true}}) {
+        exec(QStringLiteral("update X_MOVITEMP set LINHA = :k where COD1 = :c"), {{"k", c.kind}, {"c", raw}});
+        f.tMovitemp.refresh();
+        const QStyleOptionViewItem o = Painted::of(*f.ui->DBGrid1, rowOf(raw));
+        EXPECT_EQ(o.backgroundBrush.color(), QColor(Qt::white)) << c.kind;
+        EXPECT_EQ(o.palette.color(QPalette::Text), QColor(Qt::black)) << c.kind;
+        EXPECT_EQ(o.font.bold(), c.bold) << c.kind;
+    }
 }
 
 TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
@@ -2128,8 +2316,8 @@ TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLengt
     const struct {
         QLineEdit* edit;
         int length;
-    } typed[] = {{f.ui->Edit18, 50}, {f.ui->Edit10, 50}, {f.ui->Edit32, 60}, {f.ui->Edit11, 30}, {f.ui->Edit12, 30},
-                 {f.ui->Edit13, 2},  {f.ui->Edit14, 30}, {f.ui->Edit19, 40}, {f.ui->Edit20, 40}, {f.ui->Edit33, 40}};
+    } typed[] = {{f.ui->Edit18, 50}, {f.ui->Edit10, 60}, {f.ui->Edit32, 60}, {f.ui->Edit11, 30}, {f.ui->Edit12, 30},
+                 {f.ui->Edit13, 2},  {f.ui->Edit14, 30}, {f.ui->Edit19, 40}, {f.ui->Edit20, 40}, {f.ui->Edit33, 100}};
     for (const auto& t : typed) {
         t.edit->setText(QString(t.length + 10, u'A'));
         EXPECT_EQ(t.edit->text().size(), t.length) << t.edit->objectName().toStdString();
@@ -2262,12 +2450,20 @@ TEST_F(ItemToolsFormTest, RedoingThePlanAgainShowsTheStoredCommissionAndRtOnce)
     insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 50}, {"SEQ", 1}, {"COMISSAO_ARQ", 7.25}});
     sales::TF_Vendas& f = loaded("2");
     U_Vendas.VendaModo.clear();
+    // The plan as the load shows it: the entry received and the instalment.
+    insert("X_PARCETEMP", {{"COD1", 800}, {"USUARIO", 7}, {"PARCELA", "01"}, {"VALOR", 5000}});
+    f.scratch.openInstalments(f.tParcetemp);
+    f.ui->RealEdit15->setValue(1000);
     for (int start = 0; start < 2; ++start) {
         prompts->expectConfirm(sales::kConfirmaRefazer, true);
         prompts->expectInformation(sales::kPedidoLiquidado);
         trigger("Refazerformadepagamento1");
         EXPECT_EQ(f.ui->RealEdit28->money(), kit::text::Money::fromDouble(12.50)) << "start " << start;
         EXPECT_EQ(f.ui->RealEdit29->money(), kit::text::Money::fromDouble(7.25)) << "start " << start;
+        // Refused, the order's plan stays as the load showed it.
+        EXPECT_EQ(f.ui->RealEdit15->value(), 1000.0) << "start " << start;
+        EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 1) << "start " << start;
+        EXPECT_EQ(f.tParcetemp.recordCount(), 1) << "start " << start;
     }
 }
 

@@ -316,10 +316,10 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"m", QString(50, u'M')}});
     exec(QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, USUARIO, CLI_FOR) values (1, 1, :c)"),
          {{"c", QString(120, u'C')}});
-    // A work site takes the client's telephone and complement whole, and the
+    // A work site takes the client's telephone, complement and reference whole, and the
     // billing street the client's street, number and complement.
-    exec(QStringLiteral("insert into END_OBRA (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
-         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}});
+    exec(QStringLiteral("insert into END_OBRA (CODIGO, TELEFONE, COMPLEMENTO, REFERENCIA) values (9999, :t, :c, :r)"),
+         {{"t", QString(30, u'T')}, {"c", QString(60, u'C')}, {"r", QString(100, u'R')}});
     // The document, its dead archive and its O.S. take the site's telephone
     // and complement whole.
     exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TELEFONE, COMPLEMENTO) values (9999, :t, :c)"),
