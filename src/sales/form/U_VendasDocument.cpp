@@ -85,6 +85,8 @@ void TF_Vendas::emptyDocument()
     ui->Panel20->hide();
     ui->CheckBox32->setChecked(false);
     ui->RealEdit59->setValue(0);
+    ui->DBLookupComboBox4->setCurrentIndex(0);
+    ui->DBLookupComboBox4->setEnabled(true);
     openHeader(0);
     showState(DocumentState::Idle);
 }

@@ -290,12 +290,15 @@ QMap<QString, QString> screenOf(TF_Vendas& f)
 // command is left on for the document gone.
 TEST_F(ConsultTest, AConsultationClosedWithNothingChosenShowsTheFormAsJustOpened)
 {
-    switches({}, {8});
+    switches({}, {8, 21});
+    insert("LOCALIDADE", {{"CODIGO", 5}, {"DESCRICAO", "NORTE"}, {"INDICE", 10}});
     storeHeader(50, "2",
                 {{"TIPO_V", "2"},
                  {"TIPO_PGTO", "1"},
                  {"C_ESP", "X"},
                  {"VALOR", 300},
+                 {"LOCAL_COD", "5"},
+                 {"LOCAL_NOM", "NORTE"},
                  {"ARQUITETO", "CLARA"},
                  {"COLOCADOR", "REVISTA"},
                  {"OBRA", "CASA DA PRAIA"},
