@@ -7,7 +7,8 @@
 // edit:
 //
 // - held: while the edit is open no list, grid or navigator is live (nor any
-//   control the window holds), and a refused confirm turns none of them back
+//   control the window holds, nor a command of the table that rewrites the
+//   rows the edit holds), and a refused confirm turns none of them back
 //   on, keeps what was typed and leaves the entry to be mended or ended;
 // - re-target: a click on another row moves the row the edit keeps;
 // - grid editor: leaving the row posts it.
@@ -31,6 +32,9 @@
 #include "kit/ui/Prompts.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
+#include "sales/form/SalesState.h"
+#include "sales/form/U_Vendas.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/pickers/ItemLine.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -124,6 +128,36 @@ const char* const kTwoRows[] = {
     "values (2, 8, '2', '102', 'CUBA INOX', 2, 'PC', '1', 2, 100)",
 };
 
+// A stored budget of the sales form, written when the form loads it.
+const char* const kSalesBudget[] = {
+    "update or insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, VALOR) values (50, '1', "
+    "'2026-01-10', '101', 'ANA', 'JOAO', 1300) matching (CODIGO)",
+    "update or insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, "
+    "DESCRICAO, COD_PRODUTO, AMBIENTE, PRECO_UNIT, TOTAL_VISTA, UM) values (501, 50, '1', '1', 1, 2, 0.5, 1, "
+    "'BANCADA', '101', 'COZINHA', 1000, 1000, 'M2') matching (I_VENDAS)",
+    "update or insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, "
+    "DESCRICAO, COD_PRODUTO, AMBIENTE, PRECO_UNIT, TOTAL_VISTA, UM) values (502, 50, '1', '1', 1, 1, 0.3, 0.3, "
+    "'SOLEIRA', '102', 'SALA', 300, 300, 'M2') matching (I_VENDAS)",
+};
+
+// The commands of a window that rewrite the rows its item edit holds: off
+// while the edit is open, or its confirm writes the item back as typed
+// before the command ran, over what the command wrote.
+const struct {
+    const char* form;
+    const char* control;
+    const char* why;
+} kRewritesTheHeldRows[] = {
+    {"TF_Vendas", "BitBtn20", "the line discount of every item"},
+    {"TF_Vendas", "BitBtn31", "the line discount of a room"},
+    {"TF_Vendas", "BitBtn61", "the line discount of a material"},
+    {"TF_Vendas", "BitBtn33", "the majoration of the budget"},
+    {"TF_Vendas", "BitBtn22", "the material substituted"},
+    {"TF_Vendas", "Button5", "the unit price of a material"},
+    {"TF_Vendas", "Button6", "the quantities of a room multiplied"},
+    {"TF_Vendas", "RadioButton8", "\"Preparação\" spreads the document's discount into every item's price"},
+};
+
 // The windows whose edit is an item's, with their document loaded as its
 // search loads it.
 struct Document {
@@ -137,6 +171,20 @@ const Document kDocuments[] = {
          testsupport::ScriptedModalsGuard forms;
          forms->expect(QStringLiteral("TF_Consped_mod"), [](QDialog& d) { d.close(); });
          static_cast<sales::modules::TF_Vendas_mod&>(f).BitBtn5Click();
+     }},
+    // a budget of two items consulted and altered ("Alterar" of the
+    // document), as the seller begins an item's edit there
+    {"TF_Vendas",
+     [](QDialog& f) {
+         auto& v = static_cast<sales::TF_Vendas&>(f);
+         {
+             kit::db::Transaction tr(v.database());
+             for (const char* sql : kSalesBudget)
+                 kit::db::execute(tr, QLatin1String(sql));
+             tr.commit();
+         }
+         sales::loadConsulted(v, 50);
+         v.BitBtn4Click();
      }},
     {"TF_Vendas_and", [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
     {"TF_Vendas_rm",
@@ -380,6 +428,9 @@ public:
     // its document loaded first).
     QStringList notPressed;
     QSet<QString> withEdit_;
+    // window.control of the commands that rewrite the held rows, checked
+    // during an edit
+    QSet<QString> rewritersMet;
 
 private:
     // The document of a window whose edit is an item's, loaded again.
@@ -461,6 +512,20 @@ private:
     void checkHeld(QDialog& form, const EditHold& h, const QString& what)
     {
         checkMoversOff(form, h, what, QStringLiteral("during the edit"));
+        const QString name = kit::ui::formName(form);
+        for (const auto& r : kRewritesTheHeldRows) {
+            if (name != QLatin1String(r.form))
+                continue;
+            rewritersMet << name + u'.' + QLatin1String(r.control);
+            auto* w = form.findChild<QWidget*>(QLatin1String(r.control));
+            if (!w)
+                fault(name, what + QStringLiteral(": no ") + QLatin1String(r.control));
+            else if (w->isEnabled())
+                fault(name, what + QStringLiteral(": ") + QLatin1String(r.control) +
+                                QStringLiteral(" live during "
+                                               "the edit (") +
+                                QString::fromUtf8(r.why) + u')');
+        }
         // The refusal: the box typing starts in emptied, then the confirm.
         auto* box = qobject_cast<QLineEdit*>(form.focusWidget());
         QAbstractButton* confirm = confirmNear(form, box);
@@ -611,6 +676,10 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
     if (!done.isEmpty())
         std::cout << "Pending no more (to be taken off the list): " << done.join(QStringLiteral(", ")).toStdString()
                   << std::endl;
+    // every command that rewrites the held rows is checked during an edit
+    for (const auto& r : kRewritesTheHeldRows)
+        EXPECT_TRUE(edits.rewritersMet.contains(QLatin1String(r.form) + u'.' + QLatin1String(r.control)))
+            << "never checked during an edit: " << r.form << '.' << r.control;
     // the windows of the issue's own list are found with their edit buttons
     for (const char* w : {"TF_Usuario", "TF_Empresa", "TF_Remoto", "TF_Textoorc", "TF_Euro", "TF_Grupos", "TF_Produto",
                           "TF_Clientes", "TF_Funcionarios", "TF_Parametro", "frmConfig"})

@@ -87,6 +87,8 @@
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/load/DocumentLoader.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/modules/U_Vendas_mod.h"
 #include "sales/pickers/ItemLine.h"
 #include "sales/tools/QuickEntryPanel.h"
@@ -107,6 +109,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,6 +120,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTableView>
@@ -4920,6 +4924,147 @@ TEST_F(RowFollowWalkTest, WhatStandsForTheRowFollowsEveryWayItBecomesCurrent)
     }
     if (qEnvironmentVariableIsSet("ROW_WALK_TRACE"))
         std::cout << "Still to be brought up: " << pending.join(QStringLiteral(", ")).toStdString() << std::endl;
+}
+
+// The commands of a document window that leave no document on it: each
+// runs over a document shown with every header box filled, and the window
+// then shows what it shows just opened (every box, tick and list choice,
+// the special-table panel, which commands are on) and keeps no stored
+// header behind the emptied boxes for a derivation, "Alterar" or a print
+// to act on.
+const char* const kFilledDocument[] = {
+    "insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, CLI_ENDERECO, CLI_END_COB, "
+    "CLI_CEP, CLI_CEP_COB, CLI_TELEFONE) values (101, 1, '2026-01-10', 'ANA', '111.444.777-35', 'RUA A', 'RUA A', "
+    "'88000-000', '88000-000', '4833330000')",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (101, 'JOAO', '2020-03-02', '1', '2')",
+    "insert into ARQUITETO (CODIGO, DESCRICAO) values (101, 'ANA')",
+    "insert into AMBIENTES (CODIGO, DESCRICAO) values (101, 'REVISTA')",
+    "insert into MOVIMENTO (CODIGO, TIPO, DATA, CODCLI, NOMCLI, VENDEDOR, ARQUITETO, COLOCADOR, VALOR, OBRA, "
+    "ENDERECO, CIDADE, PRENTREGA, OBS, MAODEOBRA, IPI, MJM, C_ESP, COMISSAO_ARQ, IND_COMARQ) values (70, '1', "
+    "current_date, '101', 'ANA', 'JOAO', 'ANA', 'REVISTA', 1000, 'CASA DA PRAIA', 'RUA DO MAR', 'FLORIPA', "
+    "'30 DIAS', 'SEM RODAPE', 40, 25, 3, 'X', 30, 3)",
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM) values (701, 70, '1', '2', 2, 'CUBA INOX', '202', 'SALA', 500, 1000, 'UN')",
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
+    "values (701, 70, 1, 101, 'ANA', current_date, current_date + 30, 1000, 0, '0')",
+};
+
+struct NoDocumentLeft {
+    const char* window;
+    const char* command;
+    std::function<void(QDialog&)> run;
+};
+
+// The sales document 70 shown as "C&onsultar" shows it.
+void filledSalesDocument(QDialog& f)
+{
+    sales::TF_Vendas& v = salesForm(f);
+    ASSERT_TRUE(sales::DocumentLoader(v.Transtemp, v.user()).load(70));
+    v.openHeader(70);
+    sales::showStoredDocument(v);
+}
+
+const NoDocumentLeft kNoDocumentLeft[] = {
+    // the consultation closed with nothing chosen (its list of cancelled
+    // documents empty)
+    {"TF_Vendas", "C&onsultar",
+     [](QDialog& f) {
+         testsupport::ScriptedModalsGuard forms;
+         forms->expect(QStringLiteral("TF_Consped"), [](QDialog& d) {
+             if (auto* cancelled = d.findChild<QRadioButton*>(QStringLiteral("RadioButton10")))
+                 cancelled->setChecked(true);
+             d.reject();
+         });
+         pressNamed(f, "BitBtn5");
+     }},
+    // "Cancelar" of the document's "Alterar", answered "Sim"
+    {"TF_Vendas", "Cancelar",
+     [](QDialog& f) {
+         salesForm(f).BitBtn4Click();
+         pressNamed(f, "BitBtn7");
+     }},
+};
+
+// Boxes that differ from the window just opened once its document is gone,
+// each with why.
+const struct {
+    const char* where;
+    const char* why;
+} kNotAsJustOpened[] = {
+    {"TF_Vendas.RealEdit1", "the item line's quantity stands at 1 for the next item, as \"Novo\" leaves it"},
+};
+
+// What a document window shows: its boxes, ticks and list choices, its
+// panels shown, its buttons on, and the stored header behind them.
+Screen documentScreen(QDialog& f)
+{
+    Screen out;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            out.insert(name, e->text());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            out.insert(name, p->toPlainText());
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            out.insert(name, c->currentText());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            out.insert(name, b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            out.insert(name + QStringLiteral(" on"),
+                       button->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
+        else if (qobject_cast<QFrame*>(w) && name.startsWith(QLatin1String("Panel")))
+            out.insert(name + QStringLiteral(" shown"), w->isVisibleTo(&f) ? QStringLiteral("yes") : QString());
+    }
+    if (auto* v = qobject_cast<sales::TF_Vendas*>(&f))
+        out.insert(QStringLiteral("the stored header"), v->QY_MOVIMENTO.isActive() && !v->QY_MOVIMENTO.isEmpty()
+                                                            ? v->QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asString()
+                                                            : QString());
+    return out;
+}
+
+TEST_F(RowFollowWalkTest, ACommandThatLeavesNoDocumentShowsTheWindowAsJustOpened)
+{
+    for (const char* sql : kFilledDocument)
+        exec(QLatin1String(sql));
+    apptest::EveryWindow walk(db());
+    QStringList faults;
+    QSet<QString> allowedMet;
+    for (const NoDocumentLeft& c : kNoDocumentLeft) {
+        const QString window = QLatin1String(c.window);
+        const QString ran = window + QStringLiteral(" \"") + QString::fromUtf8(c.command) + u'"';
+        Screen opened, after;
+        walk.open(window, [&](const QString&, QDialog& f) { opened = documentScreen(f); });
+        walk.open(window, [&](const QString&, QDialog& f) {
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            filledSalesDocument(f);
+            if (documentScreen(f) == opened)
+                faults << ran + QStringLiteral(": the document did not show");
+            c.run(f);
+            settleAll();
+            after = documentScreen(f);
+        });
+        sales::U_Vendas = sales::SalesState{};
+        for (auto it = opened.begin(); it != opened.end(); ++it) {
+            if (after.value(it.key()) == it.value())
+                continue;
+            bool allowed = false;
+            for (const auto& n : kNotAsJustOpened)
+                if (window + u'.' + it.key() == QLatin1String(n.where)) {
+                    allowed = true;
+                    allowedMet << QLatin1String(n.where);
+                }
+            if (!allowed)
+                faults << ran + QStringLiteral(": ") + it.key() + QStringLiteral(" shows \"") + after.value(it.key()) +
+                              QStringLiteral("\" for \"") + it.value() + u'"';
+        }
+    }
+    for (const auto& n : kNotAsJustOpened)
+        if (!allowedMet.contains(QLatin1String(n.where)))
+            faults << QLatin1String(n.where) + QStringLiteral(": allowed to differ, and never differs");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 }  // namespace rowfollowwalk

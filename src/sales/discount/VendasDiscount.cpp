@@ -211,6 +211,10 @@ void VendasDiscount::RadioButton8Click()
 {
     Ui::TF_Vendas& u = *form_.ui;
     u.RadioButton8->setChecked(false);
+    // The item in the line would be written back at its old price by its
+    // "Confirma", left out of the discount spread over the others.
+    if (form_.itemLineRefuses())
+        return;
     // An unreleased discount is not spread into the prices.
     if (holdsForRelease())
         return;

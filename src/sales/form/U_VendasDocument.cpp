@@ -64,6 +64,33 @@ void TF_Vendas::clearDocumentBoxes()
     clearItemLine();
 }
 
+// The form with no document, as "Cancelar" leaves it after an edit with
+// items and as a consultation that loads nothing leaves it: every box
+// emptied and the header on no row, so no command (a derivation, "Alterar",
+// a print) acts on a document no box shows any more.
+void TF_Vendas::emptyDocument()
+{
+    ui->CheckBox33->setChecked(false);
+    U_Vendas.ItemContador = 0;
+    U_Vendas.ItemModo.clear();
+    clearDocumentBoxes();
+    if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
+        showStored(ui->DBLookupComboBox1, ctx_.userName);
+    else
+        choose(ui->DBLookupComboBox1, {});
+    choose(ui->DBLookupComboBox2, {});
+    showNone(ui->DBLookupComboBox3);
+    ui->RadioButton1->setChecked(true);
+    uncheckPayment();
+    ui->Panel20->hide();
+    ui->CheckBox32->setChecked(false);
+    ui->RealEdit59->setValue(0);
+    ui->DBLookupComboBox4->setCurrentIndex(0);
+    ui->DBLookupComboBox4->setEnabled(true);
+    openHeader(0);
+    showState(DocumentState::Idle);
+}
+
 // ---- New --------------------------------------------------------------------
 
 void TF_Vendas::BitBtn1Click()
@@ -356,23 +383,13 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         hidePanel(panel);
 
     if (scratch.count(ScratchTable::Items) > 0) {
-        ui->CheckBox33->setChecked(false);
-        s.ItemContador = 0;
-        s.ItemModo.clear();
-        clearDocumentBoxes();
-        if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-            showStored(ui->DBLookupComboBox1, ctx_.userName);
-        else
-            choose(ui->DBLookupComboBox1, {});
-        choose(ui->DBLookupComboBox2, {});
-        showNone(ui->DBLookupComboBox3);
         scratch.clear(ScratchTable::Items);
         Transtemp.commitRetaining();
         scratch.openItems(tMovitemp);
-        ui->RadioButton1->setChecked(true);
-        showState(DocumentState::Idle);
-        if (QY_MOVIMENTO.isActive())
-            QY_MOVIMENTO.refresh();
+        // Emptied whole: the header of the document (or of the origin of a
+        // derivation) goes with its boxes, so the derivations of the pop-up
+        // menu, on again above, find no document to derive from.
+        emptyDocument();
     }
     leaveDocument();
     scope_->shown();

@@ -236,10 +236,11 @@ void TF_Vendas::beginItemEntry(const QVariant& row)
         movers.push_back(ui->cmdNovo);
     // The confirms of the tools that rewrite items wait too: the item's
     // "Confirma" writes the line as typed before the tool ran, over what the
-    // tool wrote (a whole-document discount would leave that item out).
+    // tool wrote (a whole-document discount, or "Preparação" spreading it
+    // into the prices, would leave that item out).
     for (const char* name : {"BitBtn20", "BitBtn31", "BitBtn61", "BitBtn33"})
         movers.push_back(findChild<QPushButton*>(QString::fromLatin1(name)));
-    movers.insert(movers.end(), {ui->BitBtn22, ui->Button5, ui->Button6});
+    movers.insert(movers.end(), {ui->BitBtn22, ui->Button5, ui->Button6, ui->RadioButton8});
     itemHold_.begin(row, movers);
 }
 

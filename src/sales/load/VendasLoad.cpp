@@ -141,6 +141,11 @@ void VendasLoad::consult(TF_Vendas& f)
         f.documentLoaded();
         showConsultedHeader(f);
     }
+    // Nothing chosen: the earlier document's seller, job site, remarks,
+    // payment and special table go with its items, and no command is left
+    // on for it, as a form just opened shows.
+    if (!loaded(f))
+        f.emptyDocument();
     completeLoaded(f);
 }
 

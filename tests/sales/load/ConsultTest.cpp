@@ -12,7 +12,12 @@
 #include "sales/load/DocumentLoader.h"
 #include "ui_U_Consped.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
 
 using namespace sales;
 using namespace salesloadtest;
@@ -251,6 +256,104 @@ TEST_F(ConsultTest, AConsultationThatFindsNothingLeavesTheFormEmptied)
     EXPECT_EQ(f.ui->RealEdit6->money(), kit::text::Money(0));
     EXPECT_EQ(f.ui->Label39->text(), QStringLiteral("0.00"));
     EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 0);
+}
+
+// What the form shows of a document: every box, tick and list choice, the
+// special-table panel, and which commands are on.
+QMap<QString, QString> screenOf(TF_Vendas& f)
+{
+    QMap<QString, QString> out;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            out.insert(name, e->text());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            out.insert(name, p->toPlainText());
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            out.insert(name, c->currentText());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            out.insert(name, b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    }
+    const Ui::TF_Vendas& u = *f.ui;
+    out.insert(QStringLiteral("Panel20 shown"), u.Panel20->isVisibleTo(&f) ? QStringLiteral("yes") : QString());
+    for (QAbstractButton* b : {u.BitBtn1, u.BitBtn4, u.BitBtn2, u.BitBtn7, u.bt_Orcamento, u.BitBtn6})
+        out.insert(b->objectName() + QStringLiteral(" on"), b->isEnabled() ? QStringLiteral("yes") : QString());
+    return out;
+}
+
+// A consultation closed with nothing chosen, over a document shown with
+// every header box filled (seller, architect, marketing, job site, remarks,
+// delivery term, installation, IPI, special table, an order in instalments
+// with a down payment): the form shows what it shows just opened, and no
+// command is left on for the document gone.
+TEST_F(ConsultTest, AConsultationClosedWithNothingChosenShowsTheFormAsJustOpened)
+{
+    switches({}, {8, 21});
+    insert("LOCALIDADE", {{"CODIGO", 5}, {"DESCRICAO", "NORTE"}, {"INDICE", 10}});
+    storeHeader(50, "2",
+                {{"TIPO_V", "2"},
+                 {"TIPO_PGTO", "1"},
+                 {"C_ESP", "X"},
+                 {"VALOR", 300},
+                 {"LOCAL_COD", "5"},
+                 {"LOCAL_NOM", "NORTE"},
+                 {"ARQUITETO", "CLARA"},
+                 {"COLOCADOR", "REVISTA"},
+                 {"OBRA", "CASA DA PRAIA"},
+                 {"ENDERECO", "RUA DO MAR"},
+                 {"CIDADE", "FLORIPA"},
+                 {"PRENTREGA", "30 DIAS"},
+                 {"TIPO_ATEND", "BALCAO"},
+                 {"MAODEOBRA", 40},
+                 {"IPI", 25},
+                 {"MJM", 3},
+                 {"COMISSAO_ARQ", 30},
+                 {"IND_COMARQ", 3}});
+    storeItem(50, 1, "SALA", "CUBA INOX", 300);
+    storeReceivable(50, 0, 100, QDate(2026, 1, 5));
+    for (int sequ = 1; sequ <= 3; ++sequ)
+        storeReceivable(50, sequ, 100, QDate(2026, 1, 5).addMonths(sequ));
+    sales::consult::registerConsultForms();
+    struct Unregister {
+        ~Unregister()
+        {
+            for (const char* n : {"TF_Consped", "TF_Pesqprod1", "TF_Consvenda", "TF_Acompanhamento",
+                                  "TF_Acompanhamento1", "TF_SitFinc", "TF_Sitfin"})
+                shell::unregisterForm(QString::fromLatin1(n));
+        }
+    } unregister;
+    TF_Vendas& f = open();
+    const QMap<QString, QString> opened = screenOf(f);
+    forms->expect("TF_Consped", [](QDialog& d) {
+        auto& w = static_cast<sales::consult::TF_Consped&>(d);
+        w.ui->RadioButton5->setChecked(true);  // the orders
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 50));
+        w.ui->BitBtn1->click();
+    });
+    f.ui->BitBtn5->click();
+    ASSERT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DA PRAIA"));
+    ASSERT_TRUE(f.ui->CheckBox32->isChecked());
+    ASSERT_EQ(f.ui->RealEdit14->value(), 3);
+
+    forms->expect("TF_Consped", [](QDialog& d) {
+        auto& w = static_cast<sales::consult::TF_Consped&>(d);
+        w.ui->RadioButton10->setChecked(true);  // no document cancelled
+        d.reject();
+    });
+    prompts->expectInformation(kNaoPossuiDados);
+    f.ui->BitBtn5->click();
+    const QMap<QString, QString> after = screenOf(f);
+    QStringList differ;
+    for (auto it = opened.begin(); it != opened.end(); ++it)
+        // the item line's quantity stands at 1 for the next item, as "Novo"
+        // and "Cancelar" leave it
+        if (after.value(it.key()) != it.value() && it.key() != QLatin1String("RealEdit1"))
+            differ << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + after.value(it.key());
+    EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
+    EXPECT_TRUE(f.QY_MOVIMENTO.isEmpty());
+    EXPECT_TRUE(f.ui->BitBtn5->isEnabled());
 }
 
 TEST(InstalmentNumber, KeepsThePlansOrderAsText)

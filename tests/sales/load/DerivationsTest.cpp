@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 using namespace sales;
 using namespace salesloadtest;
@@ -245,6 +246,65 @@ TEST_F(DerivationsTest, JoiningAnotherBudgetAppendsItsItems)
     EXPECT_EQ(scratchColumn("X_MOVITEMP", "COD2", "I_VENDAS"), (QStringList{"1", "2", "4", "5", "6"}));
     EXPECT_EQ(scalar("select LINHA from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 101").toString(),
               QStringLiteral("1"));
+}
+
+// "Cancelar" answered "Sim" over an edit with items (the budget altered, or
+// a budget derived from it) empties the form whole: no document stays
+// behind the emptied boxes, so a derivation chosen then makes no new budget
+// of a document no box shows, as on a form just opened.
+TEST_F(DerivationsTest, ACancelledEditLeavesNoDocumentToDeriveFrom)
+{
+    storeHeader(60, "1");
+    storeItem(60, 101, "QUARTO", "OUTRO", 10);
+    TF_Vendas& f = loadedBudget();
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+    } edits[] = {
+        {"Alterar", [&f] { f.BitBtn4Click(); }},
+        {"derived", [&f] { f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger(); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } derivations[] = {
+        {"from this", [&f] { f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger(); }},
+        {"updated values",
+         [&f] { f.item(QStringLiteral("GerarumOramentoaPartirDesteComValoresAtualizados1"))->trigger(); }},
+        {"joined",
+         [&f] {
+             f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->trigger();
+             JoinPanel* panel = joinPanelOf(f);
+             panel->Edit56->setText(QStringLiteral("60"));
+             Edit56Exit(f);
+             if (panel->BitBtn59->isEnabled())
+                 panel->BitBtn59->click();
+             panel->hide();
+         }},
+    };
+    for (const auto& e : edits)
+        for (const auto& d : derivations) {
+            SCOPED_TRACE(std::string(e.name) + " / " + d.name);
+            consult(QStringLiteral("50"));
+            e.begin();
+            prompts->expectConfirm(kConfirmaCancelamento, true);
+            f.BitBtn7Click();
+            ASSERT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+            EXPECT_TRUE(f.ui->Edit1->text().isEmpty());
+            d.run();
+            EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+            EXPECT_TRUE(U_Vendas.NumeroOrigem.isEmpty());
+            EXPECT_TRUE(U_Vendas.OrcamentoDerivado.isEmpty());
+            EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+            EXPECT_FALSE(f.ui->BitBtn7->isEnabled());
+            EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+            EXPECT_TRUE(f.ui->BitBtn5->isEnabled());
+            EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+            if (!U_Vendas.VendaModo.isEmpty()) {
+                prompts->expectConfirm(kConfirmaCancelamento, true);
+                f.BitBtn7Click();
+            }
+        }
 }
 
 TEST_F(DerivationsTest, AnExpiredBudgetIsNotJoined)

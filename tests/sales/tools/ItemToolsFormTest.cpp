@@ -54,6 +54,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
@@ -343,6 +344,41 @@ TEST_F(ItemToolsFormTest, TheItemToolsWaitForTheItemInTheLine)
         EXPECT_EQ(f.ui->RealEdit25->value(), 0.0);
         EXPECT_EQ(U_Vendas.IndiceMajoracao.value_or(0.0), 0.0);
     }
+}
+
+// "Preparação" spreads the document's discount into every item's price: it
+// waits for the item in the line as the other tools do, else the item's
+// "Confirma" wrote that item back at its old price and the client paid it
+// without the discount given on the rest.
+TEST_F(ItemToolsFormTest, PreparacaoWaitsForTheItemInTheLine)
+{
+    sales::TF_Vendas& f = loaded();
+    f.BitBtn4Click();  // the document's "Alterar"
+    QRadioButton* preparation = f.ui->RadioButton8;
+    ASSERT_TRUE(preparation->isEnabled());
+    // The service item altered, a discount typed meanwhile.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    ASSERT_TRUE(f.RealEdit1Exit());
+    f.ui->RealEdit2->setValue(1);
+    f.ui->RealEdit3->setValue(1);
+    f.ui->RealEdit9->setValue(10);
+    EXPECT_FALSE(preparation->isEnabled());
+    prompts->expectInformation(sales::kItemNaLinha);
+    sales::discountOf(f)->RadioButton8Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+    EXPECT_EQ(f.ui->RealEdit9->value(), 10.0);
+
+    f.BitBtn13Click();
+    EXPECT_TRUE(preparation->isEnabled());
+    const double line = at(service, "PRECO_UNIT");
+    // Then every item, the one altered included, takes the discount.
+    f.ui->RealEdit9->setValue(10);
+    prompts->expectConfirm(sales::kConfirmaRatear, true);
+    sales::discountOf(f)->RadioButton8Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 30.0);
+    EXPECT_NEAR(at(service, "PRECO_UNIT"), line * 0.9, 0.005);
 }
 
 TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
