@@ -416,6 +416,29 @@ const Copy kCopies[] = {
     {"CLIENTES.CLI_TELEFONE", "MOVIMENTO.TELEFONE", "sales/save/SaveWriting.cpp: the client's address shown", nullptr},
     {"CLIENTES.CLI_COMPLEMENTO", "MOVIMENTO.COMPLEMENTO", "sales/save/SaveWriting.cpp", nullptr},
     {"MOVIMENTO.TELEFONE", "MOVENTREGA.TELEFONE", "sales/generated/ProductionOrder.cpp", nullptr},
+    {"END_OBRA.OBRA", "MOVIMENTO.OBRA", "sales/tools/VendasSiteTools.cpp: the registered site shown",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"END_OBRA.ENDERECO", "MOVIMENTO.ENDERECO", "sales/tools/VendasSiteTools.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"END_OBRA.BAIRRO", "MOVIMENTO.BAIRRO", "sales/tools/VendasSiteTools.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"END_OBRA.CIDADE", "MOVIMENTO.CIDADE", "sales/tools/VendasSiteTools.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"END_OBRA.RESPONSAVEL", "MOVIMENTO.CONTATO", "sales/tools/VendasSiteTools.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"END_OBRA.EMAIL", "MOVIMENTO.ENGENHEIRO", "sales/tools/VendasSiteTools.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"CLIENTES.CLI_NOME", "MOVIMENTO.OBRA", "sales/tools/VendasSiteTools.cpp: the client's address shown",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "MOVIMENTO.ENDERECO", "sales/tools/VendasSiteTools.cpp",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"CLIENTES.CLI_REFERENCIA", "END_OBRA.REFERENCIA",
+     "sales/tools/VendasSiteTools.cpp: the panel's box, which registers it",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
+    {"END_OBRA.REFERENCIA", "MOVIMENTO.REFERENCIA", "sales/tools/VendasSiteTools.cpp", nullptr},
+    {"CLIENTES.CLI_BAIRRO", "MOVIMENTO.BAIRRO", "sales/tools/VendasSiteTools.cpp", nullptr},
+    {"CLIENTES.CLI_CIDADE", "MOVIMENTO.CIDADE", "sales/tools/VendasSiteTools.cpp", nullptr},
+    {"CLIENTES.CLI_EMAIL", "MOVIMENTO.ENGENHEIRO", "sales/tools/VendasSiteTools.cpp", nullptr},
     // The billing address copied from the client's, in both registers.
     {"CLIENTES.CLI_ENDERECO||', '||CLIENTES.CLI_NUM", "CLIENTES.CLI_END_COB",
      "registers/clients/ClientRules.cpp: the older register's copy", nullptr},
@@ -665,9 +688,9 @@ const BareCuts kBareCuts[] = {
     {"sales/save/SaveRules.cpp", READ " (the client's name checked)"},
     {"sales/save/SaveWriting.cpp",
      "a payment form's code " NO_WIDER "; the set's mark, typed in two characters, " NO_WIDER
-     "; fitText: the document's boxes into its header, each as wide as its box; COPY: the registered site's name, "
-     "street, district, city, responsible and e-mail (END_OBRA 60, 90, 40, 40, 60, 60) reach the header (50, 60, 30, "
-     "30, 40, 40) through the job-site panel's boxes, which already hold no more"},
+     "; fitText: the document's boxes into its header, each as wide as its box (the registered site's or the "
+     "client's name, street, district, city, responsible and e-mail reach the panel's boxes cut to the header's "
+     "widths through shapedCut, VendasSiteTools.cpp)"},
     {"sales/tools/JobSites.cpp", "a site's field to END_OBRA's own width, recorded; the panel's boxes take no more"},
     {"sales/tools/MaterialSubstitution.cpp", READ " (a description up to its comma)"},
     {"sales/tools/QuickEntryPricing.cpp", READ " (a group's bracket)"},
