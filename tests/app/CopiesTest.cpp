@@ -368,6 +368,9 @@ const Copy kCopies[] = {
     {"FUNCIONARIOS.NOME", "COMISSOES.VENDEDOR", "finance/commissions/payment/CommissionPayment.cpp", nullptr},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "sales/save/SaveReceivables.cpp: the order's RT rows",
      "cut on purpose to the width its paper or form fixes"},
+    {"#32767", "COMISSOES.OBS",
+     "sales/save/SaveReceivables.cpp: the remarks of print model 7, a memo without limit (MOVIMENTO.OBS1)",
+     "cut on purpose to the width its paper or form fixes (recorded in the area guide)"},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "sales/consult/ConsultActions.cpp: the professional changed",
      "cut on purpose to the width its paper or form fixes"},
     {"ARQUITETO.DESCRICAO", "COMIARQ.VENDEDOR", "registers/people/RenameCascade.cpp: the professional renamed",
@@ -684,7 +687,7 @@ const BareCuts kBareCuts[] = {
     {"sales/save/SavePrepared.h", "fitText itself: each call is read in the file that makes it"},
     {"sales/save/SaveReceivables.cpp",
      "a payment form's code " NO_WIDER "; fitText: the client's, seller's and architect's names and codes " NO_WIDER
-     ", the remarks and the profile " TYPED},
+     ", the profile " TYPED "; the remarks of print model 7 through shapedCut (COMISSOES.OBS)"},
     {"sales/save/SaveRules.cpp", READ " (the client's name checked)"},
     {"sales/save/SaveWriting.cpp",
      "a payment form's code " NO_WIDER "; the set's mark, typed in two characters, " NO_WIDER
@@ -1020,7 +1023,6 @@ const BareCut kBareCutTexts[] = {
     {"sales/save/SaveReceivables.cpp", "fitText(doc_.clientName, 60)"},
     {"sales/save/SaveReceivables.cpp", "fitText(sellerCode_, 7)"},
     {"sales/save/SaveReceivables.cpp", "fitText(sellerName_, 30)"},
-    {"sales/save/SaveReceivables.cpp", "fitText(doc_.obs, 330)"},
     {"sales/save/SaveReceivables.cpp", "fitText(doc_.profile.trimmed(), 10)"},
     {"sales/save/SaveReceivables.cpp", "fitText(a.code, 7)"},
     {"sales/save/SaveReceivables.cpp", "fitText(QString::number(doc_.client), 7)"},
