@@ -38,12 +38,16 @@
 #include "sales/consult/ConsultWorkTables.h"
 #include "sales/consult/lists/ServicesToDeliver.h"
 #include "sales/discount/ItemPercent.h"
+#include "sales/form/ItemEntry.h"
+#include "sales/form/ItemPricing.h"
 #include "sales/load/SoldKind.h"
 #include "sales/modules/ModuleEditor.h"
 #include "sales/modules/ModuleWork.h"
 #include "sales/pickers/PickerPricing.h"
 #include "sales/save/Majoration.h"
 #include "sales/summaries/ProductLines.h"
+#include "sales/tools/MajorationTool.h"
+#include "sales/tools/UnitPriceChange.h"
 
 #include "registers/pattern/RegisterContext.h"
 
@@ -55,6 +59,8 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -122,7 +128,7 @@ const KindPlace kPlaces[] = {
     {"sales/consult/U_Consvenda.cpp", 1, How::Copied, "a grid column showing the stored kind"},
     {"sales/consult/lists/ServicesToDeliver.cpp", 5, How::Through, "soldAsRawMaterial, soldKind"},
     {"sales/generated/ProductionOrder.cpp", 5, How::NotAKind,
-     "the scratch's production mark; the new item's kind written from LINHA"},
+     "the scratch's production mark; the new item's kind written from LINHA read by soldKind"},
     {"sales/generated/VendasGenerated.cpp", 3, How::NotAKind, "the scratch's production mark"},
     {"sales/load/SoldKind.h", 5, How::Defines, "the functions"},
     {"sales/load/StoredItems.cpp", 3, How::Through, "the load reads '5' as '1'; TIPO_ITEM there is the mark"},
@@ -280,6 +286,7 @@ struct SeatReading {
 const SeatReading kSeatReadings[] = {
     {"sales/tools/KindCommands.cpp", "the zero values and deletions of materials: soldAsRawMaterial"},
     {"sales/tools/LineDiscount.cpp", "the line discount's \"Todos\" and kind boxes: soldKind"},
+    {"sales/tools/MajorationTool.cpp", "\"Majorar\" of the kinds ticked: soldKind"},
     {"sales/tools/QuickEntryPricing.cpp", "the quick entry's price of a product out of use: soldKind"},
     {"sales/tools/QuickEntryPanel.cpp", "the quick entry's measures of a product out of use: soldKind"},
 };
@@ -294,6 +301,150 @@ TEST(SoldKindsTable, TheSalesToolsReadTheSeatsKindAsSold)
     }
 }
 
+// The sales code compares a kind with "1" (a stone) in C++ too: the item
+// line, the picker's write-back, the tools and the production order. A kind
+// read as picked ("5" for a stone picked out of use, in the seat's rows and
+// in the picker's list) or as the catalogue has it now ("5" once "Desativar"
+// put the product out of use) is compared through soldKind, catalogueKind or
+// ProductFacts::soldAsStone. The search finds every comparison with "1" whose
+// operand names a kind or a line (`kind`, `linha`, `LINHA`), and every call of
+// the picker's kind tests (kindIs1, kindUpTo1, kindAbove2); one made on the
+// kind itself, not through those functions, is listed here as written, with
+// why it is sound. (The module editor's readings are the module's own, listed
+// in kPlaces; its folder is left out.)
+struct KindComparison {
+    const char* file;     // under src/sales/
+    const char* operand;  // as written, spaces run together
+    const char* why;
+};
+const KindComparison kKindComparisons[] = {
+    {"generated/ProductionOrder.cpp", "item.linha", "productionUnitPrice: the kind the writer read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindAbove2(const QString& linha)", "the test itself"},
+    {"pickers/PickerPricing.cpp", "kindIs1(const QString& linha)", "the test itself"},
+    {"pickers/PickerPricing.cpp", "kindUpTo1(const QString& linha)", "the test itself"},
+    {"pickers/PickerPricing.cpp", "linha.trimmed()", "kindIs1's body"},
+    {"pickers/PickerPricing.cpp", "linha.trimmed()", "kindUpTo1's body"},
+    {"pickers/PickerPricing.cpp", "kindAbove2(kind)", "salesWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindIs1(kind)", "salesWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindUpTo1(kind)", "salesWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindIs1(kind)", "serviceOrderWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindUpTo1(kind)", "serviceOrderWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindIs1(kind)", "moduleWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindIs1(kind)", "moduleWriteBack: the kind read by soldKind"},
+    {"pickers/PickerPricing.cpp", "kindUpTo1(kind)", "moduleWriteBack: the kind read by soldKind"},
+    {"pickers/U_Pespro.cpp", "linha", "the list's row colour: the catalogue's line as listed"},
+    {"pickers/U_Pespro.cpp", "linha", "the list's row colour: the catalogue's line as listed"},
+    {"save/Repricing.cpp", "f.kind", "the repricing's kind, read by catalogueKind (SaveRepricing.cpp)"},
+    {"save/SalesSave.cpp", "i.it.kind", "the save's item kind, read by soldKind"},
+    {"save/SalesSave.cpp", "i.it.kind", "the save's item kind, read by soldKind"},
+    {"save/SaveRules.cpp", "it.kind", "the save's item kind, read by soldKind"},
+    {"tools/KindCommands.cpp", "kind", "the kind chosen on the command; the rows taken by soldAsRawMaterial"},
+    {"tools/KindCommands.cpp", "kind", "the kind chosen on the command (its question)"},
+    {"tools/MaterialSubstitution.cpp", "product.field(QStringLiteral(\"LINHA\")).asString().trimmed()",
+     "the substitute's own line: the exchange picker offers no product out of use"},
+    {"tools/QuickEntryPricing.cpp", "kind", "the quick entry's kind, read by soldKind"},
+};
+
+TEST(SoldKindsTable, TheSalesCodeComparesAKindWithAStoneAsSold)
+{
+    // a call's arguments, three calls deep
+    const QString a1 = QStringLiteral(R"((?:[^()]|\([^()]*\))*)");
+    const QString a3 = QStringLiteral(R"((?:[^()]|\((?:[^()]|\(%1\))*\))*)").arg(a1);
+    const QString term = QStringLiteral(R"(\w+(?:\(%1\))?)").arg(a3);
+    const QString operand = QStringLiteral(R"(%1(?:\s*(?:\.|->)\s*%1)*)").arg(term);
+    const QRegularExpression readings[] = {
+        QRegularExpression(
+            QStringLiteral(R"((?<![\w.>])(%1)\s*(?:==|!=|<=|>=)\s*(?:QLatin1String|QStringLiteral)\("1"\))")
+                .arg(operand)),
+        QRegularExpression(QStringLiteral(R"((?<![\w.>])((?:kindIs1|kindUpTo1|kindAbove2)\(%1\)))").arg(a3))};
+    static const QRegularExpression kindy(QStringLiteral("kind|linha"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression asSold(QStringLiteral(R"(\b(soldKind|catalogueKind)\(|\bsoldAsStone\(\))"));
+    static const QRegularExpression spaces(QStringLiteral(R"(\s+)"));
+    const QDir root(QDir(sourceRoot()).absoluteFilePath(QStringLiteral("sales")));
+    QStringList found;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString file = root.relativeFilePath(path);
+        QFile f(path);
+        if (file.startsWith(QLatin1String("modules/")) || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const QRegularExpression& re : readings)
+            for (auto m = re.globalMatch(text); m.hasNext();) {
+                const QString op = m.next().captured(1).replace(spaces, QStringLiteral(" "));
+                if (kindy.match(op).hasMatch() && !asSold.match(op).hasMatch())
+                    found << file + QStringLiteral(": ") + op;
+            }
+    }
+    ASSERT_FALSE(found.isEmpty()) << root.path().toStdString();
+    QStringList listed;
+    for (const KindComparison& c : kKindComparisons)
+        listed << QString::fromLatin1(c.file) + QStringLiteral(": ") + QString::fromLatin1(c.operand);
+    found.sort();
+    listed.sort();
+    QStringList unread, gone;
+    std::set_difference(found.begin(), found.end(), listed.begin(), listed.end(), std::back_inserter(unread));
+    std::set_difference(listed.begin(), listed.end(), found.begin(), found.end(), std::back_inserter(gone));
+    EXPECT_EQ(unread, QStringList{}) << "kinds compared with \"1\" as picked or as the catalogue has them now (read "
+                                        "them through soldKind or catalogueKind, or say why here):\n"
+                                     << unread.join(u'\n').toStdString();
+    EXPECT_EQ(gone, QStringList{}) << "rows of comparisons the source no longer makes:\n"
+                                   << gone.join(u'\n').toStdString();
+}
+
+// A sales rule over the items (a file naming the seat's or the stored items)
+// that reads the product's line in the catalogue (a statement selecting
+// LINHA from PRODUTOS) reads it beside the item's own kind: "Desativar"
+// writes "5" over the line of a stone sold before. Each file doing so is
+// listed, with the function it reads it by.
+struct CatalogueLine {
+    const char* file;      // under src/sales/
+    const char* function;  // found in the file; nullptr: the why says there is none
+    const char* why;
+};
+const CatalogueLine kCatalogueLines[] = {
+    {"save/SalesSave.cpp", nullptr,
+     "the product's line kept for the stock, which reads it beside the kind sold (stockKind, StockMovement.cpp); "
+     "the save's rules read the kind sold"},
+    {"save/SaveRepricing.cpp", "catalogueKind", "the repricing \"Com Valores Atualizados\": the locality rule"},
+    {"save/StockMovement.cpp", "stockKind", "the stock moved by the product's line beside the kind sold"},
+    {"tools/MaterialSubstitution.cpp", nullptr,
+     "the substitute's own line: the exchange picker offers no product out of use"},
+    {"tools/UnitPriceChange.cpp", "catalogueKind", "the unit-price change: the locality rule, row by row"},
+};
+
+TEST(SoldKindsTable, TheSalesRulesReadTheProductsLineBesideTheItemsKind)
+{
+    static const QRegularExpression joined(QStringLiteral(R"("\s*\n\s*")"));
+    static const QRegularExpression productLine(QStringLiteral(R"(select\s[^;"]*\bLINHA\b[^;"]*\bfrom\s+PRODUTOS\b)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QDir root(QDir(sourceRoot()).absoluteFilePath(QStringLiteral("sales")));
+    QMap<QString, QString> found;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        const bool overItems = text.contains(QLatin1String("X_MOVITEMP")) || text.contains(QLatin1String("MOVIMENTO1"));
+        if (overItems && productLine.match(QString(text).replace(joined, QString())).hasMatch())
+            found.insert(root.relativeFilePath(path), text);
+    }
+    QStringList listed;
+    for (const CatalogueLine& c : kCatalogueLines) {
+        const QString file = QString::fromLatin1(c.file);
+        listed << file;
+        if (c.function && found.contains(file)) {
+            EXPECT_TRUE(found.value(file).contains(QLatin1String(c.function) + u'(')) << c.file << ": " << c.why;
+        }
+    }
+    EXPECT_EQ(found.keys(), listed) << "sales rules reading the product's line (say by which function)";
+}
+
 // One order of March: a granite of 2 m² at 600,00 (cost 40,00 the m²), a
 // sink of 400,00 (cost 150,00), 100,00 off; run with the granite sold as
 // "5" (picked while out of use) and as "1".
@@ -304,6 +455,7 @@ protected:
         QString preview, printedLines, workItems, summary, origin, qrtStone;
         QString moduleItem, modulePick, moduleWork;
         QString majorated, prepared, romaneio, classes;
+        QString salesPick, itemLine, priceChange, majorationTool;
     };
 
     Seen run(const char* kind)
@@ -328,6 +480,7 @@ protected:
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
         s.origin = originValues();
+        itemEntry(kind, s);
         // "Material Entregue": the order's stones beside what was delivered
         const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
         s.delivery =
@@ -390,6 +543,94 @@ protected:
         seatTools(tr, kind, s);
         s.qrtStone = qrtStone(kind);
         return s;
+    }
+
+    // The sales form's entry of the granite before the document is loaded
+    // again: its picker (the list of products out of use shows it as "5"),
+    // the item line's width exit and "Confirma" over the line as picked, and
+    // "Substituir Vlr. Venda" once "Desativar" put the product out of use
+    // (its items sold before keep "1", one picked out of use "5").
+    void itemEntry(const char* kind, Seen& s)
+    {
+        const QString k = QString::fromLatin1(kind);
+        QString controle1(100, u'F');
+        controle1[20] = u'V';  // the locality's freight (21)
+        sales::pickers::ProductRow product;
+        product.code = 930;
+        product.description = QStringLiteral("GRANITO");
+        product.un = QStringLiteral("M2");
+        product.linha = k;
+        product.vlVenda = kit::text::Money(100);
+        sales::pickers::GroupRow group;
+        group.code = 1;
+        group.description = QStringLiteral("BANCADA");
+        group.indice = 10;
+        sales::pickers::OpenerFacts facts;
+        facts.controle = QString(50, u'F');
+        facts.controle1 = controle1;
+        facts.indSer = QStringLiteral("0");
+        facts.localityIndex = 20;
+        facts.dornel = 3;  // the metres of the stone before
+        const sales::pickers::ItemLineFill fill = sales::pickers::salesWriteBack(product, group, facts, 0);
+        s.salesPick = QStringLiteral("%1/%2/%3")
+                          .arg(fill.unitPrice.toString())
+                          .arg(fill.quantity.value_or(0))
+                          .arg(fill.measuresEnabled);
+        // two pieces of 1,50 x 0,50 at 100,00 the m², RT 10 %; and a crumb
+        sales::ProductFacts p;
+        p.code = QStringLiteral("930");
+        p.kind = k;
+        sales::PricingContext c;
+        c.params.controle = QString(50, u'F');
+        c.params.controle1 = QString(100, u'F');
+        c.params.indSer = QStringLiteral("0");
+        c.params.cl = QStringLiteral("0");
+        c.params.rt = QStringLiteral("0");
+        sales::ItemLine line;
+        line.quantity = 2;
+        line.length = 1.5;
+        line.width = 0.5;
+        line.unitPrice = 100;
+        line.unit = QStringLiteral("M2");
+        line.rtPercent = 10;
+        const sales::LineResult r = sales::ItemPricing::widthExit(line, p, std::nullopt, c);
+        sales::ItemLine crumb = r.line;
+        crumb.length = 0.01;
+        crumb.width = 0.01;
+        sales::ItemHeader h;
+        h.description = QStringLiteral("GRANITO");
+        h.room = QStringLiteral("COZINHA");
+        s.itemLine = r.line.total.toString() + u'/' + r.line.rtValue.toString() + u'/' +
+                     sales::ItemEntry::refusal(crumb, h, p, c, nullptr);
+        // "Substituir Vlr. Venda…" at 100,00 with the locality's 20,00
+        exec(QStringLiteral("delete from X_MOVITEMP where USUARIO = 6"));
+        exec(QStringLiteral("delete from PRODUTOS where CODIGO = 931"));
+        exec(QStringLiteral("delete from SERVICO where CODIGO = 931"));
+        exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN) values (931, :k, 'GRANITO', 'M2')"),
+             {{"k", k}});
+        exec(QStringLiteral("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (931, 'BANCADA', 'M2', 10)"));
+        for (const auto& [cod1, itemKind] : {std::pair{9311, QStringLiteral("1")}, std::pair{9312, k}})
+            exec(QStringLiteral("insert into X_MOVITEMP (COD1, COD2, USUARIO, COD_PRODUTO, LINHA, ITEM_SERV, UM, "
+                                "COMPRIMENTO, LARGURA, QTDE, PRECO_UNIT, TOTAL_PRAZO, AMBIENTE) values "
+                                "(:c, :c, 6, '931', :k, 931, 'M2', 2, 0.5, 3, 80, 7, 'COZINHA')"),
+                 {{"c", cod1}, {"k", itemKind}});
+        sales::UnitPriceSettings settings;
+        settings.localityFreight = true;
+        settings.localityIndex = 20;
+        sales::UnitPriceChange(db(), 6).apply(QStringLiteral("931"), 100, settings);
+        s.priceChange = scalar(QStringLiteral("select list(cast(PRECO_UNIT as numeric(15, 2)) || ':' || "
+                                              "cast(TOTAL_PRAZO as numeric(15, 2))) from (select PRECO_UNIT, "
+                                              "TOTAL_PRAZO from X_MOVITEMP where USUARIO = 6 order by COD1)"))
+                            .toString();
+        // "Majorar" of the materials ("Materiais"), 10 %: the stone picked
+        // out of use with the one sold before
+        sales::MajorationChoice materials;
+        materials.kinds[0] = true;
+        materials.index = 10;
+        sales::MajorationTool(db(), 6).execute(materials);
+        s.majorationTool = scalar(QStringLiteral("select list(cast(PRECO_UNIT as numeric(15, 2))) from (select "
+                                                 "PRECO_UNIT from X_MOVITEMP where USUARIO = 6 order by COD1)"))
+                               .toString();
     }
 
     // The O.S. window's "Comparativo" ("Mod. B"): its print rows summed by
@@ -644,6 +885,10 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.romaneio, QStringLiteral("GRANITO CUBA "));
     EXPECT_EQ(stone.classes, QStringLiteral("GRANITO:1/1"));
     EXPECT_EQ(stone.qrtStone, QStringLiteral("GRANITO = 2,00 M2"));
+    EXPECT_EQ(stone.salesPick, QStringLiteral("120/1/1"));
+    EXPECT_EQ(stone.itemLine, QStringLiteral("166,67/16,67/Comprimento e Largura com Valores Errados"));
+    EXPECT_EQ(stone.priceChange, QStringLiteral("100.00:36.00,100.00:36.00"));
+    EXPECT_EQ(stone.majorationTool, QStringLiteral("110.00,110.00"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -667,6 +912,10 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.romaneio, stone.romaneio) << "Impressão de Romaneio";
     EXPECT_EQ(outOfUse.classes, stone.classes) << "the O.S. window's Comparativo, Mod. B";
     EXPECT_EQ(outOfUse.qrtStone, stone.qrtStone) << "the qrt layouts' stone of the room, still out of use";
+    EXPECT_EQ(outOfUse.salesPick, stone.salesPick) << "the sales form's picker, \"Listar Produtos Inativos\"";
+    EXPECT_EQ(outOfUse.itemLine, stone.itemLine) << "the item line's width exit and \"Confirma\", before a load";
+    EXPECT_EQ(outOfUse.priceChange, stone.priceChange) << "\"Substituir Vlr. Venda\", the product put out of use";
+    EXPECT_EQ(outOfUse.majorationTool, stone.majorationTool) << "\"Majorar\" of the materials, before a load";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ QString ItemEntry::refusal(const ItemLine& l, const ItemHeader& h, const Product
             *disableConfirm = true;
         return why;
     };
-    if (p.kind == QLatin1String("1") && l.length * l.width <= 0.0005)
+    if (p.soldAsStone() && l.length * l.width <= 0.0005)
         return disabling(kComprimentoLarguraErrados);
     // No product chosen (or none found for the line): nothing to sell.
     if (h.description.trimmed().isEmpty() || p.code.trimmed().isEmpty())
@@ -78,7 +78,7 @@ QVariantMap ItemEntry::columns(const ItemLine& l, const ItemHeader& h, const Pro
     // The item's net gain: the product's gain by area or by quantity, a
     // service's whole total.
     Money gl;
-    if (p.kind == QLatin1String("1") || p.kind == QLatin1String("5"))
+    if (p.soldAsStone())
         gl = Money::fromDouble(p.ganhoLiq).times(lwq);
     else if (p.kind == QLatin1String("2") || p.kind == QLatin1String("4"))
         gl = Money::fromDouble(p.ganhoLiq).times(l.quantity);

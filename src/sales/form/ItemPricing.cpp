@@ -271,14 +271,14 @@ LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, cons
         x.length = 1;
         x.width = 1;
     }
-    if (p.kind == QLatin1String("1") && x.length * x.width <= 0.00009) {
+    if (p.soldAsStone() && x.length * x.width <= 0.00009) {
         r.refusal = kMedidasInvalidas;
         r.focus = LineFocus::Length;
         return r;
     }
     if (s.on1(28))
         x.percent = true;
-    if (s.off1(17) && p.kind == QLatin1String("1") && s.indSer != QLatin1String("1") && !s.on1(21)) {
+    if (s.off1(17) && p.soldAsStone() && s.indSer != QLatin1String("1") && !s.on1(21)) {
         // The service group's index becomes the surcharge (none when the
         // group is not found, never the previous group's).
         x.surcharge = Money::fromDouble(g ? g->indice : 0).rounded(kCents);
@@ -335,7 +335,7 @@ void ItemPricing::moneyRule(ItemLine& x, const ProductFacts& p, const std::optio
     const SalesParams& s = c.params;
     const Money value = lineValue(x, g, c);
     x.total = value + x.surcharge;
-    if (p.kind == QLatin1String("1") && x.unit == QLatin1String("M2")) {
+    if (p.soldAsStone() && x.unit == QLatin1String("M2")) {
         const bool byLength =
             s.indSer == QLatin1String("1") && x.serviceUnit == QLatin1String("ML") && g && g->indice > 0;
         const bool additionOffRt = s.controle.size() >= 27 && s.controle.at(26) == u'F';
@@ -426,7 +426,7 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
     }
     if (s.on1(28) && x.surcharge > 0) {
         x.unitPrice = (x.unitPrice + x.unitPrice.percent(x.surcharge.toDouble())).rounded(kWholeReais);
-        if (s.off1(17) && p.kind == QLatin1String("1") && s.indSer != QLatin1String("1") && !s.on1(21)) {
+        if (s.off1(17) && p.soldAsStone() && s.indSer != QLatin1String("1") && !s.on1(21)) {
             x.surcharge = Money::fromDouble(g ? g->indice : 0).rounded(kCents);
             x.percent = true;
         }
@@ -510,7 +510,7 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p,
         // already added and the architect's RT, as the save stores it (the
         // first design took the value alone, and the line fell short of the
         // document's total by the RT and the addition).
-        if (p.kind == QLatin1String("1") && x.unit == QLatin1String("M2") && !s.on1(31)) {
+        if (p.soldAsStone() && x.unit == QLatin1String("M2") && !s.on1(31)) {
             // With "Com Arredondamento" the increase is in the price and the
             // box keeps the percentage typed: no amount to add.
             const Money typed = x.surcharge;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "sales/form/SalesParams.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/text/Money.h"
 
@@ -43,6 +44,11 @@ struct ProductFacts {
     double comissao1 = 0;   // seller commission, percent
     double ganhoLiq = 0;
     double frete = 0, perda = 0, custoProducao = 0, custoFixo = 0, custoInsumos = 0, custo = 0;
+
+    // A stone by what it is sold as: a product picked while out of use ("5")
+    // is a stone, measured and priced by its area. `kind` keeps the line as
+    // picked, which the item row copies.
+    bool soldAsStone() const { return soldKind(kind) == QLatin1String("1"); }
 
     // The product on the current row of a PRODUTOS data set.
     static ProductFacts fromProduct(const kit::db::DataSet& produtos);

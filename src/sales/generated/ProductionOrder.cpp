@@ -1,6 +1,7 @@
 #include "sales/generated/ProductionOrder.h"
 
 #include "sales/load/DocumentLoader.h"
+#include "sales/load/SoldKind.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
@@ -137,7 +138,7 @@ ProductionOrderResult ProductionOrderWriter::write(const ProductionOrderHeader& 
         kit::db::Query os(tr, QStringLiteral("select OS from MOVIMENTO1 where N_VENDAS = :venda and I_VENDAS = :item"));
         for (items.first(); !items.eof(); items.next()) {
             const QString mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
-            if (!chosenForProduction(s.entrega, items.field(QStringLiteral("LINHA")).asString().trimmed(), mark))
+            if (!chosenForProduction(s.entrega, soldKind(items.field(QStringLiteral("LINHA")).asString()), mark))
                 continue;
             os.bind(QStringLiteral("venda"), h.order)
                 .bind(QStringLiteral("item"), items.value(QStringLiteral("I_VENDAS")));
@@ -214,7 +215,10 @@ ProductionOrderResult ProductionOrderWriter::write(const ProductionOrderHeader& 
         const QString kind = h.pedido ? QStringLiteral("2") : QStringLiteral("1");
         const QString terms = h.aPrazo ? QStringLiteral("2") : QStringLiteral("1");
         for (items.first(); !items.eof(); items.next()) {
-            const QString linha = items.field(QStringLiteral("LINHA")).asString().trimmed();
+            // A stone picked while its product was out of use ("5", kept in
+            // the seat's rows until the order is loaded again) goes to
+            // production as the stone it was sold as, priced by its area.
+            const QString linha = soldKind(items.field(QStringLiteral("LINHA")).asString());
             const QString mark = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
             if (!chosenForProduction(s.entrega, linha, mark))
                 continue;

@@ -129,7 +129,11 @@ ItemLineFill salesWriteBack(const ProductRow& product, const GroupRow& group, co
     const bool indSer = facts.indSer.trimmed() == QStringLiteral("1");
     const double indice = group.indice;
     const bool linearIndex = indice > 0 && group.um.trimmed() == QStringLiteral("ML");
-    const bool kind1 = kindIs1(product.linha);
+    // A stone picked while its product is out of use ("5") is sold as a
+    // stone: priced with the locality and measured by its area, as the save
+    // stores it.
+    const QString kind = soldKind(product.linha);
+    const bool kind1 = kindIs1(kind);
 
     const BasePrices base = basePrices(product, group, true);
     const Money p = base.normal;
@@ -188,11 +192,11 @@ ItemLineFill salesWriteBack(const ProductRow& product, const GroupRow& group, co
 
     resetMeasures(f, facts);
     const double presetOrOne = preset != 0 ? preset : 1.0;
-    if (kindUpTo1(product.linha)) {
+    if (kindUpTo1(kind)) {
         f.quantity = presetOrOne;
         f.measuresEnabled = true;
     } else {
-        f.quantity = facts.dornel > 0 && kindAbove2(product.linha) ? facts.dornel : presetOrOne;
+        f.quantity = facts.dornel > 0 && kindAbove2(kind) ? facts.dornel : presetOrOne;
         f.measuresEnabled = false;
     }
     if (switchIsF(c1, 20))

@@ -3,6 +3,7 @@
 #include "ui_U_Pespro.h"
 
 #include "sales/form/SalesState.h"
+#include "sales/load/SoldKind.h"
 
 #include "shell/CallerCodes.h"
 #include "shell/Switches.h"
@@ -243,7 +244,7 @@ void TF_Pespro::FormClose()
         ui->Vl_Venda->setMoney(base.normal);
         ui->Vl_Venda_es->setMoney(base.special);
         const ItemLineFill fill = salesWriteBack(*product, group, facts, ui->RealEdit5->value());
-        if (shell::switchOn(facts.controle1, 28) && product->linha.trimmed() == QStringLiteral("1"))
+        if (shell::switchOn(facts.controle1, 28) && soldKind(product->linha) == QLatin1String("1"))
             ui->RealEdit4->setMoney(fill.unitPrice);
         opener->fill(fill);
         return;

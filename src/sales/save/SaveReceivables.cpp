@@ -123,7 +123,9 @@ public:
         common(commission_, seq, due, amount);
         commission_.bind(QStringLiteral("codven"), fitText(sellerCode_, 7))
             .bind(QStringLiteral("vendedor"), fitText(sellerName_, 30))
-            .bind(QStringLiteral("obs"), fitText(doc_.obs, 330))
+            // With print model 7 the remarks have no limit (MOVIMENTO.OBS1):
+            // the row keeps what its column holds, cut on purpose.
+            .bind(QStringLiteral("obs"), kit::db::shapedCut(doc_.obs, 330, "COMISSOES", "OBS"))
             .bind(QStringLiteral("parcela"), instalmentNumber(seq))
             .bind(QStringLiteral("vlparc"), instalment)
             .bind(QStringLiteral("indcomi"), sellerIndex_)

@@ -2,6 +2,7 @@
 // from the catalogue before its RT and totals are worked out.
 #include "sales/save/SalesSave.h"
 
+#include "sales/load/SoldKind.h"
 #include "sales/save/Repricing.h"
 #include "sales/save/SavePrepared.h"
 
@@ -43,7 +44,9 @@ void SalesSave::repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, 
         f.vlVenda = prod.field(QStringLiteral("VL_VENDA")).money();
         f.prVendaE = prod.field(QStringLiteral("PR_VENDA_E")).money();
         f.bcfp = prod.field(QStringLiteral("BCFP")).asDouble();
-        f.kind = prod.field(QStringLiteral("LINHA")).asString().trimmed();
+        // A product put out of use since ("5") keeps no record of its kind:
+        // the item, sold as a stone, is repriced as one.
+        f.kind = catalogueKind(prod.field(QStringLiteral("LINHA")).asString(), i.it.kind);
         const QVariant cost = prod.field(QStringLiteral("CUSTO")).value();
         const QVariant loss = prod.field(QStringLiteral("PERDA")).value();
         const QVariant freight = prod.field(QStringLiteral("FRETE")).value();

@@ -1,5 +1,6 @@
 #include "sales/tools/UnitPriceChange.h"
 
+#include "sales/load/SoldKind.h"
 #include "sales/tools/UnitPriceRule.h"
 
 #include "kit/db/Query.h"
@@ -33,6 +34,7 @@ struct PriceChangeRow {
     double quantity = 0;
     QVariant price;
     QVariant totalPrazo;
+    QString kind;  // LINHA, the kind the item was picked as
 };
 
 std::optional<PriceChangeGroup> findPriceChangeGroup(Transaction& tr, const QVariant& code)
@@ -78,12 +80,12 @@ ToolOutcome UnitPriceChange::apply(const QString& materialCode, Money newPrice, 
     if (product.eof())
         return ToolOutcome::wrote(0);
     const bool productX = product.field(QStringLiteral("APLICACAO")).asString() == QLatin1String("X");
-    const bool rawMaterial = product.field(QStringLiteral("LINHA")).asString() == QLatin1String("1");
+    const QString productKind = product.field(QStringLiteral("LINHA")).asString();
     const QVariant cost = product.value(QStringLiteral("CUSTO"));
 
     std::vector<PriceChangeRow> rows;
-    Query read(tr, QStringLiteral("select COD1, ITEM_SERV, UM, COMPRIMENTO, LARGURA, QTDE, PRECO_UNIT, TOTAL_PRAZO "
-                                  "from X_MOVITEMP where USUARIO = :u and COD_PRODUTO = :cod "
+    Query read(tr, QStringLiteral("select COD1, ITEM_SERV, UM, COMPRIMENTO, LARGURA, QTDE, PRECO_UNIT, TOTAL_PRAZO, "
+                                  "LINHA from X_MOVITEMP where USUARIO = :u and COD_PRODUTO = :cod "
                                   "order by AMBIENTE, JUNTA, COD1"));
     read.bind(QStringLiteral("u"), user_).bind(QStringLiteral("cod"), materialCode);
     for (read.open(); !read.eof(); read.next()) {
@@ -91,7 +93,8 @@ ToolOutcome UnitPriceChange::apply(const QString& materialCode, Money newPrice, 
                         read.field(QStringLiteral("UM")).asString(),
                         read.field(QStringLiteral("COMPRIMENTO")).asDouble(),
                         read.field(QStringLiteral("LARGURA")).asDouble(), read.field(QStringLiteral("QTDE")).asDouble(),
-                        read.value(QStringLiteral("PRECO_UNIT")), read.value(QStringLiteral("TOTAL_PRAZO"))});
+                        read.value(QStringLiteral("PRECO_UNIT")), read.value(QStringLiteral("TOTAL_PRAZO")),
+                        read.field(QStringLiteral("LINHA")).asString()});
     }
     read.close();
 
@@ -99,7 +102,6 @@ ToolOutcome UnitPriceChange::apply(const QString& materialCode, Money newPrice, 
     terms.somenteDoAmbiente = s.somenteDoAmbiente;
     terms.indSer = s.indSer;
     terms.productX = productX;
-    terms.locality = s.localityFreight && rawMaterial;
     terms.localityIndex = s.localityIndex;
     terms.specialTable = s.specialTable;
     terms.widthInML = s.widthInML;
@@ -117,6 +119,10 @@ ToolOutcome UnitPriceChange::apply(const QString& materialCode, Money newPrice, 
         terms.groupIndex = group ? group->index : 0;
         terms.groupUnit = group ? group->unit : QString();
         terms.groupAddition = group ? group->addition : Money(0);
+        // A stone whose product was put out of use since ("Desativar" writes
+        // "5" over its line) keeps the locality freight: the item says what
+        // it was sold as.
+        terms.locality = s.localityFreight && catalogueKind(productKind, row.kind) == QLatin1String("1");
         terms.itemUnit = row.unit;
         terms.area = row.length * row.width * row.quantity;
         terms.width = row.width;

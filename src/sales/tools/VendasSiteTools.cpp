@@ -11,6 +11,7 @@
 
 #include "shell/FormRegistry.h"
 
+#include "kit/db/Cuts.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
@@ -96,17 +97,23 @@ JobSiteFields VendasSiteTools::typed() const
 void VendasSiteTools::show(const JobSiteFields& f)
 {
     Ui::TF_Vendas& u = *form_.ui;
-    u.Edit18->setText(f.obra);
-    u.Edit10->setText(f.endereco);
+    // The document keeps the site's name, street, district, city, responsible
+    // and e-mail narrower than the register and the client do (50, 60, 30,
+    // 30, 40, 40), and the reference as the register does (60, the client's
+    // is 100): the fields show what the document and the register will keep,
+    // cut here on purpose.
+    using kit::db::shapedCut;
+    u.Edit18->setText(shapedCut(f.obra, 50, "MOVIMENTO", "OBRA"));
+    u.Edit10->setText(shapedCut(f.endereco, 60, "MOVIMENTO", "ENDERECO"));
     u.Edit32->setText(f.complemento);
-    u.Edit11->setText(f.bairro);
-    u.Edit12->setText(f.cidade);
+    u.Edit11->setText(shapedCut(f.bairro, 30, "MOVIMENTO", "BAIRRO"));
+    u.Edit12->setText(shapedCut(f.cidade, 30, "MOVIMENTO", "CIDADE"));
     u.Edit13->setText(f.uf);
     u.Edit14->setText(f.telefone);
     u.Edit31->setText(f.cep);
-    u.Edit19->setText(f.responsavel);
-    u.Edit20->setText(f.email);
-    u.Edit33->setText(f.referencia);
+    u.Edit19->setText(shapedCut(f.responsavel, 40, "MOVIMENTO", "CONTATO"));
+    u.Edit20->setText(shapedCut(f.email, 40, "MOVIMENTO", "ENGENHEIRO"));
+    u.Edit33->setText(f.referencia);  // the box takes the 100 both registers keep
 }
 
 void VendasSiteTools::siteShown(const QVariant& code)

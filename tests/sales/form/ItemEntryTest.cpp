@@ -210,6 +210,46 @@ TEST_F(ItemEntryTest, ALengthOfTenthsOfAMillimetreIsRefusedAsTyped)
     }
 }
 
+// A stone picked while its product is out of use ("Listar Produtos
+// Inativos", the line "5") is the stone it is sold as, before the document
+// is loaded again as after: measures of a crumb are refused, "&Alterar" and
+// "Lançar com Valor Negativo" open its length and width, and its line keeps
+// the kind as picked.
+TEST_F(ItemEntryTest, AStonePickedOutOfUseIsMeasuredAsAStone)
+{
+    product(93, "5", "GRANITO VELHO", "M2", 200, 0);
+    TF_Vendas& f = open();
+    startNew();
+    include(93);
+    measure(QStringLiteral("COZINHA"), 1, 0.01, 0.01);
+    prompts->expectInformation(kComprimentoLarguraErrados);
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP"), 0);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 1);
+    f.BitBtn13Click();
+    ASSERT_EQ(itemValue("LINHA", "GRANITO VELHO").toString(), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(itemValue("QTDE_M2", "GRANITO VELHO").toDouble(), 3.0);
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO VELHO")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    EXPECT_TRUE(f.ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit3->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit4->isEnabled());
+    f.ui->RealEdit3->setValue(0.8);
+    f.RealEdit3Exit();
+    f.BitBtn13Click();
+    EXPECT_DOUBLE_EQ(itemValue("QTDE_M2", "GRANITO VELHO").toDouble(), 2.4);
+    EXPECT_EQ(itemValue("TOTAL_VISTA", "GRANITO VELHO").toDouble(), 480.0);
+
+    U_Vendas.VendaModo = QStringLiteral("2");
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO VELHO")));
+    f.DBGrid1CellClick();
+    f.LanarcomValorNegativo1Click();
+    EXPECT_TRUE(f.ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit3->isEnabled());
+}
+
 TEST_F(ItemEntryTest, AnItemOnAnOrderOrWithoutRoomIsRefusedAndNothingWritten)
 {
     TF_Vendas& f = open();

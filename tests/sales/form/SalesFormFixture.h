@@ -7,6 +7,7 @@
 
 #include "sales/SalesForms.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/load/SoldKind.h"
 #include "ui_U_Vendas.h"
 
 #include "shell/FormRegistry.h"
@@ -175,7 +176,8 @@ protected:
             v.ui->RealEdit5->setValue(v.Qy_Produtos.field(QStringLiteral("VL_VENDA")).asDouble());
             v.ui->Label69->setText(group);
             v.ui->Edit34->setText(group);
-            const bool raw = v.Qy_Produtos.field(QStringLiteral("LINHA")).asString() == QLatin1String("1");
+            const bool raw =
+                sales::soldKind(v.Qy_Produtos.field(QStringLiteral("LINHA")).asString()) == QLatin1String("1");
             v.ui->RealEdit1->setEnabled(true);
             v.ui->RealEdit2->setEnabled(raw);
             v.ui->RealEdit3->setEnabled(raw);

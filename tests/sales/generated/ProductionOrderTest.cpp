@@ -204,6 +204,25 @@ TEST_F(ProductionOrderTest, AnItemAlreadyInProductionIsNeverSentAgain)
 // name no item of the order (a copy older than its last save) give no
 // production order. "Novo" leaves the order loaded before, and its "Gerar
 // Ordem de Produção" goes with it.
+// An order saved on the form keeps in its seat's rows the kind each item was
+// picked as until it is loaded again: a stone picked while out of use ("5")
+// goes to production right after the save as the stone it was sold as, of
+// kind "1" and priced by its area, as after a load.
+TEST_F(ProductionOrderTest, AStonePickedOutOfUseGoesToProductionAsAStone)
+{
+    TF_Vendas& f = loadedOrder("1");
+    exec("update X_MOVITEMP set LINHA = '5' where USUARIO = 7 and I_VENDAS = 1");
+    f.tMovitemp.refresh();
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVENTREGA where N_VENDA = 50").toInt()}};
+    EXPECT_EQ(scalar("select TIPO_ITEM || '/' || cast(PRECO_UNIT as numeric(15, 2)) from MOVENTREGA1 where "
+                     "N_VENDAS = :c and COD_ITEM = 1",
+                     c)
+                  .toString(),
+              QStringLiteral("1/200.00"));
+}
+
 TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStoredItems)
 {
     switches({30}, {61});

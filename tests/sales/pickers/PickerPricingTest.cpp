@@ -281,4 +281,29 @@ TEST(PickerPricing, ServiceOrderAndRomaneio)
     EXPECT_FALSE(romaneioWriteBack(pickerProduct("2", "120"), pickerGroup(10), facts).measuresEnabled);
 }
 
+// A stone listed out of use ("Listar Produtos Inativos", the line "5") is
+// written into the sales form's line as the stone it is sold as: priced with
+// the locality and the group, measured by its area, never by the last
+// stone's metres.
+TEST(PickerPricing, AStoneOutOfUseIsWrittenBackAsAStone)
+{
+    // none; the locality (21); the rounded price (28)
+    for (const QString& controle1 : {pickerSwitches({}), pickerSwitches({21}), pickerSwitches({28})}) {
+        SCOPED_TRACE(controle1.toStdString());
+        OpenerFacts facts;
+        facts.controle = pickerSwitches({});
+        facts.controle1 = controle1;
+        facts.indSer = QStringLiteral("0");
+        facts.localityIndex = 20;
+        facts.dornel = 3;
+        const ItemLineFill stone = salesWriteBack(pickerProduct("1", "100,40"), pickerGroup(10), facts, 0);
+        const ItemLineFill outOfUse = salesWriteBack(pickerProduct("5", "100,40"), pickerGroup(10), facts, 0);
+        EXPECT_EQ(outOfUse.unitPrice, stone.unitPrice);
+        EXPECT_EQ(outOfUse.surcharge, stone.surcharge);
+        EXPECT_EQ(outOfUse.quantity, stone.quantity);
+        EXPECT_TRUE(outOfUse.measuresEnabled);
+        EXPECT_EQ(outOfUse.surchargeButtonEnabled, stone.surchargeButtonEnabled);
+    }
+}
+
 }  // namespace

@@ -649,6 +649,26 @@ TEST_F(SalesSaveWriteTest, BudgetWithUpdatedValuesIsPricedFromTheCatalogue)
     EXPECT_TRUE(U_Vendas.ValoresAtualizados.isEmpty());
 }
 
+// A stone whose product was put out of use since ("5" in the catalogue) is
+// repriced as the stone it was sold as: with the locality's freight.
+TEST_F(SalesSaveWriteTest, AStoneOutOfUseIsRepricedWithTheLocality)
+{
+    switches({30}, {61, 21});
+    insert("LOCALIDADE", {{"CODIGO", 1}, {"DESCRICAO", "CENTRO"}, {"INDICE", 20}});
+    item("PIA", kGranito, "1", 1, 1.8, 400, 720);
+    exec("update X_MOVITEMP set ITEM_SERV = 1");
+    exec("update PRODUTOS set LINHA = '5' where CODIGO = 10");
+    U_Vendas.ValoresAtualizados = QStringLiteral("1");
+    SaveDocument d = budget();
+    d.locality = QStringLiteral("CENTRO");
+    const SaveOutcome b = save(d);
+    EXPECT_EQ(scalar("select cast(PRECO_UNIT as numeric(15, 2)) || '/' || cast(ID_FRETE as numeric(15, 2)) from "
+                     "MOVIMENTO1 where N_VENDAS = :c",
+                     {{"c", b.code}})
+                  .toString(),
+              QStringLiteral("520.00/36.00"));
+}
+
 TEST_F(SalesSaveWriteTest, FailureAtTheReceivablesLeavesNothingAndTheCounterUnchanged)
 {
     item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);

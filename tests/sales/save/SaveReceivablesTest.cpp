@@ -4,6 +4,8 @@
 // instalment received, one half received and one open.
 #include "SalesSaveFixture.h"
 
+#include "support/RecordedCuts.h"
+
 using namespace sales;
 using namespace sales::save;
 using namespace salessavetest;
@@ -183,6 +185,29 @@ TEST_F(SaveReceivablesTest, TheCommissionRowsKeepTheObservationsWhole)
     ASSERT_TRUE(o.saved);
     EXPECT_EQ(scalar("select OBS from MOVIMENTO where CODIGO = :c", {{"c", o.code}}).toString(), d.obs);
     EXPECT_EQ(scalar("select OBS from COMISSOES where C_VENDA = :c", {{"c", o.code}}).toString(), d.obs);
+}
+
+// With print model 7 the remarks have no limit (MOVIMENTO.OBS1): the
+// seller's commission rows keep their first 330 characters, the cut told.
+TEST_F(SaveReceivablesTest, TheCommissionRowsKeepWhatTheyHoldOfRemarksWithoutLimit)
+{
+    cnpj = QStringLiteral("90.000.019/0001-19");
+    param(QStringLiteral("N_DIAS_LIM"), 7);
+    SaveDocument d = withArchitect();
+    d.obs = QString(400, u'O');
+    const qsizetype from = testsupport::recordedCuts().size();
+    const SaveOutcome o = budgetThenOrder(d, true);
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(scalar("select OBS1 from MOVIMENTO where CODIGO = :c", {{"c", o.code}}).toString(), d.obs);
+    EXPECT_EQ(scalar("select first 1 OBS from COMISSOES where C_VENDA = :c", {{"c", o.code}}).toString(),
+              d.obs.left(330));
+    QStringList cuts;
+    for (const kit::db::Cut& c : testsupport::recordedCuts().mid(from))
+        if (c.table == QLatin1String("COMISSOES"))
+            cuts << QStringLiteral("%1.%2 %3>%4").arg(c.table, c.column).arg(c.given).arg(c.width);
+    EXPECT_FALSE(cuts.isEmpty());
+    cuts.removeDuplicates();
+    EXPECT_EQ(cuts, QStringList{QStringLiteral("COMISSOES.OBS 400>330")});
 }
 
 TEST_F(SaveReceivablesTest, FirmPayingBySellerIndexWritesTheIndexOfEachInstalment)

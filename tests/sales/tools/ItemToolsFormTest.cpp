@@ -33,6 +33,8 @@
 
 #include "shell/CallerCodes.h"
 
+#include "support/RecordedCuts.h"
+
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
@@ -2324,6 +2326,41 @@ TEST_F(ItemToolsFormTest, TheJobSitesConfirmGivesTheDocumentTheCodeOfTheSiteItCo
     EXPECT_EQ(sales::siteToolsOf(f)->Edit37->text(), QStringLiteral("7"));
 }
 
+// A registered site of the widest texts its register keeps reaches the
+// panel's fields as the document keeps them: name, district, city,
+// responsible and e-mail cut to the header's columns and the street to its
+// 60, each cut told (the copies table names them); the reference whole, as
+// both registers and the document keep 100; nothing the document could keep
+// is lost in a box.
+TEST_F(ItemToolsFormTest, ARegisteredSiteReachesTheFieldsAsTheDocumentKeepsIt)
+{
+    insert("END_OBRA", {{"CODIGO", 7},
+                        {"CODCLI", 1},
+                        {"OBRA", QString(60, u'O')},
+                        {"ENDERECO", QString(90, u'E')},
+                        {"BAIRRO", QString(40, u'B')},
+                        {"CIDADE", QString(40, u'C')},
+                        {"RESPONSAVEL", QString(60, u'R')},
+                        {"EMAIL", QString(60, u'm')},
+                        {"REFERENCIA", QString(100, u'F')}});
+    sales::TF_Vendas& f = loaded();
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.Edit2Exit();
+    ASSERT_EQ(f.Qy_Obra.field(QStringLiteral("CODIGO")).asInt(), 7);
+    const qsizetype from = testsupport::recordedCuts().size();
+    sales::siteToolsOf(f)->BitBtn39Click();
+    const Ui::TF_Vendas& u = *f.ui;
+    EXPECT_EQ(QStringList({u.Edit18->text(), u.Edit10->text(), u.Edit11->text(), u.Edit12->text(), u.Edit19->text(),
+                           u.Edit20->text(), u.Edit33->text()}),
+              QStringList({QString(50, u'O'), QString(60, u'E'), QString(30, u'B'), QString(30, u'C'),
+                           QString(40, u'R'), QString(40, u'm'), QString(100, u'F')}));
+    QStringList cuts;
+    for (const kit::db::Cut& c : testsupport::recordedCuts().mid(from))
+        cuts << QStringLiteral("%1.%2 %3>%4").arg(c.table, c.column).arg(c.given).arg(c.width);
+    EXPECT_EQ(cuts, QStringList({"MOVIMENTO.OBRA 60>50", "MOVIMENTO.ENDERECO 90>60", "MOVIMENTO.BAIRRO 40>30",
+                                 "MOVIMENTO.CIDADE 40>30", "MOVIMENTO.CONTATO 60>40", "MOVIMENTO.ENGENHEIRO 60>40"}));
+}
+
 TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLength)
 {
     sales::TF_Vendas& f = loaded();
@@ -2348,7 +2385,8 @@ TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLengt
         EXPECT_TRUE(captions(n.panel).contains(QString::fromUtf8(n.caption)))
             << n.panel->objectName().toStdString() << " " << n.caption;
 
-    // What the seller may type in each job-site field.
+    // What the seller may type in each job-site field: as much as the
+    // document keeps (the street 60), the reference as much as the register.
     const struct {
         QLineEdit* edit;
         int length;

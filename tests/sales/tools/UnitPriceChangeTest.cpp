@@ -82,6 +82,29 @@ TEST_F(UnitPriceChangeTest, ReadsTheSettingsOfTheDocument)
     EXPECT_DOUBLE_EQ(column(cod1, "TOTAL_PRAZO").toDouble(), 7);
 }
 
+// A stone whose product was put out of use since ("Desativar" writes "5"
+// over its line), or picked while out of use, is still a stone: its group's
+// index is charged over the new price with the locality freight, as before.
+TEST_F(UnitPriceChangeTest, AStoneOutOfUseKeepsTheLocalityFreight)
+{
+    exec(QStringLiteral("update PRODUTOS set LINHA = '5' where CODIGO = 12"));
+    const int soldBefore = bancada(kSeller, QStringLiteral("COZINHA"), QStringLiteral("12"), {{"LINHA", "1"}});
+    const int pickedOutOfUse = bancada(kSeller, QStringLiteral("SALA"), QStringLiteral("12"), {{"LINHA", "5"}});
+    const int sinkOutOfUse = bancada(kSeller, QStringLiteral("SALA"), QStringLiteral("12"), {{"LINHA", "2"}});
+    sales::UnitPriceSettings s;
+    s.localityFreight = true;
+    s.localityIndex = 20;
+
+    UnitPriceChange(db(), kSeller).apply(QStringLiteral("12"), 100, s);
+
+    // I x (R + Lc) x area / 100 over 3 m²
+    for (int cod1 : {soldBefore, pickedOutOfUse}) {
+        EXPECT_DOUBLE_EQ(column(cod1, "PRECO_UNIT").toDouble(), 100) << cod1;
+        EXPECT_DOUBLE_EQ(column(cod1, "TOTAL_PRAZO").toDouble(), 36) << cod1;
+    }
+    EXPECT_DOUBLE_EQ(column(sinkOutOfUse, "TOTAL_PRAZO").toDouble(), 30);
+}
+
 TEST_F(UnitPriceChangeTest, ACodeOutsideTheCatalogueChangesNothing)
 {
     const int cod1 = bancada(kSeller, QStringLiteral("COZINHA"));
