@@ -49,7 +49,9 @@ QString ItemEntry::refusal(const ItemLine& l, const ItemHeader& h, const Product
             *disableConfirm = true;
         return why;
     };
-    if (p.kind == QLatin1String("1") && l.length * l.width <= 0.0005)
+    // A stone picked while out of use ("5") is priced by its area as any
+    // stone: without measures it is refused as one, never added at 0,00.
+    if (soldKind(p.kind) == QLatin1String("1") && l.length * l.width <= 0.0005)
         return disabling(kComprimentoLarguraErrados);
     // No product chosen (or none found for the line): nothing to sell.
     if (h.description.trimmed().isEmpty() || p.code.trimmed().isEmpty())

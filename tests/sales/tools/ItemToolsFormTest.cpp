@@ -1665,6 +1665,37 @@ TEST_F(ItemToolsFormTest, QuickEntryMeasuresAndPricesAStoneOutOfUse)
               scalar("select PRECO_UNIT from X_MOVITEMP where COD_PRODUTO = '62'"));
 }
 
+// The same stones with no measures: CONTROLE1 15 lets a total of 0,00
+// through the item's confirm, so the out-of-use granite is refused as its
+// twin in use is, "Comprimento e Largura com Valores Errados", and nothing
+// is added.
+TEST_F(ItemToolsFormTest, QuickEntryRefusesAStoneOutOfUseWithoutMeasures)
+{
+    switches({}, {15, 47});
+    product(61, "5", "GRANITO VELHO", "M2", 500, 0);
+    product(62, "1", "GRANITO NOVO", "M2", 500, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    for (const int code : {61, 62}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        q.CheckBox47->setChecked(code == 61);
+        q.Edit45->setText(code == 61 ? QStringLiteral("VELHO") : QStringLiteral("NOVO"));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), code));
+        q.Edit45Exit();
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        q.RealEdit63->setValue(0);
+        q.RealEdit64->setValue(0);
+        prompts->expectInformation(sales::kComprimentoLarguraErrados);
+        EXPECT_FALSE(q.BitBtn47Click());
+        EXPECT_EQ(prompts->pending(), QStringList{});
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+    }
+}
+
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
 // "ML" of index 40 over a stone of 100,00): each item the panel adds is an
 // item being entered, priced as the item line prices its own: the increment
