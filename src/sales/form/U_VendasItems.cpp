@@ -2,6 +2,7 @@
 // quantity, length, width, surcharge and unit price (ItemPricing), and
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
+#include "sales/load/SoldKind.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/QuickEntryPanel.h"
@@ -482,7 +483,8 @@ void TF_Vendas::BitBtn15Click()
     beginItemEntry(tMovitemp.field(QStringLiteral("COD1")).value());
     ui->SpeedButton8->setEnabled(true);
     ui->SpeedButton10->setEnabled(true);
-    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+    // A stone picked while out of use ("5") is measured as the stone it is.
+    const bool raw = soldKind(tMovitemp.field(QStringLiteral("LINHA")).asString()) == QLatin1String("1");
     ui->RealEdit1->setEnabled(true);
     ui->RealEdit2->setEnabled(raw);
     ui->RealEdit3->setEnabled(raw);

@@ -1696,6 +1696,43 @@ TEST_F(ItemToolsFormTest, QuickEntryRefusesAStoneOutOfUseWithoutMeasures)
     }
 }
 
+// A granite added out of use ("5", kept in the seat's row until the budget
+// is loaded again) is altered as a stone: item "&Alterar" opens "Comp." and
+// "Larg.", as after a load, and the new width prices it by its area.
+TEST_F(ItemToolsFormTest, AStoneAddedOutOfUseIsAlteredWithItsMeasures)
+{
+    switches({}, {47});
+    product(61, "5", "GRANITO VELHO", "M2", 500, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    q.CheckBox47->setChecked(true);
+    q.Edit45->setText(QStringLiteral("VELHO"));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 61));
+    q.Edit45Exit();
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(1);
+    q.RealEdit63->setValue(2);
+    q.RealEdit64->setValue(0.6);
+    ASSERT_TRUE(q.BitBtn47Click());
+    q.BitBtn48->click();
+    ASSERT_EQ(scalar("select LINHA from X_MOVITEMP where COD_PRODUTO = '61'").toString(), QStringLiteral("5"));
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD_PRODUTO"), QStringLiteral("61")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    EXPECT_TRUE(f.ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit3->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit4->isEnabled());
+    f.ui->RealEdit3->setValue(0.5);
+    f.RealEdit3Exit();
+    f.BitBtn13Click();
+    EXPECT_DOUBLE_EQ(scalar("select LARGURA from X_MOVITEMP where COD_PRODUTO = '61'").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2 from X_MOVITEMP where COD_PRODUTO = '61'").toDouble(), 1.0);
+}
+
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
 // "ML" of index 40 over a stone of 100,00): each item the panel adds is an
 // item being entered, priced as the item line prices its own: the increment
