@@ -1,5 +1,6 @@
 #include "sales/tools/MajorationTool.h"
 
+#include "sales/load/SoldKind.h"
 #include "sales/save/Majoration.h"
 
 #include "kit/db/Query.h"
@@ -46,7 +47,8 @@ ToolOutcome MajorationTool::execute(const MajorationChoice& c) const
                                             "from X_MOVITEMP where USUARIO = :u"));
         q.bind(QStringLiteral("u"), user_);
         for (q.open(); !q.eof(); q.next()) {
-            const QString kind = q.field(QStringLiteral("LINHA")).asString().trimmed();
+            // A stone picked out of use ("5") is raised with the stones.
+            const QString kind = soldKind(q.field(QStringLiteral("LINHA")).asString());
             const int k = kind.size() == 1 ? kind.at(0).unicode() - u'1' : -1;
             if (k < 0 || k > 3 || !c.kinds[k])
                 continue;
