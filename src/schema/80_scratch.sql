@@ -864,7 +864,7 @@ create global temporary table X_MOVITEMP1 (
     COND_PGTO          varchar(1),
     N_FABRICANTE       varchar(15),
     COD_PRODUTO        varchar(10),
-    DESCRICAO          varchar(120),
+    DESCRICAO          varchar(181),      -- o nome do produto (120), ou a linha impressa de um que o cadastro não tem (181)
     DESCRICAO1         varchar(120),
     MARCA              varchar(30),
     QTDE               double precision,

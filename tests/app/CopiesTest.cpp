@@ -221,6 +221,8 @@ const Copy kCopies[] = {
     {"MOVENTREGA1.QUALICOME", "X_MOVITEMP.QUALICOME", "operations/serviceorders/OsDocument.cpp", nullptr},
     {"'4'", "X_AMBIENTE.NOME", "operations/serviceorders/comparison/ClassSummary.cpp: the kind's class", nullptr},
     {"PRODUTOS.DESCRICAO", "X_MOVITEMP1.DESCRICAO", "operations/serviceorders/comparison/ClassSummary.cpp", nullptr},
+    {"X_MOVITEMP2.DESCRICAO", "X_MOVITEMP1.DESCRICAO",
+     "operations/serviceorders/comparison/ClassSummary.cpp: the printed line of a product the register lacks", nullptr},
     {"MOVIMENTO1.AMBIENTE", "X_AMBIENTE.NOME", "operations/serviceorders/comparison/OsComparison.cpp", nullptr},
     {"MOVIMENTO1.COD_PRODUTO", "X_MOVCOMPARA.COD_PRODUTO", "operations/serviceorders/comparison/OsComparison.cpp",
      nullptr},

@@ -301,6 +301,228 @@ TEST(SoldKindsTable, TheSalesToolsReadTheSeatsKindAsSold)
     }
 }
 
+// The sales code reads an item's kind in C++ too: the seat's row
+// (X_MOVITEMP.LINHA, "5" for a stone picked out of use until the document is
+// loaded again) and the product picked (PRODUTOS.LINHA, "5" while it is out
+// of use). Every line of src/sales that reads a row's LINHA, or compares a
+// kind with "0", "1" or "5" or by order, goes through soldKind /
+// soldAsRawMaterial / soldKindOf / catalogueKind on that line, or is listed
+// here as written, with why. A comparison with "2", "3" or "4" alone is left:
+// a stone, "1" or "5", is none of them. A row marked "pending" is a raw
+// reading another change of the item line, the pickers or the save reads as
+// sold: the row goes when that change comes (the search then fails on it).
+struct KindLine {
+    const char* file;  // under src/
+    const char* text;  // the line as written, trimmed
+    const char* why;
+};
+const KindLine kKindLines[] = {
+    // The modules: a module's own products, chosen among those in use.
+    {"sales/modules/ModuleEditor.cpp",
+     "if (product.kind == QLatin1String(\"5\") && tMovitemp.isActive() && !tMovitemp.isEmpty() &&",
+     "the register's \"5\" replaced by the item's kind as sold on the next line (catalogueKind's rule)"},
+    {"sales/modules/ModuleExpansion.cpp", "if (in.linha.trimmed() != QLatin1String(\"1\"))",
+     "a module's product expanded into the sale, read from the register: the module's stones are in use"},
+    {"sales/modules/ModuleExpansion.cpp", "in.linha = products.field(QStringLiteral(\"LINHA\")).asString();",
+     "the same product's line"},
+    {"sales/modules/ModuleExpansion.cpp", "items.setValue(QStringLiteral(\"TIPO_ITEM\"), value(\"LINHA\"));",
+     "copied whole into the module item's kind"},
+    {"sales/modules/ModuleItems.cpp", "if (kind == QLatin1String(\"1\"))", "kind read through soldKind above"},
+    {"sales/modules/ModuleSave.cpp",
+     "row.insert(QStringLiteral(\"TIPO_ITEM\"), item.value(QStringLiteral(\"LINHA\")));",
+     "copied whole into the stored module item"},
+    {"sales/modules/ModuleWork.cpp", "if (kind != QLatin1String(\"1\")) {", "currentKind reads soldKind"},
+    {"sales/modules/ModuleWork.cpp", "if (product.linha == QLatin1String(\"1\"))",
+     "the module picker's product, listed among those in use (LINHA < '5')"},
+    {"sales/modules/U_Consped_mdf.cpp", "return work_->currentKind() == QLatin1String(\"1\");",
+     "currentKind reads soldKind"},
+    {"sales/modules/U_Consped_mdf.cpp",
+     "!Qy_Produto.isEmpty() && Qy_Produto.field(QStringLiteral(\"LINHA\")).asString() == QLatin1String(\"1\");",
+     "the module picker's product, listed among those in use (LINHA < '5')"},
+    {"sales/modules/U_Consped_mdf.cpp",
+     "product.linha = Qy_Produto.field(QStringLiteral(\"LINHA\")).asString().trimmed();", "the same product's line"},
+    {"sales/modules/U_Consped_mdf.cpp", "if (work_->currentKind() == QLatin1String(\"0\")) {",
+     "the typed text's kind \"0\"; currentKind reads soldKind"},
+    // The production order made from the seat's rows.
+    {"sales/generated/ProductionOrder.cpp", "if (item.linha != QLatin1String(\"1\")) {",
+     "the line filled from the seat's row (below)"},
+    {"sales/generated/ProductionOrder.cpp",  // pending: production order
+     "if (!chosenForProduction(s.entrega, items.field(QStringLiteral(\"LINHA\")).asString().trimmed(), mark))",
+     "the seat's kind as picked, compared with \"4\" only (chosenForProduction)"},
+    {"sales/generated/ProductionOrder.cpp",  // pending: production order
+     "const QString linha = items.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the seat's kind as picked: a stone out of use goes to the order priced by its quantity, not its area"},
+    // The load and the shared rule.
+    {"sales/load/Derivations.cpp",
+     "it.isLabour = q.field(QStringLiteral(\"LINHA\")).asString().trimmed() == QLatin1String(\"4\");",
+     "installation labour, \"4\""},
+    {"sales/load/SoldKind.h", "return kind == QLatin1String(\"5\") ? QStringLiteral(\"1\") : kind;", "the rule itself"},
+    // The item line.
+    {"sales/form/ItemEntry.cpp", "if (p.kind == QLatin1String(\"1\") || p.kind == QLatin1String(\"5\"))",
+     "the net gain: \"1\" and \"5\" alike, by the area"},
+    {"sales/form/ItemEntry.cpp", "s.kind = text(\"LINHA\");", "the line shown again as stored"},
+    {"sales/form/ItemEntry.cpp", "if (p.kind == QLatin1String(\"5\"))",
+     "the register's \"5\" replaced by the item's kind as sold on the next line (catalogueKind's rule)"},
+    {"sales/form/ItemPricing.cpp", "f.kind = text(p, \"LINHA\").trimmed();",
+     "the product's kind as picked, kept for the item row"},
+    {"sales/form/ItemPricing.cpp", "f.kind = text(i, \"LINHA\").trimmed();", "the item row's kind as picked"},
+    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
+     "if (p.kind == QLatin1String(\"1\") && x.length * x.width <= 0.00009) {",
+     "the product's kind as picked: a crumb of a stone out of use passes the width's check"},
+    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
+     "if (s.off1(17) && p.kind == QLatin1String(\"1\") && s.indSer != QLatin1String(\"1\") && !s.on1(21)) {",
+     "the product's kind as picked: a stone out of use takes no surcharge from the service group's index"},
+    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
+     "if (s.off1(17) && p.kind == QLatin1String(\"1\") && s.indSer != QLatin1String(\"1\") && !s.on1(21)) {",
+     "the product's kind as picked: the same surcharge after the unit price is rounded"},
+    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
+     "if (p.kind == QLatin1String(\"1\") && x.unit == QLatin1String(\"M2\")) {",
+     "the product's kind as picked: the RT of a stone out of use is not grossed up as a stone's"},
+    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
+     "if (p.kind == QLatin1String(\"1\") && x.unit == QLatin1String(\"M2\") && !s.on1(31)) {",
+     "the product's kind as picked: a stone out of use whose unit price is typed is not priced as a measured stone"},
+    {"sales/form/U_VendasItems.cpp",  // pending: negative entry
+     "if (text(\"LINHA\").trimmed() == QLatin1String(\"1\")) {",
+     "\"Lançar com Valor Negativo\": the seat's kind as picked, the credit line of a stone out of use gets no "
+     "measures"},
+    // The pickers: the register's rows as listed.
+    {"sales/pickers/PickerLists.cpp", "r.linha = p.field(QStringLiteral(\"LINHA\")).asString();",
+     "the register's line, kept for the picker's pricing"},
+    {"sales/pickers/PickerPricing.cpp", "return linha.trimmed() <= QStringLiteral(\"1\");",
+     "kindUpTo1, given the kind by its callers"},
+    {"sales/pickers/PickerPricing.cpp", "return linha.trimmed() > QStringLiteral(\"2\");",
+     "kindAbove2, given the kind by its callers"},
+    {"sales/pickers/PickerPricing.cpp", "return linha.trimmed() == QStringLiteral(\"1\");",
+     "kindIs1, given the kind by its callers"},
+    {"sales/pickers/U_Pespro.cpp",
+     "const QString linha = ds.fieldAt(row, QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the picker list's colours: the register's line, a product out of use shown as such"},
+    {"sales/pickers/U_Pespro.cpp", "if (linha == QStringLiteral(\"1\"))", "the same colours"},
+    {"sales/pickers/U_Pespro.cpp",
+     "const QString linha = ds.fieldAt(row, QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the picker list's text colour, the same"},
+    {"sales/pickers/U_Pespro.cpp", "if (linha == QStringLiteral(\"1\") || linha == QStringLiteral(\"3\"))",
+     "the same colours"},
+    {"sales/pickers/U_Pespro.cpp",  // pending: pickers
+     "if (shell::switchOn(facts.controle1, 28) && product->linha.trimmed() == QStringLiteral(\"1\"))",
+     "the picker's product as listed: with CONTROLE1 28 a stone out of use is not written back as a stone"},
+    // The sales tools.
+    {"sales/tools/KindCommands.cpp", "if (kind == QLatin1String(\"1\"))",
+     "the kind the user chose (a box), not a row's: its question"},
+    {"sales/tools/KindCommands.cpp", "if (kind == QLatin1String(\"1\"))",
+     "the kind chosen, its rows by soldAsRawMaterial on the next line"},
+    {"sales/tools/LineDiscount.cpp",
+     "take = c.kind == QLatin1String(\"T\") ? kind < QLatin1String(\"5\") : kind == c.kind;",
+     "kind read through soldKind above"},
+    {"sales/tools/MaterialSubstitution.cpp",
+     "const bool rawMaterial = product.field(QStringLiteral(\"LINHA\")).asString().trimmed() == QLatin1String(\"1\");",
+     "the substitute's line in the register, for the locality freight"},
+    {"sales/tools/MaterialSubstitution.cpp", "q.field(QStringLiteral(\"LINHA\")).asString().trimmed(),",
+     "the seat's kind, compared with \"2\" only"},
+    {"sales/tools/QuickEntryPanel.cpp",
+     "Qy_Prd->field(QStringLiteral(\"LINHA\")).asString().trimmed() == QLatin1String(\"3\");", "services, \"3\""},
+    {"sales/tools/QuickEntryPanel.cpp", "in.product.kind = p.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the product's kind as picked; its pricing and measures read soldKind"},
+    {"sales/tools/QuickEntryPricing.cpp", "if (kind != QLatin1String(\"1\")) {", "kind read through soldKind above"},
+    {"sales/tools/UnitPriceChange.cpp",  // pending: unit price change
+     "const bool rawMaterial = product.field(QStringLiteral(\"LINHA\")).asString() == QLatin1String(\"1\");",
+     "the register's line: a stone whose product is out of use loses the locality freight"},
+    {"sales/tools/VendasGridTools.cpp",  // pending: grid colouring
+     "items_.fieldAt(index.row(), QStringLiteral(\"LINHA\")).asString(),",
+     "the grid's colours, the seat's kind as picked: a stone out of use is painted bold as another value"},
+    // The save.
+    {"sales/save/Repricing.cpp", "const bool loc = f.localityOn && f.kind == QLatin1String(\"1\");",
+     "the kind its callers give"},
+    {"sales/save/SalesSave.cpp",
+     "const int cCod1 = column(\"COD1\"), cCod2 = column(\"COD2\"), cKind = column(\"LINHA\"), cUn = column(\"UN\"),",
+     "the column's place; the kind read through soldKind"},
+    {"sales/save/SalesSave.cpp", "found.kind = prod.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the register's line, read with the item's kind as sold by stockKind"},
+    {"sales/save/SalesSave.cpp", "const double area = i.it.kind == QLatin1String(\"1\")",
+     "it.kind read through soldKind"},
+    {"sales/save/SalesSave.cpp",
+     "if (freightFirm ? p.pv.indFrete > 0 : (i.it.kind == QLatin1String(\"1\") && p.pv.ipi > 0))",
+     "it.kind read through soldKind"},
+    {"sales/save/SaveRepricing.cpp",  // pending: save repricing
+     "f.kind = prod.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the register's line: a stone whose product is out of use is repriced without the locality freight"},
+    {"sales/save/SaveRules.cpp", "if (it.kind != QLatin1String(\"1\")) {", "it.kind read through soldKind"},
+    {"sales/save/StockMovement.cpp", "return soldKind.trimmed() == QLatin1String(\"5\");",
+     "soldOutOfUse: the raw \"5\" of an item stored by the earlier rule"},
+    {"sales/save/StockMovement.cpp",
+     "unkeptQuantity(q.field(QStringLiteral(\"LINHA\")).asString(), "
+     "q.field(QStringLiteral(\"TIPO_ITEM\")).asString(),",
+     "read by stockKind with the item's kind as sold"},
+    {"sales/save/StockMovement.cpp", "f.kind = q.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
+     "the register's line, read by stockKind"},
+    {"sales/save/StockMovement.cpp",
+     "stockKind(q.field(QStringLiteral(\"LINHA\")).asString(), q.field(QStringLiteral(\"TIPO_ITEM\")).asString()),",
+     "stockKind"},
+    // The summaries.
+    {"sales/summaries/ProductLines.cpp",
+     "if (options.installationOnly && item.value(QStringLiteral(\"LINHA\")).toString() != QLatin1String(\"4\"))",
+     "installation labour, \"4\""},
+    {"sales/summaries/ProductLines.cpp", "const auto kind = item.find(QStringLiteral(\"LINHA\"));",
+     "read through soldKind on the next lines"},
+    {"sales/summaries/ProductLines.cpp", "kinds.insert(line.last->value(QStringLiteral(\"LINHA\")).toString());",
+     "the lines' kinds, read as sold above"},
+};
+
+// Every such line of src/sales, as written (file and trimmed text), each
+// once per time it is written.
+QMap<QString, int> rawKindLinesOfTheSales()
+{
+    static const QRegularExpression read(
+        QStringLiteral("\\b(field|fieldAt|value|text|find|column)\\s*\\([^;]*\"LINHA\""));
+    static const QString kindish = QStringLiteral("\\b\\w*(kind|linha|Kind|Linha)\\w*(\\(\\))?(\\.trimmed\\(\\))?");
+    static const QRegularExpression compared(
+        kindish + QStringLiteral("\\s*(==|!=)\\s*(QLatin1String|QStringLiteral)\\(\"[015]\"\\)|") + kindish +
+        QStringLiteral("\\s*(<=|>=|<|>)\\s*(QLatin1String|QStringLiteral)\\(\"\\w\"\\)|"
+                       "(QLatin1String|QStringLiteral)\\(\"[015]\"\\)\\s*(==|!=)\\s*\\w*(kind|linha|Kind|Linha)"));
+    static const QRegularExpression shared(
+        QStringLiteral("\\b(soldKind|soldAsRawMaterial|soldKindOf|catalogueKind)\\("));
+    QMap<QString, int> out;
+    const QDir root(sourceRoot());
+    QDirIterator it(root.absoluteFilePath(QStringLiteral("sales")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString file = root.relativeFilePath(path);
+        for (const QString& raw : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QStringLiteral("//")) || shared.match(line).hasMatch())
+                continue;
+            if (read.match(line).hasMatch() || compared.match(line).hasMatch())
+                ++out[file + QStringLiteral(": ") + line];
+        }
+    }
+    return out;
+}
+
+TEST(SoldKindsTable, EveryRawReadingOfAnItemsKindInTheSalesIsListed)
+{
+    const QMap<QString, int> found = rawKindLinesOfTheSales();
+    ASSERT_FALSE(found.isEmpty()) << sourceRoot().toStdString();
+    QMap<QString, int> listed;
+    for (const KindLine& l : kKindLines)
+        ++listed[QString::fromLatin1(l.file) + QStringLiteral(": ") + QString::fromUtf8(l.text)];
+    QStringList unlisted, gone;
+    for (auto it = found.begin(); it != found.end(); ++it)
+        if (listed.value(it.key()) < it.value())
+            unlisted << it.key();
+    for (auto it = listed.begin(); it != listed.end(); ++it)
+        if (found.value(it.key()) < it.value())
+            gone << it.key();
+    EXPECT_EQ(unlisted, QStringList{}) << "raw readings of an item's kind: read it through soldKind / catalogueKind, "
+                                          "or list the line with why:\n"
+                                       << unlisted.join(u'\n').toStdString();
+    EXPECT_EQ(gone, QStringList{}) << "listed lines no longer written so (remove them):\n"
+                                   << gone.join(u'\n').toStdString();
+}
+
 // The sales code compares a kind with "1" (a stone) in C++ too: the item
 // line, the picker's write-back, the tools and the production order. A kind
 // read as picked ("5" for a stone picked out of use, in the seat's rows and

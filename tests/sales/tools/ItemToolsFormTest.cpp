@@ -1891,6 +1891,74 @@ TEST_F(ItemToolsFormTest, QuickEntryMeasuresAndPricesAStoneOutOfUse)
               scalar("select PRECO_UNIT from X_MOVITEMP where COD_PRODUTO = '62'"));
 }
 
+// The same stones with no measures: CONTROLE1 15 lets a total of 0,00
+// through the item's confirm, so the out-of-use granite is refused as its
+// twin in use is, "Comprimento e Largura com Valores Errados", and nothing
+// is added.
+TEST_F(ItemToolsFormTest, QuickEntryRefusesAStoneOutOfUseWithoutMeasures)
+{
+    switches({}, {15, 47});
+    product(61, "5", "GRANITO VELHO", "M2", 500, 0);
+    product(62, "1", "GRANITO NOVO", "M2", 500, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    for (const int code : {61, 62}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        q.CheckBox47->setChecked(code == 61);
+        q.Edit45->setText(code == 61 ? QStringLiteral("VELHO") : QStringLiteral("NOVO"));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), code));
+        q.Edit45Exit();
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        q.RealEdit63->setValue(0);
+        q.RealEdit64->setValue(0);
+        prompts->expectInformation(sales::kComprimentoLarguraErrados);
+        EXPECT_FALSE(q.BitBtn47Click());
+        EXPECT_EQ(prompts->pending(), QStringList{});
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+    }
+}
+
+// A granite added out of use ("5", kept in the seat's row until the budget
+// is loaded again) is altered as a stone: item "&Alterar" opens "Comp." and
+// "Larg.", as after a load, and the new width prices it by its area.
+TEST_F(ItemToolsFormTest, AStoneAddedOutOfUseIsAlteredWithItsMeasures)
+{
+    switches({}, {47});
+    product(61, "5", "GRANITO VELHO", "M2", 500, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    q.CheckBox47->setChecked(true);
+    q.Edit45->setText(QStringLiteral("VELHO"));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 61));
+    q.Edit45Exit();
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(1);
+    q.RealEdit63->setValue(2);
+    q.RealEdit64->setValue(0.6);
+    ASSERT_TRUE(q.BitBtn47Click());
+    q.BitBtn48->click();
+    ASSERT_EQ(scalar("select LINHA from X_MOVITEMP where COD_PRODUTO = '61'").toString(), QStringLiteral("5"));
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD_PRODUTO"), QStringLiteral("61")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    EXPECT_TRUE(f.ui->RealEdit2->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit3->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit4->isEnabled());
+    f.ui->RealEdit3->setValue(0.5);
+    f.RealEdit3Exit();
+    f.BitBtn13Click();
+    EXPECT_DOUBLE_EQ(scalar("select LARGURA from X_MOVITEMP where COD_PRODUTO = '61'").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2 from X_MOVITEMP where COD_PRODUTO = '61'").toDouble(), 1.0);
+}
+
 // A piece priced by the linear metre (CONTROLE1 17, IND_SER "1", a group
 // "ML" of index 40 over a stone of 100,00): each item the panel adds is an
 // item being entered, priced as the item line prices its own: the increment

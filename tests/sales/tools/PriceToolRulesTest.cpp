@@ -130,6 +130,24 @@ TEST_F(PriceToolRulesTest, MajorationRaisesChosenKindsKeepsOldValuesAndUndoes)
     EXPECT_DOUBLE_EQ(at(credit, "PRECO_UNIT"), -20);
 }
 
+// "Materiais" takes a stone picked out of use ("5", until the budget is
+// loaded again) with the stones: raised as its twin in use, and undone.
+TEST_F(PriceToolRulesTest, MajorationRaisesAStonePickedOutOfUse)
+{
+    const int inUse = priced(QStringLiteral("COZINHA"), "1", 33.33, 0, 66.66);
+    const int outOfUse = priced(QStringLiteral("COZINHA"), "5", 33.33, 0, 66.66);
+    const MajorationTool tool(db(), kSeller);
+    MajorationChoice c;
+    c.kinds[0] = true;
+    c.index = 10;
+    EXPECT_EQ(tool.execute(c).rows, 2);
+    for (const char* column : {"PRECO_UNIT", "TOTAL_VISTA", "PRECO_UNIT_M", "TOTAL_VISTA_M"})
+        EXPECT_DOUBLE_EQ(at(outOfUse, column), at(inUse, column)) << column;
+    EXPECT_DOUBLE_EQ(at(outOfUse, "PRECO_UNIT"), 36.66);
+    tool.undo();
+    EXPECT_DOUBLE_EQ(at(outOfUse, "PRECO_UNIT"), 33.33);
+}
+
 // A majorated budget given a zero: "Desfazer" of the majoration leaves what
 // was given away at zero, for every command, and brings back the rest.
 TEST_F(PriceToolRulesTest, AZeroGivenOnAMajoratedBudgetStaysAfterTheUndo)

@@ -311,7 +311,7 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
          {{"d", QString(120, u'D')}});
     exec(QStringLiteral("insert into X_QRT (COD1, USUARIO, DESCRICAO) values (1, 1, :d)"), {{"d", QString(120, u'D')}});
     exec(QStringLiteral("insert into X_MOVITEMP1 (COD1, USUARIO, DESCRICAO) values (1, 1, :d)"),
-         {{"d", QString(120, u'D')}});
+         {{"d", QString(181, u'D')}});
     exec(QStringLiteral("insert into X_MOVARQ (COD1, USUARIO, MARKETING) values (1, 1, :m)"),
          {{"m", QString(50, u'M')}});
     exec(QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, USUARIO, CLI_FOR) values (1, 1, :c)"),

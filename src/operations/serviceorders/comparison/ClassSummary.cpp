@@ -100,7 +100,8 @@ int buildClassSummary(kit::db::Database& db, int user, bool materialsOnly)
                       .arg(columns.join(u','), params.join(u',')));
     QSet<QString> classes;
     for (QVariantMap& s : summary) {
-        // The catalogue's name of the product; one it lacks keeps the row's.
+        // The catalogue's name of the product; one it lacks keeps the row's
+        // printed line whole (description and complement).
         bool numeric = false;
         const qint64 code = s.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong(&numeric);
         if (numeric) {

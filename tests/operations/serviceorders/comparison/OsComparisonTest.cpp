@@ -241,6 +241,24 @@ TEST_F(OsComparisonTest, TheClassSummaryKeepsTheProductsWholeName)
     EXPECT_EQ(scalar("select DESCRICAO from X_MOVITEMP1 where USUARIO = :u", {{"u", kUser}}).toString(), name);
 }
 
+// A product the register lacks (or no longer has) keeps its printed line:
+// the item's description and its whole complement, as the print copy holds
+// them (181), never a summary stopped by a database error.
+TEST_F(OsComparisonTest, TheClassSummaryKeepsThePrintedLineOfAProductTheRegisterLacks)
+{
+    const QString line = QString(60, u'G') + u' ' + QString(119, u'C') + QStringLiteral("Z");
+    insert("X_MOVITEMP2", {{"COD1", 1},
+                           {"USUARIO", kUser},
+                           {"LINHA", "1"},
+                           {"AMBIENTE", "Cozinha"},
+                           {"COD_PRODUTO", "100"},
+                           {"DESCRICAO", line},
+                           {"QTDE", 1.0},
+                           {"TOTAL_VISTA", 10.0}});
+    EXPECT_EQ(buildClassSummary(db(), kUser, true), 1);
+    EXPECT_EQ(scalar("select DESCRICAO from X_MOVITEMP1 where USUARIO = :u", {{"u", kUser}}).toString(), line);
+}
+
 TEST_F(OsComparisonTest, TheClassSummaryAddsItsAmountsExactly)
 {
     // Ten pieces of one granite at 0,10 each, and a resale the materials'
