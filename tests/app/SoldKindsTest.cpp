@@ -24,6 +24,7 @@
 #include "operations/production/OrderItemLinks.h"
 #include "operations/production/SalesProductionList.h"
 #include "operations/serviceorders/comparison/ClassSummary.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/layouts/LayoutSkeleton.h"
@@ -303,7 +304,7 @@ protected:
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
         QString preview, printedLines, workItems, summary, origin, qrtStone;
         QString moduleItem, modulePick, moduleWork;
-        QString majorated, prepared, romaneio, classes;
+        QString majorated, prepared, romaneio, classes, romaneioChange;
     };
 
     Seen run(const char* kind)
@@ -328,6 +329,7 @@ protected:
                            "QTDE, QTDE_M2, TOTAL_VISTA, PR_CUSTO, AMBIENTE) values "
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
         s.origin = originValues();
+        s.romaneioChange = romaneioChange(kind);
         // "Material Entregue": the order's stones beside what was delivered
         const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
         s.delivery =
@@ -461,6 +463,37 @@ protected:
         operations::production::OrderItemLinks(c).restoreValues(1, false);
         return scalar(QStringLiteral("select cast(PRECO_UNIT as numeric(15, 2)) || '/' || cast(TOTAL_VISTA as "
                                      "numeric(15, 2)) from MOVENTREGA1 where I_VENDAS = 10"))
+            .toString();
+    }
+
+    // The romaneio editor (model A): the stone of romaneio 901, 2 pieces of
+    // 1,50 x 0,60 at 100,00 the m², changed as it stands ("&Alterar", item
+    // "Alterar", "Largura" left, "&Confirma"): the kind and total of its line.
+    QString romaneioChange(const char* kind)
+    {
+        exec(
+            QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, CODCLI, NOMCLI) values "
+                           "(901, '1', 1, '1', 'ANA')"));
+        exec(QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, DESCRICAO, COD_PRODUTO, "
+                            "AMBIENTE, UM, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, TOTAL_VISTA) values "
+                            "(20, 901, '1', :k, 'GRANITO', '10', 'COZINHA', 'M2', 2, 1.5, 0.6, 1.8, 100, 180)"),
+             {{"k", QString::fromLatin1(kind)}});
+        registers::Context c;
+        c.db = &db();
+        c.userCode = QStringLiteral("00006");
+        c.libera = QString(198, QLatin1Char('S'));
+        c.controle = QString(50, QLatin1Char('F'));
+        c.controle1 = QString(90, QLatin1Char('F'));
+        operations::serviceorders::TF_Vendas_and form(nullptr, c);
+        form.show();
+        form.loadRomaneio(901);
+        form.BitBtn4Click();
+        form.tMovitemp.first();
+        form.BitBtn15Click();
+        form.RealEdit3Exit();
+        form.BitBtn13Click();
+        return scalar(QStringLiteral("select LINHA || '/' || cast(TOTAL_VISTA as numeric(15, 2)) from X_MOVITEMP "
+                                     "where USUARIO = 6"))
             .toString();
     }
 
@@ -644,6 +677,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.romaneio, QStringLiteral("GRANITO CUBA "));
     EXPECT_EQ(stone.classes, QStringLiteral("GRANITO:1/1"));
     EXPECT_EQ(stone.qrtStone, QStringLiteral("GRANITO = 2,00 M2"));
+    EXPECT_EQ(stone.romaneioChange, QStringLiteral("1/180.00"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -667,6 +701,8 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.romaneio, stone.romaneio) << "Impressão de Romaneio";
     EXPECT_EQ(outOfUse.classes, stone.classes) << "the O.S. window's Comparativo, Mod. B";
     EXPECT_EQ(outOfUse.qrtStone, stone.qrtStone) << "the qrt layouts' stone of the room, still out of use";
+    EXPECT_EQ(outOfUse.romaneioChange, QStringLiteral("5/180.00"))
+        << "the romaneio editor's item changed: its own kind kept, valued by its area";
 }
 
 }  // namespace
