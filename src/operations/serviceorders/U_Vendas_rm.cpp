@@ -673,9 +673,6 @@ void TF_Vendas_rm::BitBtn7Click()
         resultProvisionalAgain();
     endItemEdit();
     document_.end();
-    // The generations stay held: with every item removed on the screen the
-    // scratch rows are no longer the O.S., and an empty editor gives them
-    // back (emptyForm) as a load does.
     state.PrecoMLModo.clear();
     state.NovoDocModo.clear();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
@@ -690,8 +687,12 @@ void TF_Vendas_rm::BitBtn7Click()
         w->setEnabled(false);
     ui->BitBtn5->setEnabled(true);
     ui->BitBtn8->setEnabled(true);
+    // Only an editor with nothing loaded stops here: an O.S. whose items
+    // were all excluded on the screen still has them stored, and ends as
+    // any other (no header, number, typed name or panel of it stays for a
+    // print or a command).
     sales::ScratchTables scratch(Transtemp, user());
-    if (scratch.count(sales::ScratchTable::Items) == 0)
+    if (!header_ && scratch.count(sales::ScratchTable::Items) == 0)
         return;
     emptyForm();
 }

@@ -564,16 +564,18 @@ TEST_F(OsEditorForm, TheGenerationsWaitWhileTheOsIsAltered)
     form->BitBtn7Click();
     generations(true);
 
-    // Every item removed on the screen, then "Cancelar": the O.S. stays on
-    // show with no item of it in the scratch rows, so the plan waits for it
-    // to be loaded again rather than plan nothing and mark it planned.
+    // Every item removed on the screen, then "Cancelar": the editor ends the
+    // O.S. as any "Cancelar" does, so the plan has no O.S. to plan nothing
+    // of and mark planned; loaded again, the O.S. has its items.
     consult(40);
     prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
     form->BitBtn4Click();
     while (!form->tMovitemp.isEmpty())
         form->cmdExcluirClick();
     form->BitBtn7Click();
-    generations(false);
+    EXPECT_FALSE(form->loaded());
+    form->Gerar1Click();
+    EXPECT_TRUE(scalar("select PCP from MOVENTREGA where CODIGO = 40").isNull());
     consult(40);
     generations(true);
     EXPECT_EQ(form->tMovitemp.recordCount(), 2);
@@ -1006,6 +1008,33 @@ TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
     EXPECT_FALSE(form->loaded());
     EXPECT_TRUE(form->ui->Edit1->text().isEmpty());
     EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+}
+
+// "Alterar", a new client name and notes typed, every item excluded, then
+// "Cancelar": the stored O.S. keeps its items, and the editor stands empty
+// as after any "Cancelar", nothing typed nor the O.S.'s number left on it.
+TEST_F(OsEditorForm, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
+{
+    consult(41);
+    storeItem(511, 41, "2", 1, {{"DESCRICAO", "CUBA"}});
+    storeItem(512, 41, "2", 1, {{"DESCRICAO", "VALVULA"}});
+    consult(41);
+    form->BitBtn4Click();
+    form->ui->Edit2->setText(QStringLiteral("JOSE NOVO"));
+    form->ui->Memo2->setPlainText(QStringLiteral("OBSERVACAO DIGITADA"));
+    while (!form->tMovitemp.isEmpty()) {
+        form->tMovitemp.first();
+        form->cmdExcluirClick();
+    }
+    form->BitBtn7Click();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_TRUE(form->state.OSModo.isEmpty());
+    for (const QString& shown : {form->ui->Edit1->text(), form->ui->Edit2->text(), form->ui->Memo2->toPlainText()})
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+    EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 41").toString(), QStringLiteral("BRUNO"));
 }
 
 }  // namespace
