@@ -818,9 +818,10 @@ void TF_Vendas_rm::BitBtn12Click()
             },
             kit::ui::KeepOpen::No, kErroGravacao))
         params_.entrega = value;
-    // The caption follows what is stored: a refused write leaves the old one.
-    ui->cmdNovo->setText(params_.entrega == QLatin1String("2") ? QStringLiteral("Desdobrar")
-                                                               : QStringLiteral("Incluir"));
+    // The tick and the caption follow what is stored: a refused write ticks
+    // the stored model again, so "Incluir"/"Desdobrar" acts as it reads.
+    (params_.entrega == QLatin1String("1") ? ui->RadioButton1 : ui->RadioButton2)->setChecked(true);
+    ui->cmdNovo->setText(isModC() ? QStringLiteral("Desdobrar") : QStringLiteral("Incluir"));
 }
 
 // A status change the database refuses is undone whole and told in the

@@ -2,6 +2,7 @@
 // "Consultar" through its search, an item altered and saved, a "Mod. C"
 // delivery order marked in the panel and saved, a search that chose nothing.
 #include "OsFixture.h"
+#include "support/RuledUi.h"
 
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
@@ -1035,6 +1036,26 @@ TEST_F(OsEditorForm, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
     EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
     EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 41").toString(), QStringLiteral("BRUNO"));
+}
+
+// "Atualizar" refused by the database leaves the model stored ("Mod. B")
+// ticked with its caption, so "Incluir" includes as "Mod. B" does.
+TEST_F(OsEditorForm, ARefusedAtualizarTicksTheStoredModelAgain)
+{
+    exec("update PARAM set ENTREGA = '1'");
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    ASSERT_TRUE(form->ui->RadioButton1->isChecked());
+    exec("create exception E_RECUSA_PARAM 'recusado'");
+    exec("create trigger T_RECUSA_PARAM for PARAM before update as begin exception E_RECUSA_PARAM; end");
+    form->ui->RadioButton2->click();
+    EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+    prompts->answerOthersBy(testsupport::sayYes);
+    form->BitBtn12Click();
+    EXPECT_EQ(scalar("select ENTREGA from PARAM").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(form->ui->RadioButton1->isChecked());
+    EXPECT_FALSE(form->ui->RadioButton2->isChecked());
+    EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Incluir"));
 }
 
 }  // namespace
