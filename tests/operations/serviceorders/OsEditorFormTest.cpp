@@ -1058,6 +1058,30 @@ TEST_F(OsEditorForm, ARefusedAtualizarTicksTheStoredModelAgain)
     EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Incluir"));
 }
 
+// "Gerar Ordem de Entrega" ("Mod. C") on an O.S. whose goods all went:
+// "Não possui itens para entrega.", and nothing is prepared, so the
+// installation order and the production plan stay offered, and the list
+// shows the O.S.'s items again.
+TEST_F(OsEditorForm, NothingToDeliverPreparesNothing)
+{
+    // (the installation order is offered to the installation firm only)
+    ctx.companyCnpj = kInstallationFirm;
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    exec("update MOVENTREGA1 set LIQUIDACAO = 'E' where N_VENDAS = 40");
+    consult(40);
+    prompts->expectInformation(kSemItensEntrega);
+    form->GerarOrdemdeEntrega1Click();
+    EXPECT_TRUE(form->state.OSModo.isEmpty());
+    EXPECT_TRUE(form->state.NovoDocModo.isEmpty());
+    EXPECT_TRUE(form->item(QStringLiteral("GerarOrdemdeInstalao1"))->isEnabled());
+    EXPECT_TRUE(form->item(QStringLiteral("Gerar1"))->isEnabled());
+    EXPECT_FALSE(form->ui->Panel18->isVisible());
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+    EXPECT_TRUE(form->ui->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
+}
+
 }  // namespace
 
 namespace {
