@@ -481,9 +481,11 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     // neither shown nor printed on this one.
     ui->Memo4->clear();
     ui->Panel8->hide();
-    // A search that chose nothing leaves the editor empty.
+    // A search that chose nothing leaves the editor empty. A load ends every
+    // other state: the delivery order is offered from the O.S. read now.
     holdGenerations(false);
     holdPrints(false);
+    item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
     header_.reset();
     loadedVersion_ = {};
     if (codigo) {

@@ -1082,6 +1082,25 @@ TEST_F(OsEditorForm, NothingToDeliverPreparesNothing)
     EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
 }
 
+// The search concludes an O.S. (its items with it); the O.S. loaded when it
+// closes offers "Gerar Ordem de Entrega", as any load does.
+TEST_F(OsEditorForm, TheDeliveryEntryIsOfferedAfterAConclusionInTheSearch)
+{
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_rm&>(d);
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.InformaraDatadeConclusodaOS1Click();
+        s.BitBtn4Click();
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
+        s.ui->BitBtn1->click();
+    });
+    form->BitBtn5Click();
+    ASSERT_FALSE(scalar("select DT_CONCLUSAO from MOVENTREGA1 where I_VENDAS = 502").isNull());
+    ASSERT_TRUE(form->loaded());
+    EXPECT_TRUE(form->item(QStringLiteral("GerarOrdemdeEntrega1"))->isEnabled());
+}
+
 }  // namespace
 
 namespace {
