@@ -299,11 +299,26 @@ const std::vector<Window> kWindows = {
      61,
      {
          {"a load of B", [](QDialog& f) { romaneio(f).loadRomaneio(61); }},
-         {"a refused load", [](QDialog& f) { romaneio(f).loadRomaneio(std::nullopt); }},
+         {"a refused load", [](QDialog& f) { romaneio(f).loadRomaneio(std::nullopt); }, endsWhole,
+          [](QDialog& f) {
+              return notEmpty(f, {"Edit1", "Edit2", "Edit5", "DBLookupComboBox1", "DBLookupComboBox2"});
+          }},
          {"&Cancelar",
           [](QDialog& f) {
               romaneio(f).BitBtn4Click();
               romaneio(f).BitBtn7Click();
+          }},
+         // the stored romaneio keeps its items: the editor ends it as any
+         // "&Cancelar" does, and nothing typed stays on screen
+         {"&Cancelar after every item excluded",
+          [](QDialog& f) {
+              romaneio(f).BitBtn4Click();
+              typedAndEveryItemExcluded(f, romaneio(f).tMovitemp, [&f] { romaneio(f).cmdExcluirClick(); });
+              romaneio(f).BitBtn7Click();
+          },
+          endsWhole,
+          [](QDialog& f) {
+              return notEmpty(f, {"Edit1", "Edit2", "Edit5"});
           }},
          {"&Gravar",
           [](QDialog& f) {

@@ -232,10 +232,10 @@ void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
         version_ = romaneio.loadedVersion();
     }
     reopenItems();
+    // A search that chose nothing leaves the editor empty: no header of the
+    // romaneio shown before stays over the empty list.
     if (!header_) {
-        ui->BitBtn6->setEnabled(false);
-        ui->BitBtn4->setEnabled(false);
-        kit::ui::DocumentScope::of(this)->shown();
+        backToEmpty(false);
         return;
     }
     ui->BitBtn6->setEnabled(true);
@@ -659,7 +659,10 @@ void TF_Vendas_and::BitBtn7Click()
         w->setEnabled(false);
     if (tMovitemp.isEditing())
         tMovitemp.cancel();
-    if (tMovitemp.isEmpty())
+    // Only an editor with nothing loaded stops here: a romaneio whose items
+    // were all excluded on the screen still has them stored, and ends as
+    // any other.
+    if (!header_ && tMovitemp.isEmpty())
         return;
     // Nothing of the alteration reaches the stored romaneio.
     backToEmpty(false);

@@ -982,6 +982,42 @@ TEST_F(RomaneioTest, AStoneSoldOutOfUseIsChangedByItsArea)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from MOVENTREGA where CODIGO = 60")).toDouble(), 280);
 }
 
+// "&Alterar", a client name typed, every item excluded, then "&Cancelar":
+// the stored romaneio keeps its items and the editor stands empty, as after
+// any "&Cancelar"; a search closed with nothing chosen leaves it empty too.
+TEST_F(RomaneioTest, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    form.ui->Edit2->setText(QStringLiteral("JOSE NOVO"));
+    while (!form.tMovitemp.isEmpty()) {
+        form.tMovitemp.first();
+        form.cmdExcluirClick();
+    }
+    form.BitBtn7Click();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.altering());
+    for (const QString& shown : {form.ui->Edit1->text(), form.ui->Edit2->text(), form.ui->Edit5->text()})
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
+
+    consult(form, 60);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_and"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_and&>(d);
+        s.ui->Edit1->setText(QStringLiteral("NINGUEM"));
+        s.Edit1Change();
+        s.close();
+    });
+    form.BitBtn5Click();
+    EXPECT_FALSE(form.loaded());
+    for (const QString& shown : {form.ui->Edit1->text(), form.ui->Edit2->text(), form.ui->Edit5->text(),
+                                 form.ui->DBLookupComboBox2->currentText()})
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+}
+
 // While an item is being included the list stays closed: a row clicked after
 // the picker cannot mix its values into the picked product's item.
 TEST_F(RomaneioTest, TheListStaysClosedUntilTheIncludedItemIsConfirmed)
