@@ -34,10 +34,14 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -73,13 +77,22 @@ const char* const kDocuments[] = {
     "100, 'M2')",
 };
 
+// An ending no save can refuse.
+bool endsWhole(QDialog&)
+{
+    return false;
+}
+
 // One way of leaving the document on screen.
 struct Ending {
     const char* name;
     std::function<void(QDialog&)> run;
     // Whether the window still holds the document in an edit afterwards (a
     // save refused): then nothing may have ended.
-    std::function<bool(QDialog&)> refused = [](QDialog&) { return false; };
+    std::function<bool(QDialog&)> refused = endsWhole;
+    // The header boxes left as a fresh window shows them (empty), or what
+    // still shows otherwise.
+    std::function<QStringList(QDialog&)> header = nullptr;
 };
 
 // A command that writes into the stored document, with its refusal when the
@@ -172,6 +185,46 @@ const std::vector<StoredWrite> kOsWrites = {
     {"the comparison's Salvar", [](QDialog& f) { os(f).Button5Click(); }, {}},
 };
 
+// What the user types over the header during "Alterar", none of it stored.
+const QString kTypedName = QStringLiteral("JOSE NOVO");
+const QString kTypedNotes = QStringLiteral("OBSERVACAO DIGITADA");
+
+// The boxes among `boxes` (by name) that do not show what a fresh window
+// shows: empty.
+QStringList notEmpty(QDialog& f, std::initializer_list<const char*> boxes)
+{
+    QStringList out;
+    for (const char* name : boxes) {
+        QWidget* w = f.findChild<QWidget*>(QLatin1String(name));
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            text = m->toPlainText();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            text = t->toPlainText();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            text = c->currentText();
+        if (!text.trimmed().isEmpty())
+            out << QLatin1String(name) + QStringLiteral(" shows \"") + text + u'"';
+    }
+    return out;
+}
+
+// The client's name and the notes typed over the header, then every item
+// of the list excluded, one by one, as the user deletes them.
+void typedAndEveryItemExcluded(QDialog& f, kit::db::DataSet& items, const std::function<void()>& exclude)
+{
+    if (auto* name = f.findChild<QLineEdit*>(QStringLiteral("Edit2")))
+        name->setText(kTypedName);
+    if (auto* notes = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo2")))
+        notes->setPlainText(kTypedNotes);
+    for (int left = 10; left > 0 && items.isActive() && !items.isEmpty(); --left) {
+        items.first();
+        exclude();
+    }
+}
+
 std::vector<Ending> osEndings()
 {
     return {
@@ -188,6 +241,18 @@ std::vector<Ending> osEndings()
              os(f).BitBtn2Click();
          },
          [](QDialog& f) { return os(f).state.OSModo == QLatin1String("2"); }},
+        // the stored O.S. keeps its items: the editor ends it as any
+        // "Cancelar" does, and nothing typed stays on screen
+        {"Cancelar after every item excluded",
+         [](QDialog& f) {
+             os(f).BitBtn4Click();
+             typedAndEveryItemExcluded(f, os(f).tMovitemp, [&f] { os(f).cmdExcluirClick(); });
+             os(f).BitBtn7Click();
+         },
+         endsWhole,
+         [](QDialog& f) {
+             return notEmpty(f, {"Edit1", "Edit2", "Edit5", "Memo2"});
+         }},
     };
 }
 
@@ -234,11 +299,26 @@ const std::vector<Window> kWindows = {
      61,
      {
          {"a load of B", [](QDialog& f) { romaneio(f).loadRomaneio(61); }},
-         {"a refused load", [](QDialog& f) { romaneio(f).loadRomaneio(std::nullopt); }},
+         {"a refused load", [](QDialog& f) { romaneio(f).loadRomaneio(std::nullopt); }, endsWhole,
+          [](QDialog& f) {
+              return notEmpty(f, {"Edit1", "Edit2", "Edit5", "DBLookupComboBox1", "DBLookupComboBox2"});
+          }},
          {"&Cancelar",
           [](QDialog& f) {
               romaneio(f).BitBtn4Click();
               romaneio(f).BitBtn7Click();
+          }},
+         // the stored romaneio keeps its items: the editor ends it as any
+         // "&Cancelar" does, and nothing typed stays on screen
+         {"&Cancelar after every item excluded",
+          [](QDialog& f) {
+              romaneio(f).BitBtn4Click();
+              typedAndEveryItemExcluded(f, romaneio(f).tMovitemp, [&f] { romaneio(f).cmdExcluirClick(); });
+              romaneio(f).BitBtn7Click();
+          },
+          endsWhole,
+          [](QDialog& f) {
+              return notEmpty(f, {"Edit1", "Edit2", "Edit5"});
           }},
          {"&Gravar",
           [](QDialog& f) {
@@ -285,6 +365,9 @@ public:
                 closeAll(others);
                 continue;
             }
+            if (e.header)
+                for (const QString& shown : e.header(form))
+                    fault(road, shown + QStringLiteral(", where a fresh window shows it empty"));
             for (QWidget* p : scope->panels())
                 if (p->isVisible())
                     fault(road, p->objectName() + QStringLiteral(" stays open over the next document"));

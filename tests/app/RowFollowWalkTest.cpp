@@ -1799,6 +1799,9 @@ struct Command {
     // panel's own confirm): the window is then compared with the list
     // hidden. None: a compare made with the list hidden fails.
     const char* closesList = nullptr;
+    // A second road of a button the table runs already by another row (the
+    // button named): run after that one, brought on its own way.
+    bool anotherRoad = false;
 };
 
 // The delivery list's O.S. read again where the form stands emptied (the
@@ -1937,6 +1940,18 @@ void documentTypedInTheGrid(QDialog& f)
         v->model()->setData(v->model()->index(row, 9), QStringLiteral("DOC WALK"), Qt::EditRole);
     }
     typeNamed(f, "Edit2", QString());
+}
+
+// The service order under "Alterar" with every item excluded, one by one
+// as the user deletes them (the stored O.S. keeps them).
+void everyItemExcluded(QDialog& f)
+{
+    pressNamed(f, "BitBtn4");
+    auto& e = static_cast<operations::serviceorders::TF_Vendas_rm&>(f);
+    for (int left = 10; left > 0 && e.tMovitemp.isActive() && !e.tMovitemp.isEmpty(); --left) {
+        clickRow(f, "DBGrid1", 0);
+        pressNamed(f, "cmdExcluir");
+    }
 }
 
 const std::vector<Command> kCommands = {
@@ -2270,6 +2285,15 @@ const std::vector<Command> kCommands = {
      .within = "BitBtn4",
      .over = "DBGrid1",
      .comparedOpen = true},
+    // the O.S.'s "Cancelar" once every item was excluded within its
+    // "Alterar": the O.S. given up as by any "Cancelar"
+    {.window = "TF_Vendas_rm",
+     .caption = "Cancelar",
+     .bringOn = everyItemExcluded,
+     .button = "BitBtn7",
+     .turnOn = osReadWhereEmpty,
+     .over = "DBGrid1",
+     .anotherRoad = true},
     {"TF_Vendas", "Cancelar"},
     // the raise by room given up closes its panel
     {.window = "TF_Vendas",
@@ -2578,6 +2602,10 @@ const std::vector<TypedNotKept> kTypedNotKept = {
     {"TF_Vendas_rm.Edit6", "Marcar Todos",
      "the item's second line, filled from each item the list walks (none in these items)"},
     {"TF_Vendas_rm.Edit1", "Cancelar", "the service order abandoned: its number emptied"},
+    // (typed only within its "Alterar", the items all excluded: "Cancelar"
+    // ends the O.S. all the same)
+    {"TF_Vendas_rm.Edit2", "Cancelar", "the service order abandoned: the client's name typed over it emptied",
+     "BitBtn7"},
     {"TF_Vendas_rm.Edit5", "Cancelar", "the service order abandoned: its client emptied"},
     {"TF_Vendas_rm.Memo2", "Cancelar", "the service order abandoned: its notes emptied"},
     {"TF_Vendas_rm.RealEdit17", "Cancelar", "the service order abandoned: its square metres summed emptied"},
@@ -3246,7 +3274,13 @@ private:
         // walk's master where the table of roads brings it back), and each
         // button the table names (a panel's, hidden until the command's own
         // step opens it; a caption a tick gives)
-        QList<std::pair<QPointer<QAbstractButton>, QString>> buttons;
+        // (with the row of a second road of the button, where the table has one)
+        struct Pressed {
+            QPointer<QAbstractButton> first;
+            QString second;
+            const Command* road = nullptr;
+        };
+        QList<Pressed> buttons;
         for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
             const CommandRoad* road = roadOf(window, *b);
             if ((b->isVisibleTo(&form) ||
@@ -3259,15 +3293,15 @@ private:
                 if (auto* b = form.findChild<QAbstractButton*>(QLatin1String(c.button))) {
                     const QString caption = QString::fromUtf8(c.caption);
                     bool listed = false;
-                    for (const auto& [x, y] : std::as_const(buttons))
-                        listed = listed || (x == b && y == caption);
+                    for (const Pressed& x : std::as_const(buttons))
+                        listed = listed || (x.first == b && x.second == caption && !c.anotherRoad);
                     if (!listed)
-                        buttons.push_back({b, caption});
+                        buttons.push_back({b, caption, c.anotherRoad ? &c : nullptr});
                 }
         // the edit's commands last, "Novo" and "Cancelar" at the end: they
         // may end the document the other commands act on; those hidden from
         // the walk's master after them
-        std::stable_sort(buttons.begin(), buttons.end(), [&window](const auto& x, const auto& y) {
+        std::stable_sort(buttons.begin(), buttons.end(), [&window](const Pressed& x, const Pressed& y) {
             const auto rank = [&window](const QAbstractButton* b, const QString& caption) {
                 const CommandRoad* road = b ? roadOf(window, *b) : nullptr;
                 return kEditCommands.indexOf(caption) + 1 + (road && road->hiddenOn ? int(kEditCommands.size()) : 0);
@@ -3276,14 +3310,15 @@ private:
         });
         running_ = nullptr;
         QPointer<QAbstractButton> closing;  // a command that closes the window, pressed last
-        for (const auto& [button, caption] : std::as_const(buttons)) {
+        for (const auto& [button, caption, secondRoad] : std::as_const(buttons)) {
             if (!button || !alive || !form.isVisible())
                 return;
             // the table's row naming this button, else its row of the caption
-            const Command* command = nullptr;
+            const Command* command = secondRoad;
             for (const Command& c : kCommands)
-                if (window == QLatin1String(c.window) && caption == QString::fromUtf8(c.caption) &&
-                    (!command || !command->button) && (!c.button || button->objectName() == QLatin1String(c.button)))
+                if (!secondRoad && !c.anotherRoad && window == QLatin1String(c.window) &&
+                    caption == QString::fromUtf8(c.caption) && (!command || !command->button) &&
+                    (!c.button || button->objectName() == QLatin1String(c.button)))
                     command = &c;
             const QString label = commandKey(window, caption, command ? command->button : nullptr);
             commandsMet << label;

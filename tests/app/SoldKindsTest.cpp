@@ -24,6 +24,7 @@
 #include "operations/production/OrderItemLinks.h"
 #include "operations/production/SalesProductionList.h"
 #include "operations/serviceorders/comparison/ClassSummary.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "printing/dispatch/BudgetPreview.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/layouts/LayoutSkeleton.h"
@@ -676,7 +677,7 @@ protected:
         QString dre, products, materials, stock, detail, work, delivery, production, toDeliver;
         QString preview, printedLines, workItems, summary, origin, qrtStone;
         QString moduleItem, modulePick, moduleWork;
-        QString majorated, prepared, romaneio, classes;
+        QString majorated, prepared, romaneio, classes, romaneioChange;
         QString salesPick, itemLine, priceChange, majorationTool;
     };
 
@@ -703,6 +704,7 @@ protected:
                            "(2, 1, '2', '2024-03-10 09:00:00', '20', 'CUBA', '2', 1, 0, 400, 150, 'COZINHA')"));
         s.origin = originValues();
         itemEntry(kind, s);
+        s.romaneioChange = romaneioChange(kind);
         // "Material Entregue": the order's stones beside what was delivered
         const sales::consult::DeliveryOutcome d = sales::consult::fillDelivery(db(), 3, 1);
         s.delivery =
@@ -927,6 +929,37 @@ protected:
             .toString();
     }
 
+    // The romaneio editor (model A): the stone of romaneio 901, 2 pieces of
+    // 1,50 x 0,60 at 100,00 the m², changed as it stands ("&Alterar", item
+    // "Alterar", "Largura" left, "&Confirma"): the kind and total of its line.
+    QString romaneioChange(const char* kind)
+    {
+        exec(
+            QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, CODCLI, NOMCLI) values "
+                           "(901, '1', 1, '1', 'ANA')"));
+        exec(QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, DESCRICAO, COD_PRODUTO, "
+                            "AMBIENTE, UM, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, TOTAL_VISTA) values "
+                            "(20, 901, '1', :k, 'GRANITO', '10', 'COZINHA', 'M2', 2, 1.5, 0.6, 1.8, 100, 180)"),
+             {{"k", QString::fromLatin1(kind)}});
+        registers::Context c;
+        c.db = &db();
+        c.userCode = QStringLiteral("00006");
+        c.libera = QString(198, QLatin1Char('S'));
+        c.controle = QString(50, QLatin1Char('F'));
+        c.controle1 = QString(90, QLatin1Char('F'));
+        operations::serviceorders::TF_Vendas_and form(nullptr, c);
+        form.show();
+        form.loadRomaneio(901);
+        form.BitBtn4Click();
+        form.tMovitemp.first();
+        form.BitBtn15Click();
+        form.RealEdit3Exit();
+        form.BitBtn13Click();
+        return scalar(QStringLiteral("select LINHA || '/' || cast(TOTAL_VISTA as numeric(15, 2)) from X_MOVITEMP "
+                                     "where USUARIO = 6"))
+            .toString();
+    }
+
     // The qrt budget's stone of the room: the granite 930, picked while its
     // product was out of use, is still out of use at the print ("5" in the
     // register as on the item).
@@ -1111,6 +1144,7 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(stone.itemLine, QStringLiteral("166,67/16,67/Comprimento e Largura com Valores Errados"));
     EXPECT_EQ(stone.priceChange, QStringLiteral("100.00:36.00,100.00:36.00"));
     EXPECT_EQ(stone.majorationTool, QStringLiteral("110.00,110.00"));
+    EXPECT_EQ(stone.romaneioChange, QStringLiteral("1/180.00"));
     const Seen outOfUse = run("5");
     EXPECT_EQ(outOfUse.dre, stone.dre) << "income statements";
     EXPECT_EQ(outOfUse.products, stone.products) << "Vendas por Produtos";
@@ -1138,6 +1172,8 @@ TEST_F(SoldKindsFixture, AStoneSoldOutOfUseIsReadAsAStoneByEveryReader)
     EXPECT_EQ(outOfUse.itemLine, stone.itemLine) << "the item line's width exit and \"Confirma\", before a load";
     EXPECT_EQ(outOfUse.priceChange, stone.priceChange) << "\"Substituir Vlr. Venda\", the product put out of use";
     EXPECT_EQ(outOfUse.majorationTool, stone.majorationTool) << "\"Majorar\" of the materials, before a load";
+    EXPECT_EQ(outOfUse.romaneioChange, QStringLiteral("5/180.00"))
+        << "the romaneio editor's item changed: its own kind kept, valued by its area";
 }
 
 }  // namespace

@@ -481,9 +481,11 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     // neither shown nor printed on this one.
     ui->Memo4->clear();
     ui->Panel8->hide();
-    // A search that chose nothing leaves the editor empty.
+    // A search that chose nothing leaves the editor empty. A load ends every
+    // other state: the delivery order is offered from the O.S. read now.
     holdGenerations(false);
     holdPrints(false);
+    item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
     header_.reset();
     loadedVersion_ = {};
     if (codigo) {
@@ -673,9 +675,6 @@ void TF_Vendas_rm::BitBtn7Click()
         resultProvisionalAgain();
     endItemEdit();
     document_.end();
-    // The generations stay held: with every item removed on the screen the
-    // scratch rows are no longer the O.S., and an empty editor gives them
-    // back (emptyForm) as a load does.
     state.PrecoMLModo.clear();
     state.NovoDocModo.clear();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
@@ -690,8 +689,12 @@ void TF_Vendas_rm::BitBtn7Click()
         w->setEnabled(false);
     ui->BitBtn5->setEnabled(true);
     ui->BitBtn8->setEnabled(true);
+    // Only an editor with nothing loaded stops here: an O.S. whose items
+    // were all excluded on the screen still has them stored, and ends as
+    // any other (no header, number, typed name or panel of it stays for a
+    // print or a command).
     sales::ScratchTables scratch(Transtemp, user());
-    if (scratch.count(sales::ScratchTable::Items) == 0)
+    if (!header_ && scratch.count(sales::ScratchTable::Items) == 0)
         return;
     emptyForm();
 }
@@ -817,9 +820,10 @@ void TF_Vendas_rm::BitBtn12Click()
             },
             kit::ui::KeepOpen::No, kErroGravacao))
         params_.entrega = value;
-    // The caption follows what is stored: a refused write leaves the old one.
-    ui->cmdNovo->setText(params_.entrega == QLatin1String("2") ? QStringLiteral("Desdobrar")
-                                                               : QStringLiteral("Incluir"));
+    // The tick and the caption follow what is stored: a refused write ticks
+    // the stored model again, so "Incluir"/"Desdobrar" acts as it reads.
+    (params_.entrega == QLatin1String("1") ? ui->RadioButton1 : ui->RadioButton2)->setChecked(true);
+    ui->cmdNovo->setText(isModC() ? QStringLiteral("Desdobrar") : QStringLiteral("Incluir"));
 }
 
 // A status change the database refuses is undone whole and told in the

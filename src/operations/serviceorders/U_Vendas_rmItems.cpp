@@ -710,18 +710,22 @@ void TF_Vendas_rm::GerarOrdemdeEntrega1Click()
         ui->MaskEdit2->setDate(header_->entrega);
         ui->MaskEdit3->setDate(header_->entrega);
     }
+    // Nothing left to deliver: no delivery order is being prepared, so the
+    // O.S. stays as loaded, its whole list shown and the other generations
+    // (the installation order needs a delivered item) offered.
     if (tMovitemp.isEmpty()) {
         kit::ui::prompts().information(kSemItensEntrega);
-    } else {
-        ui->BitBtn4->setEnabled(false);
-        ui->BitBtn5->setEnabled(false);
-        ui->BitBtn7->setEnabled(true);
-        ui->BitBtn2->setEnabled(true);
-        // "Gravar" makes the delivery order of the model chosen now: "Mod. B"
-        // carries every open row whole, "Mod. C" the rows marked. "Projeto",
-        // whose window ends the editor, waits with them.
-        document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12, ui->BitBtn8});
+        BitBtn28Click();
+        return;
     }
+    ui->BitBtn4->setEnabled(false);
+    ui->BitBtn5->setEnabled(false);
+    ui->BitBtn7->setEnabled(true);
+    ui->BitBtn2->setEnabled(true);
+    // "Gravar" makes the delivery order of the model chosen now: "Mod. B"
+    // carries every open row whole, "Mod. C" the rows marked. "Projeto",
+    // whose window ends the editor, waits with them.
+    document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12, ui->BitBtn8});
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
     holdGenerations(true);

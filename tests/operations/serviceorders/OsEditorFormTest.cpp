@@ -2,6 +2,7 @@
 // "Consultar" through its search, an item altered and saved, a "Mod. C"
 // delivery order marked in the panel and saved, a search that chose nothing.
 #include "OsFixture.h"
+#include "support/RuledUi.h"
 
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
@@ -564,16 +565,18 @@ TEST_F(OsEditorForm, TheGenerationsWaitWhileTheOsIsAltered)
     form->BitBtn7Click();
     generations(true);
 
-    // Every item removed on the screen, then "Cancelar": the O.S. stays on
-    // show with no item of it in the scratch rows, so the plan waits for it
-    // to be loaded again rather than plan nothing and mark it planned.
+    // Every item removed on the screen, then "Cancelar": the editor ends the
+    // O.S. as any "Cancelar" does, so the plan has no O.S. to plan nothing
+    // of and mark planned; loaded again, the O.S. has its items.
     consult(40);
     prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
     form->BitBtn4Click();
     while (!form->tMovitemp.isEmpty())
         form->cmdExcluirClick();
     form->BitBtn7Click();
-    generations(false);
+    EXPECT_FALSE(form->loaded());
+    form->Gerar1Click();
+    EXPECT_TRUE(scalar("select PCP from MOVENTREGA where CODIGO = 40").isNull());
     consult(40);
     generations(true);
     EXPECT_EQ(form->tMovitemp.recordCount(), 2);
@@ -1006,6 +1009,96 @@ TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
     EXPECT_FALSE(form->loaded());
     EXPECT_TRUE(form->ui->Edit1->text().isEmpty());
     EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+}
+
+// "Alterar", a new client name and notes typed, every item excluded, then
+// "Cancelar": the stored O.S. keeps its items, and the editor stands empty
+// as after any "Cancelar", nothing typed nor the O.S.'s number left on it.
+TEST_F(OsEditorForm, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
+{
+    consult(41);
+    storeItem(511, 41, "2", 1, {{"DESCRICAO", "CUBA"}});
+    storeItem(512, 41, "2", 1, {{"DESCRICAO", "VALVULA"}});
+    consult(41);
+    form->BitBtn4Click();
+    form->ui->Edit2->setText(QStringLiteral("JOSE NOVO"));
+    form->ui->Memo2->setPlainText(QStringLiteral("OBSERVACAO DIGITADA"));
+    while (!form->tMovitemp.isEmpty()) {
+        form->tMovitemp.first();
+        form->cmdExcluirClick();
+    }
+    form->BitBtn7Click();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_TRUE(form->state.OSModo.isEmpty());
+    for (const QString& shown : {form->ui->Edit1->text(), form->ui->Edit2->text(), form->ui->Memo2->toPlainText()})
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+    EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 41").toString(), QStringLiteral("BRUNO"));
+}
+
+// "Atualizar" refused by the database leaves the model stored ("Mod. B")
+// ticked with its caption, so "Incluir" includes as "Mod. B" does.
+TEST_F(OsEditorForm, ARefusedAtualizarTicksTheStoredModelAgain)
+{
+    exec("update PARAM set ENTREGA = '1'");
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    ASSERT_TRUE(form->ui->RadioButton1->isChecked());
+    exec("create exception E_RECUSA_PARAM 'recusado'");
+    exec("create trigger T_RECUSA_PARAM for PARAM before update as begin exception E_RECUSA_PARAM; end");
+    form->ui->RadioButton2->click();
+    EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+    prompts->answerOthersBy(testsupport::sayYes);
+    form->BitBtn12Click();
+    EXPECT_EQ(scalar("select ENTREGA from PARAM").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(form->ui->RadioButton1->isChecked());
+    EXPECT_FALSE(form->ui->RadioButton2->isChecked());
+    EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Incluir"));
+}
+
+// "Gerar Ordem de Entrega" ("Mod. C") on an O.S. whose goods all went:
+// "Não possui itens para entrega.", and nothing is prepared, so the
+// installation order and the production plan stay offered, and the list
+// shows the O.S.'s items again.
+TEST_F(OsEditorForm, NothingToDeliverPreparesNothing)
+{
+    // (the installation order is offered to the installation firm only)
+    ctx.companyCnpj = kInstallationFirm;
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    exec("update MOVENTREGA1 set LIQUIDACAO = 'E' where N_VENDAS = 40");
+    consult(40);
+    prompts->expectInformation(kSemItensEntrega);
+    form->GerarOrdemdeEntrega1Click();
+    EXPECT_TRUE(form->state.OSModo.isEmpty());
+    EXPECT_TRUE(form->state.NovoDocModo.isEmpty());
+    EXPECT_TRUE(form->item(QStringLiteral("GerarOrdemdeInstalao1"))->isEnabled());
+    EXPECT_TRUE(form->item(QStringLiteral("Gerar1"))->isEnabled());
+    EXPECT_FALSE(form->ui->Panel18->isVisible());
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+    EXPECT_TRUE(form->ui->BitBtn4->isEnabled());
+    EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
+}
+
+// The search concludes an O.S. (its items with it); the O.S. loaded when it
+// closes offers "Gerar Ordem de Entrega", as any load does.
+TEST_F(OsEditorForm, TheDeliveryEntryIsOfferedAfterAConclusionInTheSearch)
+{
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_rm&>(d);
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.InformaraDatadeConclusodaOS1Click();
+        s.BitBtn4Click();
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
+        s.ui->BitBtn1->click();
+    });
+    form->BitBtn5Click();
+    ASSERT_FALSE(scalar("select DT_CONCLUSAO from MOVENTREGA1 where I_VENDAS = 502").isNull());
+    ASSERT_TRUE(form->loaded());
+    EXPECT_TRUE(form->item(QStringLiteral("GerarOrdemdeEntrega1"))->isEnabled());
 }
 
 }  // namespace

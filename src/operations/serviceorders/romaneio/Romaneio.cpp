@@ -1,5 +1,6 @@
 #include "operations/serviceorders/romaneio/Romaneio.h"
 
+#include "sales/load/SoldKind.h"
 #include "sales/save/StockMovement.h"
 
 #include "kit/db/Query.h"
@@ -90,7 +91,8 @@ Money romaneioItemTotal(const QString& linha, const QString& um, Money unit, dou
                         double largura)
 {
     using kit::text::kCents;
-    if (linha != QLatin1String("1"))
+    // a stone sold while out of use ("5") is a stone
+    if (sales::soldKind(linha) != QLatin1String("1"))
         return unit.times(qtde, kCents);
     const QString unitName = um.trimmed().toUpper();
     if (unitName == QLatin1String("M2")) {

@@ -55,8 +55,9 @@ struct RomaneioSaveInput {
 };
 
 // The total of an item line when it is confirmed: kinds "2" to "4" by the
-// quantity; raw material by its area in "M2" (a size of 0 counts as 1), by
-// its length in "ML", otherwise by the quantity.
+// quantity; raw material (a stone sold out of use, "5", with it) by its area
+// in "M2" (a size of 0 counts as 1), by its length in "ML", otherwise by the
+// quantity.
 kit::text::Money romaneioItemTotal(const QString& linha, const QString& um, kit::text::Money unit, double qtde,
                                    double comprimento, double largura);
 

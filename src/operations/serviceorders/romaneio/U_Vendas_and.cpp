@@ -17,6 +17,7 @@
 #include "kit/ui/Prompts.h"
 #include "printing/serviceorders/ServiceOrderPrints.h"
 #include "sales/form/ScratchTables.h"
+#include "sales/load/SoldKind.h"
 #include "sales/pickers/ItemLine.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
@@ -231,10 +232,10 @@ void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
         version_ = romaneio.loadedVersion();
     }
     reopenItems();
+    // A search that chose nothing leaves the editor empty: no header of the
+    // romaneio shown before stays over the empty list.
     if (!header_) {
-        ui->BitBtn6->setEnabled(false);
-        ui->BitBtn4->setEnabled(false);
-        kit::ui::DocumentScope::of(this)->shown();
+        backToEmpty(false);
         return;
     }
     ui->BitBtn6->setEnabled(true);
@@ -527,8 +528,9 @@ void TF_Vendas_and::BitBtn13Click()
     double comp = ui->RealEdit2->value(), larg = ui->RealEdit3->value();
     // A stone by the square metre without a size is valued 1 x 1 a piece:
     // stored so, as leaving "Largura" would have set it, its sizes and m²
-    // are those of its value.
-    if (linha == QLatin1String("1") && ui->Edit4->text().trimmed().toUpper() == QLatin1String("M2") &&
+    // are those of its value. The row keeps its own kind; one sold while its
+    // stone was out of use ("5") is a stone all the same.
+    if (sales::soldKind(linha) == QLatin1String("1") && ui->Edit4->text().trimmed().toUpper() == QLatin1String("M2") &&
         (comp == 0 || larg == 0))
         comp = larg = 1;
     // The total as the line stands now, whatever box was left last.
@@ -657,7 +659,10 @@ void TF_Vendas_and::BitBtn7Click()
         w->setEnabled(false);
     if (tMovitemp.isEditing())
         tMovitemp.cancel();
-    if (tMovitemp.isEmpty())
+    // Only an editor with nothing loaded stops here: a romaneio whose items
+    // were all excluded on the screen still has them stored, and ends as
+    // any other.
+    if (!header_ && tMovitemp.isEmpty())
         return;
     // Nothing of the alteration reaches the stored romaneio.
     backToEmpty(false);

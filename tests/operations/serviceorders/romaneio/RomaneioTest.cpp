@@ -684,6 +684,9 @@ TEST(RomaneioItemTotal, ByKindAndUnit)
     EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("M2"), unit, 2, 0, 0.6), Money(20));
     EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("ML"), unit, 2, 1.5, 0), Money(30));
     EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("PC"), unit, 4, 1.5, 0.6), Money(40));
+    // A stone sold while out of use ("5") is a stone: valued by its area.
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("5"), QStringLiteral("M2"), unit, 2, 1.5, 0.6), Money(18));
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("5"), QStringLiteral("M2"), unit, 2, 0, 0.6), Money(20));
 }
 
 TEST_F(RomaneioTest, DeliveryRecordedAndReversed)
@@ -949,6 +952,70 @@ TEST_F(RomaneioTest, AStoneConfirmedWithoutItsSizesIsStoredAsItIsValued)
                     "where N_VENDAS = 60 and DESCRICAO = 'GRANITO' and COMPRIMENTO = 1 and "
                     "LARGURA = 1 and QTDE_M2 = 2 and TOTAL_VISTA = 200"),
               1);
+}
+
+// A stone sold while out of use keeps its "5" and is valued by its area when
+// it is changed: 2 pieces of 1,50 x 0,60 at 100,00 the m² are stored at the
+// 180,00 the box shows, not at 200,00 by the piece, and the romaneio's total
+// with them.
+TEST_F(RomaneioTest, AStoneSoldOutOfUseIsChangedByItsArea)
+{
+    exec(
+        "update MOVENTREGA1 set TIPO_ITEM = '5', UM = 'M2', QTDE = 2, COMPRIMENTO = 1.5, LARGURA = 0.6, "
+        "QTDE_M2 = 1.8, PRECO_UNIT = 100, TOTAL_VISTA = 180 where I_VENDAS = 602");
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    clickItem(form, QStringLiteral("BANCADA"));
+    form.BitBtn15Click();
+    ASSERT_TRUE(form.ui->RealEdit3->isEnabled());
+    form.RealEdit1Exit();
+    form.RealEdit3Exit();
+    EXPECT_EQ(form.ui->RealEdit7->money(), Money(180));
+    form.ui->BitBtn13->click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and DESCRICAO = 'BANCADA' and TIPO_ITEM = '5' and QTDE_M2 = 1.8 and "
+                    "TOTAL_VISTA = 180"),
+              1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from MOVENTREGA where CODIGO = 60")).toDouble(), 280);
+}
+
+// "&Alterar", a client name typed, every item excluded, then "&Cancelar":
+// the stored romaneio keeps its items and the editor stands empty, as after
+// any "&Cancelar"; a search closed with nothing chosen leaves it empty too.
+TEST_F(RomaneioTest, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    form.ui->Edit2->setText(QStringLiteral("JOSE NOVO"));
+    while (!form.tMovitemp.isEmpty()) {
+        form.tMovitemp.first();
+        form.cmdExcluirClick();
+    }
+    form.BitBtn7Click();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.altering());
+    for (const QString& shown : {form.ui->Edit1->text(), form.ui->Edit2->text(), form.ui->Edit5->text()})
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
+
+    consult(form, 60);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_and"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_and&>(d);
+        s.ui->Edit1->setText(QStringLiteral("NINGUEM"));
+        s.Edit1Change();
+        s.close();
+    });
+    form.BitBtn5Click();
+    EXPECT_FALSE(form.loaded());
+    for (const QString& shown : {form.ui->Edit1->text(), form.ui->Edit2->text(), form.ui->Edit5->text(),
+                                 form.ui->DBLookupComboBox2->currentText()})
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
 }
 
 // While an item is being included the list stays closed: a row clicked after
