@@ -309,9 +309,7 @@ TEST(SoldKindsTable, TheSalesToolsReadTheSeatsKindAsSold)
 // kind with "0", "1" or "5" or by order, goes through soldKind /
 // soldAsRawMaterial / soldKindOf / catalogueKind on that line, or is listed
 // here as written, with why. A comparison with "2", "3" or "4" alone is left:
-// a stone, "1" or "5", is none of them. A row marked "pending" is a raw
-// reading another change of the item line, the pickers or the save reads as
-// sold: the row goes when that change comes (the search then fails on it).
+// a stone, "1" or "5", is none of them.
 struct KindLine {
     const char* file;  // under src/
     const char* text;  // the line as written, trimmed
@@ -347,45 +345,18 @@ const KindLine kKindLines[] = {
     // The production order made from the seat's rows.
     {"sales/generated/ProductionOrder.cpp", "if (item.linha != QLatin1String(\"1\")) {",
      "the line filled from the seat's row (below)"},
-    {"sales/generated/ProductionOrder.cpp",  // pending: production order
-     "if (!chosenForProduction(s.entrega, items.field(QStringLiteral(\"LINHA\")).asString().trimmed(), mark))",
-     "the seat's kind as picked, compared with \"4\" only (chosenForProduction)"},
-    {"sales/generated/ProductionOrder.cpp",  // pending: production order
-     "const QString linha = items.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
-     "the seat's kind as picked: a stone out of use goes to the order priced by its quantity, not its area"},
     // The load and the shared rule.
     {"sales/load/Derivations.cpp",
      "it.isLabour = q.field(QStringLiteral(\"LINHA\")).asString().trimmed() == QLatin1String(\"4\");",
      "installation labour, \"4\""},
     {"sales/load/SoldKind.h", "return kind == QLatin1String(\"5\") ? QStringLiteral(\"1\") : kind;", "the rule itself"},
     // The item line.
-    {"sales/form/ItemEntry.cpp", "if (p.kind == QLatin1String(\"1\") || p.kind == QLatin1String(\"5\"))",
-     "the net gain: \"1\" and \"5\" alike, by the area"},
     {"sales/form/ItemEntry.cpp", "s.kind = text(\"LINHA\");", "the line shown again as stored"},
     {"sales/form/ItemEntry.cpp", "if (p.kind == QLatin1String(\"5\"))",
      "the register's \"5\" replaced by the item's kind as sold on the next line (catalogueKind's rule)"},
     {"sales/form/ItemPricing.cpp", "f.kind = text(p, \"LINHA\").trimmed();",
      "the product's kind as picked, kept for the item row"},
     {"sales/form/ItemPricing.cpp", "f.kind = text(i, \"LINHA\").trimmed();", "the item row's kind as picked"},
-    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
-     "if (p.kind == QLatin1String(\"1\") && x.length * x.width <= 0.00009) {",
-     "the product's kind as picked: a crumb of a stone out of use passes the width's check"},
-    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
-     "if (s.off1(17) && p.kind == QLatin1String(\"1\") && s.indSer != QLatin1String(\"1\") && !s.on1(21)) {",
-     "the product's kind as picked: a stone out of use takes no surcharge from the service group's index"},
-    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
-     "if (s.off1(17) && p.kind == QLatin1String(\"1\") && s.indSer != QLatin1String(\"1\") && !s.on1(21)) {",
-     "the product's kind as picked: the same surcharge after the unit price is rounded"},
-    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
-     "if (p.kind == QLatin1String(\"1\") && x.unit == QLatin1String(\"M2\")) {",
-     "the product's kind as picked: the RT of a stone out of use is not grossed up as a stone's"},
-    {"sales/form/ItemPricing.cpp",  // pending: item line pricing
-     "if (p.kind == QLatin1String(\"1\") && x.unit == QLatin1String(\"M2\") && !s.on1(31)) {",
-     "the product's kind as picked: a stone out of use whose unit price is typed is not priced as a measured stone"},
-    {"sales/form/U_VendasItems.cpp",  // pending: negative entry
-     "if (text(\"LINHA\").trimmed() == QLatin1String(\"1\")) {",
-     "\"Lançar com Valor Negativo\": the seat's kind as picked, the credit line of a stone out of use gets no "
-     "measures"},
     // The pickers: the register's rows as listed.
     {"sales/pickers/PickerLists.cpp", "r.linha = p.field(QStringLiteral(\"LINHA\")).asString();",
      "the register's line, kept for the picker's pricing"},
@@ -404,9 +375,6 @@ const KindLine kKindLines[] = {
      "the picker list's text colour, the same"},
     {"sales/pickers/U_Pespro.cpp", "if (linha == QStringLiteral(\"1\") || linha == QStringLiteral(\"3\"))",
      "the same colours"},
-    {"sales/pickers/U_Pespro.cpp",  // pending: pickers
-     "if (shell::switchOn(facts.controle1, 28) && product->linha.trimmed() == QStringLiteral(\"1\"))",
-     "the picker's product as listed: with CONTROLE1 28 a stone out of use is not written back as a stone"},
     // The sales tools.
     {"sales/tools/KindCommands.cpp", "if (kind == QLatin1String(\"1\"))",
      "the kind the user chose (a box), not a row's: its question"},
@@ -425,12 +393,6 @@ const KindLine kKindLines[] = {
     {"sales/tools/QuickEntryPanel.cpp", "in.product.kind = p.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
      "the product's kind as picked; its pricing and measures read soldKind"},
     {"sales/tools/QuickEntryPricing.cpp", "if (kind != QLatin1String(\"1\")) {", "kind read through soldKind above"},
-    {"sales/tools/UnitPriceChange.cpp",  // pending: unit price change
-     "const bool rawMaterial = product.field(QStringLiteral(\"LINHA\")).asString() == QLatin1String(\"1\");",
-     "the register's line: a stone whose product is out of use loses the locality freight"},
-    {"sales/tools/VendasGridTools.cpp",  // pending: grid colouring
-     "items_.fieldAt(index.row(), QStringLiteral(\"LINHA\")).asString(),",
-     "the grid's colours, the seat's kind as picked: a stone out of use is painted bold as another value"},
     // The save.
     {"sales/save/Repricing.cpp", "const bool loc = f.localityOn && f.kind == QLatin1String(\"1\");",
      "the kind its callers give"},
@@ -444,9 +406,6 @@ const KindLine kKindLines[] = {
     {"sales/save/SalesSave.cpp",
      "if (freightFirm ? p.pv.indFrete > 0 : (i.it.kind == QLatin1String(\"1\") && p.pv.ipi > 0))",
      "it.kind read through soldKind"},
-    {"sales/save/SaveRepricing.cpp",  // pending: save repricing
-     "f.kind = prod.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
-     "the register's line: a stone whose product is out of use is repriced without the locality freight"},
     {"sales/save/SaveRules.cpp", "if (it.kind != QLatin1String(\"1\")) {", "it.kind read through soldKind"},
     {"sales/save/StockMovement.cpp", "return soldKind.trimmed() == QLatin1String(\"5\");",
      "soldOutOfUse: the raw \"5\" of an item stored by the earlier rule"},
@@ -467,6 +426,11 @@ const KindLine kKindLines[] = {
      "read through soldKind on the next lines"},
     {"sales/summaries/ProductLines.cpp", "kinds.insert(line.last->value(QStringLiteral(\"LINHA\")).toString());",
      "the lines' kinds, read as sold above"},
+    {"sales/tools/UnitPriceChange.cpp",
+     "const QString productKind = product.field(QStringLiteral(\"LINHA\")).asString();",
+     "the register's line, read beside the item's own kind through catalogueKind"},
+    {"sales/tools/UnitPriceChange.cpp", "read.field(QStringLiteral(\"LINHA\")).asString()});",
+     "the register's line, read beside the item's own kind through catalogueKind"},
 };
 
 // Every such line of src/sales, as written (file and trimmed text), each
