@@ -2847,10 +2847,16 @@ std::optional<QString> shownOf(const QString& text, const QSet<QString>& left)
     for (const QString& v : left) {
         if (v.startsWith(u'#') || v.size() < 3 || text.size() <= v.size())
             continue;
+        // a word of the text, not part of a longer time ("11:00" in a clock's
+        // "11:00:24")
+        const auto partOfATime = [&](qsizetype colon, qsizetype digit) {
+            return colon >= 0 && digit >= 0 && digit < text.size() && text.at(colon) == u':' &&
+                   text.at(digit).isDigit();
+        };
         for (qsizetype at = text.indexOf(v); at >= 0; at = text.indexOf(v, at + 1)) {
             const qsizetype end = at + v.size();
-            if ((at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
-                (end == text.size() || !text.at(end).isLetterOrNumber()))
+            if ((at == 0 || (!text.at(at - 1).isLetterOrNumber() && !partOfATime(at - 1, at - 2))) &&
+                (end == text.size() || (!text.at(end).isLetterOrNumber() && !partOfATime(end, end + 1))))
                 return v;
         }
     }
