@@ -92,6 +92,24 @@ bool TF_Cpinst::bt_incluiClick()
     return RegisterForm::bt_incluiClick();
 }
 
+bool TF_Cpinst::bt_cancelaClick()
+{
+    if (!RegisterForm::bt_cancelaClick())
+        return false;
+    // "PEDIDO:" changed while a complement was typed names the order looked
+    // up and told then, but its list was not opened over the edit: once the
+    // edit is thrown away the list turns to that order, as leaving the box
+    // does, so the rows beside the number are the ones the next save writes
+    // it into. "Alterar" and "Excluir" stay off, as after every cancel.
+    const std::optional<int> order = kit::text::parseInt(Edit1->text().trimmed());
+    kit::db::DataSet& q = query();
+    if (order && q.isActive() && *order != q.param(QStringLiteral("pedido")).toInt()) {
+        listComplements(*order);
+        core().setAlterEnabled(false);
+    }
+    return true;
+}
+
 void TF_Cpinst::Edit1Exit()
 {
     const QString text = Edit1->text().trimmed();

@@ -31,6 +31,7 @@ public:
     // Leaving "PEDIDO:": the order's complements, the order told.
     void Edit1Exit();
     bool bt_incluiClick() override;
+    bool bt_cancelaClick() override;
 
     QLineEdit* Edit1 = nullptr;
     QLabel* Label4 = nullptr;

@@ -130,8 +130,11 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
         }
     } catch (const kit::db::DbError& e) {
         // Another seat starting at the same moment changed it first: the
-        // change waited for that seat and is refused once it committed.
-        if (!e.isLockConflict() || passwordColumnWidth(db) < kPasswordColumnWidth)
+        // change waited for that seat and is refused once it committed, a
+        // widening as a lock conflict, an addition as a key violation (the
+        // other seat's new column already holds the name in the catalogue).
+        // The column read again is as this seat wanted it.
+        if ((!e.isLockConflict() && !e.isKeyViolation()) || passwordColumnWidth(db) < kPasswordColumnWidth)
             throw;
         out.columnAdded = false;
     }

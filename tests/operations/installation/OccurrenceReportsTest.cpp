@@ -530,6 +530,52 @@ TEST_F(OccurrenceReportsTest, AComplementSavedForAnotherOrderListsThatOrder)
     EXPECT_EQ(scalar("select PEDIDO from CPINST where CODIGO = 900").toInt(), 40);
 }
 
+// "Cancela" of a complement typed while "PEDIDO:" was changed lists the
+// order in "PEDIDO:", as leaving the box does: the rows beside the number
+// are that order's, and a complement of the first order altered with
+// nothing typed stays its own. The same for an alteration cancelled.
+TEST_F(OccurrenceReportsTest, ACancelWithAnotherOrderTypedListsThatOrder)
+{
+    grant(8);
+    grant(14);
+    insertRow("MOVIMENTO", {{"CODIGO", 42}, {"TIPO", "2"}, {"NOMCLI", "OUTRO"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 1}, {"N_VENDAS", 42}, {"TIPO_ITEM", "4"}});
+    insertRow("CPINST", {{"CODIGO", 900}, {"PEDIDO", 40}, {"DESCRI", "DO QUARENTA"}});
+    insertRow("CPINST", {{"CODIGO", 901}, {"PEDIDO", 42}, {"DESCRI", "DO QUARENTA E DOIS"}});
+    for (const bool alteration : {false, true}) {
+        SCOPED_TRACE(alteration ? "Alterar" : "Incluir");
+        TF_Cpinst f;
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(kOrderWithoutInstallation);
+        f.Edit1->setText("40");
+        f.Edit1Exit();
+        ASSERT_TRUE(f.query().locate("CODIGO", 900));
+        if (alteration)
+            f.bt_alterarClick();
+        else
+            f.bt_incluiClick();
+        f.query().setValue("DESCRI", "RODAPÉ");
+        f.Edit1->setText("42");
+        f.Edit1Exit();
+        prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+        f.bt_cancelaClick();
+
+        EXPECT_EQ(f.Edit1->text(), "42");
+        EXPECT_EQ(f.Label4->text(), "42 - OUTRO");
+        EXPECT_EQ(f.query().param("pedido").toInt(), 42);
+        EXPECT_EQ(f.query().recordCount(), 1);
+        EXPECT_EQ(f.query().value("CODIGO").toInt(), 901);
+
+        // The row the list stands on, altered with nothing typed.
+        f.bt_alterarClick();
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        f.bt_gravaClick();
+        EXPECT_EQ(scalar("select PEDIDO from CPINST where CODIGO = 900").toInt(), 40);
+        EXPECT_EQ(scalar("select PEDIDO from CPINST where CODIGO = 901").toInt(), 42);
+        EXPECT_EQ(scalar("select count(*) from CPINST").toInt(), 2);
+    }
+}
+
 TEST(OccurrenceReportPrint, LongAddressesStopAtTheMargin)
 {
     OccurrenceReport r;

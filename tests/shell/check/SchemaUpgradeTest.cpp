@@ -436,6 +436,53 @@ TEST_P(EarlierDatabaseTwoSeats, AColumnTheOtherSeatIsWideningIsTakenOnceItCommit
     EXPECT_EQ(roomWidth(), 50);
 }
 
+// A database kept with no master password column, or with one too narrow
+// for a hash: the other seat's change of it, not yet committed, holds this
+// seat's up; once committed this seat's own change is refused (an addition
+// over the name the other seat's column took, a widening over its lock),
+// and the start reads the column again and goes on, its password hashed.
+TEST_P(EarlierDatabaseTwoSeats, APasswordColumnTheOtherSeatIsChangingIsTakenOnceItCommits)
+{
+    constexpr int hashWidth = 128;  // what the start gives the column
+    const struct {
+        const char* kept;    // the column as the database keeps it
+        const char* theirs;  // the other seat's change
+    } cases[] = {
+        {nullptr, "alter table PARAM add SENHAMASTER varchar(%1)"},
+        {"alter table PARAM add SENHAMASTER varchar(50)", "alter table PARAM alter SENHAMASTER type varchar(%1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.theirs);
+        exec(QStringLiteral("alter table PARAM drop SENHAMASTER"));
+        if (c.kept)
+            exec(QString::fromLatin1(c.kept));
+        auto seat = openAnother();
+        kit::db::Transaction theirs(*seat);
+        kit::db::execute(theirs, QString::fromLatin1(c.theirs).arg(hashWidth));
+        std::thread committing([&theirs] {
+            QThread::msleep(1500);
+            theirs.commit();
+        });
+        CheckOutcome out;
+        QString error;
+        try {
+            out = start();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        committing.join();
+        EXPECT_EQ(error, QString());
+        EXPECT_FALSE(out.columnAdded);
+        EXPECT_TRUE(out.passwordSet);
+        EXPECT_EQ(out.columnsNotChanged, QStringList{});
+        EXPECT_TRUE(refusals().isEmpty()) << refusals().join(u'\n').toStdString();
+        EXPECT_EQ(progress.last(), 100);
+        readCatalogue();
+        EXPECT_EQ(columns.value(QStringLiteral("PARAM")).value(QStringLiteral("SENHAMASTER")), hashWidth);
+        EXPECT_TRUE(scalar(QStringLiteral("select SENHAMASTER from PARAM")).toString().startsWith(u"$argon2"));
+    }
+}
+
 // Both seats started at the same moment come up, and the database is as the
 // scripts make it, its password hashed once.
 TEST_P(EarlierDatabaseTwoSeats, BothSeatsStartingTogetherComeUp)
