@@ -166,7 +166,16 @@ void TF_Vendas_rm::showExtra()
     Qy_Extra.setSql(QStringLiteral("select * from EXTRA where PEDIDO = :p order by CODIGO"));
     Qy_Extra.bind(QStringLiteral("p"), header_->nVenda);
     Qy_Extra.open();
-    if (!Qy_Extra.isEmpty()) {
+    // The choice stands on what is shown: a stored result's status, so
+    // "Salvar" rewrites a settled "Definitivo" as such unless "Provisório"
+    // is clicked; an order with none yet starts provisional. Cleared by the
+    // installation preparation, it stays cleared: that save is definitive.
+    const bool stored = !Qy_Extra.isEmpty();
+    if (!resultClearedFor_) {
+        const bool definitive = stored && Qy_Extra.field(QStringLiteral("STATUS")).asString() == kExtraDefinitivo;
+        (definitive ? ui->RadioButton4 : ui->RadioButton3)->setChecked(true);
+    }
+    if (stored) {
         ui->DBEdit2->setText(Qy_Extra.field(QStringLiteral("PEDIDO")).asString());
         ui->DBEdit1->setText(Qy_Extra.field(QStringLiteral("DESCRI")).asString());
         ui->DBEdit3->setText(Qy_Extra.field(QStringLiteral("STATUS")).asString());

@@ -201,7 +201,9 @@ void ServiceOrderLayout::countItem(bool resale, bool totals, bool m2AsPrinted)
         fig_.m2 += m2;
         if (peso)
             fig_.kg += itemNumber("QTDE_M2") * *peso;
-        fig_.pecas += itemNumber("QTDE");
+        // Each line's pieces as it prints them, to the hundredth: three of
+        // 1,333 print 1,33 each and total 3,99.
+        fig_.pecas += kit::text::roundHalfUp(itemNumber("QTDE"), 2);
     } else if (resale && linha == QStringLiteral("2") && peso) {
         fig_.revenda += itemNumber("QTDE") * *peso;
     }
@@ -209,6 +211,15 @@ void ServiceOrderLayout::countItem(bool resale, bool totals, bool m2AsPrinted)
         fig_.totalM2 += m2;
         fig_.valor += kit::text::Money::fromVariant(tMovitemp.value(QStringLiteral("TOTAL_VISTA")));
     }
+}
+
+QString ServiceOrderLayout::piecesTotal() const
+{
+    // The lines print a fraction of a piece (1,50 and 3,25): the total shows
+    // the 4,75 they add up to, never the 5 it would round to.
+    const double pecas = kit::text::roundHalfUp(fig_.pecas, 2);
+    return layouts::fmt(kit::text::frac(pecas) != 0 ? QStringLiteral("#######,0.00") : QStringLiteral("#######,0"),
+                        pecas);
 }
 
 QString ServiceOrderLayout::stageBlanks()

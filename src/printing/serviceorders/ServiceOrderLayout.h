@@ -79,6 +79,9 @@ protected:
     // `m2AsPrinted`: the lines print their m², so the sums add each as it
     // prints, to the hundredth.
     void countItem(bool resale, bool totals, bool m2AsPrinted = false);
+    // The materials' pieces so far as a total prints them: a whole number,
+    // or with two decimals when the lines add up to a fraction of a piece.
+    QString piecesTotal() const;
 
     // A named label.
     Label* label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);

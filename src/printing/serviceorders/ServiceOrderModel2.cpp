@@ -457,7 +457,7 @@ void ServiceOrderModel2::buildFooter()
         // What the pages so far have printed.
         ftM2->caption = fmt(QStringLiteral("#######,0.00"), fig_.m2);
         ftKg->caption = fmt(QStringLiteral("#######,0.00"), fig_.kg);
-        ftMat->caption = fmt(QStringLiteral("#######,0"), fig_.pecas);
+        ftMat->caption = piecesTotal();
         ftRev->caption = fmt(QStringLiteral("#######,0"), fig_.revenda);
         ftNumero->caption = columnText(doc_.header, "ORC_ORIGEM");
     };

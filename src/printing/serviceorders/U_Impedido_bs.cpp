@@ -102,7 +102,7 @@ void TF_Impedido_bs::buildSummary()
         }
         lbM2->caption = layouts::fmt(QStringLiteral("#######,0.00"), fig_.m2);
         lbKg->caption = layouts::fmt(QStringLiteral("#######,0.00"), fig_.kg);
-        lbPecas->caption = layouts::fmt(QStringLiteral("#######,0"), fig_.pecas);
+        lbPecas->caption = piecesTotal();
     };
 }
 

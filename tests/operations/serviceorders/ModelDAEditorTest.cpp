@@ -450,6 +450,63 @@ TEST_F(ModelDAEditor, TheResultStoredIsTheChoiceClicked)
     }
 }
 
+// "Salvar Resultado" over an order's stored result stands the choice on its
+// stored status: "Salvar" with no click keeps a settled "Definitivo" (and
+// "&Alterar" still refuses), and a click is what makes it provisional again.
+TEST_F(ModelDAEditor, SavingOverAStoredResultKeepsItsStatusUntilAClick)
+{
+    operations::registerForms();
+    const struct {
+        const char* name;
+        QString stored;
+        QList<QRadioButton*> (*clicks)(TF_Vendas_rm&);
+        QString saved;
+    } cases[] = {
+        {"Definitivo, no click", kExtraDefinitivo, [](TF_Vendas_rm&) { return QList<QRadioButton*>{}; },
+         kExtraDefinitivo},
+        {"Definitivo, Provisório clicked", kExtraDefinitivo,
+         [](TF_Vendas_rm& f) { return QList<QRadioButton*>{f.ui->RadioButton3}; }, kExtraProvisorio},
+        {"Provisório, no click", kExtraProvisorio, [](TF_Vendas_rm&) { return QList<QRadioButton*>{}; },
+         kExtraProvisorio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from EXTRA");
+        insert("EXTRA", {{"CODIGO", 7},
+                         {"PEDIDO", 1532},
+                         {"DESCRI", "ANA"},
+                         {"DATA", QDate(2025, 3, 3)},
+                         {"VLR_PEDIDO", 400.0},
+                         {"VLR_EXECUC", 390.0},
+                         {"VLR_DIFERE", 10.0},
+                         {"VLR_EXTRA", 0.0},
+                         {"VLR_ABONO", 0.0},
+                         {"STATUS", c.stored}});
+        // The next day: a fresh editor, the O.S. consulted and compared again.
+        TF_Vendas_rmd form(nullptr, ctx);
+        form.show();
+        consult(form, 40, QStringLiteral("TF_Consped_rmd"));
+        form.item(QStringLiteral("Comparativo1"))->trigger();
+        form.ui->BitBtn9->click();
+        form.BitBtn24Click();
+        ASSERT_TRUE(form.ui->Panel7->isVisibleTo(&form));
+        EXPECT_EQ(form.ui->DBEdit3->text(), c.stored);
+        EXPECT_EQ(form.ui->RadioButton4->isChecked(), c.stored == kExtraDefinitivo);
+        for (QRadioButton* r : c.clicks(form))
+            r->click();
+        form.ui->Button5->click();
+        EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), c.saved);
+        EXPECT_EQ(count("EXTRA"), 1);
+        EXPECT_EQ(form.ui->DBEdit3->text(), c.saved);
+        if (c.saved == kExtraDefinitivo) {
+            prompts->expectInformation(
+                QStringLiteral("Apuração de Diferença entre Pedido e Ordem de Serviços Concluida"));
+            form.BitBtn4Click();
+            EXPECT_TRUE(form.state.OSModo.isEmpty());
+        }
+    }
+}
+
 TEST_F(ModelDAEditor, ModelBSummaryPrintsAtOnce)
 {
     ctx.companyCnpj = QStringLiteral("11.222.333/0001-44");
@@ -661,6 +718,43 @@ TEST_F(BCInstallation, TheDefinitiveResultBelongsToTheOrderOfTheInstallation)
         form.Button5Click();
         EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = :p", {{"p", c.order}}).toString(), c.stored);
     }
+}
+
+// Model B/C keeps the choice hidden: a result stored "Definitivo" (by the
+// installation's preparation) is saved again "Definitivo", not reopened by
+// the hidden default; an order with no result yet is still provisional.
+TEST_F(BCInstallation, AStoredDefinitiveResultIsSavedDefinitiveAgain)
+{
+    insert("MOVIMENTO", {{"CODIGO", 1600}, {"TIPO", "2"}, {"VALOR", 50.0}});
+    storeOs(41, 1600, 1, {{"AUTORIZA", "1"}});
+    insert("EXTRA", {{"CODIGO", 7},
+                     {"PEDIDO", 1532},
+                     {"DESCRI", "ANA"},
+                     {"VLR_EXTRA", 0.0},
+                     {"VLR_ABONO", 0.0},
+                     {"STATUS", kExtraDefinitivo}});
+    TF_Vendas_rm form(nullptr, ctx);
+    form.show();
+    const auto consult = [&](int codigo) {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_rm"), [codigo](QDialog& d) {
+            auto& s = static_cast<TF_Consped_rm&>(d);
+            ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), codigo));
+            s.ui->BitBtn1->click();
+        });
+        form.BitBtn5Click();
+    };
+    consult(40);
+    form.BitBtn24Click();
+    EXPECT_EQ(form.ui->DBEdit3->text(), kExtraDefinitivo);
+    form.Button5Click();
+    EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), kExtraDefinitivo);
+    // The next order's result starts provisional.
+    consult(41);
+    form.BitBtn24Click();
+    EXPECT_EQ(form.ui->DBEdit3->text(), kExtraProvisorio);
+    form.Button5Click();
+    EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1600").toString(), kExtraProvisorio);
 }
 
 // While a delivery or installation order is prepared from the O.S., "Projeto"

@@ -6,12 +6,15 @@
 #include "printing/serviceorders/U_Impedido_bs2.h"
 #include "printing/serviceorders/U_Impedido_bs3.h"
 #include "printing/serviceorders/U_Impedido_bsd1.h"
+#include "printing/serviceorders/U_Impedido_bsd2.h"
 #include "printing/serviceorders/U_Impedido_dkt.h"
 #include "printing/serviceorders/U_Impedido_rm.h"
 
 #include "ServiceOrderFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace sotest;
 using namespace printing::serviceorders;
@@ -218,6 +221,60 @@ TEST_F(ServiceOrderLayoutsTest, AWorkSheetPrintsAFractionOfAPieceAsSold)
     EXPECT_EQ(soTexts(print<TF_impedido_bs1>(), "lbQtde"), expected) << "model 2";
     ctx.modelDA = true;
     EXPECT_EQ(soTexts(print<TF_Impedido_bsd1>(), "lbQtde"), expected) << "model D.A.";
+}
+
+// The pieces' total is the sum of the quantities the lines print: with a
+// fraction among them it shows the fraction ("1,50" and "3,25" make "4,75",
+// never 5), each line as printed (three of 1,333 print 1,33 and make 3,99),
+// whole pieces stay a whole number. On the sheets' footer "QT.PÇ.MAT" and
+// the plain O.S.'s "UNIDADES" alike.
+TEST_F(ServiceOrderLayoutsTest, ThePiecesTotalAddsUpTheQuantitiesPrinted)
+{
+    room("COZINHA");
+    ctx.CheckBox14 = true;  // the plain O.S. prints its totals box
+    const struct {
+        const char* name;
+        std::function<Document()> print;
+        const char* total;
+        bool modelDA;
+    } layouts[] = {
+        {"TF_impedido_bs1", [this] { return print<TF_impedido_bs1>(); }, "ftMat", false},
+        {"TF_Impedido_bs2", [this] { return print<TF_Impedido_bs2>(); }, "ftMat", false},
+        {"TF_Impedido_bsd1", [this] { return print<TF_Impedido_bsd1>(); }, "ftMat", true},
+        {"TF_Impedido_bsd2", [this] { return print<TF_Impedido_bsd2>(); }, "ftMat", true},
+        {"TF_Impedido_bs", [this] { return print<TF_Impedido_bs>(); }, "lbPecas", false},
+        {"TF_Impedido_dkt", [this] { return print<TF_Impedido_dkt>(); }, "lbPecas", false},
+    };
+    // A granite of 1,5 pieces (1,00 x 0,60) and a marble sold by area at
+    // 1 x 1 of 3,25 m².
+    const struct {
+        const char* what;
+        QList<std::pair<double, double>> pieces;  // QTDE, width
+        const char* total;
+    } cases[] = {
+        {"a half and a quarter", {{1.5, 0.6}, {3.25, 1.0}}, "4,75"},
+        {"one half alone", {{1.5, 0.6}}, "1,50"},
+        {"three thirds", {{1.333, 0.6}, {1.333, 0.6}, {1.333, 0.6}}, "3,99"},
+        {"whole pieces", {{2, 0.6}, {3, 0.6}}, "5"},
+    };
+    for (const auto& c : cases) {
+        exec("delete from X_MOVITEMP");
+        for (const auto& [qtde, width] : c.pieces)
+            item("COZINHA", {{"COD_PRODUTO", "10"},
+                             {"DESCRICAO", "GRANITO"},
+                             {"QTDE", qtde},
+                             {"QTDE_M2", width == 1.0 ? qtde : qtde * width},
+                             {"COMPRIMENTO", 1.0},
+                             {"LARGURA", width},
+                             {"UM", "M2"}});
+        for (const auto& l : layouts) {
+            SCOPED_TRACE(std::string(c.what) + ", " + l.name);
+            ctx.modelDA = l.modelDA;
+            const QStringList totals = soTexts(l.print(), QString::fromLatin1(l.total));
+            ASSERT_FALSE(totals.isEmpty());
+            EXPECT_EQ(totals.last(), QString::fromLatin1(c.total));
+        }
+    }
 }
 
 TEST_F(ServiceOrderLayoutsTest, NotAuthorisedMarkerStandsDownTheLeftEdge)

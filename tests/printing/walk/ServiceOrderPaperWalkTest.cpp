@@ -2,10 +2,12 @@
 // their rooms, every item read, and where the layout prints values (the
 // service order "com valores", the delivery order) the item values add up to
 // "VALOR TOTAL", their square metres to "TOTAL M2", and the discount and the
-// value with it follow from that total. The same document as the sales
-// walk: two rooms, a stone and its polishing, a set of two stones, a
-// skirting sold by the metre, a profile without a length, a kitchen whose
-// installation comes first.
+// value with it follow from that total; the materials' pieces the lines
+// print add up to the pieces' total ("QT.PÇ.MAT", "UNIDADES"). The same
+// document as the sales walk: two rooms, a stone and its polishing, a set of
+// two stones, a skirting sold by the metre, a profile without a length, a
+// kitchen whose installation comes first; and a stone of a piece and a half
+// and one sold by area at 1 x 1.
 #include "PaperReading.h"
 
 #include "printing/serviceorders/U_Impedido_bs.h"
@@ -49,6 +51,9 @@ const SoItem kSoItems[] = {
     {"COZINHA", "1", "MARMORE TRAVERTINO", "M2", 1, 0.555, 0.600, 0.333, 99.90},
     {"COZINHA", "1", "MARMORE TRAVERTINO", "M2", 1, 0.555, 0.600, 0.333, 99.90},
     {"COZINHA", "1", "MARMORE TRAVERTINO", "M2", 1, 0.555, 0.600, 0.333, 99.90},
+    // fractions of a piece: 1,50 and 3,25
+    {"COZINHA", "1", "GRANITO CINZA", "M2", 1.5, 1.00, 0.60, 0.90, 270},
+    {"COZINHA", "1", "MARMORE CARRARA", "M2", 3.25, 1.00, 1.00, 3.25, 650},
 };
 
 // Which items a layout lists: all, the goods (kinds "1" and "2": the
@@ -61,6 +66,7 @@ struct SoLayout {
     std::function<kit::report::Document(ServiceOrderPrintContext)> print;
     bool values;  // prints the items' values and their totals
     Listed listed;
+    const char* pieces;  // the control of the materials' pieces total, if any
 };
 
 template <class L>
@@ -74,13 +80,13 @@ kit::report::Document generated(ServiceOrderPrintContext ctx)
 const std::vector<SoLayout>& soLayouts()
 {
     static const std::vector<SoLayout> all{
-        {"TF_Impedido_bs", generated<TF_Impedido_bs>, false, Listed::All},
-        {"TF_impedido_bs1", generated<TF_impedido_bs1>, false, Listed::All},
-        {"TF_Impedido_bs2", generated<TF_Impedido_bs2>, true, Listed::GoodsUnlessValues},
-        {"TF_Impedido_dkt", generated<TF_Impedido_dkt>, false, Listed::All},
-        {"TF_Impedido_rm", generated<TF_Impedido_rm>, false, Listed::Goods},
-        {"TF_Impedido_bsd1", generated<TF_Impedido_bsd1>, false, Listed::All},
-        {"TF_Impedido_bsd2", generated<TF_Impedido_bsd2>, true, Listed::GoodsUnlessValues},
+        {"TF_Impedido_bs", generated<TF_Impedido_bs>, false, Listed::All, "lbPecas"},
+        {"TF_impedido_bs1", generated<TF_impedido_bs1>, false, Listed::All, "ftMat"},
+        {"TF_Impedido_bs2", generated<TF_Impedido_bs2>, true, Listed::GoodsUnlessValues, "ftMat"},
+        {"TF_Impedido_dkt", generated<TF_Impedido_dkt>, false, Listed::All, "lbPecas"},
+        {"TF_Impedido_rm", generated<TF_Impedido_rm>, false, Listed::Goods, nullptr},
+        {"TF_Impedido_bsd1", generated<TF_Impedido_bsd1>, false, Listed::All, "ftMat"},
+        {"TF_Impedido_bsd2", generated<TF_Impedido_bsd2>, true, Listed::GoodsUnlessValues, "ftMat"},
     };
     return all;
 }
@@ -90,6 +96,8 @@ protected:
     void SetUp() override
     {
         ServiceOrderTest::SetUp();
+        // The plain O.S. prints its totals box with the client's materials.
+        ctx.CheckBox14 = true;
         for (const char* r : {"BANHEIRO", "COZINHA"})
             room(QString::fromLatin1(r));
         for (const SoItem& it : kSoItems)
@@ -111,6 +119,8 @@ struct SoRoom {
     int lines = 0;
     Money values;
     double m2 = 0;
+    QStringList descriptions;        // each line's
+    std::vector<double> quantities;  // each line's, as printed
 };
 
 std::vector<SoRoom> soRooms(const kit::report::Document& doc)
@@ -125,9 +135,12 @@ std::vector<SoRoom> soRooms(const kit::report::Document& doc)
             if (rooms.empty())
                 continue;
             const std::optional<Figure> f = figureOf(it.text);
-            if (it.name == QLatin1String("lbQtde") && f)
+            if (it.name == QLatin1String("lbDescricao"))
+                rooms.back().descriptions << it.text;
+            if (it.name == QLatin1String("lbQtde") && f) {
                 ++rooms.back().lines;
-            else if (it.name == QLatin1String("lbValor") && f)
+                rooms.back().quantities.push_back(f->value);
+            } else if (it.name == QLatin1String("lbValor") && f)
                 rooms.back().values += f->money;
             else if (it.name == QLatin1String("lbM2Item") && f)
                 rooms.back().m2 += f->value;
@@ -141,6 +154,34 @@ std::optional<Figure> soFigure(const kit::report::Document& doc, const char* nam
         for (const kit::report::Item* it : p.itemsNamed(QString::fromLatin1(name)))
             return figureOf(it->text);
     return std::nullopt;
+}
+
+// The last one printed: a running footer's totals.
+std::optional<Figure> soLastFigure(const kit::report::Document& doc, const char* name)
+{
+    std::optional<Figure> last;
+    for (const kit::report::Page& p : doc.pages)
+        for (const kit::report::Item* it : p.itemsNamed(QString::fromLatin1(name)))
+            last = figureOf(it->text);
+    return last;
+}
+
+// The materials' pieces the lines print, each line known by its description.
+std::optional<double> materialPieces(const std::vector<SoRoom>& rooms)
+{
+    QStringList materials;
+    for (const SoItem& it : kSoItems)
+        if (QLatin1String(it.kind) == QLatin1String("1"))
+            materials << QString::fromLatin1(it.description);
+    double pieces = 0;
+    for (const SoRoom& r : rooms) {
+        if (r.descriptions.size() != qsizetype(r.quantities.size()))
+            return std::nullopt;
+        for (qsizetype i = 0; i < r.descriptions.size(); ++i)
+            if (materials.contains(r.descriptions[i].trimmed()))
+                pieces += r.quantities[size_t(i)];
+    }
+    return pieces;
 }
 
 TEST_P(ServiceOrderPaperWalk, EveryItemUnderItsRoomAndTheValuesAddUp)
@@ -200,6 +241,17 @@ TEST_P(ServiceOrderPaperWalk, EveryItemUnderItsRoomAndTheValuesAddUp)
             m2 += r.m2;
         }
         check(lines >= items, where + QStringLiteral(": read %1 lines of %2 items").arg(lines).arg(items));
+        // The pieces' total is the materials' lines as they print: 1,50 and
+        // 3,25 among them make a fraction, never a piece more.
+        if (l.pieces) {
+            const std::optional<double> printed = materialPieces(rooms);
+            const std::optional<Figure> total = soLastFigure(doc, l.pieces);
+            if (check(printed && total, where + QStringLiteral(": no pieces read")))
+                check(std::abs(total->value - *printed) < 0.0005,
+                      where + QStringLiteral(": pieces' total %1 under material lines of %2")
+                                  .arg(total->value)
+                                  .arg(*printed));
+        }
         if (!l.values || !road.values)
             continue;
         check(values == itemsTotal, where + QStringLiteral(": the lines' values add up to %1, the items to %2")

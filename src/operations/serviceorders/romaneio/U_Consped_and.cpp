@@ -154,8 +154,10 @@ void TF_Consped_and::Edit2Change()
 
 void TF_Consped_and::MaskEdit2Exit()
 {
-    // Dates that are no dates never reach the statement.
-    if (!ui->MaskEdit1->date().isValid() || !ui->MaskEdit2->date().isValid())
+    // Dates that are no dates never reach the statement: told, and the list
+    // of the filter before is closed rather than left on show (and taken by
+    // "&Retornar") under a period it does not belong to.
+    if (!periodGiven(ui->MaskEdit1, ui->MaskEdit2, search_))
         return;
     apply(romaneioPeriodSearch(state(), ui->MaskEdit1->date(), ui->MaskEdit2->date()));
 }
@@ -166,7 +168,11 @@ void TF_Consped_and::sellerChosen(bool cursorOnLast)
     if (seller.isEmpty())
         return;
     std::optional<QDate> from, to;
-    if (ui->RadioButton3->isChecked() && ui->MaskEdit1->date().isValid() && ui->MaskEdit2->date().isValid()) {
+    if (ui->RadioButton3->isChecked()) {
+        // "Data" on: the seller's romaneios of the period typed; a date
+        // missing is told, never dropped for every date of the seller.
+        if (!periodGiven(ui->MaskEdit1, ui->MaskEdit2, search_))
+            return;
         from = ui->MaskEdit1->date();
         to = ui->MaskEdit2->date();
     }

@@ -21,6 +21,7 @@
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
+#include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
@@ -782,6 +783,46 @@ TEST_F(RomaneioTest, TheDeliveryPanelKeepsTheUsersList)
     search.InformaraDatadaEntrega1Click();
     search.BitBtn3Click();
     EXPECT_EQ(search.search().list().recordCount(), 2);
+}
+
+// A period with a date missing ("Até" left empty, or the seller chosen while
+// "Data" is on) is told and closes the list: the rows of the filter before
+// are neither left on show under the period nor taken by "&Retornar".
+TEST_F(RomaneioTest, AHalfTypedPeriodIsToldAndClosesTheList)
+{
+    storeOs(61, 901, 1);
+    storeOs(62, 902, 1);
+    const struct {
+        const char* what;
+        void (*run)(TF_Consped_and&);
+    } cases[] = {
+        {"leaving Até", [](TF_Consped_and& s) { s.MaskEdit2Exit(); }},
+        {"the seller chosen",
+         [](TF_Consped_and& s) {
+             QComboBox* seller = s.ui->DBLookupComboBox1;
+             seller->setCurrentText(QStringLiteral("PEDRO"));
+             ASSERT_EQ(seller->currentText(), QStringLiteral("PEDRO"));
+             Q_EMIT seller->activated(seller->currentIndex());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TF_Consped_and search(nullptr, ctx);
+        search.show();
+        search.ui->RadioButton1->setChecked(true);
+        search.ui->Edit1->setText(QStringLiteral("ANA"));
+        search.Edit1Change();
+        ASSERT_EQ(search.search().list().recordCount(), 3);
+        search.ui->RadioButton3->setChecked(true);
+        search.ui->MaskEdit1->setDate(QDate(2025, 3, 1));
+        search.ui->MaskEdit2->setText(QString());
+        prompts->expectInformation(kit::text::notADate(search.ui->MaskEdit2->text()));
+        c.run(search);
+        EXPECT_FALSE(search.search().currentCodigo());
+        prompts->expectInformation(kNenhumItemSelecionado);
+        search.BitBtn1Click();
+        EXPECT_TRUE(search.isVisible());
+    }
 }
 
 // The seller chosen with the mouse lists his romaneios on the last; a key
