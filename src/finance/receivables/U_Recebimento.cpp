@@ -850,6 +850,10 @@ void TF_Recebimento::AtualizaContas()
             fillPanel();
         }
     }
+    // A comment typed and not kept keeps the panel on its instalment, so the
+    // box, the panel and the commands all name the same one.
+    if (commentHold_.active() && ui->Memo2->document()->isModified())
+        backTo(commentHold_.key().toInt());
     relisted();
     if (panelOnCurrent())
         ui->BitBtn6->setEnabled(cur_->reversible());

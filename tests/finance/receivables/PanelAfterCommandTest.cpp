@@ -256,6 +256,58 @@ TEST_F(PanelAfterCommandTest, ACommentTypedSurvivesFinalizarAndAnEstornoWithTheO
     EXPECT_EQ(field(k, "COMENTARIO"), "LIGAR SEXTA");
 }
 
+// A comment typed and not kept keeps the panel on its instalment through a
+// command's re-list that would land on another one (the order's first open
+// instalment): the box, the panel and the next command name one instalment,
+// and what the box shows is what that command writes.
+TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughARelist)
+{
+    struct Command {
+        const char* name;
+        // what the instalment received before the cashier comes
+        const char* paidBefore;
+        std::function<void(TF_Recebimento&)> run;
+    };
+    const Command commands[] = {
+        {"Finalizar", "500", [](TF_Recebimento& f) { f.ui->BitBtn9->click(); }},
+    };
+    ctx.master = true;
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        // the order's first instalment, nothing received: the re-list of the
+        // order lands on it
+        const int first = instalment(12, 1, due1, "1000");
+        const int k = instalment(12, 2, due1.addMonths(1), "1000");
+        if (QString(c.paidBefore) != "0") {
+            prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+            ASSERT_EQ(settle(entry(k, c.paidBefore)), Outcome::Partial);
+        }
+        auto f = open();
+        f->ui->Edit2->setText("12");
+        f->Edit2Exit();
+        ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+        click(*f);
+        f->ui->BitBtn9->setEnabled(true);
+        f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+        c.run(*f);
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        ASSERT_TRUE(f->current());
+        EXPECT_EQ(f->current()->codigo, k);
+        EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
+        // "&Baixar" of what the panel proposes, on the instalment shown
+        const int shown = f->current()->codigo;
+        const QString memo = f->ui->Memo2->toPlainText();
+        chooseCx(*f);
+        f->ui->BitBtn2->click();
+        EXPECT_EQ(field(shown, "HIST_PGTO"), "1");
+        EXPECT_EQ(field(shown, "COMENTARIO"), memo);
+        EXPECT_EQ(field(first, "COMENTARIO"), "");
+    }
+}
+
 // A command that wrote nothing because another seat held the instalment
 // leaves the panel on that instalment as the cashier typed it: the retry
 // writes what was typed, never the whole instalment the list would propose.
