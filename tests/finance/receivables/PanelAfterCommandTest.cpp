@@ -258,8 +258,9 @@ TEST_F(PanelAfterCommandTest, ACommentTypedSurvivesFinalizarAndAnEstornoWithTheO
 
 // A comment typed and not kept keeps the panel on its instalment through a
 // command's re-list that would land on another one (the order's first open
-// instalment): the box, the panel and the next command name one instalment,
-// and what the box shows is what that command writes.
+// instalment), "&Finalizar" or a command with "Nº Pedido" typed: the box,
+// the panel and the next command name one instalment, and what the box
+// shows is what that command writes.
 TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughARelist)
 {
     struct Command {
@@ -270,6 +271,25 @@ TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughAR
     };
     const Command commands[] = {
         {"Finalizar", "500", [](TF_Recebimento& f) { f.ui->BitBtn9->click(); }},
+        {"Estorno", "500",
+         [this](TF_Recebimento& f) {
+             f.ui->RealEdit3->setMoney(Money(100));
+             chooseCx(f);
+             prompts->expectConfirm(kConfirmaEstorno, true);
+             f.ui->BitBtn6->click();
+         }},
+        {"Protestado", "0",
+         [this](TF_Recebimento& f) {
+             prompts->expectConfirm(kConfirmaProtesto, true);
+             f.ui->BitBtn10->click();
+         }},
+        {"Alterar Dados", "0",
+         [](TF_Recebimento& f) {
+             f.AlterarDadosClick();
+             f.ui->MaskEdit3->setDate(QDate::currentDate().addDays(40));
+             f.BitBtn5Click();
+             f.ui->SpeedButton5->click();
+         }},
     };
     ctx.master = true;
     for (const Command& c : commands) {
@@ -297,12 +317,17 @@ TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughAR
         ASSERT_TRUE(f->current());
         EXPECT_EQ(f->current()->codigo, k);
         EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
-        // "&Baixar" of what the panel proposes, on the instalment shown
+        // "&Baixar" of what the panel proposes on the instalment shown (a
+        // protested one: "Gravar Comentário")
         const int shown = f->current()->codigo;
         const QString memo = f->ui->Memo2->toPlainText();
-        chooseCx(*f);
-        f->ui->BitBtn2->click();
-        EXPECT_EQ(field(shown, "HIST_PGTO"), "1");
+        if (field(shown, "HIST_PGTO") == "3") {
+            f->ui->BitBtn7->click();
+        } else {
+            chooseCx(*f);
+            f->ui->BitBtn2->click();
+            EXPECT_EQ(field(shown, "HIST_PGTO"), "1");
+        }
         EXPECT_EQ(field(shown, "COMENTARIO"), memo);
         EXPECT_EQ(field(first, "COMENTARIO"), "");
     }
