@@ -3,6 +3,7 @@
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
@@ -472,6 +473,47 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
         EXPECT_EQ(field(k, "HIST_PGTO"), c.stateAfter);
         EXPECT_EQ(paid(first), Money(0));
     }
+}
+
+// Another cashier received part of the instalment while the question was
+// open: nothing is written, and the part typed stays typed. The panel
+// proposes neither what is left now nor the whole: the retry receives the
+// part handed over and asks again, the instalment still short.
+TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTyped)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    click(*f);
+    ASSERT_EQ(f->current()->codigo, k);
+    f->ui->RealEdit3->setMoney(Money(500));
+    f->ui->RealEdit7->setMoney(Money(20));
+    chooseCx(*f);
+    const Typed before = typed(*f);
+    prompts->expectConfirm(kConfirmaParcial, true)
+        .meanwhile([&] {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = 300 where CODIGO = :k"),
+                             {{QStringLiteral("k"), k}});
+            tr.commit();
+        })
+        .expectWarning(kSemQuitacao)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+    f->ui->BitBtn2->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    ASSERT_EQ(paid(k), Money(300));
+    const Typed after = typed(*f);
+    EXPECT_EQ(before, after) << "Vl. Baixa " << qPrintable(after.vlBaixa.toString()) << ", Desconto "
+                             << qPrintable(after.desconto.toString());
+    if (before != after)
+        return;
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    f->ui->BitBtn2->click();
+    EXPECT_EQ(paid(k), Money(800));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
 }
 
 }  // namespace financetest
