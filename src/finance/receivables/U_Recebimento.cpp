@@ -850,6 +850,10 @@ void TF_Recebimento::AtualizaContas()
             fillPanel();
         }
     }
+    // A comment typed and not kept keeps the panel on its instalment, so the
+    // box, the panel and the commands all name the same one.
+    if (commentHold_.active() && ui->Memo2->document()->isModified())
+        backTo(commentHold_.key().toInt());
     relisted();
     if (panelOnCurrent())
         ui->BitBtn6->setEnabled(cur_->reversible());
@@ -858,10 +862,68 @@ void TF_Recebimento::AtualizaContas()
     BitBtn11Click();
 }
 
+bool TF_Recebimento::backTo(int codigo)
+{
+    if (panelOnCurrent() && cur_->codigo == codigo)
+        return true;
+    if (!Qy_Contasr_->locate(QStringLiteral("CODIGO"), codigo) || !cur_ || cur_->codigo != codigo)
+        return false;
+    CarregaAdiantamentos(cur_->cCliente);
+    fillPanel();
+    showComment(&*cur_);
+    ui->BitBtn6->setEnabled(cur_->reversible());
+    return true;
+}
+
+TF_Recebimento::Typed TF_Recebimento::typed() const
+{
+    Typed t;
+    t.data = ui->MaskEdit1->text();
+    t.juros = ui->RealEdit2->money();
+    t.vlBaixa = ui->RealEdit3->money();
+    t.desconto = ui->RealEdit7->money();
+    t.total = ui->RealEdit8->money();
+    t.conta = chosenAccount();
+    if (Qy_Contasa_->isActive() && !Qy_Contasa_->isEmpty())
+        t.advance = Qy_Contasa_->field(QStringLiteral("CODIGO")).asInt();
+    t.utilizado = ui->RealEdit11->money();
+    t.dataUso = ui->MaskEdit4->text();
+    t.historicoUso = ui->Edit3->text();
+    return t;
+}
+
+void TF_Recebimento::relistKeepingTyped()
+{
+    const bool onPanel = panelOnCurrent();
+    const int acted = onPanel ? cur_->codigo : 0;
+    const Typed t = typed();
+    AtualizaContas();
+    // The list shows what the other seat did; the panel, proposed from the
+    // row as stored, would otherwise offer the whole of it to the next
+    // "&Baixar" in place of the part the client handed over.
+    if (!onPanel || !backTo(acted))
+        return;
+    ui->MaskEdit1->setText(t.data);
+    ui->RealEdit2->setMoney(t.juros);
+    ui->RealEdit3->setMoney(t.vlBaixa);
+    ui->RealEdit7->setMoney(t.desconto);
+    ui->RealEdit8->setMoney(t.total);
+    setAccount(t.conta);
+    if (t.advance.isValid() && Qy_Contasa_->isActive() && Qy_Contasa_->locate(QStringLiteral("CODIGO"), t.advance)) {
+        ui->RealEdit11->setMoney(t.utilizado);
+        ui->MaskEdit4->setText(t.dataUso);
+        ui->Edit3->setText(t.historicoUso);
+    }
+}
+
 void TF_Recebimento::afterAction(Outcome o)
 {
     if (o == Outcome::Refused)
         return;
+    if (o == Outcome::Failed) {
+        relistKeepingTyped();
+        return;
+    }
     AtualizaContas();
 }
 
@@ -887,6 +949,10 @@ void TF_Recebimento::BitBtn2Click()
     if (o == Outcome::Refused)
         return;
     ui->BitBtn9->setEnabled(true);
+    if (o == Outcome::Failed) {
+        relistKeepingTyped();
+        return;
+    }
     if (o == Outcome::Done || o == Outcome::Partial)
         ui->MaskEdit1->setText(QString());
     AtualizaContas();
@@ -906,7 +972,8 @@ void TF_Recebimento::BitBtn6Click()
             ui->RealEdit3->setFocus();
         return;
     }
-    ui->MaskEdit1->setText(QString());
+    if (o != Outcome::Failed)
+        ui->MaskEdit1->setText(QString());
     afterAction(o);
 }
 
@@ -1098,7 +1165,7 @@ void TF_Recebimento::BitBtn12Click()
         return;
     if (o == Outcome::Failed) {
         // Nothing was written: the cheques stay listed for another "Gravar".
-        AtualizaContas();
+        relistKeepingTyped();
         return;
     }
     resetChequePanel();

@@ -128,6 +128,21 @@ private:
     bool interestOn() const;
     void loadParams();
     void afterAction(Outcome o);
+    // What the cashier typed in the panels of the instalment acted on.
+    struct Typed {
+        QString data, dataUso, historicoUso, conta;
+        Money juros, vlBaixa, desconto, total, utilizado;
+        QVariant advance;
+    };
+    Typed typed() const;
+    // A command that wrote nothing (another seat held or changed the
+    // instalment): the list is read again, and the panel stays on the
+    // instalment acted on with what was typed, for the cashier to try again.
+    void relistKeepingTyped();
+    // The list and the panel back on `codigo` after a re-list that landed
+    // elsewhere (the order's first open instalment); false when it is no
+    // longer listed.
+    bool backTo(int codigo);
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;

@@ -1,6 +1,11 @@
 #include "ReceivablesFixture.h"
 
 #include "finance/receivables/U_Recebimento.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "ui_U_Recebimento.h"
 
@@ -250,6 +255,265 @@ TEST_F(PanelAfterCommandTest, ACommentTypedSurvivesFinalizarAndAnEstornoWithTheO
     EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
     f->BitBtn7Click();
     EXPECT_EQ(field(k, "COMENTARIO"), "LIGAR SEXTA");
+}
+
+// A comment typed and not kept keeps the panel on its instalment through a
+// command's re-list that would land on another one (the order's first open
+// instalment), "&Finalizar" or a command with "Nº Pedido" typed: the box,
+// the panel and the next command name one instalment, and what the box
+// shows is what that command writes.
+TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughARelist)
+{
+    struct Command {
+        const char* name;
+        // what the instalment received before the cashier comes
+        const char* paidBefore;
+        std::function<void(TF_Recebimento&)> run;
+    };
+    const Command commands[] = {
+        {"Finalizar", "500", [](TF_Recebimento& f) { f.ui->BitBtn9->click(); }},
+        {"Estorno", "500",
+         [this](TF_Recebimento& f) {
+             f.ui->RealEdit3->setMoney(Money(100));
+             chooseCx(f);
+             prompts->expectConfirm(kConfirmaEstorno, true);
+             f.ui->BitBtn6->click();
+         }},
+        {"Protestado", "0",
+         [this](TF_Recebimento& f) {
+             prompts->expectConfirm(kConfirmaProtesto, true);
+             f.ui->BitBtn10->click();
+         }},
+        {"Alterar Dados", "0",
+         [](TF_Recebimento& f) {
+             f.AlterarDadosClick();
+             f.ui->MaskEdit3->setDate(QDate::currentDate().addDays(40));
+             f.BitBtn5Click();
+             f.ui->SpeedButton5->click();
+         }},
+    };
+    ctx.master = true;
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        // the order's first instalment, nothing received: the re-list of the
+        // order lands on it
+        const int first = instalment(12, 1, due1, "1000");
+        const int k = instalment(12, 2, due1.addMonths(1), "1000");
+        if (QString(c.paidBefore) != "0") {
+            prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+            ASSERT_EQ(settle(entry(k, c.paidBefore)), Outcome::Partial);
+        }
+        auto f = open();
+        f->ui->Edit2->setText("12");
+        f->Edit2Exit();
+        ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+        click(*f);
+        f->ui->BitBtn9->setEnabled(true);
+        f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+        c.run(*f);
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        ASSERT_TRUE(f->current());
+        EXPECT_EQ(f->current()->codigo, k);
+        EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
+        // "&Baixar" of what the panel proposes on the instalment shown (a
+        // protested one: "Gravar Comentário")
+        const int shown = f->current()->codigo;
+        const QString memo = f->ui->Memo2->toPlainText();
+        if (field(shown, "HIST_PGTO") == "3") {
+            f->ui->BitBtn7->click();
+        } else {
+            chooseCx(*f);
+            f->ui->BitBtn2->click();
+            EXPECT_EQ(field(shown, "HIST_PGTO"), "1");
+        }
+        EXPECT_EQ(field(shown, "COMENTARIO"), memo);
+        EXPECT_EQ(field(first, "COMENTARIO"), "");
+    }
+}
+
+// A command that wrote nothing because another seat held the instalment
+// leaves the panel on that instalment as the cashier typed it: the retry
+// writes what was typed, never the whole instalment the list would propose.
+class PanelAfterCommandTwoSeats : public PanelAfterCommandTest {
+protected:
+    struct Typed {
+        int codigo = 0;
+        Money vlBaixa, desconto, juros, utilizado;
+        QString data, conta;
+        bool baixar = false;
+        bool operator==(const Typed&) const = default;
+    };
+    static Typed typed(TF_Recebimento& f)
+    {
+        return {f.current() ? f.current()->codigo : 0,
+                f.ui->RealEdit3->money(),
+                f.ui->RealEdit7->money(),
+                f.ui->RealEdit2->money(),
+                f.ui->RealEdit11->money(),
+                f.ui->MaskEdit1->text(),
+                f.ui->DBLookupComboBox1->currentData().toString(),
+                f.ui->BitBtn2->isEnabled()};
+    }
+};
+
+TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
+{
+    struct Command {
+        const char* name;
+        bool orderTyped;
+        // what was received before the cashier comes
+        const char* paidBefore;
+        std::function<void(TF_Recebimento&)> type;
+        // presses the command, its questions answered; `held`: the other
+        // seat holds the instalment
+        std::function<void(TF_Recebimento&, bool held)> press;
+        // after the retry, with the other seat gone
+        const char* paidAfter;
+        const char* stateAfter;
+    };
+    const auto typeReceipt = [this](TF_Recebimento& f) {
+        f.ui->RealEdit3->setMoney(Money(500));
+        f.ui->RealEdit7->setMoney(Money(20));
+        chooseCx(f);
+    };
+    const auto typeReversal = [this](TF_Recebimento& f) {
+        f.ui->RealEdit3->setMoney(Money(100));
+        chooseCx(f);
+    };
+    const auto typeUse = [this](TF_Recebimento& f) {
+        f.ui->RealEdit11->setMoney(Money(300));
+        chooseCx(f);
+    };
+    const auto told = [this](bool held) {
+        if (held)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+    };
+    const auto baixar = [this, told](TF_Recebimento& f, bool held) {
+        prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+        told(held);
+        f.ui->BitBtn2->click();
+    };
+    const auto estorno = [this, told](TF_Recebimento& f, bool held) {
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        told(held);
+        f.ui->BitBtn6->click();
+    };
+    const auto protest = [this, told](TF_Recebimento& f, bool held) {
+        prompts->expectConfirm(kConfirmaProtesto, true);
+        told(held);
+        f.ui->BitBtn10->click();
+    };
+    const auto useAdvance = [told](TF_Recebimento& f, bool held) {
+        told(held);
+        f.ui->BitBtn8->click();
+    };
+    const Command commands[] = {
+        {"Baixar, list by name", false, "0", typeReceipt, baixar, "500", "0"},
+        {"Baixar of the second instalment, order typed", true, "0", typeReceipt, baixar, "500", "0"},
+        {"Estorno, order typed", true, "600", typeReversal, estorno, "500", "0"},
+        {"Estorno, list by name", false, "600", typeReversal, estorno, "500", "0"},
+        {"Protestado, list by name", false, "0", typeReceipt, protest, "0", "3"},
+        {"advance used, order typed", true, "0", typeUse, useAdvance, "300", "0"},
+    };
+    ctx.master = true;
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        exec("delete from CONTASA");
+        exec("delete from CONTASA1");
+        order(12);
+        // the order's first instalment, open: a re-list of the order lands on it
+        const int first = instalment(12, 1, due1, "1000");
+        const int k = instalment(12, 2, due1.addMonths(1), "1000");
+        if (QString(c.paidBefore) != "0") {
+            prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+            ASSERT_EQ(settle(entry(k, c.paidBefore)), Outcome::Partial);
+        }
+        advance("1000");
+        auto f = open();
+        if (c.orderTyped) {
+            f->ui->Edit2->setText("12");
+            f->Edit2Exit();
+        } else {
+            f->ui->Edit1->setText("ANA");
+            f->Edit1Change();
+        }
+        ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+        click(*f);
+        ASSERT_EQ(f->current()->codigo, k);
+        c.type(*f);
+        const Typed before = typed(*f);
+        {
+            kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+            kit::db::execute(seat, QStringLiteral("update CONTASR set CODIGO = CODIGO where CODIGO = :k"),
+                             {{QStringLiteral("k"), k}});
+            c.press(*f, true);
+            EXPECT_TRUE(prompts->pending().isEmpty());
+            seat.rollback();
+        }
+        ASSERT_EQ(paid(k), Money::parse(c.paidBefore).value());
+        const Typed after = typed(*f);
+        EXPECT_EQ(before, after) << "instalment " << after.codigo << ", Vl. Baixa "
+                                 << qPrintable(after.vlBaixa.toString()) << ", Desconto "
+                                 << qPrintable(after.desconto.toString()) << ", Valor Utilizado "
+                                 << qPrintable(after.utilizado.toString()) << ", Data " << qPrintable(after.data)
+                                 << ", Conta " << qPrintable(after.conta);
+        if (before != after)
+            continue;
+        // the retry, the other seat gone: what was typed is written
+        c.press(*f, false);
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(paid(k), Money::parse(c.paidAfter).value());
+        EXPECT_EQ(field(k, "HIST_PGTO"), c.stateAfter);
+        EXPECT_EQ(paid(first), Money(0));
+    }
+}
+
+// Another cashier received part of the instalment while the question was
+// open: nothing is written, and the part typed stays typed. The panel
+// proposes neither what is left now nor the whole: the retry receives the
+// part handed over and asks again, the instalment still short.
+TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTyped)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    click(*f);
+    ASSERT_EQ(f->current()->codigo, k);
+    f->ui->RealEdit3->setMoney(Money(500));
+    f->ui->RealEdit7->setMoney(Money(20));
+    chooseCx(*f);
+    const Typed before = typed(*f);
+    prompts->expectConfirm(kConfirmaParcial, true)
+        .meanwhile([&] {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = 300 where CODIGO = :k"),
+                             {{QStringLiteral("k"), k}});
+            tr.commit();
+        })
+        .expectWarning(kSemQuitacao)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+    f->ui->BitBtn2->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    ASSERT_EQ(paid(k), Money(300));
+    const Typed after = typed(*f);
+    EXPECT_EQ(before, after) << "Vl. Baixa " << qPrintable(after.vlBaixa.toString()) << ", Desconto "
+                             << qPrintable(after.desconto.toString());
+    if (before != after)
+        return;
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    f->ui->BitBtn2->click();
+    EXPECT_EQ(paid(k), Money(800));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
 }
 
 }  // namespace financetest
