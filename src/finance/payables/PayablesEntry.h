@@ -51,6 +51,9 @@ struct TitleEntry {
     QString classificacao = QStringLiteral("NORMAL");
     QString numd;
     std::optional<PayForm> payForm;
+    // In a change: the list showed the title's form when the change began.
+    // With none chosen now, the user emptied it.
+    bool payFormWasShown = false;
     Money valor;  // of each instalment
     QString hist1;
     QString comentarios;

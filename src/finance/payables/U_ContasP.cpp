@@ -372,6 +372,11 @@ TitleEntry TF_ContasP::typed() const
     e.numd = ui->Edit2->text().trimmed();
     if (ui->ComboBox1->currentIndex() > 0)
         e.payForm = PayForm{ui->ComboBox1->currentData().toInt(), ui->ComboBox1->currentText()};
+    if (changing_) {
+        const DataSet& read = changing_->row();
+        e.payFormWasShown = payFormShown(read.field(QStringLiteral("COD_FPGTO")).value(),
+                                         read.field(QStringLiteral("FORPGTO")).asString()) > 0;
+    }
     e.valor = ui->RealEdit1->money();
     e.hist1 = ui->Edit3->text();
     e.comentarios = ui->Memo1->toPlainText();

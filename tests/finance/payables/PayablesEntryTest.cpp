@@ -271,6 +271,48 @@ TEST_F(PayablesEntryTest, AChangeKeepsAFormTheTitleCouldNotShow)
     EXPECT_EQ(scalar("select FORPGTO from CONTASP where CODIGO = :k", {{"k", t}}).toString(), "BOLETO BANCARIO ITAU");
 }
 
+// "&Alterar" with the payment form the title showed emptied by Esc leaves
+// the title with no form: neither its code nor its name stays, so the
+// list's filter no longer finds it under the form. A form the list could
+// not show (two alike, or one deleted) was not emptied, and stays stored.
+TEST_F(PayablesEntryTest, AChangeWithThePaymentFormEmptiedLeavesTheTitleWithNone)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO BANCARIO ITAU 60 DIAS"}});
+    struct Case {
+        QVariant code;
+        const char* kept;
+        QVariant codeAfter;
+        QVariant keptAfter;
+    };
+    auto stored = [](const QVariant& v) { return v.isNull() ? QStringLiteral("(null)") : v.toString(); };
+    const Case cases[] = {
+        {1, "PIX", {}, {}},
+        {{}, "PIX", {}, {}},
+        {{}, "BOLETO BANCARIO ITAU", {}, "BOLETO BANCARIO ITAU"},
+        {9, "PIX", 9, "PIX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.kept, c.code.toString()).toStdString());
+        const int t = title("100");
+        exec("update CONTASP set FORPGTO = :f, COD_FPGTO = :c where CODIGO = :k",
+             {{"f", c.kept}, {"c", c.code}, {"k", t}});
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.Query1().locate("CODIGO", t));
+        f.bt_alterarClick();
+        f.ui->Edit3->setText("OUTRO HISTORICO");
+        uitest::press(f.ui->ComboBox1, Qt::Key_Escape);
+        ASSERT_EQ(f.ui->ComboBox1->currentIndex(), 0);
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.bt_gravaClick();
+        EXPECT_EQ(col("CONTASP", "HIST1", t).toString(), "OUTRO HISTORICO");
+        EXPECT_EQ(stored(col("CONTASP", "COD_FPGTO", t)), stored(c.codeAfter));
+        EXPECT_EQ(stored(col("CONTASP", "FORPGTO", t)), stored(c.keptAfter));
+    }
+}
+
 // A title another seat deleted while the list showed it: "&Excluir" and
 // "&Alterar" say so and the list no longer shows it.
 TEST_F(PayablesEntryTest, ATitleDeletedAtAnotherSeatIsToldAndLeavesTheList)
