@@ -335,7 +335,11 @@ void TF_ContasP::bt_alterarClick()
         return;
     }
     // The boxes start from the title as the change read it: what "&Grava"
-    // writes is only what the user changes in them.
+    // writes is only what the user changes in them. The payment forms are
+    // read again, as "&Incluir" does: a form registered or deleted on
+    // another seat since the window opened decides which one the title's
+    // kept name shows, and one shown is stored at "&Grava".
+    loadPayForms();
     showRow(changing_->row());
     setMode(Mode::Changing, codigo);
     ui->Edit4->setFocus();

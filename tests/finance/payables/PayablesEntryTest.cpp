@@ -423,6 +423,49 @@ TEST_F(PayablesEntryTest, AnItemsValueWithADotThatIsNoThousandsDotIsRefused)
 
 class PayablesEntryTwoSeats : public PayablesEntryTest {};
 
+// "&Alterar" reads the payment forms again, as "&Incluir" does: a form
+// another seat registered or deleted since the window opened decides what
+// the title shows, so a title stored without a code whose kept name now
+// fits two forms, or only a form gone, shows none and keeps its form as
+// stored, where the list read at opening filed it under that one form.
+TEST_F(PayablesEntryTwoSeats, AChangeShowsTheTitlesFormByThePaymentFormsAsTheyStandNow)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+    };
+    const Case cases[] = {
+        {"a form alike registered", "insert into TABDESH (CODIGO, DESCRI) values (4, 'BOLETO BANCARIO ITAU 60 DIAS')"},
+        {"the form deleted", "delete from TABDESH where CODIGO = 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASP");
+        exec("delete from TABDESH");
+        insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+        const int t = title("100");
+        exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = null where CODIGO = :k", {{"k", t}});
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere));
+            seat.commit();
+        }
+        ASSERT_TRUE(f.Query1().locate("CODIGO", t));
+        f.bt_alterarClick();
+        ASSERT_EQ(f.mode(), TF_ContasP::Mode::Changing);
+        EXPECT_EQ(f.ui->ComboBox1->currentIndex(), 0);
+        f.ui->Edit3->setText("OUTRO HISTORICO");
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.bt_gravaClick();
+        EXPECT_EQ(col("CONTASP", "HIST1", t).toString(), "OUTRO HISTORICO");
+        EXPECT_TRUE(col("CONTASP", "COD_FPGTO", t).isNull());
+        EXPECT_EQ(col("CONTASP", "FORPGTO", t).toString(), "BOLETO BANCARIO ITAU");
+    }
+}
+
 // "&Alterar" on a title another seat changes meanwhile: "&Grava" writes only
 // the boxes changed here, over the title as read. Another seat's change to
 // another column stays; one to the document changed here refuses the save,
