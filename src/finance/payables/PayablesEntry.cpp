@@ -19,7 +19,7 @@ namespace finance::payables {
 
 QString payFormKept(const QString& descri)
 {
-    return kit::db::shapedCut(descri, 20, "CONTASP", "FORPGTO");
+    return kit::db::shapedCut(descri, kPayFormKeptWidth, "CONTASP", "FORPGTO");
 }
 
 using kit::db::Transaction;

@@ -37,6 +37,7 @@ struct PayForm {
 // entry's paper), which two long names may share: the form is told by
 // COD_FPGTO, stored whole beside it; the name kept tells it only for a
 // title stored without a code.
+inline constexpr int kPayFormKeptWidth = 20;
 QString payFormKept(const QString& descri);
 
 // What the entry window holds at "&Grava".
