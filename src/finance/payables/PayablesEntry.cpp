@@ -19,7 +19,7 @@ namespace finance::payables {
 
 QString payFormKept(const QString& descri)
 {
-    return kit::db::shapedCut(descri, 20, "CONTASP", "FORPGTO");
+    return kit::db::shapedCut(descri, kPayFormKeptWidth, "CONTASP", "FORPGTO");
 }
 
 using kit::db::Transaction;
@@ -232,6 +232,13 @@ Outcome PayablesEntry::alter(ledger::EditedRow& title, const TitleEntry& e)
         names = readEntryNames(tr, e, t);
         QVariantMap v = entryColumns(e, names);
         v.insert(QStringLiteral("PRED"), e.vencimento);
+        // A form the title showed and the user emptied goes, its name too,
+        // which would otherwise still list and total the title under it. A
+        // form the list could not show was not emptied and stays as stored.
+        if (!e.payForm && e.payFormWasShown) {
+            v.insert(QStringLiteral("FORPGTO"), QVariant());
+            v.insert(QStringLiteral("COD_FPGTO"), QVariant());
+        }
         title.write(v);
     });
     if (end != ledger::ActionEnd::Committed)

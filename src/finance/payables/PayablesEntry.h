@@ -37,6 +37,7 @@ struct PayForm {
 // entry's paper), which two long names may share: the form is told by
 // COD_FPGTO, stored whole beside it; the name kept tells it only for a
 // title stored without a code.
+inline constexpr int kPayFormKeptWidth = 20;
 QString payFormKept(const QString& descri);
 
 // What the entry window holds at "&Grava".
@@ -51,6 +52,9 @@ struct TitleEntry {
     QString classificacao = QStringLiteral("NORMAL");
     QString numd;
     std::optional<PayForm> payForm;
+    // In a change: the list showed the title's form when the change began.
+    // With none chosen now, the user emptied it.
+    bool payFormWasShown = false;
     Money valor;  // of each instalment
     QString hist1;
     QString comentarios;

@@ -335,7 +335,11 @@ void TF_ContasP::bt_alterarClick()
         return;
     }
     // The boxes start from the title as the change read it: what "&Grava"
-    // writes is only what the user changes in them.
+    // writes is only what the user changes in them. The payment forms are
+    // read again, as "&Incluir" does: a form registered or deleted on
+    // another seat since the window opened decides which one the title's
+    // kept name shows, and one shown is stored at "&Grava".
+    loadPayForms();
     showRow(changing_->row());
     setMode(Mode::Changing, codigo);
     ui->Edit4->setFocus();
@@ -372,6 +376,11 @@ TitleEntry TF_ContasP::typed() const
     e.numd = ui->Edit2->text().trimmed();
     if (ui->ComboBox1->currentIndex() > 0)
         e.payForm = PayForm{ui->ComboBox1->currentData().toInt(), ui->ComboBox1->currentText()};
+    if (changing_) {
+        const DataSet& read = changing_->row();
+        e.payFormWasShown = payFormShown(read.field(QStringLiteral("COD_FPGTO")).value(),
+                                         read.field(QStringLiteral("FORPGTO")).asString()) > 0;
+    }
     e.valor = ui->RealEdit1->money();
     e.hist1 = ui->Edit3->text();
     e.comentarios = ui->Memo1->toPlainText();

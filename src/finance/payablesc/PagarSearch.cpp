@@ -49,10 +49,15 @@ PagarStatement pagarStatement(const PagarSearch& s)
     if (s.codFormaPgto) {
         // A title keeps the form's name cut to its column, which two long
         // names may share: the form is told by its code. Only a title
-        // stored without one is looked for by the name as it was kept.
-        st.sql += QStringLiteral(" and (COD_FPGTO = :xCodFpgto or (COD_FPGTO is null and FORPGTO = :xForPgto))");
+        // stored without one is looked for by the name as it was kept, and
+        // only while no other form bears that name: one both bear is
+        // neither's, as the entry shows it under none.
+        st.sql += QStringLiteral(
+            " and (COD_FPGTO = :xCodFpgto or (COD_FPGTO is null and FORPGTO = :xForPgto and not exists "
+            "(select 1 from TABDESH O where O.CODIGO <> :xCodFpgto and left(O.DESCRI, :xKeptWidth) = :xForPgto)))");
         st.params.insert(QStringLiteral("xCodFpgto"), *s.codFormaPgto);
         st.params.insert(QStringLiteral("xForPgto"), payables::payFormKept(s.formaPgto));
+        st.params.insert(QStringLiteral("xKeptWidth"), payables::kPayFormKeptWidth);
     }
     st.sql += QStringLiteral(" order by ") + groupField(s.ordem);
     return st;

@@ -271,6 +271,48 @@ TEST_F(PayablesEntryTest, AChangeKeepsAFormTheTitleCouldNotShow)
     EXPECT_EQ(scalar("select FORPGTO from CONTASP where CODIGO = :k", {{"k", t}}).toString(), "BOLETO BANCARIO ITAU");
 }
 
+// "&Alterar" with the payment form the title showed emptied by Esc leaves
+// the title with no form: neither its code nor its name stays, so the
+// list's filter no longer finds it under the form. A form the list could
+// not show (two alike, or one deleted) was not emptied, and stays stored.
+TEST_F(PayablesEntryTest, AChangeWithThePaymentFormEmptiedLeavesTheTitleWithNone)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+    insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO BANCARIO ITAU 60 DIAS"}});
+    struct Case {
+        QVariant code;
+        const char* kept;
+        QVariant codeAfter;
+        QVariant keptAfter;
+    };
+    auto stored = [](const QVariant& v) { return v.isNull() ? QStringLiteral("(null)") : v.toString(); };
+    const Case cases[] = {
+        {1, "PIX", {}, {}},
+        {{}, "PIX", {}, {}},
+        {{}, "BOLETO BANCARIO ITAU", {}, "BOLETO BANCARIO ITAU"},
+        {9, "PIX", 9, "PIX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.kept, c.code.toString()).toStdString());
+        const int t = title("100");
+        exec("update CONTASP set FORPGTO = :f, COD_FPGTO = :c where CODIGO = :k",
+             {{"f", c.kept}, {"c", c.code}, {"k", t}});
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.Query1().locate("CODIGO", t));
+        f.bt_alterarClick();
+        f.ui->Edit3->setText("OUTRO HISTORICO");
+        uitest::press(f.ui->ComboBox1, Qt::Key_Escape);
+        ASSERT_EQ(f.ui->ComboBox1->currentIndex(), 0);
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.bt_gravaClick();
+        EXPECT_EQ(col("CONTASP", "HIST1", t).toString(), "OUTRO HISTORICO");
+        EXPECT_EQ(stored(col("CONTASP", "COD_FPGTO", t)), stored(c.codeAfter));
+        EXPECT_EQ(stored(col("CONTASP", "FORPGTO", t)), stored(c.keptAfter));
+    }
+}
+
 // A title another seat deleted while the list showed it: "&Excluir" and
 // "&Alterar" say so and the list no longer shows it.
 TEST_F(PayablesEntryTest, ATitleDeletedAtAnotherSeatIsToldAndLeavesTheList)
@@ -380,6 +422,49 @@ TEST_F(PayablesEntryTest, AnItemsValueWithADotThatIsNoThousandsDotIsRefused)
 }
 
 class PayablesEntryTwoSeats : public PayablesEntryTest {};
+
+// "&Alterar" reads the payment forms again, as "&Incluir" does: a form
+// another seat registered or deleted since the window opened decides what
+// the title shows, so a title stored without a code whose kept name now
+// fits two forms, or only a form gone, shows none and keeps its form as
+// stored, where the list read at opening filed it under that one form.
+TEST_F(PayablesEntryTwoSeats, AChangeShowsTheTitlesFormByThePaymentFormsAsTheyStandNow)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+    };
+    const Case cases[] = {
+        {"a form alike registered", "insert into TABDESH (CODIGO, DESCRI) values (4, 'BOLETO BANCARIO ITAU 60 DIAS')"},
+        {"the form deleted", "delete from TABDESH where CODIGO = 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASP");
+        exec("delete from TABDESH");
+        insert("TABDESH", {{"CODIGO", 3}, {"DESCRI", "BOLETO BANCARIO ITAU 30 DIAS"}});
+        const int t = title("100");
+        exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = null where CODIGO = :k", {{"k", t}});
+        TF_ContasP f(nullptr, ctx);
+        f.show();
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere));
+            seat.commit();
+        }
+        ASSERT_TRUE(f.Query1().locate("CODIGO", t));
+        f.bt_alterarClick();
+        ASSERT_EQ(f.mode(), TF_ContasP::Mode::Changing);
+        EXPECT_EQ(f.ui->ComboBox1->currentIndex(), 0);
+        f.ui->Edit3->setText("OUTRO HISTORICO");
+        prompts->expectConfirm("Confirma a gravação?", true);
+        f.bt_gravaClick();
+        EXPECT_EQ(col("CONTASP", "HIST1", t).toString(), "OUTRO HISTORICO");
+        EXPECT_TRUE(col("CONTASP", "COD_FPGTO", t).isNull());
+        EXPECT_EQ(col("CONTASP", "FORPGTO", t).toString(), "BOLETO BANCARIO ITAU");
+    }
+}
 
 // "&Alterar" on a title another seat changes meanwhile: "&Grava" writes only
 // the boxes changed here, over the title as read. Another seat's change to

@@ -61,7 +61,8 @@ TEST_F(PagarListTest, OpensOnTodaysDueDatesAndFiltersWithBoundValues)
 }
 
 // "Filtrar Forma de Pagamento" finds the titles of a form whose name is
-// longer than the 20 characters a title keeps of it, and only its own.
+// longer than the 20 characters a title keeps of it, and only its own: a
+// title without a code by its kept name only when no other form bears it.
 TEST_F(PagarListTest, APaymentFormIsFoundByTheNameItsTitlesKeep)
 {
     insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
@@ -79,6 +80,11 @@ TEST_F(PagarListTest, APaymentFormIsFoundByTheNameItsTitlesKeep)
     const int boleto60 = title("200,00", kHoje, "NF5");
     exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = 3 where CODIGO = :k", {{"k", boleto30}});
     exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU', COD_FPGTO = 4 where CODIGO = :k", {{"k", boleto60}});
+    // A title stored without a code whose kept name both forms bear is
+    // neither's: the filter lists and totals it under none, as the entry
+    // shows it under none.
+    const int boletoSemCodigo = title("400,00", kHoje, "NF6");
+    exec("update CONTASP set FORPGTO = 'BOLETO BANCARIO ITAU' where CODIGO = :k", {{"k", boletoSemCodigo}});
     TfrmPagar form(ctx, pc());
     form.FormShow();
     const std::pair<const char*, QList<int>> cases[] = {
