@@ -4988,27 +4988,43 @@ const char* const kFilledDocument[] = {
     "PRECO_UNIT, TOTAL_VISTA, UM) values (701, 70, '1', '2', 2, 'CUBA INOX', '202', 'SALA', 500, 1000, 'UN')",
     "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
     "values (701, 70, 1, 101, 'ANA', current_date, current_date + 30, 1000, 0, '0')",
+    // order 71, as filled, paid in cash, for its production orders
+    "insert into MOVIMENTO (CODIGO, TIPO, TIPO_V, DATA, CODCLI, NOMCLI, VENDEDOR, ARQUITETO, COLOCADOR, VALOR, OBRA, "
+    "ENDERECO, CIDADE, PRENTREGA, OBS, MAODEOBRA, IPI, MJM, C_ESP, COMISSAO_ARQ, IND_COMARQ) values (71, '2', '1', "
+    "current_date, '101', 'ANA', 'JOAO', 'ANA', 'REVISTA', 1000, 'CASA DA PRAIA', 'RUA DO MAR', 'FLORIPA', "
+    "'30 DIAS', 'SEM RODAPE', 40, 25, 3, 'X', 30, 3)",
+    "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, "
+    "PRECO_UNIT, TOTAL_VISTA, UM) values (711, 71, '2', '2', 2, 'CUBA INOX', '202', 'SALA', 500, 1000, 'UN')",
+    "insert into CONTASR (CODIGO, C_VENDA, SEQU, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO) "
+    "values (711, 71, 1, 101, 'ANA', current_date, current_date, 1000, 0, '0')",
+    // the production order takes the items marked in the delivery list
+    "update PARAM set ENTREGA = '2'",
 };
 
 struct NoDocumentLeft {
     const char* window;
     const char* command;
+    const char* road;  // which of the command's roads, where it has more than one
+    int document;      // the document shown before it
     std::function<void(QDialog&)> run;
 };
 
-// The sales document 70 shown as "C&onsultar" shows it.
-void filledSalesDocument(QDialog& f)
+// The sales document shown as "C&onsultar" shows it.
+void filledSalesDocument(QDialog& f, int document)
 {
     sales::TF_Vendas& v = salesForm(f);
-    ASSERT_TRUE(sales::DocumentLoader(v.Transtemp, v.user()).load(70));
-    v.openHeader(70);
+    sales::DocumentLoader loader(v.Transtemp, v.user());
+    ASSERT_TRUE(loader.load(document));
+    // the version read, which a write over the document checks
+    sales::U_Vendas.VersaoCarregada = {document, loader.version(), loader.architect()};
+    v.openHeader(document);
     sales::showStoredDocument(v);
 }
 
 const NoDocumentLeft kNoDocumentLeft[] = {
     // the consultation closed with nothing chosen (its list of cancelled
     // documents empty)
-    {"TF_Vendas", "C&onsultar",
+    {"TF_Vendas", "C&onsultar", nullptr, 70,
      [](QDialog& f) {
          testsupport::ScriptedModalsGuard forms;
          forms->expect(QStringLiteral("TF_Consped"), [](QDialog& d) {
@@ -5019,10 +5035,24 @@ const NoDocumentLeft kNoDocumentLeft[] = {
          pressNamed(f, "BitBtn5");
      }},
     // "Cancelar" of the document's "Alterar", answered "Sim"
-    {"TF_Vendas", "Cancelar",
+    {"TF_Vendas", "Cancelar", nullptr, 70,
      [](QDialog& f) {
          salesForm(f).BitBtn4Click();
          pressNamed(f, "BitBtn7");
+     }},
+    // the production order of the order shown, "Gravar" with no item marked
+    // in the delivery list ("Não possui dados na relação de entrega")
+    {"TF_Vendas", "Gravar", "nothing marked", 71,
+     [](QDialog& f) {
+         pressNamed(f, "GerarRomaneiodeEntrega1");
+         pressNamed(f, "BitBtn2");
+     }},
+    // the same, every item marked: the production order written
+    {"TF_Vendas", "Gravar", "written", 71,
+     [](QDialog& f) {
+         pressNamed(f, "GerarRomaneiodeEntrega1");
+         pressNamed(f, "BitBtn29");
+         pressNamed(f, "BitBtn2");
      }},
 };
 
@@ -5030,13 +5060,16 @@ const NoDocumentLeft kNoDocumentLeft[] = {
 // each with why.
 const struct {
     const char* where;
+    const char* road;  // only after this road of a command (none: after any)
     const char* why;
 } kNotAsJustOpened[] = {
-    {"TF_Vendas.RealEdit1", "the item line's quantity stands at 1 for the next item, as \"Novo\" leaves it"},
+    {"TF_Vendas.RealEdit1", nullptr, "the item line's quantity stands at 1 for the next item, as \"Novo\" leaves it"},
+    {"TF_Vendas.Edit1", "written", "\"Documento\" shows the number of the production order just written"},
 };
 
 // What a document window shows: its boxes, ticks and list choices, its
-// panels shown, its buttons on, and the stored header behind them.
+// panels shown, its buttons and menu commands on, and the stored header
+// behind them.
 Screen documentScreen(QDialog& f)
 {
     Screen out;
@@ -5058,6 +5091,11 @@ Screen documentScreen(QDialog& f)
         else if (qobject_cast<QFrame*>(w) && name.startsWith(QLatin1String("Panel")))
             out.insert(name + QStringLiteral(" shown"), w->isVisibleTo(&f) ? QStringLiteral("yes") : QString());
     }
+    // the commands of its menus (the derivations of the pop-up menu among them)
+    for (QAction* a : f.findChildren<QAction*>())
+        if (!a->objectName().isEmpty())
+            out.insert(a->objectName() + QStringLiteral(" on"),
+                       a->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
     if (auto* v = qobject_cast<sales::TF_Vendas*>(&f))
         out.insert(QStringLiteral("the stored header"), v->QY_MOVIMENTO.isActive() && !v->QY_MOVIMENTO.isEmpty()
                                                             ? v->QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asString()
@@ -5074,13 +5112,14 @@ TEST_F(RowFollowWalkTest, ACommandThatLeavesNoDocumentShowsTheWindowAsJustOpened
     QSet<QString> allowedMet;
     for (const NoDocumentLeft& c : kNoDocumentLeft) {
         const QString window = QLatin1String(c.window);
-        const QString ran = window + QStringLiteral(" \"") + QString::fromUtf8(c.command) + u'"';
+        const QString ran = window + QStringLiteral(" \"") + QString::fromUtf8(c.command) + u'"' +
+                            (c.road ? QStringLiteral(" (") + QLatin1String(c.road) + u')' : QString());
         Screen opened, after;
         walk.open(window, [&](const QString&, QDialog& f) { opened = documentScreen(f); });
         walk.open(window, [&](const QString&, QDialog& f) {
             SayingYes yes;
             PromptsInstalled installed(&yes);
-            filledSalesDocument(f);
+            filledSalesDocument(f, c.document);
             if (documentScreen(f) == opened)
                 faults << ran + QStringLiteral(": the document did not show");
             c.run(f);
@@ -5093,7 +5132,8 @@ TEST_F(RowFollowWalkTest, ACommandThatLeavesNoDocumentShowsTheWindowAsJustOpened
                 continue;
             bool allowed = false;
             for (const auto& n : kNotAsJustOpened)
-                if (window + u'.' + it.key() == QLatin1String(n.where)) {
+                if (window + u'.' + it.key() == QLatin1String(n.where) &&
+                    (!n.road || (c.road && qstrcmp(n.road, c.road) == 0))) {
                     allowed = true;
                     allowedMet << QLatin1String(n.where);
                 }

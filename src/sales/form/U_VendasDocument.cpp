@@ -65,7 +65,8 @@ void TF_Vendas::clearDocumentBoxes()
 }
 
 // The form with no document, as "Cancelar" leaves it after an edit with
-// items and as a consultation that loads nothing leaves it: every box
+// items, as a consultation that loads nothing leaves it and as the
+// production order's "Gravar" leaves it once the form is emptied: every box
 // emptied and the header on no row, so no command (a derivation, "Alterar",
 // a print) acts on a document no box shows any more.
 void TF_Vendas::emptyDocument()
@@ -372,8 +373,10 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
     }
     enableDerivations(*this, true);
+    // A user who only consults never has it (the form took it away at its
+    // opening).
     if (whole)
-        item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(true);
+        item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(!config_.consultOnly);
 
     showState(loaded ? DocumentState::Loaded : DocumentState::Idle);
     uncheckPayment();

@@ -201,25 +201,24 @@ void VendasGenerated::endGeneration(TF_Vendas& f)
     f.hidePanel(u.Panel4);
 }
 
-// As after a cancel: the user's items and plan gone, the header boxes empty.
+// As after a cancel: the user's items and plan gone and the form as a
+// window just opened shows it, the header on no row, so no command
+// ("Alterar", a print, a derivation) acts on the order no box shows any
+// more; what was open on the order (the delivery list's room and forecast)
+// ends with it.
 void VendasGenerated::emptyForm(TF_Vendas& f)
 {
-    Ui::TF_Vendas& u = *f.ui;
     f.scratch.clear(ScratchTable::Items);
     f.scratch.clear(ScratchTable::Instalments);
     f.Transtemp.commitRetaining();
     f.scratch.openItems(f.tMovitemp);
     f.scratch.openInstalments(f.tParcetemp);
     f.scratch.openInstalments(f.tMpgto);
-    f.clearDocumentBoxes();
-    const QString& libera = f.context().libera;
-    TF_Vendas::showStored(u.DBLookupComboBox1,
-                          libera.size() >= 76 && libera.at(75) == u'N' ? f.context().userName : QString());
-    TF_Vendas::choose(u.DBLookupComboBox2, {});
-    TF_Vendas::showNone(u.DBLookupComboBox3);
-    f.uncheckPayment();
-    U_Vendas.ItemContador = 0;
-    U_Vendas.ItemModo.clear();
+    f.emptyDocument();
+    f.leaveDocument();
+    f.documentScope().shown();
+    f.Qy_Met.close();
+    f.setProperty(kComissaoGuardada, QVariant());
 }
 
 bool VendasGenerated::generate(TF_Vendas& f)
@@ -251,6 +250,12 @@ bool VendasGenerated::generate(TF_Vendas& f)
     case ProductionOrderOutcome::NothingMarked: {
         prompts().information(kSemRelacaoEntrega);
         const bool hadItems = f.scratch.count(ScratchTable::Items) > 0;
+        // Emptied, the form no longer shows the order the production order
+        // was prepared on: the preparation ends with it, as on a window
+        // just opened. A form without items still shows the order, and the
+        // preparation stays for the command to mark again.
+        if (hadItems)
+            endPreparation(f);
         endGeneration(f);
         if (hadItems)
             emptyForm(f);
@@ -262,17 +267,10 @@ bool VendasGenerated::generate(TF_Vendas& f)
     }
     U_Vendas.GeraDocModo.clear();
     endGeneration(f);
+    // The order is left, the header on no row, so the production order's
+    // number shown below is never taken for a stored sales document.
     emptyForm(f);
-    f.showState(DocumentState::Idle);
-    // The order is left: what was open on it ends, and the header no longer
-    // stands on it, so the production order's number shown below is never
-    // taken for a stored sales document.
-    f.leaveDocument();
-    f.openHeader(0);
-    f.documentScope().shown();
     u.Edit1->setText(QString::number(r.codigo));
-    f.Qy_Met.close();
-    f.setProperty(kComissaoGuardada, QVariant());
     return true;
 }
 

@@ -533,10 +533,35 @@ TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)
     prompts->expectInformation(kSemRelacaoEntrega);
     EXPECT_FALSE(generateProductionOrder(f));
     EXPECT_EQ(count("MOVENTREGA"), 0);
-    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
     EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
     EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+    // The form emptied, the order is gone from it with its preparation:
+    // nothing ("Alterar", the prints, a derivation) acts on it any more.
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+    EXPECT_TRUE(!f.QY_MOVIMENTO.isActive() || f.QY_MOVIMENTO.isEmpty());
+    EXPECT_FALSE(f.ui->BitBtn4->isEnabled());
+    EXPECT_FALSE(f.ui->bt_Orcamento->isEnabled());
+    EXPECT_FALSE(f.ui->BitBtn6->isEnabled());
+    EXPECT_TRUE(f.ui->RadioButton1->isChecked());
+}
+
+// An order whose items are all gone from the form still shows: the refused
+// generation leaves it prepared, for the command to mark again.
+TEST_F(ProductionOrderTest, WithoutItemsTheRefusedGenerationStaysPrepared)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("3"));
+    storeHeader(51, "2", {{"TIPO_V", "1"}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("51"));
+    GerarRomaneiodeEntrega1Click(f);
+    prompts->expectInformation(kSemRelacaoEntrega);
+    EXPECT_FALSE(generateProductionOrder(f));
+    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_EQ(f.ui->Edit1->text(), QStringLiteral("51"));
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+    consult(QStringLiteral("51"));
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
 }
 
 // The generation belongs to the order it was prepared on: "Cancelar", or
@@ -546,11 +571,12 @@ TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)
 TEST_F(ProductionOrderTest, APreparedGenerationEndsWithItsDocument)
 {
     TF_Vendas& f = loadedOrder("3");
-    // Refused for want of marks, then another document consulted.
+    // Refused for want of marks (the form emptied, and the preparation
+    // with it), then another document consulted.
     GerarRomaneiodeEntrega1Click(f);
     prompts->expectInformation(kSemRelacaoEntrega);
     EXPECT_FALSE(generateProductionOrder(f));
-    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
     ASSERT_TRUE(f.ui->BitBtn5->isEnabled());
     consult(QStringLiteral("50"));
     EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
@@ -631,10 +657,10 @@ TEST_F(ProductionOrderTest, NoBudgetIsDerivedWhileAProductionOrderIsPrepared)
     EXPECT_TRUE(f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->isEnabled());
 }
 
-// A preparation refused for want of marks stays until something ends it:
-// "Novo" ends it too, and the derivations come back for the documents
-// consulted after it ("Novo" itself leaves "Gerar Um Orçamento a Partir
-// Deste" off on the new document).
+// A preparation refused for want of marks ends with the form it emptied,
+// and the derivations come back: for the documents consulted after "Novo"
+// too ("Novo" itself leaves "Gerar Um Orçamento a Partir Deste" off on the
+// new document).
 TEST_F(ProductionOrderTest, NovoAfterARefusedPreparationGivesTheDerivationsBack)
 {
     ctx.companyCnpj = firms::kInstalacao;  // the firm that derives installation budgets
@@ -644,7 +670,8 @@ TEST_F(ProductionOrderTest, NovoAfterARefusedPreparationGivesTheDerivationsBack)
     GerarRomaneiodeEntrega1Click(f);
     prompts->expectInformation(kSemRelacaoEntrega);
     EXPECT_FALSE(generateProductionOrder(f));
-    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+    EXPECT_TRUE(f.item(QStringLiteral("CriarNovoJuntandoEsteaOutro1"))->isEnabled());
     startNew();
     EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
     EXPECT_FALSE(f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->isEnabled());

@@ -28,9 +28,11 @@
 #include "ui_MaterialPanel.h"
 #include "ui_RoomCopyPanel.h"
 
+#include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/ui/DbGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -94,8 +96,8 @@ struct SaveProgressWatch : QObject {
 
 // What the form shows of a document: each text box's text, each tick,
 // each list's choice, each label's text, whether each can be used and is
-// shown, and whether each menu command can be used; the form's own scratch
-// grids aside.
+// shown, whether each menu command can be used, and each grid's rows, cell
+// by cell as shown, with the row it stands on (the item grid, the plan).
 QMap<QString, QString> shownOn(const TF_Vendas& f)
 {
     QMap<QString, QString> out;
@@ -128,17 +130,55 @@ QMap<QString, QString> shownOn(const TF_Vendas& f)
         if (!a->objectName().isEmpty() && !a->isSeparator())
             out.insert(QStringLiteral("menu ") + a->objectName(), a->isEnabled() ? QStringLiteral("on") : "off");
     }
+    // The grids: a hidden one over the document's own items or plan shows
+    // them as they stand when its panel opens; any other hidden one reads
+    // its rows again when its panel opens (the join's lists).
+    const QList<const kit::db::DataSet*> document{&f.tMovitemp, &f.tParcetemp, &f.tMpgto};
+    for (const kit::ui::DbGrid* g : f.findChildren<kit::ui::DbGrid*>()) {
+        kit::db::DataSetModel* model = g->dataSetModel();
+        const QString name = QStringLiteral("grid ") + g->objectName();
+        if (g->objectName().isEmpty() || !model)
+            continue;
+        const kit::db::DataSet* ds = model->dataSet();
+        if (!g->isVisibleTo(&f) && !document.contains(ds)) {
+            out.insert(name, QStringLiteral("(hidden)"));
+            continue;
+        }
+        if (!ds->isActive()) {
+            out.insert(name, QStringLiteral("(closed)"));
+            continue;
+        }
+        // every row, also those the grid has not scrolled down to yet
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        out.insert(name + QStringLiteral(" rows"), QString::number(model->rowCount()));
+        out.insert(name + QStringLiteral(" current row"), QString::number(ds->recNo()));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            // the item's own number in the user's work rows, which every
+            // load of a document numbers anew (two loads of one document
+            // show it differently)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (model->columns().value(column).field != QLatin1String("COD1"))
+                    cells << model->displayText(model->dataRow(row), column);
+            out.insert(name + QStringLiteral(" row ") + QString::number(row), cells.join(QStringLiteral(" | ")));
+        }
+    }
     return out;
 }
 
-// The boxes that differ between two pictures of the form.
+// What differs between two pictures of the form, whichever of them shows it.
 QStringList differing(const QMap<QString, QString>& a, const QMap<QString, QString>& b)
 {
     QStringList out;
+    const auto missing = QStringLiteral("(not there)");
     for (auto it = a.begin(); it != a.end(); ++it)
-        if (b.value(it.key()) != it.value())
-            out << it.key() + QStringLiteral(": \"") + it.value() + QStringLiteral("\" for \"") + b.value(it.key()) +
-                       u'"';
+        if (b.value(it.key(), missing) != it.value())
+            out << it.key() + QStringLiteral(": \"") + it.value() + QStringLiteral("\" for \"") +
+                       b.value(it.key(), missing) + u'"';
+    for (auto it = b.begin(); it != b.end(); ++it)
+        if (!a.contains(it.key()))
+            out << it.key() + QStringLiteral(": \"") + missing + QStringLiteral("\" for \"") + it.value() + u'"';
     return out;
 }
 
@@ -1224,7 +1264,8 @@ TEST_F(VendasSaveFormTest, AfterGravarTheFormShowsWhatALoadOfTheDocumentShows)
 // "… Com Valores Atualizados", "Gerar Orçamento de Instalação", "Criar Novo
 // Juntando Este a Outro") and saved shows what a load of the new budget
 // shows: compared with another form opened afresh and brought to it by its
-// own "C&onsultar", the menu commands included. The source carries an IPI
+// own "C&onsultar", the menu commands, the item grid's rows and the row it
+// stands on, and the plan's rows included. The source carries an IPI
 // and an installation group, so each derivation has something to carry.
 TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
 {
@@ -1318,7 +1359,7 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
 // A budget derived from an order "A Prazo" (its down payment on its form,
 // its plan, its job site, its installation) and saved, by each derivation of
 // one document, is a budget of its own, with no plan, and shows what a load
-// of it shows.
+// of it shows, box by box and grid row by grid row.
 TEST_F(VendasSaveFormTest, ABudgetDerivedFromAnOrderSavedShowsWhatALoadOfItShows)
 {
     shell::unregisterForm(QStringLiteral("TF_Consped"));
