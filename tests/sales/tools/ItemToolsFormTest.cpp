@@ -2429,6 +2429,41 @@ TEST_F(ItemToolsFormTest, ARegisteredSiteReachesTheFieldsAsTheDocumentKeepsIt)
                                  "MOVIMENTO.CIDADE 40>30", "MOVIMENTO.CONTATO 60>40", "MOVIMENTO.ENGENHEIRO 60>40"}));
 }
 
+// "Alterar" of a registered site whose fields the panel shows cut for the
+// document: the field the seller changed is written over what the register
+// keeps, and a field he left as shown keeps its whole stored text (never
+// the panel's shorter copy), with no word of another seat.
+TEST_F(ItemToolsFormTest, AlteringARegisteredSiteShownCutKeepsWhatTheSellerLeft)
+{
+    insert("END_OBRA", {{"CODIGO", 7},
+                        {"CODCLI", 1},
+                        {"OBRA", QString(60, u'O')},
+                        {"ENDERECO", QString(90, u'E')},
+                        {"CIDADE", QString(40, u'C')},
+                        {"TELEFONE", "1133330000"}});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasSiteTools& s = *sales::siteToolsOf(f);
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.Edit2Exit();
+    ASSERT_EQ(f.Qy_Obra.field(QStringLiteral("CODIGO")).asInt(), 7);
+    s.BitBtn39Click();
+    // The street typed over the one shown cut.
+    f.ui->Edit10->setText(QStringLiteral("RUA NOVA, 12"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(scalar("select ENDERECO from END_OBRA where CODIGO = 7").toString(), QStringLiteral("RUA NOVA, 12"));
+    EXPECT_EQ(scalar("select OBRA from END_OBRA where CODIGO = 7").toString(), QString(60, u'O'));
+    EXPECT_EQ(scalar("select CIDADE from END_OBRA where CODIGO = 7").toString(), QString(40, u'C'));
+    // Only the phone changed: the long name and city stay whole.
+    f.ui->Edit14->setText(QStringLiteral("1144440000"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(scalar("select TELEFONE from END_OBRA where CODIGO = 7").toString(), QStringLiteral("1144440000"));
+    EXPECT_EQ(scalar("select OBRA from END_OBRA where CODIGO = 7").toString(), QString(60, u'O'));
+    EXPECT_EQ(scalar("select CIDADE from END_OBRA where CODIGO = 7").toString(), QString(40, u'C'));
+    EXPECT_EQ(scalar("select ENDERECO from END_OBRA where CODIGO = 7").toString(), QStringLiteral("RUA NOVA, 12"));
+}
+
 TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLength)
 {
     sales::TF_Vendas& f = loaded();
