@@ -324,6 +324,9 @@ void TF_Vendas::lockInstalmentGrid()
 void TF_Vendas::cancelDocument(CancelScope scope)
 {
     beforeOrder_.clear();
+    // An item in the line ends first: its hold gives back the commands it
+    // held off, and the state shown below is the one that stands.
+    itemHold_.end();
     const bool whole = scope == CancelScope::Whole;
     SalesState& s = U_Vendas;
     s.NumeroOrigem.clear();

@@ -383,6 +383,29 @@ TEST_F(ItemToolsFormTest, PreparacaoWaitsForTheItemInTheLine)
     EXPECT_NEAR(at(service, "PRECO_UNIT"), line * 0.9, 0.005);
 }
 
+// "Cancelar" answered "Sim" while an item is in the line ends that item's
+// entry before the form is emptied: the item commands and "Preparação" the
+// entry held off stay off on the form with no document, as a form just
+// opened has them, and no following "Novo" offers "Preparação".
+TEST_F(ItemToolsFormTest, CancelarDuringAnItemsEntryLeavesTheItemCommandsOff)
+{
+    sales::TF_Vendas& f = loaded();
+    f.BitBtn4Click();  // the document's "Alterar"
+    ASSERT_TRUE(f.ui->RadioButton8->isEnabled());
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();  // the item's "&Alterar"
+    ASSERT_FALSE(f.ui->RadioButton8->isEnabled());
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    ASSERT_TRUE(f.ui->Edit1->text().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->RadioButton8, f.ui->BitBtn15, f.ui->cmdExcluir,
+                                                      f.ui->cmdNovo, f.ui->BitBtn4})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    startNew();
+    EXPECT_FALSE(f.ui->RadioButton8->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
 {
     ctx.libera = rightsWithout({136});
