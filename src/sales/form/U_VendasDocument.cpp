@@ -87,6 +87,8 @@ void TF_Vendas::emptyDocument()
     ui->RealEdit59->setValue(0);
     ui->DBLookupComboBox4->setCurrentIndex(0);
     ui->DBLookupComboBox4->setEnabled(true);
+    // Only an order shown makes a production order.
+    item(QStringLiteral("GerarRomaneiodeEntrega1"))->setEnabled(false);
     openHeader(0);
     showState(DocumentState::Idle);
 }
