@@ -309,7 +309,9 @@ TEST(SoldKindsTable, TheSalesToolsReadTheSeatsKindAsSold)
 // kind with "0", "1" or "5" or by order, goes through soldKind /
 // soldAsRawMaterial / soldKindOf / catalogueKind on that line, or is listed
 // here as written, with why. A comparison with "2", "3" or "4" alone is left:
-// a stone, "1" or "5", is none of them.
+// a stone, "1" or "5", is none of them. A helper that takes a kind under
+// another name (`k`, `sold`) is not searched: its callers hand it the kind
+// through soldKind.
 struct KindLine {
     const char* file;  // under src/
     const char* text;  // the line as written, trimmed
@@ -393,6 +395,11 @@ const KindLine kKindLines[] = {
     {"sales/tools/QuickEntryPanel.cpp", "in.product.kind = p.field(QStringLiteral(\"LINHA\")).asString().trimmed();",
      "the product's kind as picked; its pricing and measures read soldKind"},
     {"sales/tools/QuickEntryPricing.cpp", "if (kind != QLatin1String(\"1\")) {", "kind read through soldKind above"},
+    {"sales/tools/UnitPriceChange.cpp",
+     "const QString productKind = product.field(QStringLiteral(\"LINHA\")).asString();",
+     "the register's line, read beside the item's own kind through catalogueKind"},
+    {"sales/tools/UnitPriceChange.cpp", "read.field(QStringLiteral(\"LINHA\")).asString()});",
+     "the seat's row's kind as picked, given to catalogueKind beside the register's line"},
     // The save.
     {"sales/save/Repricing.cpp", "const bool loc = f.localityOn && f.kind == QLatin1String(\"1\");",
      "the kind its callers give"},
@@ -426,11 +433,6 @@ const KindLine kKindLines[] = {
      "read through soldKind on the next lines"},
     {"sales/summaries/ProductLines.cpp", "kinds.insert(line.last->value(QStringLiteral(\"LINHA\")).toString());",
      "the lines' kinds, read as sold above"},
-    {"sales/tools/UnitPriceChange.cpp",
-     "const QString productKind = product.field(QStringLiteral(\"LINHA\")).asString();",
-     "the register's line, read beside the item's own kind through catalogueKind"},
-    {"sales/tools/UnitPriceChange.cpp", "read.field(QStringLiteral(\"LINHA\")).asString()});",
-     "the register's line, read beside the item's own kind through catalogueKind"},
 };
 
 // Every such line of src/sales, as written (file and trimmed text), each

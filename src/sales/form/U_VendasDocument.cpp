@@ -88,6 +88,8 @@ void TF_Vendas::emptyDocument()
     ui->RealEdit59->setValue(0);
     ui->DBLookupComboBox4->setCurrentIndex(0);
     ui->DBLookupComboBox4->setEnabled(true);
+    // Only an order shown makes a production order.
+    item(QStringLiteral("GerarRomaneiodeEntrega1"))->setEnabled(false);
     openHeader(0);
     showState(DocumentState::Idle);
 }
@@ -325,6 +327,9 @@ void TF_Vendas::lockInstalmentGrid()
 void TF_Vendas::cancelDocument(CancelScope scope)
 {
     beforeOrder_.clear();
+    // An item in the line ends first: its hold gives back the commands it
+    // held off, and the state shown below is the one that stands.
+    itemHold_.end();
     const bool whole = scope == CancelScope::Whole;
     SalesState& s = U_Vendas;
     s.NumeroOrigem.clear();

@@ -102,6 +102,15 @@ JobSiteFields JobSiteFields::fromClient(const QVariantMap& c)
     return f;
 }
 
+JobSiteFields JobSiteFields::overWhole(const JobSiteFields& boxes, const JobSiteFields& whole) const
+{
+    JobSiteFields f = *this;
+    for (const Column& c : kColumns)
+        if (f.*c.field == boxes.*c.field)
+            f.*c.field = whole.*c.field;
+    return f;
+}
+
 bool JobSiteFields::completeForOrder() const
 {
     for (const QString* s : {&obra, &endereco, &bairro, &cidade, &uf})

@@ -36,6 +36,12 @@ struct JobSiteFields {
     static JobSiteFields fromClient(const QVariantMap& cliente);
     // "Fechar" of an order: name, street, district, city and state filled.
     bool completeForOrder() const;
+    // These fields as typed over a registered site whose boxes showed
+    // `boxes` (some cut for the document) of the site read as `whole`: a
+    // field left as its box showed it is the whole text read, so an
+    // alteration neither writes the shorter copy nor compares it with the
+    // register.
+    JobSiteFields overWhole(const JobSiteFields& boxes, const JobSiteFields& whole) const;
 };
 
 // The billing panel's six texts.
@@ -53,7 +59,7 @@ public:
     // "Novo": a new job site of the client; its code.
     int add(int client, const JobSiteFields& f) const;
     // "Alterar": the job site `code` takes the fields the user changed from
-    // `shown` (what the panel showed of it) to `typed`. Refused
+    // `shown` (the site as read when the panel showed it) to `typed`. Refused
     // (RowChangedError) when the site is gone, or another seat changed one
     // of those fields since it was shown: nothing is written.
     void alter(int code, int client, const JobSiteFields& shown, const JobSiteFields& typed) const;

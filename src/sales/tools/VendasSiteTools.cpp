@@ -116,9 +116,11 @@ void VendasSiteTools::show(const JobSiteFields& f)
     u.Edit33->setText(f.referencia);  // the box takes the 100 both registers keep
 }
 
-void VendasSiteTools::siteShown(const QVariant& code)
+void VendasSiteTools::siteShown(const QVariantMap& row)
 {
-    shownSite_ = typed();
+    shownSite_ = JobSiteFields::fromRow(row);
+    shownBoxes_ = typed();
+    const QVariant code = row.value(QStringLiteral("CODIGO"));
     Edit37->setText(code.toString());
     if (siteHold_->active())
         siteHold_->retarget(code);
@@ -164,7 +166,7 @@ void VendasSiteTools::DBGrid8CellClick()
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
-    siteShown(row.value(QStringLiteral("CODIGO")));
+    siteShown(row);
 }
 
 void VendasSiteTools::BitBtn39Click()
@@ -178,7 +180,7 @@ void VendasSiteTools::BitBtn39Click()
     show(JobSiteFields::fromRow(row));
     // The document keeps the code of the site whose address it stores.
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
-    siteShown(row.value(QStringLiteral("CODIGO")));
+    siteShown(row);
 }
 
 void VendasSiteTools::BitBtn40Click()
@@ -204,7 +206,7 @@ void VendasSiteTools::showListedSite(const QVariant& site)
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
-    siteShown(row.value(QStringLiteral("CODIGO")));
+    siteShown(row);
 }
 
 void VendasSiteTools::BitBtn38Click()
@@ -245,13 +247,14 @@ void VendasSiteTools::BitBtn41Click()
     const int code = siteHold_->key().toInt();
     // The site the fields show, or none; refused, what was typed stays.
     bool altered = false;
-    kit::ui::actOnAskedRow(
-        kit::ui::AskedRow(form_.Qy_Obra, {QStringLiteral("CODIGO")}, {code}), kConfirmaAlteracaoObra,
-        [&](const kit::ui::AskedRow&) {
-            altered = kit::ui::writeOrTell([&] {
-                JobSites(form_.database()).alter(code, form_.ui->Edit5->text().trimmed().toInt(), shownSite_, typed());
-            });
-        });
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(form_.Qy_Obra, {QStringLiteral("CODIGO")}, {code}), kConfirmaAlteracaoObra,
+                           [&](const kit::ui::AskedRow&) {
+                               altered = kit::ui::writeOrTell([&] {
+                                   JobSites(form_.database())
+                                       .alter(code, form_.ui->Edit5->text().trimmed().toInt(), shownSite_,
+                                              typed().overWhole(shownBoxes_, shownSite_));
+                               });
+                           });
     if (altered)
         showListedSite(code);
 }

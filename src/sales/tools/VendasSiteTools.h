@@ -57,9 +57,9 @@ public:
     const kit::ui::EditHold& siteHold() const { return *siteHold_; }
 
 private:
-    // The fields now show the registered site `code` (its code below the
-    // grid too).
-    void siteShown(const QVariant& code);
+    // The fields now show the registered site `row` (END_OBRA; its code
+    // below the grid too).
+    void siteShown(const QVariantMap& row);
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
     // The client's job sites read again, `site` (the first by name when
@@ -69,9 +69,12 @@ private:
 
     TF_Vendas& form_;
     std::unique_ptr<kit::ui::EditHold> siteHold_;
-    // The registered site's fields as the panel showed them: "Alterar"
-    // writes what the user changed over them.
+    // The registered site as read (`shownSite_`) and its fields as the
+    // boxes showed it (`shownBoxes_`, some cut for the document): "Alterar"
+    // writes the fields the user changed from their boxes over the whole
+    // values read.
     JobSiteFields shownSite_;
+    JobSiteFields shownBoxes_;
 };
 
 void installSiteTools(TF_Vendas& form);

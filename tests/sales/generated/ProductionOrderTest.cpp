@@ -197,13 +197,6 @@ TEST_F(ProductionOrderTest, AnItemAlreadyInProductionIsNeverSentAgain)
     EXPECT_EQ(productionItems(second), (QStringList{"3", "4"}));
 }
 
-// A budget derived from the loaded order 50, saved, then "&Alterar",
-// "Pedido", "&Gravar": the form shows the new order with its items under
-// the keys they were stored with (not 50's), so "Gerar Ordem de Produção",
-// still offered from 50's load, names them and marks them "G". Items that
-// name no item of the order (a copy older than its last save) give no
-// production order. "Novo" leaves the order loaded before, and its "Gerar
-// Ordem de Produção" goes with it.
 // An order saved on the form keeps in its seat's rows the kind each item was
 // picked as until it is loaded again: a stone picked while out of use ("5")
 // goes to production right after the save as the stone it was sold as, of
@@ -223,6 +216,13 @@ TEST_F(ProductionOrderTest, AStonePickedOutOfUseGoesToProductionAsAStone)
               QStringLiteral("1/200.00"));
 }
 
+// A budget derived from the loaded order 50, saved, then "&Alterar",
+// "Pedido", "&Gravar": the form shows the new order with its items under
+// the keys they were stored with (not 50's), so "Gerar Ordem de Produção",
+// still offered from 50's load, names them and marks them "G". Items that
+// name no item of the order (a copy older than its last save) give no
+// production order. "Novo" leaves the order loaded before, and its "Gerar
+// Ordem de Produção" goes with it.
 TEST_F(ProductionOrderTest, AnOrderSavedOnTheFormGivesItsProductionOrderTheStoredItems)
 {
     switches({30}, {61});

@@ -307,6 +307,27 @@ TEST_F(DerivationsTest, ACancelledEditLeavesNoDocumentToDeriveFrom)
         }
 }
 
+// A budget derived from a loaded order and cancelled ("Sim") leaves the form
+// with no document: "Gerar Ordem de Produção", on for the order loaded, is
+// off as on a form just opened and after "Novo".
+TEST_F(DerivationsTest, ACancelledDerivationFromAnOrderLeavesNoProductionOrderToMake)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    storeHeader(50, "2", {{"TIPO_V", "1"}});
+    storeItem(50, 1, "SALA", "CUBA INOX", 100, {{"ITEM_SERV", 1}});
+    TF_Vendas& f = open();
+    QAction* production = f.item(QStringLiteral("GerarRomaneiodeEntrega1"));
+    EXPECT_FALSE(production->isEnabled());
+    consult(QStringLiteral("50"));
+    ASSERT_TRUE(production->isEnabled());
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    ASSERT_TRUE(f.ui->Edit1->text().isEmpty());
+    EXPECT_FALSE(production->isEnabled());
+}
+
 TEST_F(DerivationsTest, AnExpiredBudgetIsNotJoined)
 {
     switches({}, {36});

@@ -383,6 +383,29 @@ TEST_F(ItemToolsFormTest, PreparacaoWaitsForTheItemInTheLine)
     EXPECT_NEAR(at(service, "PRECO_UNIT"), line * 0.9, 0.005);
 }
 
+// "Cancelar" answered "Sim" while an item is in the line ends that item's
+// entry before the form is emptied: the item commands and "Preparação" the
+// entry held off stay off on the form with no document, as a form just
+// opened has them, and no following "Novo" offers "Preparação".
+TEST_F(ItemToolsFormTest, CancelarDuringAnItemsEntryLeavesTheItemCommandsOff)
+{
+    sales::TF_Vendas& f = loaded();
+    f.BitBtn4Click();  // the document's "Alterar"
+    ASSERT_TRUE(f.ui->RadioButton8->isEnabled());
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();  // the item's "&Alterar"
+    ASSERT_FALSE(f.ui->RadioButton8->isEnabled());
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    ASSERT_TRUE(f.ui->Edit1->text().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->RadioButton8, f.ui->BitBtn15, f.ui->cmdExcluir,
+                                                      f.ui->cmdNovo, f.ui->BitBtn4})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    startNew();
+    EXPECT_FALSE(f.ui->RadioButton8->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
 {
     ctx.libera = rightsWithout({136});
@@ -2427,6 +2450,41 @@ TEST_F(ItemToolsFormTest, ARegisteredSiteReachesTheFieldsAsTheDocumentKeepsIt)
         cuts << QStringLiteral("%1.%2 %3>%4").arg(c.table, c.column).arg(c.given).arg(c.width);
     EXPECT_EQ(cuts, QStringList({"MOVIMENTO.OBRA 60>50", "MOVIMENTO.ENDERECO 90>60", "MOVIMENTO.BAIRRO 40>30",
                                  "MOVIMENTO.CIDADE 40>30", "MOVIMENTO.CONTATO 60>40", "MOVIMENTO.ENGENHEIRO 60>40"}));
+}
+
+// "Alterar" of a registered site whose fields the panel shows cut for the
+// document: the field the seller changed is written over what the register
+// keeps, and a field he left as shown keeps its whole stored text (never
+// the panel's shorter copy), with no word of another seat.
+TEST_F(ItemToolsFormTest, AlteringARegisteredSiteShownCutKeepsWhatTheSellerLeft)
+{
+    insert("END_OBRA", {{"CODIGO", 7},
+                        {"CODCLI", 1},
+                        {"OBRA", QString(60, u'O')},
+                        {"ENDERECO", QString(90, u'E')},
+                        {"CIDADE", QString(40, u'C')},
+                        {"TELEFONE", "1133330000"}});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasSiteTools& s = *sales::siteToolsOf(f);
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.Edit2Exit();
+    ASSERT_EQ(f.Qy_Obra.field(QStringLiteral("CODIGO")).asInt(), 7);
+    s.BitBtn39Click();
+    // The street typed over the one shown cut.
+    f.ui->Edit10->setText(QStringLiteral("RUA NOVA, 12"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(scalar("select ENDERECO from END_OBRA where CODIGO = 7").toString(), QStringLiteral("RUA NOVA, 12"));
+    EXPECT_EQ(scalar("select OBRA from END_OBRA where CODIGO = 7").toString(), QString(60, u'O'));
+    EXPECT_EQ(scalar("select CIDADE from END_OBRA where CODIGO = 7").toString(), QString(40, u'C'));
+    // Only the phone changed: the long name and city stay whole.
+    f.ui->Edit14->setText(QStringLiteral("1144440000"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(scalar("select TELEFONE from END_OBRA where CODIGO = 7").toString(), QStringLiteral("1144440000"));
+    EXPECT_EQ(scalar("select OBRA from END_OBRA where CODIGO = 7").toString(), QString(60, u'O'));
+    EXPECT_EQ(scalar("select CIDADE from END_OBRA where CODIGO = 7").toString(), QString(40, u'C'));
+    EXPECT_EQ(scalar("select ENDERECO from END_OBRA where CODIGO = 7").toString(), QStringLiteral("RUA NOVA, 12"));
 }
 
 TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLength)
