@@ -581,9 +581,11 @@ void PayablesSettlementWindow::BitBtn1Click()
         // go with the tick, and the title is read again with what is open of
         // it now proposed. Otherwise the amount typed and the cheques picked
         // stay for the retry.
-        if (readAgainIfChanged({p.title})) {
+        if (out == Outcome::Failed) {
             ui->BitBtn10->setEnabled(true);
             stopTimer();
+        }
+        if (readAgainIfChanged({p.title})) {
             picks_.clear();
             ui->CheckBox2->setChecked(false);
         }
