@@ -838,6 +838,30 @@ TEST_F(PaySettlementTwoSeats, AFailureOverATitleHeldElsewhereKeepsWhatWasTyped)
         EXPECT_EQ(credi(t), Money(300));
         EXPECT_FALSE(col("CHEQUES", "BX", c).isNull());
     }
+    // A reversal likewise: the panel stays open with the amount typed.
+    exec("delete from CONTASP");
+    const int u = title("1000");
+    exec("update CONTASP set CREDI = 300, DTPAG = '2024-03-02', CONTA = 'CX' where CODIGO = :c", {{"c", u}});
+    auto w = window(0, "CX");
+    w->ui->RadioButton3->setChecked(true);
+    w->listRadioClick();
+    stand(*w, u);
+    w->BitBtn7Click();
+    w->ui->RealEdit6->setText("100,00");
+    {
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update CONTASP set CREDI = 500 where CODIGO = :c"),
+                         {{QStringLiteral("c"), u}});
+        prompts->expectConfirm(kConfirmaEstorno, true)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        w->BitBtn8Click();
+        seat.rollback();
+    }
+    EXPECT_TRUE(w->ui->Panel3->isVisible());
+    EXPECT_EQ(w->ui->RealEdit6->money(), Money(100));
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    w->BitBtn8Click();
+    EXPECT_EQ(credi(u), Money(200));
 }
 
 }  // namespace financetest::paysettlement
