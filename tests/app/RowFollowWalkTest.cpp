@@ -1802,6 +1802,10 @@ struct Command {
     // A second road of a button the table runs already by another row (the
     // button named): run after that one, brought on its own way.
     bool anotherRoad = false;
+    // What the set-up typed that the row shown must hold as stored once the
+    // command ran (the document typed into the grid, not written back over
+    // by the confirm): what it holds instead, else nothing.
+    std::function<std::optional<QString>(QDialog&)> storedAfter = nullptr;
 };
 
 // The delivery list's O.S. read again where the form stands emptied (the
@@ -1931,15 +1935,41 @@ void itemAltered(QDialog& f)
     pressNamed(f, "BitBtn15");
 }
 
+void leftClick(QAbstractItemView* list, int row, int column);
+
 // The current posting's document typed into the grid's "NUMD" column (saved
-// as it is left), then the history box emptied.
+// as it is left), then the history box emptied. The posting first gets a
+// document of its own, typed in the grid and shown in "N. DOC." as the row
+// is clicked again, so a confirm that wrote that box back over the document
+// typed next would show in what is stored.
 void documentTypedInTheGrid(QDialog& f)
 {
     if (auto* v = f.findChild<QAbstractItemView*>(QStringLiteral("DBGrid1")); v && v->model()) {
         const int row = v->currentIndex().isValid() ? v->currentIndex().row() : 0;
+        v->model()->setData(v->model()->index(row, 9), QStringLiteral("DOC ANTES"), Qt::EditRole);
+        leftClick(v, row == 0 ? 1 : 0, 0);
+        leftClick(v, row, 0);
         v->model()->setData(v->model()->index(row, 9), QStringLiteral("DOC WALK"), Qt::EditRole);
     }
     typeNamed(f, "Edit2", QString());
+}
+
+// The current posting's document as stored, where it is not the one typed
+// last into the grid.
+std::optional<QString> documentStoredFromTheGrid(QDialog& f)
+{
+    auto* grid = f.findChild<kit::ui::DbGrid*>(QStringLiteral("DBGrid1"));
+    const kit::db::DataSet* ds = grid && grid->dataSetModel() ? grid->dataSetModel()->dataSet() : nullptr;
+    if (!ds || !ds->isActive() || ds->isEmpty())
+        return QStringLiteral("shows no posting");
+    kit::db::Query q(ds->transaction(), QStringLiteral("select NUMD from CAIXA where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), ds->value(QStringLiteral("CODIGO")));
+    q.open();
+    const QString stored = q.eof() ? QString() : q.field(QStringLiteral("NUMD")).asString().trimmed();
+    if (stored == QLatin1String("DOC WALK"))
+        return std::nullopt;
+    return QStringLiteral("the posting stores the document \"") + stored +
+           QStringLiteral("\" where \"DOC WALK\" was typed into the grid");
 }
 
 // The service order under "Alterar" with every item excluded, one by one
@@ -2015,8 +2045,15 @@ const std::vector<Command> kCommands = {
     // histories, the module's work item, the item received, the pieces
     // picked, the service order's item line)
     // (the posting's document typed into the grid's own column first, and
-    // its history emptied, which keeps the one stored)
-    {"TF_Altcaixa", "Confirma", nullptr, documentTypedInTheGrid, "BitBtn1"},
+    // its history emptied, which keeps the one stored; "N. DOC." left as
+    // the grid's write shows it, so the document the confirm keeps is the
+    // one typed in the grid)
+    {.window = "TF_Altcaixa",
+     .caption = "Confirma",
+     .bringOn = documentTypedInTheGrid,
+     .button = "BitBtn1",
+     .inputs = {"Edit4"},
+     .storedAfter = documentStoredFromTheGrid},
     {"TF_Consped_mdf", "Confirma", nullptr, nullptr, "BitBtn13"},
     {"TF_Entra", "Confirma", nullptr, nullptr, "BitBtn6"},
     // (the installation posted on the day the item proposes, today, as
@@ -3502,6 +3539,9 @@ private:
                     ofTheEdit || batch ? named + (answer ? QStringLiteral(" (Sim)") : QStringLiteral(" (Não)")) : named;
                 // (the boxes typed told before the compare's own click)
                 keptAfter(form, where, caption, ran, typed, button);
+                if (command->storedAfter)
+                    if (const std::optional<QString> instead = command->storedAfter(form))
+                        fault(where, QStringLiteral("after \"") + ran + QStringLiteral("\" ") + *instead);
                 compareAfter(form, list, where, standing, window, caption, ran, *command, button);
                 if (ofTheEdit && command->comparedOpen && alive && form.isVisible())
                     endOpenEdit(form, caption);

@@ -185,11 +185,15 @@ bool TF_Reland::confirma()
         // balance (or the write could not be made): the list is read again
         // and the panel proposes the balance now stored, or closes when none
         // is left, so the next "Confirma" acts on what a fresh look shows.
+        // The date typed does not hang on the other seat's change: it stays.
+        const QString dateTyped = ui->MaskEdit1->text();
         closePanel();
         advances_->refresh();
         if (advances_->locate(QStringLiteral("CODIGO"), code)) {
             showMoves(code);
             ajustarSaldo();
+            if (hold_.active())
+                ui->MaskEdit1->setText(dateTyped);
         } else {
             reopenMoves();
         }

@@ -206,6 +206,9 @@ bool TF_Altcaixa::confirmaConta()
     if (!moved)
         return false;
     hold_.end();
+    // The box showed the account the posting left: with the change ended it
+    // is empty again, as a fresh load shows it.
+    ui->Edit5->clear();
     // The next move is picked again.
     ui->DBLookupComboBox1->setCurrentIndex(-1);
     // The balances follow only through the balance correction.

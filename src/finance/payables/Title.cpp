@@ -73,9 +73,25 @@ Title lockAsRead(kit::db::Transaction& tr, const TitleAsRead& seen, bool refuseP
         throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     if (refusePaid && now->paid())
         throw ledger::Refused(kParcelaBaixada);
-    if (now->debit != seen.debit || now->credi != seen.credi || now->pc != seen.pc)
+    if (!standsAsRead(*now, seen))
         throw kit::db::RowChangedError(kit::db::kRowChangedText);
     return *now;
+}
+
+bool standsAsRead(const Title& now, const TitleAsRead& seen)
+{
+    return now.debit == seen.debit && now.credi == seen.credi && now.pc == seen.pc;
+}
+
+QList<int> changedSinceRead(kit::db::Transaction& tr, const QList<TitleAsRead>& seen)
+{
+    QList<int> changed;
+    for (const TitleAsRead& t : seen) {
+        const std::optional<Title> now = readTitle(tr, t.codigo, false);
+        if (!now || !standsAsRead(*now, t))
+            changed << t.codigo;
+    }
+    return changed;
 }
 
 int supplierNumber(const Title& t)

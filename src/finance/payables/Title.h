@@ -8,6 +8,7 @@
 #include "kit/text/Money.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -72,6 +73,14 @@ std::optional<Title> readTitle(kit::db::Transaction& tr, int codigo, bool lock);
 // row-changed refusal. A payment (`refusePaid`) refuses a paid title with
 // "PARCELA BAIXADA" first.
 Title lockAsRead(kit::db::Transaction& tr, const TitleAsRead& seen, bool refusePaid = true);
+
+// Whether the title as stored now still stands as the window read it: its
+// amounts and its mark.
+bool standsAsRead(const Title& now, const TitleAsRead& seen);
+// The titles of `seen` another seat paid, changed or deleted since the
+// window read them, as `tr` reads them now (no lock): a refusal over such a
+// title calls for the list read again, any other leaves the window as typed.
+QList<int> changedSinceRead(kit::db::Transaction& tr, const QList<TitleAsRead>& seen);
 
 // The supplier code as the debit journal keeps it (an integer); a code that
 // is no number fails the action (rolled back, "Houve erro na gravação!").

@@ -418,28 +418,34 @@ void PayablesSettlementWindow::refreshList(const QList<int>& actedOn)
     });
 }
 
-// A payment or reversal refused after its question because another seat
-// changed a title: the titles acted on are read again, so the list and
-// "Vlr. Pgto:" show them as stored, and a mark over figures no longer
-// stored is dropped (marked again, it takes the title as it stands).
-void PayablesSettlementWindow::readAgainAfterFailure(const QList<int>& actedOn)
+// A payment, batch or reversal refused or failed: when another seat paid,
+// changed or deleted a title acted on, the list is read again, so it and
+// "Vlr. Pgto:" show the titles as a fresh load would (a title no longer open
+// leaves the open list), and a mark over such a title is dropped and named
+// (marked again, it takes the title as it stands). False when every title
+// still stands as read (a seat that only holds it, a failed write, a check):
+// then what was typed, the marks and the cheques picked stay for the retry.
+bool PayablesSettlementWindow::readAgainIfChanged(const QList<TitleAsRead>& actedOn)
 {
-    refreshList(actedOn);
-    for (auto it = marks_.begin(); it != marks_.end();) {
-        const TitleAsRead& seen = it.value();
-        bool same = false;
-        if (Qy_Contasp_->isActive())
-            for (int row = 0; Qy_Contasp_->hasRow(row); ++row)
-                if (Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt() == seen.codigo) {
-                    same = Qy_Contasp_->fieldAt(row, QStringLiteral("DEBIT")).money() == seen.debit &&
-                           Qy_Contasp_->fieldAt(row, QStringLiteral("CREDI")).money() == seen.credi &&
-                           Qy_Contasp_->fieldAt(row, QStringLiteral("PC")).asString() == seen.pc;
-                    break;
-                }
-        it = same ? std::next(it) : marks_.erase(it);
+    const QList<int> changed = changedSinceRead(*tr_, actedOn);
+    if (changed.isEmpty())
+        return false;
+    QStringList named;
+    for (int row = 0; hasTitle() && Qy_Contasp_->hasRow(row); ++row) {
+        const int codigo = Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt();
+        if (changed.contains(codigo) && marks_.contains(codigo))
+            named << QStringLiteral("DOC. %1 - %2 - VENC. %3")
+                         .arg(Qy_Contasp_->fieldAt(row, QStringLiteral("NUMD")).asString().trimmed(),
+                              Qy_Contasp_->fieldAt(row, QStringLiteral("NOMFOR")).asString().trimmed(),
+                              kit::text::formatDate(Qy_Contasp_->fieldAt(row, QStringLiteral("PRED")).asDate()));
     }
+    for (int codigo : changed)
+        marks_.remove(codigo);
+    refreshList({});
     recountMarks();
-    repaintLists();
+    if (!named.isEmpty())
+        prompts().information(kTitulosDesmarcados + u'\n' + named.join(u'\n'));
+    return true;
 }
 
 void PayablesSettlementWindow::repaintLists()
@@ -570,7 +576,19 @@ void PayablesSettlementWindow::BitBtn1Click()
     if (!newer())
         Timer1_.stop();
     const Outcome out = settlement_.pay(p);
-    if (out == Outcome::Refused) {
+    if (out == Outcome::Refused || out == Outcome::Failed) {
+        // Another seat paid, changed or deleted the title: the cheques picked
+        // go with the tick, and the title is read again with what is open of
+        // it now proposed. Otherwise the amount typed and the cheques picked
+        // stay for the retry.
+        if (out == Outcome::Failed) {
+            ui->BitBtn10->setEnabled(true);
+            stopTimer();
+        }
+        if (readAgainIfChanged({p.title})) {
+            picks_.clear();
+            ui->CheckBox2->setChecked(false);
+        }
         if (!newer())
             startTimer();
         return;
@@ -589,15 +607,8 @@ void PayablesSettlementWindow::BitBtn1Click()
         } else {
             refreshList({p.title.codigo});
         }
-    } else if (out == Outcome::Failed) {
-        // Refused after the question (another seat paid or changed the
-        // title): the cheques picked go with the tick, and the title is read
-        // again with what is open of it now proposed.
-        picks_.clear();
-        readAgainAfterFailure({p.title.codigo});
     }
-    if (out != Outcome::Failed)
-        clearInputs();
+    clearInputs();
     ui->CheckBox2->setChecked(false);
     if (!newer())
         startTimer();
@@ -781,7 +792,8 @@ void PayablesSettlementWindow::BitBtn5Click()
     if (!newer())
         Timer1_.stop();
     const Outcome out = settlement_.payMarked(b);
-    if (out == Outcome::Refused) {
+    if (out == Outcome::Refused || out == Outcome::Failed) {
+        readAgainIfChanged(b.marked);
         if (!newer())
             startTimer();
         return;
@@ -796,13 +808,8 @@ void PayablesSettlementWindow::BitBtn5Click()
         for (const TitleAsRead& t : std::as_const(b.marked))
             settled << t.codigo;
         refreshList(settled);
-    } else if (out == Outcome::Failed) {
-        QList<int> marked;
-        for (const TitleAsRead& t : std::as_const(b.marked))
-            marked << t.codigo;
-        readAgainAfterFailure(marked);
     }
-    if (out != Outcome::Failed && shell::BpagarModo != QLatin1String("1")) {
+    if (shell::BpagarModo != QLatin1String("1")) {
         if (ui->RadioButton1->isChecked() && periodTyped()) {
             loadRequest(ListState::NotPaid, SearchKind::Period);
             proposeFirst();
@@ -877,14 +884,14 @@ void PayablesSettlementWindow::BitBtn8Click()
     if (newer())
         stopTimer();
     const Outcome out = settlement_.reverse(r);
-    if (out == Outcome::Refused)
-        return;  // the panel stays open for another amount
+    // Refused, or failed over a title still as read (another seat only
+    // holds it): the panel stays open with the amount typed.
+    if (out == Outcome::Refused || (out == Outcome::Failed && !readAgainIfChanged({r.title})))
+        return;
     if (out == Outcome::Done) {
         ui->BitBtn10->setEnabled(newer());
         ui->Edit4->clear();
         refreshList({r.title.codigo});
-    } else if (out == Outcome::Failed) {
-        readAgainAfterFailure({r.title.codigo});
     }
     closeReversalPanel();
     if (!newer())

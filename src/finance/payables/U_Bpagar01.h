@@ -48,6 +48,8 @@ inline const QString kSemClassificacao = QStringLiteral("Não foi Informado a Cl
 inline const QString kVariosDesmarcado = QStringLiteral("A opção Baixar Varios Titulos esta desmarcada");
 inline const QString kExisteBaixa = QStringLiteral("Existe baixa nesta conta");
 inline const QString kSelecioneContaEstorno = QStringLiteral("Selecione uma conta para efetuar o Estorno...");
+inline const QString kTitulosDesmarcados =
+    QStringLiteral("Títulos desmarcados, baixados, alterados ou excluídos em outro terminal:");
 inline const QString kExtratoRecusado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
 // The one firm whose cashier classifies each payment.
 inline const QString kFirmaClassificacao = QStringLiteral("90.000.008/0001-08");
@@ -132,7 +134,10 @@ private:
     // Reads the list again, the titles acted on since the last load kept in
     // view, standing on the same title.
     void refreshList(const QList<int>& actedOn);
-    void readAgainAfterFailure(const QList<int>& actedOn);
+    // After a refusal or failure: reads the list again when another seat
+    // paid, changed or deleted a title acted on; false (nothing touched)
+    // when every title still stands as read.
+    bool readAgainIfChanged(const QList<TitleAsRead>& actedOn);
     void refreshCheques(bool byPeriod);
     void recountMarks();
     void repaintLists();

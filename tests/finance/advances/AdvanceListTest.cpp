@@ -301,6 +301,8 @@ TEST_F(AdvanceListTwoSeats, ABalanceChangedMeanwhileIsNotWrittenOffAgain)
         here.ui->BitBtn1->click();
         here.ui->BitBtn2->click();
         ASSERT_EQ(here.ui->RealEdit1->text(), "250,00");
+        // A write-off dated at the month's close.
+        here.ui->MaskEdit1->setDate(QDate(2024, 2, 28));
         if (c.otherWritesOff) {
             elsewhere.ui->BitBtn1->click();
             elsewhere.ui->BitBtn2->click();
@@ -320,9 +322,12 @@ TEST_F(AdvanceListTwoSeats, ABalanceChangedMeanwhileIsNotWrittenOffAgain)
         if (c.proposed) {
             EXPECT_EQ(here.advances().field("VALOR_PG").money(), used);
             EXPECT_EQ(here.ui->RealEdit1->text(), c.proposed);
-            // The next "Confirma" writes off what is left.
+            // The date typed stays: it does not hang on the other seat.
+            EXPECT_EQ(here.ui->MaskEdit1->date(), QDate(2024, 2, 28));
+            // The next "Confirma" writes off what is left, on that date.
             ASSERT_TRUE(here.confirma());
             EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money(1000));
+            EXPECT_EQ(count("CONTASA1", "DATA = '2024-02-28'"), 1);
         }
     }
 }

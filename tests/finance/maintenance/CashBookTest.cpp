@@ -168,6 +168,9 @@ TEST_F(CashBookTest, MovingAPostingLeavesBothBalancesAndSendsToTheCorrection)
     ASSERT_TRUE(f.confirmaConta());
     EXPECT_EQ(column(3, "CONTA"), "BB");
     EXPECT_EQ(column(3, "BANCO"), "237");
+    // The change ended: the box beside "Para Conta:" is empty, as a fresh
+    // load shows it, never the account the posting left.
+    EXPECT_EQ(f.ui->Edit5->text(), "");
     EXPECT_EQ(saldo("CX").toDouble(), 70);
     EXPECT_EQ(saldo("BB").toDouble(), 0);
     EXPECT_EQ(count("LANCRE", "1 = 1") + count("LANDEB", "1 = 1"), 0);
@@ -193,9 +196,10 @@ TEST_F(CashBookTest, ARowReachedDuringAnAccountChangeShowsItsAccountAndIsTheOneM
     EXPECT_EQ(column(2, "CONTA"), "CX");
     EXPECT_EQ(column(2, "BANCO"), "001");
     EXPECT_EQ(column(1, "CONTA"), "CX");
-    // The change ended: a row reached now leaves "Para Conta:" alone.
+    // The change ended: the box is empty and a row reached now leaves it so.
+    EXPECT_EQ(f.ui->Edit5->text(), "");
     f.postings().moveTo(0);
-    EXPECT_EQ(f.ui->Edit5->text(), "BB");
+    EXPECT_EQ(f.ui->Edit5->text(), "");
 }
 
 // "Para Conta:" opens with no account chosen and is emptied again after each

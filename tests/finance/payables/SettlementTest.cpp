@@ -629,7 +629,9 @@ TEST_F(PaySettlementTest, ARefusalByAnotherSeatsChangeShowsTheTitleAsStored)
             exec("update CONTASP set CREDI = 50 where CODIGO = :c", {{"c", b}});
             w->chooseAccount("CX");
             w->ui->MaskEdit3->setDate(kSettlementPayDate);
-            prompts->expectConfirm(kConfirmaBaixa, true).expectInformation(refused);
+            prompts->expectConfirm(kConfirmaBaixa, true)
+                .expectInformation(refused)
+                .expectInformation(kTitulosDesmarcados + "\nDOC. NF2 - ACME - VENC. 06/03/2024");
             w->BitBtn5Click();
             EXPECT_EQ(w->ui->RealEdit3->money(), Money(100));
             ASSERT_TRUE(w->Qy_Contasp().locate("CODIGO", b));
@@ -657,6 +659,66 @@ TEST_F(PaySettlementTest, ARefusalByAnotherSeatsChangeShowsTheTitleAsStored)
     EXPECT_EQ(w->Qy_Contasp().field("CREDI").money(), Money(500));
     EXPECT_EQ(w->ui->RealEdit1->money(), Money(500));
     EXPECT_EQ(credi(u), Money(500));
+}
+
+// A title another seat paid whole or deleted is refused, and the window reads
+// the list again: the title leaves the open list, a mark over it is dropped
+// and named, and the next "Baixar Vários Títulos (marcados)" pays the others.
+TEST_F(PaySettlementTest, ATitlePaidWholeOrDeletedElsewhereLeavesTheOpenList)
+{
+    const auto older = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar>(key)); };
+    const auto newer = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar01>(key)); };
+    const auto listed = [](PayablesSettlementWindow& w, int key) { return w.Qy_Contasp().locate("CODIGO", key); };
+    for (const auto& make : {std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(newer),
+                             std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(older)}) {
+        exec("delete from CONTASP");
+        // Two titles marked; another seat pays B whole.
+        {
+            const int a = title("100", QDate(2024, 3, 5), "NF1", "1/2");
+            const int b = title("250", QDate(2024, 3, 6), "NF2", "2/2");
+            auto w = make(a);
+            w->ui->CheckBox3->setChecked(true);
+            for (int k : {a, b}) {
+                stand(*w, k);
+                w->EvDBGrid3D1DblClick();
+            }
+            ASSERT_EQ(w->ui->RealEdit3->money(), Money(350));
+            exec("update CONTASP set CREDI = 250, PC = '1', DTPAG = '2024-03-04' where CODIGO = :c", {{"c", b}});
+            w->chooseAccount("CX");
+            w->ui->MaskEdit3->setDate(kSettlementPayDate);
+            prompts->expectConfirm(kConfirmaBaixa, true)
+                .expectInformation(kParcelaBaixada)
+                .expectInformation(kTitulosDesmarcados + "\nDOC. NF2 - ACME - VENC. 06/03/2024");
+            w->BitBtn5Click();
+            EXPECT_FALSE(w->marked(b));
+            EXPECT_TRUE(w->marked(a));
+            EXPECT_EQ(w->ui->RealEdit3->money(), Money(100));
+            EXPECT_FALSE(listed(*w, b));
+            prompts->expectConfirm(kConfirmaBaixa, true);
+            w->BitBtn5Click();
+            EXPECT_EQ(credi(a), Money(100));
+            EXPECT_EQ(credi(b), Money(250));
+        }
+        // One title paid whole elsewhere, another deleted elsewhere.
+        for (const bool deleted : {false, true}) {
+            exec("delete from CONTASP");
+            const int t = title("100");
+            const int u = title("40", QDate(2024, 3, 12), "NF3");
+            auto w = make(t);
+            ASSERT_EQ(w->ui->RealEdit1->money(), Money(100));
+            if (deleted) {
+                exec("delete from CONTASP where CODIGO = :c", {{"c", t}});
+                prompts->expectError(kit::db::kRowDeletedText);
+            } else {
+                exec("update CONTASP set CREDI = 100, PC = '1', DTPAG = '2024-03-04' where CODIGO = :c", {{"c", t}});
+                prompts->expectInformation(kParcelaBaixada);
+            }
+            w->BitBtn1Click();
+            EXPECT_FALSE(listed(*w, t));
+            ASSERT_TRUE(listed(*w, u));
+            EXPECT_EQ(w->ui->RealEdit1->money(), Money(40));
+        }
+    }
 }
 
 using PaySettlementTwoSeats = PaySettlementTest;
@@ -736,6 +798,70 @@ TEST_F(PaySettlementTwoSeats, OneChequeHandedOverOnce)
     EXPECT_EQ(credi(u), Money(200));
     EXPECT_EQ(col("CHEQUES", "DESTINO", d).toString(), "ACME");
     EXPECT_EQ(count("CAIXA"), 2);
+}
+
+// A payment that fails while the title stands as read (another seat only
+// holds it) keeps the amount typed and the cheques picked: the retry the
+// message asks for pays what was typed, with those cheques.
+TEST_F(PaySettlementTwoSeats, AFailureOverATitleHeldElsewhereKeepsWhatWasTyped)
+{
+    auto other = openAnother();
+    const auto older = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar>(key)); };
+    const auto newer = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar01>(key)); };
+    for (const auto& make : {std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(newer),
+                             std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(older)}) {
+        exec("delete from CONTASP");
+        exec("delete from CHEQUES");
+        const int t = title("1000");
+        const int c = cheque("000123", "100");
+        auto w = make(t);
+        w->ui->CheckBox2->setChecked(true);
+        ASSERT_TRUE(w->Qy_Cheques().locate("CODIGO", c));
+        w->EvDBGrid3D2DblClick();
+        w->BitBtn6Click();
+        w->ui->RealEdit1->setText("300,00");
+        {
+            // The other seat's own payment under way, given up.
+            kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+            kit::db::execute(seat, QStringLiteral("update CONTASP set CREDI = 500 where CODIGO = :c"),
+                             {{QStringLiteral("c"), t}});
+            prompts->expectConfirm(kConfirmaBaixa, true)
+                .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+            w->BitBtn1Click();
+            seat.rollback();
+        }
+        EXPECT_EQ(w->ui->RealEdit1->money(), Money(300));
+        EXPECT_TRUE(w->ui->CheckBox2->isChecked());
+        EXPECT_TRUE(w->picks().codes().contains(c));
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        w->BitBtn1Click();
+        EXPECT_EQ(credi(t), Money(300));
+        EXPECT_FALSE(col("CHEQUES", "BX", c).isNull());
+    }
+    // A reversal likewise: the panel stays open with the amount typed.
+    exec("delete from CONTASP");
+    const int u = title("1000");
+    exec("update CONTASP set CREDI = 300, DTPAG = '2024-03-02', CONTA = 'CX' where CODIGO = :c", {{"c", u}});
+    auto w = window(0, "CX");
+    w->ui->RadioButton3->setChecked(true);
+    w->listRadioClick();
+    stand(*w, u);
+    w->BitBtn7Click();
+    w->ui->RealEdit6->setText("100,00");
+    {
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update CONTASP set CREDI = 500 where CODIGO = :c"),
+                         {{QStringLiteral("c"), u}});
+        prompts->expectConfirm(kConfirmaEstorno, true)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        w->BitBtn8Click();
+        seat.rollback();
+    }
+    EXPECT_TRUE(w->ui->Panel3->isVisible());
+    EXPECT_EQ(w->ui->RealEdit6->money(), Money(100));
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    w->BitBtn8Click();
+    EXPECT_EQ(credi(u), Money(200));
 }
 
 }  // namespace financetest::paysettlement
