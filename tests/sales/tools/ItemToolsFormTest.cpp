@@ -526,6 +526,12 @@ TEST_F(ItemToolsFormTest, TheRoomRaisedFollowsTheRowEveryToolLeavesTheListOn)
              sales::jointToolsOf(f)->Edit23->setText(QStringLiteral("A"));
              sales::jointToolsOf(f)->Button2->click();
          }},
+        {"item Excluir", true, false, none,
+         [this](sales::TF_Vendas& f) {
+             prompts->expectConfirm(sales::kConfirmaExclusao, true);
+             f.cmdExcluirClick();
+             ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'SALA'"), 0);
+         }},
         {"multiplier of the room", true, true,
          [&](sales::TF_Vendas& f) {
              sales::MaterialPanel& m = materialPanel(f);
