@@ -678,9 +678,16 @@ TEST_F(ItemToolsFormTest, AMajorationThatRaisesNothingLeavesTheDocumentAsItWas)
         const char* why;
         int kind;  // 0 "Materiais" … 3 "M. Obra"
         QString room;
+        QString told;
     };
-    for (const Case& c : {Case{"a room with no items", 0, QStringLiteral("VARANDA")},
-                          Case{"a kind the document lacks", 3, QString()}}) {
+    const QString inTheRoom =
+        QStringLiteral("Nenhum item do orçamento é dos tipos marcados no ambiente escolhido, nada foi majorado");
+    for (const Case& c : {Case{"a room with no items", 0, QStringLiteral("VARANDA"), inTheRoom},
+                          // the document has stones (in the kitchen) and a room of items
+                          // (of services): none is both
+                          Case{"a room with none of the kind", 0, QStringLiteral("SALA"), inTheRoom},
+                          Case{"a kind the document lacks", 3, QString(),
+                               QStringLiteral("Nenhum item do orçamento é dos tipos marcados, nada foi majorado")}}) {
         SCOPED_TRACE(c.why);
         trigger("MarjorarOramento1");
         ASSERT_TRUE(t.Panel22->isVisible());
@@ -691,7 +698,7 @@ TEST_F(ItemToolsFormTest, AMajorationThatRaisesNothingLeavesTheDocumentAsItWas)
         t.CheckBox43->setChecked(!c.room.isEmpty());
         t.Edit39->setText(c.room);
         t.RealEdit30->setValue(10);
-        prompts->expectInformation(sales::kNenhumItemMajorado);
+        prompts->expectInformation(c.told);
         t.BitBtn33Click();
         EXPECT_FALSE(U_Vendas.IndiceMajoracao.value_or(0) > 0);
         EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
