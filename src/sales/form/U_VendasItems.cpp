@@ -527,7 +527,11 @@ void TF_Vendas::cmdExcluirClick()
         }
     } back{ui.get()};
     DocumentTotals t = totals();
-    if (items_->remove(ui->RealEdit6->money(), header(), t)) {
+    // The item gone (or read again on a refusal), the list stands on
+    // another: the rooms and materials the tools' panels hold show it.
+    bool removed = false;
+    kit::ui::moveByCode(tMovitemp, [&] { removed = items_->remove(ui->RealEdit6->money(), header(), t); });
+    if (removed) {
         showTotals(t);
         totalsFollowItems();
     }

@@ -390,8 +390,12 @@ void VendasLoad::becomeDerived(TF_Vendas& f, bool clearDiscount, bool locality)
     s.ComissaoItemAnterior = 0;
     s.RTItemAnterior = 0;
     f.showRt();
-    if (clearDiscount)
+    // The percentage goes with the value: the save takes it off the IPI of a
+    // budget that has no discount.
+    if (clearDiscount) {
         u.RealEdit13->setValue(0);
+        u.RealEdit9->setValue(0);
+    }
     u.DBGrid1->setEnabled(false);
     // The new budget's totals are its items' (joined, unraised, turned into
     // labour), as its save will price them.

@@ -302,7 +302,9 @@ void TF_Vendas_mod::BitBtn7Click()
                                                       ui->cmdExcluir, ui->Edit2, ui->Edit3, ui->Memo1})
         w->setEnabled(false);
     ui->SpeedButton8->hide();
-    if (editor_.itemCount() == 0)
+    // A module altered whose items were all excluded is still loaded: its
+    // code, text and remarks go as any cancelled module's do.
+    if (editor_.itemCount() == 0 && !editor_.hasModule())
         return;
     editor_.ModuloModo.clear();
     editor_.ItemModo.clear();

@@ -24,8 +24,12 @@ inline const QString kNaoEstaEmEdicaoMj = QStringLiteral("Não esta em edição.
 inline const QString kMarcarUmaOpcao = QStringLiteral("É obrigatório marcar pelo menos uma opção");
 inline const QString kIndiceMajoracaoInvalido = QStringLiteral("Indice para calculo invalido");
 inline const QString kOperacaoConcluida = QStringLiteral("Operação Concluida...");
+// Nothing raised: no item of the kinds ticked (in the room chosen "Por
+// Ambiente:", when it is ticked).
 inline const QString kNenhumItemMajorado =
-    QStringLiteral("Nenhum item do orçamento é dos tipos ou do ambiente marcados, nada foi majorado");
+    QStringLiteral("Nenhum item do orçamento é dos tipos marcados, nada foi majorado");
+inline const QString kNenhumItemMajoradoNoAmbiente =
+    QStringLiteral("Nenhum item do orçamento é dos tipos marcados no ambiente escolhido, nada foi majorado");
 
 // Refusal of the menu entry: the right (168 or a master), a line discount
 // ever saved (MAODEOBRAS not null, a stored 0 too), the edit mode "2".

@@ -48,7 +48,7 @@ PlanRedoResult PlanRedo::storedSums(int order) const
     return r;
 }
 
-PlanRedoResult PlanRedo::rebuild(int order) const
+PlanRedoResult PlanRedo::rebuild(int order, const Money& total) const
 {
     PlanRedoResult r;
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
@@ -58,11 +58,15 @@ PlanRedoResult PlanRedo::rebuild(int order) const
         Money value;
     };
     std::vector<Open> open;
+    Money received;
     {
-        kit::db::Query q(tr, QStringLiteral("select SEQU, DTVEN, VALOR_PA from CONTASR where C_VENDA = :c and "
-                                            "HIST_PGTO = '0' order by SEQU"));
+        kit::db::Query q(tr, QStringLiteral("select SEQU, DTVEN, VALOR_PA, VALOR_PG, HIST_PGTO from CONTASR "
+                                            "where C_VENDA = :c order by SEQU"));
         q.bind(QStringLiteral("c"), order);
         for (q.open(); !q.eof(); q.next()) {
+            received += q.field(QStringLiteral("VALOR_PG")).money();
+            if (q.field(QStringLiteral("HIST_PGTO")).asString() != QLatin1String("0"))
+                continue;
             const int sequ = q.field(QStringLiteral("SEQU")).asInt();
             if (sequ == 0)
                 r.downPayment = q.field(QStringLiteral("VALOR_PA")).money();
@@ -70,6 +74,14 @@ PlanRedoResult PlanRedo::rebuild(int order) const
                 open.push_back(
                     {sequ, q.field(QStringLiteral("DTVEN")).value(), q.field(QStringLiteral("VALOR_PA")).money()});
         }
+    }
+    readSums(tr, order, r);
+    r.received = received;
+    // Paid meanwhile: refused before the user's rows are touched.
+    if (!(total > received)) {
+        r.paid = true;
+        r.downPayment = Money();
+        return r;
     }
     ScratchTables(tr, user_).clear(ScratchTable::Instalments);
     const int width = open.empty() ? 2 : qMax(2, int(QString::number(open.back().sequ).size()));
@@ -84,7 +96,6 @@ PlanRedoResult PlanRedo::rebuild(int order) const
         r.planned += o.value;
     }
     r.instalments = int(open.size());
-    readSums(tr, order, r);
     tr.commit();
     return r;
 }

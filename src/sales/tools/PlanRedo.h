@@ -37,6 +37,7 @@ struct PlanRedoResult {
     kit::text::Money received;     // VALOR_PG of every instalment
     kit::text::Money commission;   // COMISSOES.COMISSAO_ARQ of the order
     kit::text::Money rt;           // COMIARQ.COMISSAO_ARQ of the order
+    bool paid = false;             // received the whole total: nothing rebuilt
 };
 
 class PlanRedo {
@@ -45,8 +46,11 @@ public:
 
     // Replaces the user's instalment rows by the order's open instalments
     // (the down payment aside) and reads what was received and the order's
-    // commission and RT rows. One transaction.
-    PlanRedoResult rebuild(int order) const;
+    // commission and RT rows. One transaction. The open instalments and
+    // what was received are one read: an order whose receipts reach `total`
+    // (another seat may have received the last instalment since the check
+    // before the question) is `paid`, and the user's rows stay as they were.
+    PlanRedoResult rebuild(int order, const kit::text::Money& total) const;
     // What was received on the order and its commission and RT rows, read
     // only: a paid order is refused before its plan on screen is touched.
     PlanRedoResult storedSums(int order) const;

@@ -608,7 +608,7 @@ void VendasPriceTools::BitBtn33Click()
         // Nothing raised: the document is not majorated, and the line
         // discount and the substitution stay open to it.
         if (out.rows == 0) {
-            prompts().information(kNenhumItemMajorado);
+            prompts().information(c.byRoom ? kNenhumItemMajoradoNoAmbiente : kNenhumItemMajorado);
             return;
         }
         U_Vendas.IndiceMajoracao = c.index;

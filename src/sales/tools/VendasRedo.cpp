@@ -47,10 +47,19 @@ void Refazerformadepagamento1Click(TF_Vendas& f)
         prompts().information(kPedidoLiquidado);
         return;
     }
-    u.RealEdit15->setValue(0);
     if (f.Transtemp.isActive())
         f.Transtemp.commitRetaining();
-    const PlanRedoResult r = redo.rebuild(order);
+    // Received in full on another seat since the check: refused as above,
+    // the instalments and "Entrada:" untouched.
+    const PlanRedoResult r = redo.rebuild(order, u.RealEdit11->money());
+    if (r.paid) {
+        u.RealEdit27->setMoney(r.received);
+        u.RealEdit28->setMoney(r.commission);
+        u.RealEdit29->setMoney(r.rt);
+        prompts().information(kPedidoLiquidado);
+        return;
+    }
+    u.RealEdit15->setValue(0);
     f.scratch.openInstalments(f.tParcetemp);
     f.scratch.openInstalments(f.tMpgto);
     // The open down payment goes to the print as the entry; "Entrada:" stays

@@ -63,6 +63,8 @@ TEST_F(DerivationsTest, FromThisKeepsTheItemsWithoutDiscountOrPlan)
     expectDerived(f);
     EXPECT_TRUE(U_Vendas.ValoresAtualizados.isEmpty());
     EXPECT_EQ(f.ui->RealEdit13->money(), Money(0));
+    // the percentage goes with the value: the save takes it off the IPI
+    EXPECT_EQ(f.ui->RealEdit9->value(), 0.0);
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
 }
 
@@ -73,6 +75,7 @@ TEST_F(DerivationsTest, WithUpdatedValuesKeepsTheDiscountAndAsksForRepricing)
     expectDerived(f);
     EXPECT_EQ(U_Vendas.ValoresAtualizados, QStringLiteral("1"));
     EXPECT_EQ(f.ui->RealEdit13->money(), Money(20));
+    EXPECT_EQ(f.ui->RealEdit9->value(), 4.0);
 }
 
 TEST_F(DerivationsTest, AnExpiredBudgetIsRenewedOnlyWithUpdatedValues)

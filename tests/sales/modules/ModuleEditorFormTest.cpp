@@ -193,6 +193,46 @@ TEST_F(ModuleEditorFormTest, AStoredModuleIsLoadedAlteredWithF5AndSavedAgain)
     EXPECT_EQ(scalar(QStringLiteral("select IMAGEM from MODULO where CODIGO = 8")).toByteArray(), jpeg());
 }
 
+// "&Cancelar" of an alteration whose items were all excluded (the module
+// keeps them until a save) empties the editor as any "&Cancelar" does: no
+// module's code, description or remarks are left to alter, and a new
+// "&Consultar" shows the module as stored.
+TEST_F(ModuleEditorFormTest, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "1", "10", "BANCADA, ", {{"ITEM_SERV", 1}, {"TOTAL_VISTA", 300}});
+    moduleItem(8, 2, "2", "20", "CUBA INOX", {{"UM", "PC"}, {"QTDE", 2}, {"PRECO_UNIT", 50}, {"TOTAL_VISTA", 100}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    sales::modules::ModuleEditor& e = f->editor();
+    ASSERT_EQ(e.itemCount(), 2);
+    u.Edit2->setText(QStringLiteral("BANCADA DUPLA"));
+    u.Memo1->setPlainText(QStringLiteral("Com frontão"));
+    while (e.itemCount() > 0) {
+        f->DBGrid1CellClick();
+        ASSERT_TRUE(u.cmdExcluir->isEnabled());
+        prompts->expectConfirm(sales::modules::kConfirmaExclusaoItem, true);
+        u.cmdExcluir->click();
+    }
+    prompts->expectConfirm(sales::modules::kConfirmaCancelamento, true);
+    u.BitBtn7->click();
+    EXPECT_TRUE(e.ModuloModo.isEmpty());
+    EXPECT_TRUE(u.Edit5->text().isEmpty());
+    EXPECT_TRUE(u.Edit2->text().isEmpty());
+    EXPECT_TRUE(u.Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(u.BitBtn4->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8")), 2);
+
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    EXPECT_EQ(u.Edit2->text(), QStringLiteral("BANCADA SIMPLES"));
+    EXPECT_EQ(e.itemCount(), 2);
+}
+
 // An item altered holds the list and the other item buttons: "Inc&luir"
 // and "&Excluir" cannot land on it, and "&Confirma" writes the item the
 // alteration began on wherever the list stands. A refused "&Confirma" turns

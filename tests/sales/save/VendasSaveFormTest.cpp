@@ -1313,6 +1313,12 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
         ASSERT_GT(source, 0);
         const int other = c.join ? saved() : 0;
         exec(QStringLiteral("update MOVIMENTO1 set ITEM_SERV = 1"));
+        // the budget it comes from has a discount of 10 %: only the copy at
+        // today's prices keeps it, and with it its share of the IPI
+        exec(QStringLiteral("update MOVIMENTO set DESCONTO = (select sum(TOTAL_VISTA) / 10 from MOVIMENTO1 "
+                            "where N_VENDAS = :c) where CODIGO = :c"),
+             {{"c", source}});
+        const bool keepsDiscount = std::string(c.command) == "GerarumOramentoaPartirDesteComValoresAtualizados1";
         prompts->expectInput(kConsultaNumero, QString::number(source));
         u.BitBtn5->click();
         ASSERT_EQ(u.Edit1->text().toInt(), source);
@@ -1340,11 +1346,17 @@ TEST_F(VendasSaveFormTest, ADerivedBudgetSavedShowsWhatALoadOfItShows)
             scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", k));
         const Money items =
             Money::fromVariant(scalar("select coalesce(sum(TOTAL_VISTA), 0) from MOVIMENTO1 where N_VENDAS = :c", k));
-        const Money ipi = c.indFrete > 0 ? items.percent(c.indFrete).rounded(kit::text::kCents)
-                          : freightFirm  ? Money(50)
-                                         : stones.percent(10).rounded(kit::text::kCents);
+        const Money discount =
+            Money::fromVariant(scalar("select coalesce(DESCONTO, 0) from MOVIMENTO where CODIGO = :c", k));
+        EXPECT_EQ(discount.isZero(), !keepsDiscount);
+        const Money ownIpi = stones.percent(10).rounded(kit::text::kCents);
+        const Money ipi = c.indFrete > 0  ? items.percent(c.indFrete).rounded(kit::text::kCents)
+                          : freightFirm   ? Money(50)
+                          : keepsDiscount ? ownIpi - ownIpi.percent(10).rounded(kit::text::kCents)
+                                          : ownIpi;
         EXPECT_EQ(Money::fromVariant(scalar("select coalesce(IPI, 0) from MOVIMENTO where CODIGO = :c", k)), ipi);
-        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", k)), items + ipi);
+        EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVIMENTO where CODIGO = :c", k)),
+                  items - discount + ipi);
         const QMap<QString, QString> shown = shownOn(f);
         form.reset();
         TF_Vendas& again = open();

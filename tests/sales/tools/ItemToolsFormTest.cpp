@@ -490,23 +490,49 @@ TEST_F(ItemToolsFormTest, TheLineDiscountsRoomAndMaterialAreTheRowChosen)
 // A tool of the item grid's menu or of its panels that reads the items again
 // or moves them by code leaves the room raised "Por Ambiente:" on the row the
 // list reached, as the line discount's own tools do: never a room the list
-// no longer stands on (a room deleted, then "Executar" raising nothing).
+// no longer stands on (a room deleted, then "Executar" raising nothing). So
+// do the line discount's room and the delivery list's "Ambiente", which
+// stand for the row chosen in their own lists. Where a tool keeps the row
+// the list stands on, the list is first moved in the item grid to the
+// kitchen, away from the room clicked in the majoration's list: a re-read
+// the boxes do not follow leaves them on the room clicked.
 TEST_F(ItemToolsFormTest, TheRoomRaisedFollowsTheRowEveryToolLeavesTheListOn)
 {
     product(60, "1", "GRANITO VERDE", "M2", 100, 3);
+    // The unit price is changed by a master, with its switch.
+    switches({}, {64});
+    ctx.master = true;
+    const auto materialPanel = [this](sales::TF_Vendas& f) -> sales::MaterialPanel& {
+        EXPECT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+        trigger("SubstituirMaterial1");
+        return *sales::materialPanelOf(f);
+    };
+    const auto roomCopy = [this](sales::TF_Vendas& f, bool rename) {
+        f.ui->CheckBox17->setChecked(false);
+        trigger("CopiarAmbiente1");
+        sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+        copy.ui->CheckBox41->setChecked(rename);
+        copy.ui->Edit21->setText(QStringLiteral("COZINHA"));
+        copy.Edit21Exit();
+        copy.ui->Edit22->setText(QStringLiteral("COPA"));
+        copy.Edit22Exit();
+    };
     struct Case {
         const char* tool;
         bool chooseSala;  // else the first room, COZINHA
+        bool toKitchen;   // the list moved to the kitchen in the item grid once the room is clicked
+        std::function<void(sales::TF_Vendas&)> open;  // the tool's panel, before the room is clicked
         std::function<void(sales::TF_Vendas&)> run;
     };
+    const auto none = [](sales::TF_Vendas&) {};
     const Case cases[] = {
-        {"Excluir Ambiente", true,
+        {"Excluir Ambiente", true, false, none,
          [this](sales::TF_Vendas&) {
              prompts->expectConfirm(QStringLiteral("SALA") + sales::kConfirmaExcluirAmbiente, true);
              trigger("ExcluirAmbiente1");
              ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'SALA'"), 0);
          }},
-        {"Substituir Material, whole document", false,
+        {"Substituir Material, whole document", false, false, none,
          [this](sales::TF_Vendas& f) {
              trigger("SubstituirMaterial1");
              sales::MaterialPanel& m = *sales::materialPanelOf(f);
@@ -514,22 +540,82 @@ TEST_F(ItemToolsFormTest, TheRoomRaisedFollowsTheRowEveryToolLeavesTheListOn)
              m.ui->Edit25->setText(QStringLiteral("GRANITO VERDE"));
              m.BitBtn22Click();
          }},
-        {"Substituir Material, opened", true, [this](sales::TF_Vendas&) { trigger("SubstituirMaterial1"); }},
-        {"joint codes listed", true, [](sales::TF_Vendas& f) { f.ui->CheckBox17->setChecked(true); }},
-        {"joint code given", false,
+        {"Substituir Material, opened", true, false, none,
+         [this](sales::TF_Vendas&) { trigger("SubstituirMaterial1"); }},
+        {"joint codes listed", true, false, none, [](sales::TF_Vendas& f) { f.ui->CheckBox17->setChecked(true); }},
+        {"joint code given", false, false, none,
          [](sales::TF_Vendas& f) {
              f.ui->CheckBox17->setChecked(true);
              sales::jointToolsOf(f)->Edit23->setText(QStringLiteral("A"));
              sales::jointToolsOf(f)->Button2->click();
          }},
+        {"item Excluir", true, false, none,
+         [this](sales::TF_Vendas& f) {
+             prompts->expectConfirm(sales::kConfirmaExclusao, true);
+             f.cmdExcluirClick();
+             ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'SALA'"), 0);
+         }},
+        {"multiplier of the room", true, true,
+         [&](sales::TF_Vendas& f) {
+             sales::MaterialPanel& m = materialPanel(f);
+             m.ui->CheckBox60->setChecked(true);
+             m.ui->RealEdit72->setValue(2);
+         },
+         [this](sales::TF_Vendas& f) {
+             sales::materialPanelOf(f)->Button6Click();
+             ASSERT_DOUBLE_EQ(scalar("select QTDE from X_MOVITEMP where AMBIENTE = 'COZINHA'").toDouble(), 2);
+         }},
+        {"unit price of the material", true, true,
+         [&](sales::TF_Vendas& f) {
+             sales::MaterialPanel& m = materialPanel(f);
+             m.ui->CheckBox57->click();
+             m.ui->RealEdit70->setText(QStringLiteral("50"));
+         },
+         [this](sales::TF_Vendas& f) {
+             sales::materialPanelOf(f)->Button5Click();
+             ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 50);
+         }},
+        {"discount spread over the items", true, true, none,
+         [this](sales::TF_Vendas& f) {
+             f.ui->RealEdit9->setValue(10);
+             prompts->expectConfirm(sales::kConfirmaRatear, true);
+             sales::discountOf(f)->RadioButton8Click();
+             ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 30.0);
+         }},
+        {"discount p/Este Material", true, true,
+         [this](sales::TF_Vendas& f) {
+             trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+             f.ui->RealEdit18->setValue(10);
+             ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+             sales::priceToolsOf(f)->DBGrid5CellClick();
+         },
+         [this](sales::TF_Vendas& f) {
+             prompts->expectConfirm(sales::kConfirmaDescontoMaterial, true);
+             sales::discountOf(f)->BitBtn61Click();
+             ASSERT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 30.0);
+         }},
+        {"room copied", true, true, [&](sales::TF_Vendas& f) { roomCopy(f, false); },
+         [this](sales::TF_Vendas& f) {
+             sales::roomCopyPanelOf(f)->BitBtn14Click();
+             ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'COPA'"), 1);
+         }},
+        {"room renamed", true, true, [&](sales::TF_Vendas& f) { roomCopy(f, true); },
+         [this](sales::TF_Vendas& f) {
+             sales::roomCopyPanelOf(f)->BitBtn14Click();
+             ASSERT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'COZINHA'"), 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
+        U_Vendas = sales::SalesState{};
         sales::TF_Vendas& f = loaded();
         sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+        auto* deliveryRoom = f.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30"));
+        ASSERT_TRUE(deliveryRoom);
         trigger("MarjorarOramento1");
         ASSERT_TRUE(t.Panel22->isVisible());
         t.CheckBox43->setChecked(true);
+        c.open(f);
         kit::ui::DbGrid& grid = *t.DBGrid7;
         const int wanted = c.chooseSala ? service : raw;
         int at = -1;
@@ -544,9 +630,19 @@ TEST_F(ItemToolsFormTest, TheRoomRaisedFollowsTheRowEveryToolLeavesTheListOn)
         QMouseEvent up(QEvent::MouseButtonRelease, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
         QApplication::sendEvent(grid.viewport(), &up);
-        ASSERT_EQ(t.Edit39->text(), QString::fromLatin1(c.chooseSala ? "SALA" : "COZINHA"));
+        const QString clicked = QString::fromLatin1(c.chooseSala ? "SALA" : "COZINHA");
+        ASSERT_EQ(t.Edit39->text(), clicked);
+        // the same room chosen in the line discount's and the delivery lists
+        t.Edit35->setText(clicked);
+        deliveryRoom->setText(clicked);
+        if (c.toKitchen) {
+            ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+        }
         c.run(f);
-        EXPECT_EQ(t.Edit39->text(), f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
+        const QString reached = f.tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
+        EXPECT_EQ(t.Edit39->text(), reached);
+        EXPECT_EQ(t.Edit35->text(), reached);
+        EXPECT_EQ(deliveryRoom->text(), reached);
         form.reset();
         exec(QStringLiteral("delete from X_MOVITEMP"));
         exec(QStringLiteral("delete from MOVIMENTO"));
@@ -605,9 +701,16 @@ TEST_F(ItemToolsFormTest, AMajorationThatRaisesNothingLeavesTheDocumentAsItWas)
         const char* why;
         int kind;  // 0 "Materiais" … 3 "M. Obra"
         QString room;
+        QString told;
     };
-    for (const Case& c : {Case{"a room with no items", 0, QStringLiteral("VARANDA")},
-                          Case{"a kind the document lacks", 3, QString()}}) {
+    const QString inTheRoom =
+        QStringLiteral("Nenhum item do orçamento é dos tipos marcados no ambiente escolhido, nada foi majorado");
+    for (const Case& c : {Case{"a room with no items", 0, QStringLiteral("VARANDA"), inTheRoom},
+                          // the document has stones (in the kitchen) and a room of items
+                          // (of services): none is both
+                          Case{"a room with none of the kind", 0, QStringLiteral("SALA"), inTheRoom},
+                          Case{"a kind the document lacks", 3, QString(),
+                               QStringLiteral("Nenhum item do orçamento é dos tipos marcados, nada foi majorado")}}) {
         SCOPED_TRACE(c.why);
         trigger("MarjorarOramento1");
         ASSERT_TRUE(t.Panel22->isVisible());
@@ -618,7 +721,7 @@ TEST_F(ItemToolsFormTest, AMajorationThatRaisesNothingLeavesTheDocumentAsItWas)
         t.CheckBox43->setChecked(!c.room.isEmpty());
         t.Edit39->setText(c.room);
         t.RealEdit30->setValue(10);
-        prompts->expectInformation(sales::kNenhumItemMajorado);
+        prompts->expectInformation(c.told);
         t.BitBtn33Click();
         EXPECT_FALSE(U_Vendas.IndiceMajoracao.value_or(0) > 0);
         EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);

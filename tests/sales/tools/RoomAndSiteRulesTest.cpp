@@ -13,6 +13,7 @@
 #include "kit/db/RowChanged.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -165,7 +166,16 @@ TEST_F(RoomAndSiteRulesTest, RedoOfAnOrdersPlanAndTheProductionOrdersIndex)
     insert(QStringLiteral("COMISSOES"), {{"CODIGO", 1}, {"C_VENDA", 1520}, {"COMISSAO_ARQ", 9.0}});
     insert(QStringLiteral("COMIARQ"), {{"CODIGO", 1}, {"C_VENDA", 1520}, {"COMISSAO_ARQ", 4.0}});
     exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) values (900, '01', 1, 7)"));
-    const PlanRedoResult r = PlanRedo(db(), kSeller).rebuild(1520);
+    // An order whose total was received (on another seat, after the check
+    // before the question) is refused and the user's rows stay.
+    const PlanRedoResult paid = PlanRedo(db(), kSeller).rebuild(1520, Money(100));
+    EXPECT_TRUE(paid.paid);
+    EXPECT_EQ(paid.received, Money(100));
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD1) from X_PARCETEMP where USUARIO = 7")).toString(),
+              QStringLiteral("900"));
+
+    const PlanRedoResult r = PlanRedo(db(), kSeller).rebuild(1520, Money(1000));
+    EXPECT_FALSE(r.paid);
     EXPECT_EQ(r.instalments, 2);
     EXPECT_EQ(r.planned, Money(200));
     EXPECT_EQ(r.downPayment, Money(50));
@@ -206,6 +216,33 @@ protected:
     }
     std::unique_ptr<kit::db::Database> other;
 };
+
+// "Refazer forma de pagamento" checks what was received, then asks and
+// rebuilds; meanwhile the other seat receives every open instalment: the
+// rebuild refuses the paid order and leaves this user's rows as they were.
+TEST_F(SiteToolsTwoSeats, APlanRedoOverAnOrderPaidMeanwhileIsRefused)
+{
+    int code = 0;
+    for (const auto& [sequ, hist, paid] :
+         {std::tuple{0, "0", 0.0}, std::tuple{1, "1", 100.0}, std::tuple{2, "0", 0.0}, std::tuple{3, "0", 0.0}})
+        insert(QStringLiteral("CONTASR"), {{"CODIGO", ++code},
+                                           {"C_VENDA", 1520},
+                                           {"SEQU", sequ},
+                                           {"HIST_PGTO", hist},
+                                           {"VALOR_PA", sequ == 0 ? 50.0 : 100.0},
+                                           {"VALOR_PG", paid},
+                                           {"DTVEN", QDate(2027, 1, sequ + 1)}});
+    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) values (900, '01', 1, 7)"));
+    const Money total(350);
+    const PlanRedo redo(db(), kSeller);
+    ASSERT_GT(total, redo.storedSums(1520).received);
+    elsewhere(QStringLiteral("update CONTASR set HIST_PGTO = '1', VALOR_PG = VALOR_PA where C_VENDA = 1520"));
+    const PlanRedoResult r = redo.rebuild(1520, total);
+    EXPECT_TRUE(r.paid);
+    EXPECT_EQ(r.received, total);
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD1) from X_PARCETEMP where USUARIO = 7")).toString(),
+              QStringLiteral("900"));
+}
 
 // Both seats show job site B. The other seat changes its telephone; this
 // seat, which changed the e-mail, keeps that telephone; changing the
