@@ -100,11 +100,13 @@ bool TF_Cpinst::bt_cancelaClick()
     // up and told then, but its list was not opened over the edit: once the
     // edit is thrown away the list turns to that order, as leaving the box
     // does, so the rows beside the number are the ones the next save writes
-    // it into. "Alterar" and "Excluir" stay off, as after every cancel.
+    // it into. "Cancela" takes no focus, so the box may never have been left:
+    // the order is looked up and told here as leaving it does. "Alterar" and
+    // "Excluir" stay off, as after every cancel.
     const std::optional<int> order = kit::text::parseInt(Edit1->text().trimmed());
     kit::db::DataSet& q = query();
     if (order && q.isActive() && *order != q.param(QStringLiteral("pedido")).toInt()) {
-        listComplements(*order);
+        Edit1Exit();
         core().setAlterEnabled(false);
     }
     return true;

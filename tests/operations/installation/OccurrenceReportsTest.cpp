@@ -542,8 +542,11 @@ TEST_F(OccurrenceReportsTest, ACancelWithAnotherOrderTypedListsThatOrder)
     insertRow("MOVIMENTO1", {{"I_VENDAS", 1}, {"N_VENDAS", 42}, {"TIPO_ITEM", "4"}});
     insertRow("CPINST", {{"CODIGO", 900}, {"PEDIDO", 40}, {"DESCRI", "DO QUARENTA"}});
     insertRow("CPINST", {{"CODIGO", 901}, {"PEDIDO", 42}, {"DESCRI", "DO QUARENTA E DOIS"}});
-    for (const bool alteration : {false, true}) {
-        SCOPED_TRACE(alteration ? "Alterar" : "Incluir");
+    // "&Cancela" takes no focus: the number may be typed and the box never
+    // left before it.
+    for (const auto& [alteration, leftBox] :
+         {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}, std::pair{true, false}}) {
+        SCOPED_TRACE(std::string(alteration ? "Alterar" : "Incluir") + (leftBox ? ", box left" : ", box not left"));
         TF_Cpinst f;
         testsupport::ScriptedPromptsGuard prompts;
         prompts->expectInformation(kOrderWithoutInstallation);
@@ -556,7 +559,8 @@ TEST_F(OccurrenceReportsTest, ACancelWithAnotherOrderTypedListsThatOrder)
             f.bt_incluiClick();
         f.query().setValue("DESCRI", "RODAPÉ");
         f.Edit1->setText("42");
-        f.Edit1Exit();
+        if (leftBox)
+            f.Edit1Exit();
         prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
         f.bt_cancelaClick();
 
