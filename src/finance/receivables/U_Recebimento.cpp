@@ -875,6 +875,15 @@ bool TF_Recebimento::backTo(int codigo)
     return true;
 }
 
+void TF_Recebimento::panelOff()
+{
+    panelOf_.reset();
+    waitingActions_.clear();
+    rowActions(false);
+    ui->RealEdit3->setMoney(Money());
+    ui->RealEdit7->setMoney(Money());
+}
+
 TF_Recebimento::Typed TF_Recebimento::typed() const
 {
     Typed t;
@@ -894,15 +903,26 @@ TF_Recebimento::Typed TF_Recebimento::typed() const
 
 void TF_Recebimento::relistKeepingTyped()
 {
-    const bool onPanel = panelOnCurrent();
-    const int acted = onPanel ? cur_->codigo : 0;
+    const std::optional<Instalment> shown = panelOnCurrent() ? cur_ : std::nullopt;
     const Typed t = typed();
     AtualizaContas();
-    // The list shows what the other seat did; the panel, proposed from the
-    // row as stored, would otherwise offer the whole of it to the next
-    // "&Baixar" in place of the part the client handed over.
-    if (!onPanel || !backTo(acted))
+    if (!shown)
         return;
+    // Deleted meanwhile: the re-list may have landed on another instalment,
+    // proposed whole; the typed command must not act on it.
+    if (!backTo(shown->codigo)) {
+        panelOff();
+        return;
+    }
+    // Changed meanwhile (a receipt, a discount granted on another seat): the
+    // panel shows it as stored now and proposes afresh, for the cashier to
+    // type again over what is left; "Desconto" is the instalment's whole
+    // discount, and put back it would undo the other cashier's.
+    if (!sameState(*shown, *cur_))
+        return;
+    // Only held: the list shows what the other seat did; the panel, proposed
+    // from the row as stored, would otherwise offer the whole of it to the
+    // next "&Baixar" in place of the part the client handed over.
     ui->MaskEdit1->setText(t.data);
     ui->RealEdit2->setMoney(t.juros);
     ui->RealEdit3->setMoney(t.vlBaixa);

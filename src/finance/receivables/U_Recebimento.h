@@ -137,8 +137,12 @@ private:
     Typed typed() const;
     // A command that wrote nothing (another seat held or changed the
     // instalment): the list is read again, and the panel stays on the
-    // instalment acted on with what was typed, for the cashier to try again.
+    // instalment acted on with what was typed, for the cashier to try again;
+    // changed meanwhile, it shows it as stored now; gone, no instalment.
     void relistKeepingTyped();
+    // No instalment on the panel: nothing proposed, the actions off until the
+    // cashier picks a row.
+    void panelOff();
     // The list and the panel back on `codigo` after a re-list that landed
     // elsewhere (the order's first open instalment); false when it is no
     // longer listed.

@@ -475,11 +475,12 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
     }
 }
 
-// Another cashier received part of the instalment while the question was
-// open: nothing is written, and the part typed stays typed. The panel
-// proposes neither what is left now nor the whole: the retry receives the
-// part handed over and asks again, the instalment still short.
-TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTyped)
+// Another cashier received part of the instalment, with a discount, while
+// the question was open: nothing is written, and the panel shows the
+// instalment as stored now (what is left, the discount granted), so the
+// cashier types the receipt again over it; what was typed before would have
+// put back the discount as it stood and undone the other cashier's.
+TEST_F(PanelAfterCommandTwoSeats, AnInstalmentChangedElsewhereMeanwhileIsShownAsStoredForTheRetry)
 {
     order(12);
     const int k = instalment(12, 1, due1, "1000");
@@ -492,11 +493,10 @@ TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTy
     f->ui->RealEdit3->setMoney(Money(500));
     f->ui->RealEdit7->setMoney(Money(20));
     chooseCx(*f);
-    const Typed before = typed(*f);
     prompts->expectConfirm(kConfirmaParcial, true)
         .meanwhile([&] {
             kit::db::Transaction tr(*other);
-            kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = 300 where CODIGO = :k"),
+            kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = 300, CARTORIO = 50 where CODIGO = :k"),
                              {{QStringLiteral("k"), k}});
             tr.commit();
         })
@@ -506,14 +506,53 @@ TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTy
     ASSERT_TRUE(prompts->pending().isEmpty());
     ASSERT_EQ(paid(k), Money(300));
     const Typed after = typed(*f);
-    EXPECT_EQ(before, after) << "Vl. Baixa " << qPrintable(after.vlBaixa.toString()) << ", Desconto "
-                             << qPrintable(after.desconto.toString());
-    if (before != after)
-        return;
+    EXPECT_EQ(after.codigo, k);
+    EXPECT_EQ(after.vlBaixa, Money(650));
+    EXPECT_EQ(after.desconto, Money(50));
+    EXPECT_TRUE(after.baixar);
+    // the cashier's part again, and 20,00 off on top of the 50,00 granted
+    f->ui->RealEdit3->setMoney(Money(500));
+    f->ui->RealEdit7->setMoney(Money(70));
+    chooseCx(*f);
     prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
     f->ui->BitBtn2->click();
+    EXPECT_TRUE(prompts->pending().isEmpty());
     EXPECT_EQ(paid(k), Money(800));
+    EXPECT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", k}}), Money(70));
     EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+}
+
+// With "Nº Pedido" typed, the instalment acted on was deleted by the seat
+// that held it while the failure was on the screen: the re-list of the order
+// lands on its first open instalment, and the panel offers nothing there;
+// the typed "&Baixar" would have received that one whole, without a question.
+TEST_F(PanelAfterCommandTwoSeats, AnInstalmentDeletedElsewhereLeavesNoInstalmentOnThePanel)
+{
+    order(12);
+    const int first = instalment(12, 1, due1, "1000");
+    const int k = instalment(12, 2, due1.addMonths(1), "1000");
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+    click(*f);
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    kit::db::Transaction seat(*other);
+    kit::db::execute(seat, QStringLiteral("delete from CONTASR where CODIGO = :k"), {{QStringLiteral("k"), k}});
+    prompts->expectConfirm(kConfirmaParcial, true)
+        .expectWarning(kSemQuitacao)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere)
+        .meanwhile([&] { seat.commit(); });
+    f->ui->BitBtn2->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+    f->ui->BitBtn2->click();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(paid(first), Money(0));
+    EXPECT_EQ(field(first, "HIST_PGTO"), "0");
 }
 
 }  // namespace financetest
