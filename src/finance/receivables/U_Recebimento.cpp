@@ -482,8 +482,7 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->RealEdit5->setMoney(i.multa);
     ui->RealEdit6->setMoney(i.tarifa);
     ui->RealEdit7->setMoney(i.cartorio);
-    const int form = i.fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(i.fpgto);
-    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+    showPayForm(i.fpgto);
     if (variant != Totals::BStatus)
         showComment(&i);
     ui->BitBtn6->setEnabled(i.reversible());
@@ -601,8 +600,7 @@ void TF_Recebimento::CarregaParcela(bool enableActions)
     ui->SpeedButton6->setEnabled(true);
     ui->SpeedButton7->setEnabled(true);
     ui->btnQuitar->setEnabled(shell::ModoSuporte != 0);
-    const int form = cur_->fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(cur_->fpgto);
-    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+    showPayForm(cur_->fpgto);
     setAccount(cur_->conta);
     if (enableActions) {
         ui->BitBtn4->setEnabled(true);
@@ -870,9 +868,16 @@ bool TF_Recebimento::backTo(int codigo)
         return false;
     CarregaAdiantamentos(cur_->cCliente);
     fillPanel();
+    showPayForm(cur_->fpgto);
     showComment(&*cur_);
     ui->BitBtn6->setEnabled(cur_->reversible());
     return true;
+}
+
+void TF_Recebimento::showPayForm(const QString& fpgto)
+{
+    const int form = fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(fpgto);
+    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
 }
 
 void TF_Recebimento::panelOff()
@@ -898,6 +903,7 @@ TF_Recebimento::Typed TF_Recebimento::typed() const
     t.utilizado = ui->RealEdit11->money();
     t.dataUso = ui->MaskEdit4->text();
     t.historicoUso = ui->Edit3->text();
+    t.fpgto = ui->ComboBox1->currentIndex();
     return t;
 }
 
@@ -929,6 +935,7 @@ void TF_Recebimento::relistKeepingTyped()
     ui->RealEdit7->setMoney(t.desconto);
     ui->RealEdit8->setMoney(t.total);
     setAccount(t.conta);
+    ui->ComboBox1->setCurrentIndex(t.fpgto);
     if (t.advance.isValid() && Qy_Contasa_->isActive() && Qy_Contasa_->locate(QStringLiteral("CODIGO"), t.advance)) {
         ui->RealEdit11->setMoney(t.utilizado);
         ui->MaskEdit4->setText(t.dataUso);

@@ -133,6 +133,7 @@ private:
         QString data, dataUso, historicoUso, conta;
         Money juros, vlBaixa, desconto, total, utilizado;
         QVariant advance;
+        int fpgto = 0;
     };
     Typed typed() const;
     // A command that wrote nothing (another seat held or changed the
@@ -140,6 +141,8 @@ private:
     // instalment acted on with what was typed, for the cashier to try again;
     // changed meanwhile, it shows it as stored now; gone, no instalment.
     void relistKeepingTyped();
+    // "Fpgto:" on an instalment's payment form (the empty line for none).
+    void showPayForm(const QString& fpgto);
     // No instalment on the panel: nothing proposed, the actions off until the
     // cashier picks a row.
     void panelOff();

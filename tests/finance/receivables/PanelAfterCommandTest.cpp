@@ -555,4 +555,47 @@ TEST_F(PanelAfterCommandTwoSeats, AnInstalmentDeletedElsewhereLeavesNoInstalment
     EXPECT_EQ(field(first, "HIST_PGTO"), "0");
 }
 
+// "Fpgto:" shows the form of the instalment the panel is back on, after a
+// failure and after "&Finalizar" with a comment held, with "Nº Pedido" typed:
+// its "OK" would otherwise write the order's first instalment's form on it.
+TEST_F(PanelAfterCommandTwoSeats, ThePaymentFormFollowsTheInstalmentThePanelReturnsTo)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "BOLETO"}});
+    order(12);
+    const int first = instalment(12, 1, due1, "1000");
+    const int k = instalment(12, 2, due1.addMonths(1), "1000");
+    exec(QStringLiteral("update CONTASR set FPGTO = '2' where CODIGO = %1").arg(first));
+    exec(QStringLiteral("update CONTASR set FPGTO = '1' where CODIGO = %1").arg(k));
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+    click(*f);
+    ASSERT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    {
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update CONTASR set CODIGO = CODIGO where CODIGO = :k"),
+                         {{QStringLiteral("k"), k}});
+        prompts->expectConfirm(kConfirmaParcial, true)
+            .expectWarning(kSemQuitacao)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        f->ui->BitBtn2->click();
+        ASSERT_TRUE(prompts->pending().isEmpty());
+        seat.rollback();
+    }
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+
+    f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+    f->ui->BitBtn9->setEnabled(true);
+    f->ui->BitBtn9->click();
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+}
+
 }  // namespace financetest
