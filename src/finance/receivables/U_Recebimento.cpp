@@ -849,9 +849,13 @@ void TF_Recebimento::AtualizaContas()
         }
     }
     // A comment typed and not kept keeps the panel on its instalment, so the
-    // box, the panel and the commands all name the same one.
-    if (commentHold_.active() && ui->Memo2->document()->isModified())
-        backTo(commentHold_.key().toInt());
+    // box, the panel and the commands all name the same one. An instalment
+    // no longer listed (received in full with "Abertas", deleted) takes no
+    // command from this window: its text is let go, never left over another.
+    if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt())) {
+        endCommentHold();
+        showComment(panelOnCurrent() ? &*cur_ : nullptr);
+    }
     relisted();
     if (panelOnCurrent())
         ui->BitBtn6->setEnabled(cur_->reversible());
@@ -887,6 +891,12 @@ void TF_Recebimento::panelOff()
     rowActions(false);
     ui->RealEdit3->setMoney(Money());
     ui->RealEdit7->setMoney(Money());
+}
+
+void TF_Recebimento::endCommentHold()
+{
+    commentHold_.end();
+    ui->Memo2->document()->setModified(false);
 }
 
 TF_Recebimento::Typed TF_Recebimento::typed() const
@@ -980,8 +990,12 @@ void TF_Recebimento::BitBtn2Click()
         relistKeepingTyped();
         return;
     }
-    if (o == Outcome::Done || o == Outcome::Partial)
+    if (o == Outcome::Done || o == Outcome::Partial) {
         ui->MaskEdit1->setText(QString());
+        // the receipt stored the comment the box showed
+        if (commentHold_.active() && commentHold_.key().toInt() == e.codigo)
+            endCommentHold();
+    }
     AtualizaContas();
     setAccount({});
 }
@@ -1067,7 +1081,12 @@ void TF_Recebimento::BitBtn8Click()
     u.historico = ui->Edit3->text();
     u.comentario = commentFor(*cur_);
     u.conta = chosenAccount();
-    afterAction(Collection(ctx_).settleFromAdvance(u));
+    const Outcome o = Collection(ctx_).settleFromAdvance(u);
+    // the use stored the comment the box showed
+    if ((o == Outcome::Done || o == Outcome::Partial) && commentHold_.active() &&
+        commentHold_.key().toInt() == u.instalment)
+        endCommentHold();
+    afterAction(o);
 }
 
 void TF_Recebimento::BitBtn4Click()

@@ -146,6 +146,9 @@ private:
     // No instalment on the panel: nothing proposed, the actions off until the
     // cashier picks a row.
     void panelOff();
+    // The comment typed is no longer held: stored by the command, or its
+    // instalment gone from the list.
+    void endCommentHold();
     // The list and the panel back on `codigo` after a re-list that landed
     // elsewhere (the order's first open instalment); false when it is no
     // longer listed.

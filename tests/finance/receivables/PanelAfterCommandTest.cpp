@@ -334,6 +334,36 @@ TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughAR
     }
 }
 
+// A comment typed and stored by "&Baixar" of the whole instalment, the list
+// by name of the open ones: the instalment leaves the list and the comment
+// is no longer held, so after "&Finalizar" the box shows the comment of the
+// instalment the panel shows, and "Gravar Comentário" writes that one.
+TEST_F(PanelAfterCommandTest, ACommentStoredWithItsInstalmentLeavesTheBoxToTheNextOne)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "1000");
+    const int b = instalment(12, 2, due1.addMonths(1), "1000");
+    auto f = open();
+    f->ui->RadioButton2->setChecked(true);
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", a));
+    click(*f);
+    f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+    chooseCx(*f);
+    f->ui->BitBtn2->click();
+    ASSERT_EQ(field(a, "HIST_PGTO"), "1");
+    ASSERT_EQ(field(a, "COMENTARIO"), "LIGAR SEXTA");
+    f->ui->BitBtn9->click();
+    ASSERT_TRUE(f->current());
+    ASSERT_EQ(f->current()->codigo, b);
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "");
+    f->ui->Memo2->insertPlainText("COBRAR");
+    f->ui->BitBtn7->click();
+    EXPECT_EQ(field(b, "COMENTARIO"), "COBRAR");
+    EXPECT_EQ(field(a, "COMENTARIO"), "LIGAR SEXTA");
+}
+
 // A command that wrote nothing because another seat held the instalment
 // leaves the panel on that instalment as the cashier typed it: the retry
 // writes what was typed, never the whole instalment the list would propose.
