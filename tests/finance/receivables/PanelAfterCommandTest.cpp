@@ -440,6 +440,30 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
         told(held);
         f.ui->BitBtn8->click();
     };
+    const auto typeRedate = [this, typeReceipt](TF_Recebimento& f) {
+        typeReceipt(f);
+        f.AlterarDadosClick();
+        f.ui->MaskEdit3->setDate(due1.addMonths(2));
+    };
+    const auto redate = [told](TF_Recebimento& f, bool held) {
+        told(held);
+        f.BitBtn5Click();
+    };
+    // The cheques pay the listed open rows in their order: the order's first
+    // instalment closed by its discount meanwhile, they go to the one acted on.
+    const auto typeCheque = [this](TF_Recebimento& f) {
+        exec("update CONTASR set CARTORIO = VALOR_PA, HIST_PGTO = '1' where SEQU = 1");
+        f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findText("CHEQUE PRE"));
+        f.ComboBox1Click();
+        f.ui->RealEdit18->setMoney(Money(300));
+        f.SpeedButton13Click();
+        chooseCx(f);
+    };
+    const auto saveCheques = [this, told](TF_Recebimento& f, bool held) {
+        prompts->expectConfirm(kConfirmaCheques, true);
+        told(held);
+        f.BitBtn12Click();
+    };
     const Command commands[] = {
         {"Baixar, list by name", false, "0", typeReceipt, baixar, "500", "0"},
         {"Baixar of the second instalment, order typed", true, "0", typeReceipt, baixar, "500", "0"},
@@ -447,7 +471,11 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
         {"Estorno, list by name", false, "600", typeReversal, estorno, "500", "0"},
         {"Protestado, list by name", false, "0", typeReceipt, protest, "0", "3"},
         {"advance used, order typed", true, "0", typeUse, useAdvance, "300", "0"},
+        {"Alterar Dados, order typed", true, "0", typeRedate, redate, "0", "0"},
+        {"cheque panel's Gravar, list by name", false, "0", typeCheque, saveCheques, "300", "0"},
     };
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    ctx.companyCnpj = kFirmaPainelCheques;
     ctx.master = true;
     db().setLockTimeout(1);
     auto other = openAnother();
