@@ -213,15 +213,6 @@ ledger::CreditJournal receiptCredit(const Instalment& i, const OrderSeller& sell
 
 namespace {
 
-// Everything of the row an action's checks and questions read: a receipt, a
-// reversal, a protest or a quit on another seat changes one of them.
-bool sameState(const Instalment& a, const Instalment& b)
-{
-    return a.valorPa == b.valorPa && a.valorPg == b.valorPg && a.cartorio == b.cartorio && a.histPgto == b.histPgto &&
-           a.tipo == b.tipo && a.ieB == b.ieB && a.ieD == b.ieD && a.cCliente == b.cCliente && a.cVenda == b.cVenda &&
-           a.sequ == b.sequ;
-}
-
 // Holds the instalment for the rest of the transaction and reads it again:
 // what the cashier was asked about must still be what is written.
 Instalment lockAsAsked(Transaction& tr, const Instalment& asked)

@@ -51,4 +51,11 @@ std::optional<Instalment> readInstalment(kit::db::Transaction& tr, int codigo, L
     return i;
 }
 
+bool sameState(const Instalment& a, const Instalment& b)
+{
+    return a.valorPa == b.valorPa && a.valorPg == b.valorPg && a.cartorio == b.cartorio && a.histPgto == b.histPgto &&
+           a.tipo == b.tipo && a.ieB == b.ieB && a.ieD == b.ieD && a.cCliente == b.cCliente && a.cVenda == b.cVenda &&
+           a.sequ == b.sequ;
+}
+
 }  // namespace finance::receivables

@@ -62,6 +62,10 @@ enum class Lock { No, Yes };
 // Nothing when the row is gone (deleted by another seat).
 std::optional<Instalment> readInstalment(kit::db::Transaction& tr, int codigo, Lock lock = Lock::No);
 
+// Everything of the row an action's checks and questions read: a receipt, a
+// reversal, a protest or a quit on another seat changes one of them.
+bool sameState(const Instalment& a, const Instalment& b);
+
 // Holds the row for the rest of the transaction (an update of nothing).
 void lockRow(kit::db::Transaction& tr, const QString& table, int codigo);
 

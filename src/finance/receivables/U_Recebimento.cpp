@@ -482,8 +482,7 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->RealEdit5->setMoney(i.multa);
     ui->RealEdit6->setMoney(i.tarifa);
     ui->RealEdit7->setMoney(i.cartorio);
-    const int form = i.fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(i.fpgto);
-    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+    showPayForm(i.fpgto);
     if (variant != Totals::BStatus)
         showComment(&i);
     ui->BitBtn6->setEnabled(i.reversible());
@@ -601,8 +600,7 @@ void TF_Recebimento::CarregaParcela(bool enableActions)
     ui->SpeedButton6->setEnabled(true);
     ui->SpeedButton7->setEnabled(true);
     ui->btnQuitar->setEnabled(shell::ModoSuporte != 0);
-    const int form = cur_->fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(cur_->fpgto);
-    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+    showPayForm(cur_->fpgto);
     setAccount(cur_->conta);
     if (enableActions) {
         ui->BitBtn4->setEnabled(true);
@@ -851,9 +849,13 @@ void TF_Recebimento::AtualizaContas()
         }
     }
     // A comment typed and not kept keeps the panel on its instalment, so the
-    // box, the panel and the commands all name the same one.
-    if (commentHold_.active() && ui->Memo2->document()->isModified())
-        backTo(commentHold_.key().toInt());
+    // box, the panel and the commands all name the same one. An instalment
+    // no longer listed (received in full with "Abertas", deleted) takes no
+    // command from this window: its text is let go, never left over another.
+    if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt())) {
+        endCommentHold();
+        showComment(panelOnCurrent() ? &*cur_ : nullptr);
+    }
     relisted();
     if (panelOnCurrent())
         ui->BitBtn6->setEnabled(cur_->reversible());
@@ -870,9 +872,31 @@ bool TF_Recebimento::backTo(int codigo)
         return false;
     CarregaAdiantamentos(cur_->cCliente);
     fillPanel();
+    showPayForm(cur_->fpgto);
     showComment(&*cur_);
     ui->BitBtn6->setEnabled(cur_->reversible());
     return true;
+}
+
+void TF_Recebimento::showPayForm(const QString& fpgto)
+{
+    const int form = fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(fpgto);
+    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+}
+
+void TF_Recebimento::panelOff()
+{
+    panelOf_.reset();
+    waitingActions_.clear();
+    rowActions(false);
+    ui->RealEdit3->setMoney(Money());
+    ui->RealEdit7->setMoney(Money());
+}
+
+void TF_Recebimento::endCommentHold()
+{
+    commentHold_.end();
+    ui->Memo2->document()->setModified(false);
 }
 
 TF_Recebimento::Typed TF_Recebimento::typed() const
@@ -889,26 +913,39 @@ TF_Recebimento::Typed TF_Recebimento::typed() const
     t.utilizado = ui->RealEdit11->money();
     t.dataUso = ui->MaskEdit4->text();
     t.historicoUso = ui->Edit3->text();
+    t.fpgto = ui->ComboBox1->currentIndex();
     return t;
 }
 
 void TF_Recebimento::relistKeepingTyped()
 {
-    const bool onPanel = panelOnCurrent();
-    const int acted = onPanel ? cur_->codigo : 0;
+    const std::optional<Instalment> shown = panelOnCurrent() ? cur_ : std::nullopt;
     const Typed t = typed();
     AtualizaContas();
-    // The list shows what the other seat did; the panel, proposed from the
-    // row as stored, would otherwise offer the whole of it to the next
-    // "&Baixar" in place of the part the client handed over.
-    if (!onPanel || !backTo(acted))
+    if (!shown)
         return;
+    // Deleted meanwhile: the re-list may have landed on another instalment,
+    // proposed whole; the typed command must not act on it.
+    if (!backTo(shown->codigo)) {
+        panelOff();
+        return;
+    }
+    // Changed meanwhile (a receipt, a discount granted on another seat): the
+    // panel shows it as stored now and proposes afresh, for the cashier to
+    // type again over what is left; "Desconto" is the instalment's whole
+    // discount, and put back it would undo the other cashier's.
+    if (!sameState(*shown, *cur_))
+        return;
+    // Only held: the list shows what the other seat did; the panel, proposed
+    // from the row as stored, would otherwise offer the whole of it to the
+    // next "&Baixar" in place of the part the client handed over.
     ui->MaskEdit1->setText(t.data);
     ui->RealEdit2->setMoney(t.juros);
     ui->RealEdit3->setMoney(t.vlBaixa);
     ui->RealEdit7->setMoney(t.desconto);
     ui->RealEdit8->setMoney(t.total);
     setAccount(t.conta);
+    ui->ComboBox1->setCurrentIndex(t.fpgto);
     if (t.advance.isValid() && Qy_Contasa_->isActive() && Qy_Contasa_->locate(QStringLiteral("CODIGO"), t.advance)) {
         ui->RealEdit11->setMoney(t.utilizado);
         ui->MaskEdit4->setText(t.dataUso);
@@ -953,8 +990,12 @@ void TF_Recebimento::BitBtn2Click()
         relistKeepingTyped();
         return;
     }
-    if (o == Outcome::Done || o == Outcome::Partial)
+    if (o == Outcome::Done || o == Outcome::Partial) {
         ui->MaskEdit1->setText(QString());
+        // the receipt stored the comment the box showed
+        if (commentHold_.active() && commentHold_.key().toInt() == e.codigo)
+            endCommentHold();
+    }
     AtualizaContas();
     setAccount({});
 }
@@ -1040,7 +1081,12 @@ void TF_Recebimento::BitBtn8Click()
     u.historico = ui->Edit3->text();
     u.comentario = commentFor(*cur_);
     u.conta = chosenAccount();
-    afterAction(Collection(ctx_).settleFromAdvance(u));
+    const Outcome o = Collection(ctx_).settleFromAdvance(u);
+    // the use stored the comment the box showed
+    if ((o == Outcome::Done || o == Outcome::Partial) && commentHold_.active() &&
+        commentHold_.key().toInt() == u.instalment)
+        endCommentHold();
+    afterAction(o);
 }
 
 void TF_Recebimento::BitBtn4Click()

@@ -133,12 +133,22 @@ private:
         QString data, dataUso, historicoUso, conta;
         Money juros, vlBaixa, desconto, total, utilizado;
         QVariant advance;
+        int fpgto = 0;
     };
     Typed typed() const;
     // A command that wrote nothing (another seat held or changed the
     // instalment): the list is read again, and the panel stays on the
-    // instalment acted on with what was typed, for the cashier to try again.
+    // instalment acted on with what was typed, for the cashier to try again;
+    // changed meanwhile, it shows it as stored now; gone, no instalment.
     void relistKeepingTyped();
+    // "Fpgto:" on an instalment's payment form (the empty line for none).
+    void showPayForm(const QString& fpgto);
+    // No instalment on the panel: nothing proposed, the actions off until the
+    // cashier picks a row.
+    void panelOff();
+    // The comment typed is no longer held: stored by the command, or its
+    // instalment gone from the list.
+    void endCommentHold();
     // The list and the panel back on `codigo` after a re-list that landed
     // elsewhere (the order's first open instalment); false when it is no
     // longer listed.

@@ -334,6 +334,36 @@ TEST_F(PanelAfterCommandTest, ACommentTypedKeepsThePanelOnItsInstalmentThroughAR
     }
 }
 
+// A comment typed and stored by "&Baixar" of the whole instalment, the list
+// by name of the open ones: the instalment leaves the list and the comment
+// is no longer held, so after "&Finalizar" the box shows the comment of the
+// instalment the panel shows, and "Gravar Comentário" writes that one.
+TEST_F(PanelAfterCommandTest, ACommentStoredWithItsInstalmentLeavesTheBoxToTheNextOne)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "1000");
+    const int b = instalment(12, 2, due1.addMonths(1), "1000");
+    auto f = open();
+    f->ui->RadioButton2->setChecked(true);
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", a));
+    click(*f);
+    f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+    chooseCx(*f);
+    f->ui->BitBtn2->click();
+    ASSERT_EQ(field(a, "HIST_PGTO"), "1");
+    ASSERT_EQ(field(a, "COMENTARIO"), "LIGAR SEXTA");
+    f->ui->BitBtn9->click();
+    ASSERT_TRUE(f->current());
+    ASSERT_EQ(f->current()->codigo, b);
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "");
+    f->ui->Memo2->insertPlainText("COBRAR");
+    f->ui->BitBtn7->click();
+    EXPECT_EQ(field(b, "COMENTARIO"), "COBRAR");
+    EXPECT_EQ(field(a, "COMENTARIO"), "LIGAR SEXTA");
+}
+
 // A command that wrote nothing because another seat held the instalment
 // leaves the panel on that instalment as the cashier typed it: the retry
 // writes what was typed, never the whole instalment the list would propose.
@@ -410,6 +440,30 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
         told(held);
         f.ui->BitBtn8->click();
     };
+    const auto typeRedate = [this, typeReceipt](TF_Recebimento& f) {
+        typeReceipt(f);
+        f.AlterarDadosClick();
+        f.ui->MaskEdit3->setDate(due1.addMonths(2));
+    };
+    const auto redate = [told](TF_Recebimento& f, bool held) {
+        told(held);
+        f.BitBtn5Click();
+    };
+    // The cheques pay the listed open rows in their order: the order's first
+    // instalment closed by its discount meanwhile, they go to the one acted on.
+    const auto typeCheque = [this](TF_Recebimento& f) {
+        exec("update CONTASR set CARTORIO = VALOR_PA, HIST_PGTO = '1' where SEQU = 1");
+        f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findText("CHEQUE PRE"));
+        f.ComboBox1Click();
+        f.ui->RealEdit18->setMoney(Money(300));
+        f.SpeedButton13Click();
+        chooseCx(f);
+    };
+    const auto saveCheques = [this, told](TF_Recebimento& f, bool held) {
+        prompts->expectConfirm(kConfirmaCheques, true);
+        told(held);
+        f.BitBtn12Click();
+    };
     const Command commands[] = {
         {"Baixar, list by name", false, "0", typeReceipt, baixar, "500", "0"},
         {"Baixar of the second instalment, order typed", true, "0", typeReceipt, baixar, "500", "0"},
@@ -417,7 +471,11 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
         {"Estorno, list by name", false, "600", typeReversal, estorno, "500", "0"},
         {"Protestado, list by name", false, "0", typeReceipt, protest, "0", "3"},
         {"advance used, order typed", true, "0", typeUse, useAdvance, "300", "0"},
+        {"Alterar Dados, order typed", true, "0", typeRedate, redate, "0", "0"},
+        {"cheque panel's Gravar, list by name", false, "0", typeCheque, saveCheques, "300", "0"},
     };
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    ctx.companyCnpj = kFirmaPainelCheques;
     ctx.master = true;
     db().setLockTimeout(1);
     auto other = openAnother();
@@ -475,11 +533,12 @@ TEST_F(PanelAfterCommandTwoSeats, ACommandAnotherSeatHoldsKeepsWhatWasTyped)
     }
 }
 
-// Another cashier received part of the instalment while the question was
-// open: nothing is written, and the part typed stays typed. The panel
-// proposes neither what is left now nor the whole: the retry receives the
-// part handed over and asks again, the instalment still short.
-TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTyped)
+// Another cashier received part of the instalment, with a discount, while
+// the question was open: nothing is written, and the panel shows the
+// instalment as stored now (what is left, the discount granted), so the
+// cashier types the receipt again over it; what was typed before would have
+// put back the discount as it stood and undone the other cashier's.
+TEST_F(PanelAfterCommandTwoSeats, AnInstalmentChangedElsewhereMeanwhileIsShownAsStoredForTheRetry)
 {
     order(12);
     const int k = instalment(12, 1, due1, "1000");
@@ -492,11 +551,10 @@ TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTy
     f->ui->RealEdit3->setMoney(Money(500));
     f->ui->RealEdit7->setMoney(Money(20));
     chooseCx(*f);
-    const Typed before = typed(*f);
     prompts->expectConfirm(kConfirmaParcial, true)
         .meanwhile([&] {
             kit::db::Transaction tr(*other);
-            kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = 300 where CODIGO = :k"),
+            kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = 300, CARTORIO = 50 where CODIGO = :k"),
                              {{QStringLiteral("k"), k}});
             tr.commit();
         })
@@ -506,14 +564,96 @@ TEST_F(PanelAfterCommandTwoSeats, APartReceivedElsewhereMeanwhileLeavesThePartTy
     ASSERT_TRUE(prompts->pending().isEmpty());
     ASSERT_EQ(paid(k), Money(300));
     const Typed after = typed(*f);
-    EXPECT_EQ(before, after) << "Vl. Baixa " << qPrintable(after.vlBaixa.toString()) << ", Desconto "
-                             << qPrintable(after.desconto.toString());
-    if (before != after)
-        return;
+    EXPECT_EQ(after.codigo, k);
+    EXPECT_EQ(after.vlBaixa, Money(650));
+    EXPECT_EQ(after.desconto, Money(50));
+    EXPECT_TRUE(after.baixar);
+    // the cashier's part again, and 20,00 off on top of the 50,00 granted
+    f->ui->RealEdit3->setMoney(Money(500));
+    f->ui->RealEdit7->setMoney(Money(70));
+    chooseCx(*f);
     prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
     f->ui->BitBtn2->click();
+    EXPECT_TRUE(prompts->pending().isEmpty());
     EXPECT_EQ(paid(k), Money(800));
+    EXPECT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", k}}), Money(70));
     EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+}
+
+// With "Nº Pedido" typed, the instalment acted on was deleted by the seat
+// that held it while the failure was on the screen: the re-list of the order
+// lands on its first open instalment, and the panel offers nothing there;
+// the typed "&Baixar" would have received that one whole, without a question.
+TEST_F(PanelAfterCommandTwoSeats, AnInstalmentDeletedElsewhereLeavesNoInstalmentOnThePanel)
+{
+    order(12);
+    const int first = instalment(12, 1, due1, "1000");
+    const int k = instalment(12, 2, due1.addMonths(1), "1000");
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+    click(*f);
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    kit::db::Transaction seat(*other);
+    kit::db::execute(seat, QStringLiteral("delete from CONTASR where CODIGO = :k"), {{QStringLiteral("k"), k}});
+    prompts->expectConfirm(kConfirmaParcial, true)
+        .expectWarning(kSemQuitacao)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere)
+        .meanwhile([&] { seat.commit(); });
+    f->ui->BitBtn2->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+    f->ui->BitBtn2->click();
+    EXPECT_TRUE(prompts->pending().isEmpty());
+    EXPECT_EQ(paid(first), Money(0));
+    EXPECT_EQ(field(first, "HIST_PGTO"), "0");
+}
+
+// "Fpgto:" shows the form of the instalment the panel is back on, after a
+// failure and after "&Finalizar" with a comment held, with "Nº Pedido" typed:
+// its "OK" would otherwise write the order's first instalment's form on it.
+TEST_F(PanelAfterCommandTwoSeats, ThePaymentFormFollowsTheInstalmentThePanelReturnsTo)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "BOLETO"}});
+    order(12);
+    const int first = instalment(12, 1, due1, "1000");
+    const int k = instalment(12, 2, due1.addMonths(1), "1000");
+    exec(QStringLiteral("update CONTASR set FPGTO = '2' where CODIGO = %1").arg(first));
+    exec(QStringLiteral("update CONTASR set FPGTO = '1' where CODIGO = %1").arg(k));
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", k));
+    click(*f);
+    ASSERT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    {
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update CONTASR set CODIGO = CODIGO where CODIGO = :k"),
+                         {{QStringLiteral("k"), k}});
+        prompts->expectConfirm(kConfirmaParcial, true)
+            .expectWarning(kSemQuitacao)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+        f->ui->BitBtn2->click();
+        ASSERT_TRUE(prompts->pending().isEmpty());
+        seat.rollback();
+    }
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+
+    f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+    f->ui->BitBtn9->setEnabled(true);
+    f->ui->BitBtn9->click();
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
 }
 
 }  // namespace financetest
