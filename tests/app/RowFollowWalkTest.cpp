@@ -5041,6 +5041,22 @@ const char* const kFilledDocument[] = {
     "update PARAM set ENTREGA = '2'",
 };
 
+// What each user's walk starts from: order 71 with no production order (the
+// walk before may have written one and marked its items), another client's
+// material under the number the next production order takes, which
+// "Documento" then shows, and no user yet nor a seat of one in use (the walk
+// signs its own in).
+const char* const kEachUser[] = {
+    "delete from MOVENTREGA1",
+    "delete from MOVENTREGA",
+    "update MOVIMENTO1 set OS = null where N_VENDAS = 71",
+    "delete from MAT_CLI",
+    "insert into MAT_CLI (CODIGO, PEDIDO, CODCLI, NOMCLI, AMBIENTE, DESCRICAO) select 901, "
+    "gen_id(GEN_MOVENTREGA_ID, 0) + 1, 102, 'OUTRO', 'SALA', 'CUBA DO OUTRO' from RDB$DATABASE",
+    "delete from CONTUSU",
+    "delete from USUARIOS",
+};
+
 struct NoDocumentLeft {
     const char* window;
     const char* command;
@@ -5104,8 +5120,33 @@ const struct {
     const char* why;
 } kNotAsJustOpened[] = {
     {"TF_Vendas.RealEdit1", nullptr, "the item line's quantity stands at 1 for the next item, as \"Novo\" leaves it"},
-    {"TF_Vendas.Edit1", "written", "\"Documento\" shows the number of the production order just written"},
+    {"TF_Vendas.Edit1", "written",
+     "\"Documento\" shows the number of the production order just written; nothing reads it for a document (the "
+     "client materials listed are checked with the screen)"},
 };
+
+// The client materials "Incluir Materiais do Cliente(Ex. Cubas, etc...)"
+// lists, while the menu has it on (the panel closed again after): the
+// materials of the document shown, none without one.
+QString clientMaterialsListed(QDialog& f)
+{
+    auto* v = qobject_cast<sales::TF_Vendas*>(&f);
+    if (!v)
+        return {};
+    QAction* open = v->item(QStringLiteral("IncluirMateriaisdoCliente1"));
+    if (!open || !open->isEnabled())
+        return QStringLiteral("(off)");
+    open->trigger();
+    settleAll();
+    QStringList listed;
+    for (const QVariantMap& row : kit::report::rowsOf(v->Qy_MatCli))
+        listed << row.value(QStringLiteral("PEDIDO")).toString() + u' ' +
+                      row.value(QStringLiteral("NOMCLI")).toString();
+    if (printing::ClientMaterialPanel* panel = printing::clientMaterialPanelOf(*v))
+        panel->BitBtn54Click();
+    settleAll();
+    return listed.join(QStringLiteral(", "));
+}
 
 // What a document window shows: its boxes, ticks and list choices, its
 // panels shown, its buttons and menu commands on, and the stored header
@@ -5147,39 +5188,57 @@ TEST_F(RowFollowWalkTest, ACommandThatLeavesNoDocumentShowsTheWindowAsJustOpened
 {
     for (const char* sql : kFilledDocument)
         exec(QLatin1String(sql));
-    apptest::EveryWindow walk(db());
+    // A user who only consults (every right, 184 among them) and one who
+    // works the documents (every right but 184), for whom the commands that
+    // act on the document shown are on.
+    QString working(198, u'S');
+    working[183] = u'N';
+    const struct {
+        const char* name;
+        QString libera;
+    } users[] = {{"consulting", QString()}, {"working", working}};
     QStringList faults;
     QSet<QString> allowedMet;
-    for (const NoDocumentLeft& c : kNoDocumentLeft) {
-        const QString window = QLatin1String(c.window);
-        const QString ran = window + QStringLiteral(" \"") + QString::fromUtf8(c.command) + u'"' +
-                            (c.road ? QStringLiteral(" (") + QLatin1String(c.road) + u')' : QString());
-        Screen opened, after;
-        walk.open(window, [&](const QString&, QDialog& f) { opened = documentScreen(f); });
-        walk.open(window, [&](const QString&, QDialog& f) {
-            SayingYes yes;
-            PromptsInstalled installed(&yes);
-            filledSalesDocument(f, c.document);
-            if (documentScreen(f) == opened)
-                faults << ran + QStringLiteral(": the document did not show");
-            c.run(f);
-            settleAll();
-            after = documentScreen(f);
-        });
-        sales::U_Vendas = sales::SalesState{};
-        for (auto it = opened.begin(); it != opened.end(); ++it) {
-            if (after.value(it.key()) == it.value())
-                continue;
-            bool allowed = false;
-            for (const auto& n : kNotAsJustOpened)
-                if (window + u'.' + it.key() == QLatin1String(n.where) &&
-                    (!n.road || (c.road && qstrcmp(n.road, c.road) == 0))) {
-                    allowed = true;
-                    allowedMet << QLatin1String(n.where);
-                }
-            if (!allowed)
-                faults << ran + QStringLiteral(": ") + it.key() + QStringLiteral(" shows \"") + after.value(it.key()) +
-                              QStringLiteral("\" for \"") + it.value() + u'"';
+    for (const auto& user : users) {
+        for (const char* sql : kEachUser)
+            exec(QLatin1String(sql));
+        apptest::EveryWindow walk(db(), user.libera);
+        for (const NoDocumentLeft& c : kNoDocumentLeft) {
+            const QString window = QLatin1String(c.window);
+            const QString ran = QLatin1String(user.name) + u' ' + window + QStringLiteral(" \"") +
+                                QString::fromUtf8(c.command) + u'"' +
+                                (c.road ? QStringLiteral(" (") + QLatin1String(c.road) + u')' : QString());
+            Screen opened, after;
+            walk.open(window, [&](const QString&, QDialog& f) {
+                opened = documentScreen(f);
+                opened.insert(QStringLiteral("the client materials listed"), clientMaterialsListed(f));
+            });
+            walk.open(window, [&](const QString&, QDialog& f) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                filledSalesDocument(f, c.document);
+                if (documentScreen(f) == opened)
+                    faults << ran + QStringLiteral(": the document did not show");
+                c.run(f);
+                settleAll();
+                after = documentScreen(f);
+                after.insert(QStringLiteral("the client materials listed"), clientMaterialsListed(f));
+            });
+            sales::U_Vendas = sales::SalesState{};
+            for (auto it = opened.begin(); it != opened.end(); ++it) {
+                if (after.value(it.key()) == it.value())
+                    continue;
+                bool allowed = false;
+                for (const auto& n : kNotAsJustOpened)
+                    if (window + u'.' + it.key() == QLatin1String(n.where) &&
+                        (!n.road || (c.road && qstrcmp(n.road, c.road) == 0))) {
+                        allowed = true;
+                        allowedMet << QLatin1String(n.where);
+                    }
+                if (!allowed)
+                    faults << ran + QStringLiteral(": ") + it.key() + QStringLiteral(" shows \"") +
+                                  after.value(it.key()) + QStringLiteral("\" for \"") + it.value() + u'"';
+            }
         }
     }
     for (const auto& n : kNotAsJustOpened)

@@ -80,7 +80,11 @@ void ClientMaterialPanel::IncluirMateriaisdoCliente1Click()
     hold_.end();
     MatCliModo.clear();
     editing(false);
-    materials_.open(form_.ui->Edit1->text());
+    // The materials of the stored document on screen, as "&Novo" writes
+    // them, or none: "Documento:" also shows a production order just written
+    // (no sales document behind it; the sales document of that number is
+    // another client's).
+    materials_.open(documentField("CODIGO"));
     move(10, y());
     raise();
     show();
@@ -116,20 +120,22 @@ void ClientMaterialPanel::BitBtn49Click()
     editing(true);
     MatCliModo = QStringLiteral("1");
     hold_.begin(QVariant(), {ui->EdGrid1});
-    // The stored document on screen, or none: after "Cancelar" the header
-    // query still stands on the document left, which is not this one.
-    const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    const bool header = form_.documentScope().storedShown();
-    const auto doc = [&h, header](const char* c) {
-        return header ? h.field(QString::fromLatin1(c)).asString() : QString();
-    };
     ui->MaskEdit5->setText(kit::text::formatDate(QDate::currentDate()));
-    ui->Edit51->setText(doc("CODIGO"));
-    ui->Edit48->setText(doc("CODCLI"));
-    ui->Edit49->setText(doc("NOMCLI"));
+    ui->Edit51->setText(documentField("CODIGO"));
+    ui->Edit48->setText(documentField("CODCLI"));
+    ui->Edit49->setText(documentField("NOMCLI"));
     ui->Edit50->setText(sales::currentItemRoom(form_.tMovitemp));
     ui->Memo6->clear();
     ui->Memo6->setFocus();
+}
+
+QString ClientMaterialPanel::documentField(const char* column) const
+{
+    // After "Cancelar" or a production order written the header query may
+    // still stand on (or have left) another document than the one shown.
+    if (!form_.documentScope().storedShown())
+        return {};
+    return form_.QY_MOVIMENTO.field(QString::fromLatin1(column)).asString();
 }
 
 void ClientMaterialPanel::BitBtn50Click()

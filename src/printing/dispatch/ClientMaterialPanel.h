@@ -53,6 +53,8 @@ protected:
 private:
     void showRow();
     void editing(bool on);
+    // A column of the stored document on screen, empty when none is.
+    QString documentField(const char* column) const;
 
     sales::TF_Vendas& form_;
     ClientMaterials materials_;

@@ -19,6 +19,7 @@
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/SheetContext.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/load/DocumentLoader.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/save/SalesSave.h"
 #include "sales/summaries/SummaryCopies.h"
@@ -1289,6 +1290,54 @@ TEST_F(SalesFormPrintsTest, AMaterialAfterCancelarBelongsToNoDocument)
     prompts->expectInformation(kMaterialNumerosInvalidos);
     u.BitBtn52->click();
     EXPECT_EQ(count("MAT_CLI"), 0);
+}
+
+// A production order written from the order shown leaves no document on the
+// form, only the production order's number in "Documento:", which is no
+// sales document's: the materials listed are none (never those of the sales
+// document of that number, another client's), and "Excluir" deletes nothing.
+TEST_F(SalesFormPrintsTest, AfterAProductionOrderTheMaterialsAreNoOtherDocuments)
+{
+    param("ENTREGA", "1");
+    sales::TF_Vendas& f = loaded("2");
+    insert("MOVIMENTO1", {{"I_VENDAS", 501},
+                          {"N_VENDAS", 50},
+                          {"TIPO", "2"},
+                          {"TIPO_ITEM", "1"},
+                          {"QTDE", 1},
+                          {"DESCRICAO", "GRANITO"},
+                          {"COD_PRODUTO", QString::number(kGranito)},
+                          {"AMBIENTE", "Cozinha"},
+                          {"TOTAL_VISTA", 500}});
+    {
+        // the items and version "C&onsultar" reads, which the production
+        // order checks
+        sales::DocumentLoader loader(f.Transtemp, f.user());
+        ASSERT_TRUE(loader.load(50));
+        sales::U_Vendas.VersaoCarregada = {50, loader.version(), loader.architect()};
+    }
+    f.scratch.openItems(f.tMovitemp);
+    sales::GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(sales::generateProductionOrder(f));
+    const int shown = f.ui->Edit1->text().trimmed().toInt();
+    ASSERT_NE(shown, 0);
+    ASSERT_NE(shown, 50);
+    insert("MAT_CLI", {{"CODIGO", 1},
+                       {"PEDIDO", shown},
+                       {"CODCLI", 2},
+                       {"NOMCLI", "OUTRO"},
+                       {"AMBIENTE", "Sala"},
+                       {"DESCRICAO", "CUBA DO OUTRO"}});
+    trigger("IncluirMateriaisdoCliente1");
+    ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+    ASSERT_TRUE(panel->isVisibleTo(&f));
+    Ui::ClientMaterialPanel& u = *panel->ui;
+    EXPECT_EQ(u.Edit51->text(), QString());
+    EXPECT_EQ(u.Edit49->text(), QString());
+    EXPECT_EQ(u.Memo6->toPlainText(), QString());
+    prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
+    u.BitBtn51->click();
+    EXPECT_EQ(count("MAT_CLI", "where PEDIDO = :p and NOMCLI = 'OUTRO'", {{"p", shown}}), 1);
 }
 
 // A print reads the stored header of the document on screen only: after
