@@ -1106,8 +1106,7 @@ TEST_F(ReceiptTwoSeats, ABudgetWhoseFreightWasSavedElsewhereIsNotApprovedOverIt)
     auto other = openAnother();
     {
         kit::db::Transaction tr(*other);
-        kit::db::execute(tr,
-                         QStringLiteral("update ENTRADA set VLR_FRETE = 150, TIPO_FRETE = 'FOB' where CODIGO = :c"),
+        kit::db::execute(tr, QStringLiteral("update ENTRADA set VLR_FRETE = 150, TIPO_FRETE = 'FOB' where CODIGO = :c"),
                          {{"c", codigo}});
         tr.commit();
     }
