@@ -2633,6 +2633,8 @@ const std::vector<TypedNotKept> kTypedNotKept = {
      "the plan finished leaves the plans not yet posted: the line reached is chosen with its minutes at nothing"},
     {"TF_Vendas_mod.Edit2", "Incluir", "the addition ended by \"Cancelar\", the module abandoned: its name emptied"},
     {"TF_Vendas_mod.Memo1", "Incluir", "the addition ended by \"Cancelar\", the module abandoned: its notes emptied"},
+    {"TF_Vendas_mod.Edit2", "Cancelar", "the module abandoned, items or none: its name emptied"},
+    {"TF_Vendas_mod.Memo1", "Cancelar", "the module abandoned, items or none: its notes emptied"},
     {"TF_Vendas_and.Edit6", "Incluir", "a new item starts its line empty"},
     {"TF_Vendas_and.Edit2", "Cancelar", "the romaneio abandoned: its client emptied"},
     {"TF_Vendas_and.Edit6", "Cancelar", "the romaneio abandoned: its item line emptied"},

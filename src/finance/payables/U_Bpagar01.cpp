@@ -599,6 +599,9 @@ void PayablesSettlementWindow::BitBtn1Click()
         ui->Edit4->clear();
         if (ui->CheckBox2->isChecked())
             picks_.clear();
+        // A mark kept while the title was out of the list holds the figures
+        // it had before this payment: it goes, as a fresh load shows none.
+        marks_.remove(p.title.codigo);
         // The older window lists the open titles again; the newer one keeps
         // the title in view with its new values.
         if (!newer() && shell::BpagarModo != QLatin1String("1") && ui->RadioButton1->isChecked()) {
@@ -610,6 +613,7 @@ void PayablesSettlementWindow::BitBtn1Click()
     }
     clearInputs();
     ui->CheckBox2->setChecked(false);
+    recountMarks();
     if (!newer())
         startTimer();
 }
@@ -891,7 +895,10 @@ void PayablesSettlementWindow::BitBtn8Click()
     if (out == Outcome::Done) {
         ui->BitBtn10->setEnabled(newer());
         ui->Edit4->clear();
+        // as after a payment: no mark outlives this window's own change
+        marks_.remove(r.title.codigo);
         refreshList({r.title.codigo});
+        recountMarks();
     }
     closeReversalPanel();
     if (!newer())

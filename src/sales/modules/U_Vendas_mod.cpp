@@ -302,10 +302,8 @@ void TF_Vendas_mod::BitBtn7Click()
                                                       ui->cmdExcluir, ui->Edit2, ui->Edit3, ui->Memo1})
         w->setEnabled(false);
     ui->SpeedButton8->hide();
-    // A module altered whose items were all excluded is still loaded: its
-    // code, text and remarks go as any cancelled module's do.
-    if (editor_.itemCount() == 0 && !editor_.hasModule())
-        return;
+    // Whatever was begun goes whole, items or none: a module altered whose
+    // items were all excluded, or one begun with "&Novo" before any item.
     editor_.ModuloModo.clear();
     editor_.ItemModo.clear();
     ui->Edit5->clear();

@@ -721,6 +721,59 @@ TEST_F(PaySettlementTest, ATitlePaidWholeOrDeletedElsewhereLeavesTheOpenList)
     }
 }
 
+// A title marked, left out of the list while "Baixar Vários" was unticked
+// (its mark stays) and then paid in part here: the payment drops its mark.
+// The grid shows it unmarked, as a fresh load would, and the next batch finds
+// nothing marked and names no title as changed by another terminal.
+TEST_F(PaySettlementTest, ATitlePaidHereLosesItsMark)
+{
+    const auto older = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar>(key)); };
+    const auto newer = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar01>(key)); };
+    for (const auto& make : {std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(newer),
+                             std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(older)}) {
+        exec("delete from CONTASP");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        const int a = title("100", QDate(2024, 3, 5), "NF1");
+        title("250", QDate(2024, 3, 20), "NF2");
+        auto w = make(a);
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->ui->CheckBox3->setChecked(true);
+        stand(*w, a);
+        w->EvDBGrid3D1DblClick();
+        ASSERT_TRUE(w->marked(a));
+        // the second half of the month, "Baixar Vários" unticked, the whole month again
+        w->ui->MaskEdit1->setDate(QDate(2024, 3, 15));
+        w->MaskEdit2Exit();
+        w->Timer1().stop();
+        w->ui->CheckBox3->setChecked(false);
+        w->ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+        w->MaskEdit2Exit();
+        w->Timer1().stop();
+        ASSERT_TRUE(w->marked(a));
+
+        stand(*w, a);
+        w->chooseAccount("CX");
+        w->ui->MaskEdit3->setDate(kSettlementPayDate);
+        w->ui->RealEdit1->setMoney(Money(40));
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        w->BitBtn1Click();
+        w->Timer1().stop();
+        ASSERT_EQ(credi(a), Money(40));
+        EXPECT_FALSE(w->marked(a));
+        EXPECT_EQ(w->ui->RealEdit3->money(), Money());
+
+        w->ui->CheckBox3->setChecked(true);
+        w->chooseAccount("CX");
+        w->ui->MaskEdit3->setDate(kSettlementPayDate);
+        prompts->expectInformation(kValorZero);
+        w->BitBtn5Click();
+        w->Timer1().stop();
+        EXPECT_EQ(credi(a), Money(40));
+        EXPECT_EQ(count("CAIXA"), 1);
+    }
+}
+
 using PaySettlementTwoSeats = PaySettlementTest;
 
 TEST_F(PaySettlementTwoSeats, OneTitleTwoSeatsOnePayment)

@@ -233,6 +233,30 @@ TEST_F(ModuleEditorFormTest, CancelarAfterEveryItemExcludedLeavesTheEditorEmpty)
     EXPECT_EQ(e.itemCount(), 2);
 }
 
+// A module begun with "&Novo" and no item confirmed goes whole too: its
+// title, text and remarks, and "Al&terar" with nothing to alter.
+TEST_F(ModuleEditorFormTest, CancelarOfANewModuleWithNoItemLeavesTheEditorEmpty)
+{
+    title(3, "BANCADAS");
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    titleChosen(3);
+    u.BitBtn1->click();
+    ASSERT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    u.Edit2->setText(QStringLiteral("BANCADA DE PIA"));
+    u.Memo1->setPlainText(QStringLiteral("obs"));
+    prompts->expectConfirm(sales::modules::kConfirmaCancelamento, true);
+    u.BitBtn7->click();
+    sales::modules::ModuleEditor& e = f->editor();
+    EXPECT_TRUE(e.ModuloModo.isEmpty());
+    EXPECT_TRUE(u.Edit5->text().isEmpty());
+    EXPECT_TRUE(u.Edit2->text().isEmpty());
+    EXPECT_TRUE(u.Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(u.BitBtn4->isEnabled());
+    EXPECT_TRUE(u.BitBtn1->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("MODULO")), 0);
+}
+
 // An item altered holds the list and the other item buttons: "Inc&luir"
 // and "&Excluir" cannot land on it, and "&Confirma" writes the item the
 // alteration began on wherever the list stands. A refused "&Confirma" turns
@@ -528,10 +552,10 @@ TEST_F(ModuleEditorFormTest, IncluirWithoutATitleAndConfirmaWithoutAProductAreRe
     EXPECT_FALSE(u.BitBtn13->isEnabled());
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP")), 0);
 
-    // "&Cancelar" asked and answered Sim with an empty grid keeps the title.
+    // "&Cancelar" asked and answered Sim with an empty grid drops the title.
     prompts->expectConfirm(sales::modules::kConfirmaCancelamento, true);
     u.BitBtn7->click();
-    EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    EXPECT_TRUE(u.Edit5->text().isEmpty());
     EXPECT_TRUE(u.BitBtn1->isEnabled());
 }
 
