@@ -101,12 +101,17 @@ bool TF_Cpinst::bt_cancelaClick()
     // edit is thrown away the list turns to that order, as leaving the box
     // does, so the rows beside the number are the ones the next save writes
     // it into. "Cancela" takes no focus, so the box may never have been left:
-    // the order is looked up and told here as leaving it does. "Alterar" and
-    // "Excluir" stay off, as after every cancel.
-    const std::optional<int> order = kit::text::parseInt(Edit1->text().trimmed());
+    // then the order is looked up and told here as leaving it does; one told
+    // when the box was left is not told again. "Alterar" and "Excluir" stay
+    // off, as after every cancel.
+    const QString typed = Edit1->text().trimmed();
+    const std::optional<int> order = kit::text::parseInt(typed);
     kit::db::DataSet& q = query();
     if (order && q.isActive() && *order != q.param(QStringLiteral("pedido")).toInt()) {
-        Edit1Exit();
+        if (typed == toldOrder_)
+            listComplements(*order);
+        else
+            Edit1Exit();
         core().setAlterEnabled(false);
     }
     return true;
@@ -117,6 +122,7 @@ void TF_Cpinst::Edit1Exit()
     const QString text = Edit1->text().trimmed();
     if (text.isEmpty())
         return;
+    toldOrder_ = text;
     // The client shown is the order's typed now: none until it is found.
     Label4->clear();
     const std::optional<int> order = kit::text::parseInt(text);

@@ -39,6 +39,8 @@ public:
 
 private:
     void listComplements(int order);
+    // The number the last leaving of "PEDIDO:" looked up and told.
+    QString toldOrder_;
 };
 
 }  // namespace operations::installation

@@ -580,6 +580,30 @@ TEST_F(OccurrenceReportsTest, ACancelWithAnotherOrderTypedListsThatOrder)
     }
 }
 
+// The order typed and the box left during the edit was told then: the
+// cancel lists its complements without telling it a second time.
+TEST_F(OccurrenceReportsTest, ACancelAfterTheBoxWasLeftTellsTheOrderOnce)
+{
+    grant(8);
+    grant(14);
+    insertRow("CPINST", {{"CODIGO", 900}, {"PEDIDO", 40}, {"DESCRI", "DO QUARENTA"}});
+    TF_Cpinst f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kOrderWithoutInstallation);
+    f.Edit1->setText("40");
+    f.Edit1Exit();
+    f.bt_incluiClick();
+    f.query().setValue("DESCRI", "RODAPÉ");
+    f.Edit1->setText("43");
+    prompts->expectInformation(kNoSuchOrder);
+    f.Edit1Exit();
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    f.bt_cancelaClick();
+    EXPECT_EQ(f.query().param("pedido").toInt(), 43);
+    EXPECT_EQ(f.query().recordCount(), 0);
+    EXPECT_EQ(scalar("select count(*) from CPINST").toInt(), 1);
+}
+
 TEST(OccurrenceReportPrint, LongAddressesStopAtTheMargin)
 {
     OccurrenceReport r;
