@@ -721,57 +721,121 @@ TEST_F(PaySettlementTest, ATitlePaidWholeOrDeletedElsewhereLeavesTheOpenList)
     }
 }
 
-// A title marked, left out of the list while "Baixar Vários" was unticked
-// (its mark stays) and then paid in part here: the payment drops its mark.
-// The grid shows it unmarked, as a fresh load would, and the next batch finds
-// nothing marked and names no title as changed by another terminal.
-TEST_F(PaySettlementTest, ATitlePaidHereLosesItsMark)
+// A title acted on here loses its mark; the other marks stay. Paid in part:
+// marked, left out of the list while "Baixar Vários" was unticked (its mark
+// stays) and paid. Reversed: marked, paid in part by another seat, the list
+// read again and the payment reversed. The grid shows it unmarked, as a fresh
+// load would, "Total a Baixar" counts the other marks only, and the next
+// batch pays those and names no title as changed by another terminal.
+TEST_F(PaySettlementTest, ATitlePaidOrReversedHereLosesItsMark)
 {
+    struct Titles {
+        int nf1, nf2, nf3;
+    };
+    struct Acted {
+        int title;
+        QList<int> stillMarked;
+        Money total;
+    };
+    struct Road {
+        const char* name;
+        std::function<Acted(PayablesSettlementWindow&, const Titles&)> act;
+    };
+    const Road roads[] = {
+        {"pago em parte",
+         [&](PayablesSettlementWindow& w, const Titles& t) -> Acted {
+             w.ui->CheckBox3->setChecked(true);
+             stand(w, t.nf1);
+             w.EvDBGrid3D1DblClick();
+             EXPECT_TRUE(w.marked(t.nf1));
+             // the second half of the month, "Baixar Vários" unticked, the whole month again
+             w.ui->MaskEdit1->setDate(QDate(2024, 3, 15));
+             w.MaskEdit2Exit();
+             w.Timer1().stop();
+             w.ui->CheckBox3->setChecked(false);
+             w.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+             w.MaskEdit2Exit();
+             w.Timer1().stop();
+             EXPECT_TRUE(w.marked(t.nf1));
+
+             stand(w, t.nf1);
+             w.chooseAccount("CX");
+             w.ui->MaskEdit3->setDate(kSettlementPayDate);
+             w.ui->RealEdit1->setMoney(Money(40));
+             prompts->expectConfirm(kConfirmaBaixa, true);
+             w.BitBtn1Click();
+             w.Timer1().stop();
+             EXPECT_EQ(credi(t.nf1), Money(40));
+             return {t.nf1, {}, Money()};
+         }},
+        {"estornado",
+         [&](PayablesSettlementWindow& w, const Titles& t) -> Acted {
+             w.ui->CheckBox3->setChecked(true);
+             for (int k : {t.nf2, t.nf3}) {
+                 stand(w, k);
+                 w.EvDBGrid3D1DblClick();
+             }
+             EXPECT_EQ(w.ui->RealEdit3->money(), Money(320));
+             // another seat pays 30,00 of NF2; the list is read again
+             exec("update CONTASP set CREDI = 30, DTPAG = '2024-03-04', CONTA = 'CX' where CODIGO = :c",
+                  {{"c", t.nf2}});
+             w.MaskEdit2Exit();
+             w.Timer1().stop();
+             EXPECT_TRUE(w.marked(t.nf2));
+
+             stand(w, t.nf2);
+             w.BitBtn7Click();
+             w.ui->RealEdit6->setText("30,00");
+             prompts->expectConfirm(kConfirmaEstorno, true);
+             w.BitBtn8Click();
+             w.Timer1().stop();
+             EXPECT_EQ(credi(t.nf2), Money());
+             return {t.nf2, {t.nf3}, Money(70)};
+         }},
+    };
     const auto older = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar>(key)); };
     const auto newer = [&](int key) { return std::unique_ptr<PayablesSettlementWindow>(window<TF_Bpagar01>(key)); };
-    for (const auto& make : {std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(newer),
-                             std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(older)}) {
-        exec("delete from CONTASP");
-        exec("delete from CAIXA");
-        exec("delete from LANDEB");
-        const int a = title("100", QDate(2024, 3, 5), "NF1");
-        title("250", QDate(2024, 3, 20), "NF2");
-        auto w = make(a);
-        SCOPED_TRACE(w->objectName().toStdString());
-        w->ui->CheckBox3->setChecked(true);
-        stand(*w, a);
-        w->EvDBGrid3D1DblClick();
-        ASSERT_TRUE(w->marked(a));
-        // the second half of the month, "Baixar Vários" unticked, the whole month again
-        w->ui->MaskEdit1->setDate(QDate(2024, 3, 15));
-        w->MaskEdit2Exit();
-        w->Timer1().stop();
-        w->ui->CheckBox3->setChecked(false);
-        w->ui->MaskEdit1->setDate(QDate(2024, 3, 1));
-        w->MaskEdit2Exit();
-        w->Timer1().stop();
-        ASSERT_TRUE(w->marked(a));
+    for (const Road& road : roads)
+        for (const auto& make : {std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(newer),
+                                 std::function<std::unique_ptr<PayablesSettlementWindow>(int)>(older)}) {
+            exec("delete from CONTASP");
+            exec("delete from CAIXA");
+            exec("delete from LANDEB");
+            const Titles t{title("100", QDate(2024, 3, 5), "NF1"), title("250", QDate(2024, 3, 20), "NF2"),
+                           title("70", QDate(2024, 3, 25), "NF3")};
+            auto w = make(t.nf1);
+            SCOPED_TRACE(std::string(road.name) + " / " + w->objectName().toStdString());
+            const Acted a = road.act(*w, t);
+            EXPECT_FALSE(w->marked(a.title));
+            for (int k : a.stillMarked)
+                EXPECT_TRUE(w->marked(k)) << k;
+            EXPECT_EQ(w->ui->RealEdit3->money(), a.total);
 
-        stand(*w, a);
-        w->chooseAccount("CX");
-        w->ui->MaskEdit3->setDate(kSettlementPayDate);
-        w->ui->RealEdit1->setMoney(Money(40));
-        prompts->expectConfirm(kConfirmaBaixa, true);
-        w->BitBtn1Click();
-        w->Timer1().stop();
-        ASSERT_EQ(credi(a), Money(40));
-        EXPECT_FALSE(w->marked(a));
-        EXPECT_EQ(w->ui->RealEdit3->money(), Money());
-
-        w->ui->CheckBox3->setChecked(true);
-        w->chooseAccount("CX");
-        w->ui->MaskEdit3->setDate(kSettlementPayDate);
-        prompts->expectInformation(kValorZero);
-        w->BitBtn5Click();
-        w->Timer1().stop();
-        EXPECT_EQ(credi(a), Money(40));
-        EXPECT_EQ(count("CAIXA"), 1);
-    }
+            // The next batch pays the titles still marked, and only those.
+            QMap<int, Money> before;
+            for (int k : {t.nf1, t.nf2, t.nf3})
+                before.insert(k, credi(k));
+            const int cashRows = count("CAIXA");
+            w->ui->CheckBox3->setChecked(true);
+            w->chooseAccount("CX");
+            w->ui->MaskEdit3->setDate(kSettlementPayDate);
+            if (a.stillMarked.isEmpty())
+                prompts->expectInformation(kValorZero);
+            else
+                prompts->expectConfirm(kConfirmaBaixa, true);
+            w->BitBtn5Click();
+            w->Timer1().stop();
+            for (int k : {t.nf1, t.nf2, t.nf3}) {
+                if (a.stillMarked.contains(k)) {
+                    EXPECT_EQ(pc(k), "1") << k;
+                } else {
+                    EXPECT_EQ(credi(k), before.value(k)) << k;
+                }
+            }
+            if (a.stillMarked.isEmpty()) {
+                EXPECT_EQ(count("CAIXA"), cashRows);
+            }
+        }
 }
 
 using PaySettlementTwoSeats = PaySettlementTest;

@@ -257,6 +257,31 @@ TEST_F(ModuleEditorFormTest, CancelarOfANewModuleWithNoItemLeavesTheEditorEmpty)
     EXPECT_EQ(count(QStringLiteral("MODULO")), 0);
 }
 
+// "&Cancelar" answered "Não" leaves the new module as it was typed: its
+// title, text and remarks, and the editor still open on it.
+TEST_F(ModuleEditorFormTest, CancelarAnsweredNaoKeepsTheNewModuleAsTyped)
+{
+    title(3, "BANCADAS");
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    titleChosen(3);
+    u.BitBtn1->click();
+    ASSERT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    u.Edit2->setText(QStringLiteral("BANCADA DE PIA"));
+    u.Memo1->setPlainText(QStringLiteral("obs"));
+    prompts->expectConfirm(sales::modules::kConfirmaCancelamento, false);
+    u.BitBtn7->click();
+    EXPECT_EQ(f->editor().ModuloModo, QStringLiteral("1"));
+    EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    EXPECT_EQ(u.Edit2->text(), QStringLiteral("BANCADA DE PIA"));
+    EXPECT_EQ(u.Memo1->toPlainText(), QStringLiteral("obs"));
+    EXPECT_TRUE(u.Edit2->isEnabled());
+    EXPECT_TRUE(u.Memo1->isEnabled());
+    EXPECT_TRUE(u.cmdNovo->isEnabled());
+    EXPECT_TRUE(u.BitBtn7->isEnabled());
+    EXPECT_FALSE(u.BitBtn1->isEnabled());
+}
+
 // An item altered holds the list and the other item buttons: "Inc&luir"
 // and "&Excluir" cannot land on it, and "&Confirma" writes the item the
 // alteration began on wherever the list stands. A refused "&Confirma" turns
