@@ -842,10 +842,12 @@ void TF_Recebimento::AtualizaContas()
         Qy_Contasr_->locate(QStringLiteral("CODIGO"), key);
         // The instalment the command acted on stays current: the panel shows
         // it as stored now, as a click does (what is left, the discount
-        // granted, the interest of its due date, the advances left).
+        // granted, the interest of its due date, the advances left, its
+        // payment form).
         if (panelOnCurrent()) {
             CarregaAdiantamentos(cur_->cCliente);
             fillPanel();
+            showPayForm(cur_->fpgto);
         }
     }
     // A comment typed and not kept keeps the panel on its instalment, so the
@@ -930,11 +932,11 @@ void TF_Recebimento::relistKeepingTyped()
         panelOff();
         return;
     }
-    // Changed meanwhile (a receipt, a discount granted on another seat): the
-    // panel shows it as stored now and proposes afresh, for the cashier to
+    // Changed meanwhile (a receipt, a discount granted, a new due date or
+    // payment form on another seat): the panel shows it as stored now and proposes afresh, for the cashier to
     // type again over what is left; "Desconto" is the instalment's whole
     // discount, and put back it would undo the other cashier's.
-    if (!sameState(*shown, *cur_))
+    if (!sameState(*shown, *cur_) || !sameOnPanel(*shown, *cur_))
         return;
     // Only held: the list shows what the other seat did; the panel, proposed
     // from the row as stored, would otherwise offer the whole of it to the

@@ -656,4 +656,42 @@ TEST_F(PanelAfterCommandTwoSeats, ThePaymentFormFollowsTheInstalmentThePanelRetu
     EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
 }
 
+// Another seat's "Alterar Dados" held the instalment, then stored a new due
+// date and payment form, while the failure was on the screen: the panel
+// shows the instalment as stored, its "Fpgto:" the new form, so its "OK"
+// never writes the old one back over the other cashier's change.
+TEST_F(PanelAfterCommandTwoSeats, AnInstalmentRedatedElsewhereMeanwhileShowsItsNewForm)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "PIX"}});
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    exec(QStringLiteral("update CONTASR set FPGTO = '1' where CODIGO = %1").arg(k));
+    ctx.master = true;
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    click(*f);
+    ASSERT_EQ(f->current()->codigo, k);
+    ASSERT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    kit::db::Transaction seat(*other);
+    kit::db::execute(seat, QStringLiteral("update CONTASR set DTVEN = :d, FPGTO = '2' where CODIGO = :k"),
+                     {{QStringLiteral("d"), due1.addMonths(2)}, {QStringLiteral("k"), k}});
+    prompts->expectConfirm(kConfirmaParcial, true)
+        .expectWarning(kSemQuitacao)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere)
+        .meanwhile([&] { seat.commit(); });
+    f->ui->BitBtn2->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "2");
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    f->SpeedButton6Click();
+    EXPECT_EQ(field(k, "FPGTO"), "2");
+}
+
 }  // namespace financetest
