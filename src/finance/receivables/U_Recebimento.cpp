@@ -852,12 +852,12 @@ void TF_Recebimento::AtualizaContas()
     }
     // A comment typed and not kept keeps the panel on its instalment, so the
     // box, the panel and the commands all name the same one. An instalment
-    // no longer listed (received in full with "Abertas", deleted) takes no
-    // command from this window: its text is let go, never left over another.
-    if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt())) {
-        endCommentHold();
-        showComment(panelOnCurrent() ? &*cur_ : nullptr);
-    }
+    // no longer listed (received in full with "Abertas", reversed with
+    // "Baixadas", deleted) keeps its text held with the panel off: no other
+    // instalment takes a command under it, and "Gravar Comentário" stores it
+    // on its own (one deleted is told and the text stays).
+    if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt()))
+        panelOff();
     relisted();
     if (panelOnCurrent())
         ui->BitBtn6->setEnabled(cur_->reversible());
@@ -893,6 +893,12 @@ void TF_Recebimento::panelOff()
     rowActions(false);
     ui->RealEdit3->setMoney(Money());
     ui->RealEdit7->setMoney(Money());
+}
+
+bool TF_Recebimento::commentHeldOffPanel() const
+{
+    return commentHold_.active() && ui->Memo2->document()->isModified() &&
+           !(panelOnCurrent() && cur_->codigo == commentHold_.key().toInt());
 }
 
 void TF_Recebimento::endCommentHold()
@@ -1025,6 +1031,10 @@ void TF_Recebimento::BitBtn9Click()
     const QScopedValueRollback<bool> reloading(reloading_, true);
     AtualizaContas();
     ui->BitBtn9->setEnabled(false);
+    // the box holds the text of an instalment no longer listed: another one
+    // loaded would show under it
+    if (commentHeldOffPanel())
+        return;
     CarregaParcela();
 }
 
