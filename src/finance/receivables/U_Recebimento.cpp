@@ -853,7 +853,7 @@ void TF_Recebimento::AtualizaContas()
     // A comment typed and not kept keeps the panel on its instalment, so the
     // box, the panel and the commands all name the same one. An instalment
     // no longer listed (received in full with "Abertas", reversed with
-    // "Baixadas", deleted) keeps its text held with the panel off: no other
+    // "Recebidas", deleted) keeps its text held with the panel off: no other
     // instalment takes a command under it, and "Gravar Comentário" stores it
     // on its own (one deleted is told and the text stays).
     if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt()))
@@ -939,9 +939,11 @@ void TF_Recebimento::relistKeepingTyped()
         return;
     }
     // Changed meanwhile (a receipt, a discount granted, a new due date or
-    // payment form on another seat): the panel shows it as stored now and proposes afresh, for the cashier to
-    // type again over what is left; "Desconto" is the instalment's whole
-    // discount, and put back it would undo the other cashier's.
+    // payment form on another seat): the panel shows it as stored now and
+    // proposes afresh, for the cashier to type again over what is left;
+    // "Desconto" is the instalment's whole discount, and put back it would
+    // undo the other cashier's; "Fpgto:" put back, its "OK" would write the
+    // old form over the other's.
     if (!sameState(*shown, *cur_) || !sameOnPanel(*shown, *cur_))
         return;
     // Only held: the list shows what the other seat did; the panel, proposed

@@ -365,9 +365,9 @@ TEST_F(PanelAfterCommandTest, ACommentStoredWithItsInstalmentLeavesTheBoxToTheNe
 }
 
 // A comment typed and not kept whose instalment leaves the list by the
-// cashier's own command ("Estorno" of a whole receipt, the list of the
-// received ones): the text stays, held for its instalment, with the panel
-// off; "Gravar Comentário" stores it on that instalment, never on another.
+// cashier's own command ("Estorno" of a whole receipt, the list "Recebidas"):
+// the text stays, held for its instalment, with the panel off; "Gravar
+// Comentário" stores it on that instalment, never on another.
 TEST_F(PanelAfterCommandTest, ACommentTypedStaysForItsInstalmentWhenItLeavesTheList)
 {
     order(12);
