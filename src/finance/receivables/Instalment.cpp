@@ -58,4 +58,10 @@ bool sameState(const Instalment& a, const Instalment& b)
            a.sequ == b.sequ;
 }
 
+bool sameOnPanel(const Instalment& a, const Instalment& b)
+{
+    return a.dtven == b.dtven && a.fpgto == b.fpgto && a.juros == b.juros && a.multa == b.multa &&
+           a.tarifa == b.tarifa && a.conta == b.conta;
+}
+
 }  // namespace finance::receivables

@@ -66,6 +66,11 @@ std::optional<Instalment> readInstalment(kit::db::Transaction& tr, int codigo, L
 // reversal, a protest or a quit on another seat changes one of them.
 bool sameState(const Instalment& a, const Instalment& b);
 
+// Everything else the cash desk's panel shows or proposes from the row: the
+// due date (its interest), the payment form, the fine, the fee, the interest
+// stored and the account; "Alterar Dados" on another seat changes them.
+bool sameOnPanel(const Instalment& a, const Instalment& b);
+
 // Holds the row for the rest of the transaction (an update of nothing).
 void lockRow(kit::db::Transaction& tr, const QString& table, int codigo);
 

@@ -842,20 +842,22 @@ void TF_Recebimento::AtualizaContas()
         Qy_Contasr_->locate(QStringLiteral("CODIGO"), key);
         // The instalment the command acted on stays current: the panel shows
         // it as stored now, as a click does (what is left, the discount
-        // granted, the interest of its due date, the advances left).
+        // granted, the interest of its due date, the advances left, its
+        // payment form).
         if (panelOnCurrent()) {
             CarregaAdiantamentos(cur_->cCliente);
             fillPanel();
+            showPayForm(cur_->fpgto);
         }
     }
     // A comment typed and not kept keeps the panel on its instalment, so the
     // box, the panel and the commands all name the same one. An instalment
-    // no longer listed (received in full with "Abertas", deleted) takes no
-    // command from this window: its text is let go, never left over another.
-    if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt())) {
-        endCommentHold();
-        showComment(panelOnCurrent() ? &*cur_ : nullptr);
-    }
+    // no longer listed (received in full with "Abertas", reversed with
+    // "Recebidas", deleted) keeps its text held with the panel off: no other
+    // instalment takes a command under it, and "Gravar Comentário" stores it
+    // on its own (one deleted is told and the text stays).
+    if (commentHold_.active() && ui->Memo2->document()->isModified() && !backTo(commentHold_.key().toInt()))
+        panelOff();
     relisted();
     if (panelOnCurrent())
         ui->BitBtn6->setEnabled(cur_->reversible());
@@ -891,6 +893,12 @@ void TF_Recebimento::panelOff()
     rowActions(false);
     ui->RealEdit3->setMoney(Money());
     ui->RealEdit7->setMoney(Money());
+}
+
+bool TF_Recebimento::commentHeldOffPanel() const
+{
+    return commentHold_.active() && ui->Memo2->document()->isModified() &&
+           !(panelOnCurrent() && cur_->codigo == commentHold_.key().toInt());
 }
 
 void TF_Recebimento::endCommentHold()
@@ -930,11 +938,13 @@ void TF_Recebimento::relistKeepingTyped()
         panelOff();
         return;
     }
-    // Changed meanwhile (a receipt, a discount granted on another seat): the
-    // panel shows it as stored now and proposes afresh, for the cashier to
-    // type again over what is left; "Desconto" is the instalment's whole
-    // discount, and put back it would undo the other cashier's.
-    if (!sameState(*shown, *cur_))
+    // Changed meanwhile (a receipt, a discount granted, a new due date or
+    // payment form on another seat): the panel shows it as stored now and
+    // proposes afresh, for the cashier to type again over what is left;
+    // "Desconto" is the instalment's whole discount, and put back it would
+    // undo the other cashier's; "Fpgto:" put back, its "OK" would write the
+    // old form over the other's.
+    if (!sameState(*shown, *cur_) || !sameOnPanel(*shown, *cur_))
         return;
     // Only held: the list shows what the other seat did; the panel, proposed
     // from the row as stored, would otherwise offer the whole of it to the
@@ -1023,6 +1033,10 @@ void TF_Recebimento::BitBtn9Click()
     const QScopedValueRollback<bool> reloading(reloading_, true);
     AtualizaContas();
     ui->BitBtn9->setEnabled(false);
+    // the box holds the text of an instalment no longer listed: another one
+    // loaded would show under it
+    if (commentHeldOffPanel())
+        return;
     CarregaParcela();
 }
 

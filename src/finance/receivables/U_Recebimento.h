@@ -146,9 +146,11 @@ private:
     // No instalment on the panel: nothing proposed, the actions off until the
     // cashier picks a row.
     void panelOff();
-    // The comment typed is no longer held: stored by the command, or its
-    // instalment gone from the list.
+    // The comment typed is no longer held: stored by the command.
     void endCommentHold();
+    // A comment typed and not kept is held for an instalment the panel is
+    // not on (no longer listed).
+    bool commentHeldOffPanel() const;
     // The list and the panel back on `codigo` after a re-list that landed
     // elsewhere (the order's first open instalment); false when it is no
     // longer listed.

@@ -2,8 +2,10 @@
 // document and room in MAT_CLI: the list of one document, a row entered or
 // altered, a row deleted. Each change is committed at once.
 //
-//   ClientMaterials materials(F_Vendas->Qy_MatCli);
-//   materials.open(F_Vendas->ui->Edit1->text());
+//   ClientMaterials materials(form.Qy_MatCli);
+//   // the stored document shown, never the number typed in "Documento:"
+//   // (empty when none is shown: nothing listed)
+//   materials.open(form.documentScope().storedShown() ? form.QY_MOVIMENTO.field("CODIGO").asString() : QString());
 //   if (auto refusal = materials.save(ClientMaterials::Mode::New, entry)) prompts().information(*refusal);
 #pragma once
 

@@ -364,6 +364,36 @@ TEST_F(PanelAfterCommandTest, ACommentStoredWithItsInstalmentLeavesTheBoxToTheNe
     EXPECT_EQ(field(a, "COMENTARIO"), "LIGAR SEXTA");
 }
 
+// A comment typed and not kept whose instalment leaves the list by the
+// cashier's own command ("Estorno" of a whole receipt, the list "Recebidas"):
+// the text stays, held for its instalment, with the panel off; "Gravar
+// Comentário" stores it on that instalment, never on another.
+TEST_F(PanelAfterCommandTest, ACommentTypedStaysForItsInstalmentWhenItLeavesTheList)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "1000");
+    const int b = instalment(12, 2, due1.addMonths(1), "1000");
+    ASSERT_EQ(settle(entry(a, "1000")), Outcome::Done);
+    auto f = open();
+    f->ui->RadioButton3->setChecked(true);
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", a));
+    click(*f);
+    f->ui->Memo2->insertPlainText("CHEQUE DEVOLVIDO");
+    f->ui->RealEdit3->setMoney(Money(1000));
+    chooseCx(*f);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    f->ui->BitBtn6->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    ASSERT_EQ(paid(a), Money(0));
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "CHEQUE DEVOLVIDO");
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+    f->ui->BitBtn7->click();
+    EXPECT_EQ(field(a, "COMENTARIO"), "CHEQUE DEVOLVIDO");
+    EXPECT_EQ(field(b, "COMENTARIO"), "");
+}
+
 // A command that wrote nothing because another seat held the instalment
 // leaves the panel on that instalment as the cashier typed it: the retry
 // writes what was typed, never the whole instalment the list would propose.
@@ -654,6 +684,105 @@ TEST_F(PanelAfterCommandTwoSeats, ThePaymentFormFollowsTheInstalmentThePanelRetu
     f->ui->BitBtn9->click();
     ASSERT_EQ(f->current()->codigo, k);
     EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+}
+
+// Another seat received in full, or deleted, the instalment whose comment
+// the cashier typed and has not kept, the list of the open ones: after
+// "&Finalizar" the text stays, held for that instalment, with the panel off
+// and no other instalment loaded; "Gravar Comentário" stores it on the
+// instalment received, and over the one deleted tells and keeps the text.
+TEST_F(PanelAfterCommandTwoSeats, ACommentTypedStaysWhenAnotherSeatTakesItsInstalmentFromTheList)
+{
+    struct Road {
+        const char* name;
+        bool deleted;
+        // "Nº Pedido" typed: the re-list lands on the order's first instalment
+        bool orderTyped;
+    };
+    const Road roads[] = {
+        {"received, list by name", false, false},
+        {"deleted, list by name", true, false},
+        {"deleted, order typed", true, true},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        const int first = instalment(12, 1, due1, "1000");
+        const int a = instalment(12, 2, due1.addMonths(1), "1000");
+        auto f = open();
+        if (r.orderTyped) {
+            f->ui->Edit2->setText("12");
+            f->Edit2Exit();
+        } else {
+            f->ui->RadioButton2->setChecked(true);
+            f->ui->Edit1->setText("ANA");
+            f->Edit1Change();
+        }
+        ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", a));
+        click(*f);
+        f->ui->Memo2->insertPlainText("LIGAR SEXTA");
+        if (r.deleted)
+            exec(QStringLiteral("delete from CONTASR where CODIGO = %1").arg(a));
+        else
+            ASSERT_EQ(settle(entry(a, "1000")), Outcome::Done);
+        f->ui->BitBtn9->setEnabled(true);
+        f->ui->BitBtn9->click();
+        ASSERT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
+        EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+        chooseCx(*f);
+        f->ui->BitBtn2->click();
+        EXPECT_EQ(paid(first), Money(0));
+        if (r.deleted)
+            prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowDeletedText);
+        f->ui->BitBtn7->click();
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        if (r.deleted)
+            EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR SEXTA");
+        else
+            EXPECT_EQ(field(a, "COMENTARIO"), "LIGAR SEXTA");
+        EXPECT_EQ(field(first, "COMENTARIO"), "");
+    }
+}
+
+// Another seat's "Alterar Dados" held the instalment, then stored a new due
+// date and payment form, while the failure was on the screen: the panel
+// shows the instalment as stored, its "Fpgto:" the new form, so its "OK"
+// never writes the old one back over the other cashier's change.
+TEST_F(PanelAfterCommandTwoSeats, AnInstalmentRedatedElsewhereMeanwhileShowsItsNewForm)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "PIX"}});
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    exec(QStringLiteral("update CONTASR set FPGTO = '1' where CODIGO = %1").arg(k));
+    ctx.master = true;
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    click(*f);
+    ASSERT_EQ(f->current()->codigo, k);
+    ASSERT_EQ(f->ui->ComboBox1->currentData().toString(), "1");
+    f->ui->RealEdit3->setMoney(Money(500));
+    chooseCx(*f);
+    kit::db::Transaction seat(*other);
+    kit::db::execute(seat, QStringLiteral("update CONTASR set DTVEN = :d, FPGTO = '2' where CODIGO = :k"),
+                     {{QStringLiteral("d"), due1.addMonths(2)}, {QStringLiteral("k"), k}});
+    prompts->expectConfirm(kConfirmaParcial, true)
+        .expectWarning(kSemQuitacao)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere)
+        .meanwhile([&] { seat.commit(); });
+    f->ui->BitBtn2->click();
+    ASSERT_TRUE(prompts->pending().isEmpty());
+    ASSERT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->ComboBox1->currentData().toString(), "2");
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    f->SpeedButton6Click();
+    EXPECT_EQ(field(k, "FPGTO"), "2");
 }
 
 }  // namespace financetest
