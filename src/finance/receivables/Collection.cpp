@@ -431,7 +431,7 @@ Outcome Collection::settle(const SettlementEntry& e)
              {QStringLiteral("tarifa"), e.tarifa},
              {QStringLiteral("desc"), e.desconto},
              {QStringLiteral("hoje"), QDate::currentDate()},
-             {QStringLiteral("coment"), e.comentario},
+             {QStringLiteral("coment"), e.comentario.value_or(i.comentario)},
              {QStringLiteral("c"), i.codigo}});
         if (full)
             releaseCommissions(tr, rows, e.date, e.received);
@@ -873,7 +873,7 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
 
         const QVariantMap common{{QStringLiteral("d"), u.date},
                                  {QStringLiteral("hoje"), QDate::currentDate()},
-                                 {QStringLiteral("coment"), u.comentario}};
+                                 {QStringLiteral("coment"), u.comentario.value_or(i.comentario)}};
         auto useOn = [&](const QString& table, int codigo, const Money& pa, const Money& pg, const QString& tipo,
                          const Money& discount) {
             QVariantMap p = common;

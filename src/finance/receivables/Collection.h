@@ -73,18 +73,20 @@ struct SettlementEntry {
     Money multa;     // from the row, carried
     Money tarifa;    // from the row, carried
     QString conta;   // "Conta:"; empty when none chosen
-    QString comentario;
+    // the comment typed; none leaves the instalment's as stored
+    std::optional<QString> comentario;
 };
 
 // "Baixar com Adiantamento": one advance (CONTASA) pays the instalment.
 struct AdvanceUse {
     int instalment = 0;
     int advance = 0;
-    Money amount;        // "Valor Utilizado:"
-    QDate date;          // "Data...............:"
-    QString historico;   // "Comentário:" of the panel
-    QString comentario;  // the screen's comment memo
-    QString conta;       // "Conta:"
+    Money amount;       // "Valor Utilizado:"
+    QDate date;         // "Data...............:"
+    QString historico;  // "Comentário:" of the panel
+    // the comment typed; none leaves the instalment's as stored
+    std::optional<QString> comentario;
+    QString conta;  // "Conta:"
 };
 
 // What "Valor Utilizado:" offers: the advance's balance, never more than the

@@ -765,11 +765,13 @@ void TF_Recebimento::showComment(const Instalment* i)
         commentHold_.retarget(*commentOf_);
 }
 
-QString TF_Recebimento::commentFor(const Instalment& i) const
+std::optional<QString> TF_Recebimento::commentFor(const Instalment& i) const
 {
-    const std::optional<int> memoRow =
-        commentHold_.active() ? std::optional<int>(commentHold_.key().toInt()) : commentOf_;
-    return memoRow == i.codigo ? ui->Memo2->toPlainText() : i.comentario;
+    // Only a text typed and not kept is the cashier's: the box otherwise shows
+    // the comment as it was loaded, which another seat may have changed since.
+    if (commentHold_.active() && ui->Memo2->document()->isModified() && commentHold_.key().toInt() == i.codigo)
+        return ui->Memo2->toPlainText();
+    return std::nullopt;
 }
 
 void TF_Recebimento::commentTyped()

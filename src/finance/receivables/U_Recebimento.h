@@ -121,7 +121,7 @@ private:
     void commentTyped();
     // What a settlement writes as the comment of `i`: the memo when it holds
     // that instalment's comment, its stored one otherwise.
-    QString commentFor(const Instalment& i) const;
+    std::optional<QString> commentFor(const Instalment& i) const;
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;

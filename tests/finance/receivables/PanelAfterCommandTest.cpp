@@ -785,4 +785,79 @@ TEST_F(PanelAfterCommandTwoSeats, AnInstalmentRedatedElsewhereMeanwhileShowsItsN
     EXPECT_EQ(field(k, "FPGTO"), "2");
 }
 
+// Another cashier stored a comment on the instalment after it was clicked
+// here, and nothing was typed in "Comentário": the receipt leaves the stored
+// comment as it is, never the one the box showed over it, whether the other
+// seat held the row through a first try or committed before the command. A
+// comment typed is the cashier's own and is stored.
+TEST_F(PanelAfterCommandTwoSeats, AReceiptWithNoCommentTypedKeepsTheCommentStoredElsewhere)
+{
+    struct Road {
+        const char* name;
+        bool heldThroughAFailure;
+        bool advance;
+        const char* typed;  // nullptr: nothing typed in "Comentário"
+    };
+    const Road roads[] = {
+        {"Baixar, held through a failure, then the retry", true, false, nullptr},
+        {"Baixar after the other seat committed", false, false, nullptr},
+        {"Baixar com Adiantamento after the other seat committed", false, true, nullptr},
+        {"Baixar with a comment typed", false, false, "LIGAR SEXTA"},
+        {"Baixar com Adiantamento with a comment typed", false, true, "LIGAR SEXTA"},
+    };
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        exec("delete from CONTASA");
+        exec("delete from CONTASA1");
+        order(12);
+        const int k = instalment(12, 1, due1, "1000");
+        exec(QStringLiteral("update CONTASR set COMENTARIO = 'VELHO' where CODIGO = %1").arg(k));
+        advance("500");
+        auto f = open();
+        f->ui->Edit1->setText("ANA");
+        f->Edit1Change();
+        click(*f);
+        ASSERT_EQ(f->current()->codigo, k);
+        ASSERT_EQ(f->ui->Memo2->toPlainText(), "VELHO");
+        if (r.typed) {
+            f->ui->Memo2->selectAll();
+            f->ui->Memo2->insertPlainText(r.typed);
+        }
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("update CONTASR set COMENTARIO = 'NOVO' where CODIGO = :k"),
+                         {{QStringLiteral("k"), k}});
+        if (r.heldThroughAFailure) {
+            f->ui->RealEdit3->setMoney(Money(500));
+            chooseCx(*f);
+            prompts->expectConfirm(kConfirmaParcial, true)
+                .expectWarning(kSemQuitacao)
+                .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere)
+                .meanwhile([&] { seat.commit(); });
+            f->ui->BitBtn2->click();
+            ASSERT_TRUE(prompts->pending().isEmpty());
+            ASSERT_EQ(paid(k), Money(0));
+        } else {
+            seat.commit();
+        }
+        if (r.advance) {
+            f->ui->RealEdit11->setMoney(Money(300));
+            chooseCx(*f);
+            f->ui->BitBtn8->click();
+            ASSERT_EQ(paid(k), Money(300));
+        } else {
+            f->ui->RealEdit3->setMoney(Money(500));
+            chooseCx(*f);
+            prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+            f->ui->BitBtn2->click();
+            ASSERT_EQ(paid(k), Money(500));
+        }
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(field(k, "COMENTARIO"), r.typed ? r.typed : "NOVO");
+    }
+}
+
 }  // namespace financetest
