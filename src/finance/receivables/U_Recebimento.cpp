@@ -592,6 +592,16 @@ void TF_Recebimento::rowReached()
 
 void TF_Recebimento::CarregaParcela(bool enableActions)
 {
+    // No row brings back a text held for an instalment no longer listed: the
+    // cashier says whether the pick drops it, or keeps it with the panel off
+    // for "Gravar Comentário".
+    if (const std::optional<int> held = commentHeldUnlisted()) {
+        if (!prompts().confirm(kComentarioNaoGravado.arg(*held))) {
+            panelOff();
+            return;
+        }
+        endCommentHold();
+    }
     rowReached();
     if (!cur_)
         return;
@@ -901,6 +911,18 @@ bool TF_Recebimento::commentHeldOffPanel() const
 {
     return commentHold_.active() && ui->Memo2->document()->isModified() &&
            !(panelOnCurrent() && cur_->codigo == commentHold_.key().toInt());
+}
+
+std::optional<int> TF_Recebimento::commentHeldUnlisted() const
+{
+    if (!commentHold_.active() || !ui->Memo2->document()->isModified())
+        return std::nullopt;
+    const int held = commentHold_.key().toInt();
+    const int n = Qy_Contasr_->isActive() ? Qy_Contasr_->recordCount() : 0;
+    for (int r = 0; r < n; ++r)
+        if (Qy_Contasr_->fieldAt(r, QStringLiteral("CODIGO")).asInt() == held)
+            return std::nullopt;
+    return held;
 }
 
 void TF_Recebimento::endCommentHold()

@@ -31,6 +31,11 @@ namespace finance::receivables {
 class TF_Recebimento;
 inline kit::ui::FormGlobal<TF_Recebimento> F_Recebimento;
 
+// A row picked while "Comentário" holds a text typed for an instalment no
+// longer listed: the pick would show the row's comment in its place.
+inline const QString kComentarioNaoGravado =
+    QStringLiteral("O comentário digitado para a parcela %1 não foi gravado. Descartar?");
+
 class TF_Recebimento : public QDialog {
     Q_OBJECT
 public:
@@ -151,6 +156,9 @@ private:
     // A comment typed and not kept is held for an instalment the panel is
     // not on (no longer listed).
     bool commentHeldOffPanel() const;
+    // The instalment of a comment typed and not kept, when the list no
+    // longer shows it.
+    std::optional<int> commentHeldUnlisted() const;
     // The list and the panel back on `codigo` after a re-list that landed
     // elsewhere (the order's first open instalment); false when it is no
     // longer listed.

@@ -394,6 +394,60 @@ TEST_F(PanelAfterCommandTest, ACommentTypedStaysForItsInstalmentWhenItLeavesTheL
     EXPECT_EQ(field(b, "COMENTARIO"), "");
 }
 
+// With a text held for an instalment the list no longer shows, a row picked
+// asks before the text is dropped: Sim shows the row picked with its own
+// comment; Não keeps the text, the panel off, and "Gravar Comentário" then
+// stores it on its own instalment.
+TEST_F(PanelAfterCommandTest, APickAsksBeforeDroppingACommentOfAnInstalmentNoLongerListed)
+{
+    for (const bool discard : {true, false}) {
+        SCOPED_TRACE(discard ? "Sim" : "Não");
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        const int a = instalment(12, 1, due1, "1000");
+        const int b = instalment(12, 2, due1.addMonths(1), "1000");
+        exec(QStringLiteral("update CONTASR set COMENTARIO = 'BOLETO' where CODIGO = %1").arg(b));
+        ASSERT_EQ(settle(entry(a, "1000")), Outcome::Done);
+        ASSERT_EQ(settle(entry(b, "1000")), Outcome::Done);
+        auto f = open();
+        f->ui->RadioButton3->setChecked(true);
+        f->ui->Edit1->setText("ANA");
+        f->Edit1Change();
+        ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", a));
+        click(*f);
+        f->ui->Memo2->insertPlainText("CHEQUE DEVOLVIDO");
+        f->ui->RealEdit3->setMoney(Money(1000));
+        chooseCx(*f);
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        f->ui->BitBtn6->click();
+        ASSERT_EQ(paid(a), Money(0));
+        ASSERT_EQ(f->ui->Memo2->toPlainText(), "CHEQUE DEVOLVIDO");
+
+        ASSERT_TRUE(f->Qy_Contasr().locate("CODIGO", b));
+        prompts->expectConfirm(kComentarioNaoGravado.arg(a), discard);
+        click(*f);
+        ASSERT_TRUE(prompts->pending().isEmpty());
+        if (discard) {
+            EXPECT_EQ(f->ui->Memo2->toPlainText(), "BOLETO");
+            EXPECT_EQ(f->current()->codigo, b);
+            EXPECT_TRUE(f->ui->BitBtn6->isEnabled());
+            // the next pick has nothing held to ask about
+            click(*f);
+            EXPECT_EQ(f->ui->Memo2->toPlainText(), "BOLETO");
+        } else {
+            EXPECT_EQ(f->ui->Memo2->toPlainText(), "CHEQUE DEVOLVIDO");
+            EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+            EXPECT_FALSE(f->ui->BitBtn6->isEnabled());
+            f->ui->BitBtn7->click();
+            EXPECT_EQ(field(a, "COMENTARIO"), "CHEQUE DEVOLVIDO");
+        }
+        EXPECT_TRUE(prompts->pending().isEmpty());
+        EXPECT_EQ(field(b, "COMENTARIO"), "BOLETO");
+        EXPECT_EQ(field(a, "COMENTARIO"), discard ? "" : "CHEQUE DEVOLVIDO");
+    }
+}
+
 // A command that wrote nothing because another seat held the instalment
 // leaves the panel on that instalment as the cashier typed it: the retry
 // writes what was typed, never the whole instalment the list would propose.
