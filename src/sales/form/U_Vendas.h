@@ -236,6 +236,7 @@ private:
     void enableCostBoxes();
     void clearItemLine();
     void clearDocumentBoxes();
+    void showNoPeople();
     void emptyDocument();
     void showRt();
     void uncheckPayment();

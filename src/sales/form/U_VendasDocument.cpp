@@ -67,6 +67,18 @@ void TF_Vendas::clearDocumentBoxes()
 // The form with no document, as "Cancelar" leaves it after an edit with
 // items, as a consultation that loads nothing leaves it and as the
 // production order's "Gravar" leaves it once the form is emptied: every box
+// The seller, architect and marketing a document starts with: a seller who
+// only sees his own documents sells as himself; the others none.
+void TF_Vendas::showNoPeople()
+{
+    if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
+        showStored(ui->DBLookupComboBox1, ctx_.userName);
+    else
+        choose(ui->DBLookupComboBox1, {});
+    choose(ui->DBLookupComboBox2, {});
+    showNone(ui->DBLookupComboBox3);
+}
+
 // emptied and the header on no row, so no command (a derivation, "Alterar",
 // a print) acts on a document no box shows any more.
 void TF_Vendas::emptyDocument()
@@ -75,12 +87,7 @@ void TF_Vendas::emptyDocument()
     U_Vendas.ItemContador = 0;
     U_Vendas.ItemModo.clear();
     clearDocumentBoxes();
-    if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-        showStored(ui->DBLookupComboBox1, ctx_.userName);
-    else
-        choose(ui->DBLookupComboBox1, {});
-    choose(ui->DBLookupComboBox2, {});
-    showNone(ui->DBLookupComboBox3);
+    showNoPeople();
     ui->RadioButton1->setChecked(true);
     uncheckPayment();
     ui->Panel20->hide();
@@ -168,13 +175,7 @@ void TF_Vendas::BitBtn1Click()
         ui->RealEdit4->setReadOnly(true);
     }
     enableCostBoxes();
-    // A seller who only sees his own documents sells as himself.
-    if (ctx_.libera.size() >= 76 && ctx_.libera.at(75) == u'N')
-        showStored(ui->DBLookupComboBox1, ctx_.userName);
-    else
-        choose(ui->DBLookupComboBox1, {});
-    choose(ui->DBLookupComboBox2, {});
-    showNone(ui->DBLookupComboBox3);
+    showNoPeople();
 
     // A new document has no stored header yet.
     openHeader(0);
