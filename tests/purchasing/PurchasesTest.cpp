@@ -1541,6 +1541,12 @@ const GonePurchaseWrite kGonePurchaseWrites[] = {
          return [f] { f->BitBtn5Click(); };
      },
      "delete from ENTRADA", kit::db::kRowGoneText, kDocumentoNaoExiste},
+    {"TF_Entrada_Aprovar", purchasing::kErroGravacao, kConfirmaAprovacao,
+     [](PurchaseRowGoneTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         return [f] { f->BitBtn9Click(); };
+     },
+     "delete from ENTRADA", kit::db::kRowDeletedText, kDocumentoNaoExiste},
     {"TF_Entrada_Converter", purchasing::kErroGravacao, kConfirmaConversao,
      [](PurchaseRowGoneTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
          auto f = t.loaded(forms);

@@ -281,9 +281,7 @@ void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete
     // with the document as loaded, so a freight another seat saved meanwhile
     // is not approved over unseen.
     if (!version.isEmpty()) {
-        if (kit::db::execute(tr, QStringLiteral("update ENTRADA set CODIGO = CODIGO where CODIGO = :c"),
-                             {{"c", codigo}}) == 0)
-            throw kit::db::RowChangedError(kDocumentoNaoExiste);
+        kit::db::updateOne(tr, QStringLiteral("update ENTRADA set CODIGO = CODIGO where CODIGO = :c"), {{"c", codigo}});
         kit::db::refuseIfChangedSince(tr, version, kVersionParts, {{"c", codigo}});
     }
     // Only a budget not yet approved: one another seat approved (or
